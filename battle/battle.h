@@ -1,0 +1,17 @@
+// Battle: flow and screen, monster catalogue, the actions of both sides,
+// status effects, rewards and levels.
+#pragma once
+
+#include "shell/state.h"
+
+void StartBattle(int monsterId);
+void BattleFrame();
+void RunBattlePhase();
+void BattleInput();
+void LeaveBattle();
+void LoadMonster(int monsterId);
+void DoHeroineAction(int code);
+void DoMonsterAction(int code);
+int RollDamage(const Combatant& attacker, const Combatant& defender);
+void CountDownEffects();
+bool CheckLevelUp();

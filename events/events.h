@@ -1,0 +1,13 @@
+// Events: dispatch of the map objects' events and their page protocol, town
+// services, chests and doors, the story, storage, food shop and coin king.
+#pragma once
+
+#include "shell/state.h"
+
+// Runs one page of event n (0..108).
+void RunEvent(int n);
+void DrawSellList();
+void DrawDepositList();
+void DrawWithdrawList();
+void DepositItem(int slot);
+void WithdrawItem(int row);

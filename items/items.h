@@ -1,0 +1,27 @@
+// Items: the catalogue, the inventory and equipment, using items on the field.
+#pragma once
+
+#include "shell/state.h"
+
+constexpr int kItemCatalogueSize = 44;
+
+// The catalogue record of an item id (0..43; anything else gives record 0).
+const ItemRecord& CatalogueItem(int id);
+// The catalogue name of an item id.
+const char* ItemName(int id);
+// Opens the item page of an inventory slot that holds an item.
+void OpenItemPage(int slot);
+
+// mode 'a' silent, 'b' found (with its page), 's' bought (with its page).
+void AddItem(int id, char mode);
+void RemoveSlot(int slot);
+void SortInventory();
+void Equip(int slot);
+void Unequip(int slot);
+// The discard rule of the item page for SelectedSlot.
+void DiscardItem(int slot);
+bool HasItem(int id);
+// Judged on the battle copy's equipment flags and slots 0 and 1.
+bool IsEquipped(int id);
+// Uses an item (21..43) on the field.
+void UseItem(int id);

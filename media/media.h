@@ -1,0 +1,109 @@
+// The media kit: window, drawing, text, images, sound, keyboard and the
+// millisecond tick. This header is the wall between the game and SDL: nothing
+// else in the game sees the platform. Two backends implement it: the SDL
+// window, and a headless one (offscreen surface, scripted keys, a virtual
+// clock of frame * 1000 / 60 ms, no audio device) for tests and tools.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+// ---- Backend choice (before InitMediaLibrary) ---------------------------
+
+// Runs the kit without a window or audio device from now on.
+void UseHeadlessBackend();
+bool IsHeadless();
+// Folder that relative picture and sound paths are read from ("" = cwd).
+void SetDataDir(const char* dir);
+const char* GetDataDir();
+
+// ---- Kit operations --------------------------------------------------------
+
+int ChangeWindowMode(int windowed);
+void SetWindowTitle(const char* sjisText);
+// 0 on success, -1 on failure.
+int InitMediaLibrary();
+void EndMediaLibrary();
+// Non-zero once the window has been closed.
+int ProcessMessage();
+// Live state of one DirectInput scan code (1 = Esc).
+int IsKeyDown(int scanCode);
+// Fills 256 bytes, one per DirectInput scan code, non-zero while held.
+void ReadKeyboard(uint8_t* buffer);
+uint32_t GetTickMs(int unused);
+
+void SetDrawTarget(int target);
+void ClearScreen();
+void FlipScreen();
+
+// Image handle, or -1 when the file is missing or unreadable (drawing -1
+// draws nothing). Paths may use '\\' or '/'.
+int LoadImage(const char* path);
+// transparent: 1 = the transparent colour (magenta 0xFF00FF, or the alpha
+// channel of a picture that has one) is not drawn.
+void DrawImage(int x, int y, int handle, int transparent);
+void GetImageSize(int handle, int* w, int* h);
+void DeleteImage(int handle, int unused);
+void DeleteAllImages(int unused);
+
+// Colours are 0xAARRGGBB.
+void DrawRect(int x1, int y1, int x2, int y2, uint32_t colour, int filled);
+// Shift-JIS text with a one-pixel edge in edgeColour.
+void DrawText(int x, int y, const char* sjisText, uint32_t colour, uint32_t edgeColour);
+void DrawTextFormat(int x, int y, uint32_t colour, const char* format, ...)
+    __attribute__((format(printf, 4, 5)));
+void SetFontSize(int size);
+
+// Sound handle, or -1. Loading never fails loudly: a missing file plays nothing.
+int LoadSound(const char* path, int buffers);
+// mode 3: loops (music); 1: plays once in the background (effect).
+void PlaySound(int handle, int mode, int fromStart);
+void StopSound(int handle);
+int IsSoundPlaying(int handle);
+void DeleteAllSounds(int unused);
+
+// ---- Colours the game uses -------------------------------------------------
+
+constexpr uint32_t kWhite = 0xFFFFFFFFu;
+constexpr uint32_t kBlack = 0xFF000000u;
+constexpr uint32_t kYellow = 0xFFFFFF00u;
+constexpr uint32_t kBlue = 0xFF0000FFu;
+constexpr uint32_t kMagenta = 0xFFFF00FFu;
+constexpr uint32_t kRed = 0xFFFF0000u;
+
+// ---- Scan codes ------------------------------------------------------------
+
+enum ScanCode : int {
+    kKeyEsc = 0x01,
+    kKeyQ = 0x10, kKeyW = 0x11,
+    kKeyA = 0x1E, kKeyS = 0x1F, kKeyD = 0x20, kKeyF = 0x21, kKeyG = 0x22,
+    kKeyLShift = 0x2A,
+    kKeyZ = 0x2C, kKeyX = 0x2D, kKeyC = 0x2E, kKeyV = 0x2F, kKeyB = 0x30,
+    kKeyRShift = 0x36,
+    kKeySpace = 0x39,
+    kKeyUp = 0xC8, kKeyLeft = 0xCB, kKeyRight = 0xCD, kKeyDown = 0xD0,
+};
+
+// ---- Developer and test helpers (not used by the game's rules) ------------
+
+// Maps an SDL scancode to the DirectInput code (0 when the game has no use).
+int ScanCodeFromSdl(int sdlScancode);
+// Headless: the keys held from the next ReadKeyboard/IsKeyDown on.
+void SetScriptedKeys(const uint8_t* keys256);
+// Headless: whether drawing is done at all (skip it for fast simulation).
+void SetDrawingEnabled(bool enabled);
+// Number of frames presented since InitMediaLibrary.
+uint64_t PresentedFrames();
+// Saves the last presented frame as a 640x480 PNG; false on failure.
+bool SaveScreenshotPng(const char* path);
+// Reads one pixel (0xAARRGGBB) of the last presented frame.
+uint32_t ScreenPixel(int x, int y);
+// Converts Shift-JIS to UTF-8 into out (always NUL-terminated).
+void SjisToUtf8(const char* sjis, char* out, size_t outSize);
+// Converts UTF-8 to Shift-JIS into out (always NUL-terminated); false if a
+// character has no Shift-JIS form or the result does not fit.
+bool Utf8ToSjis(const char* utf8, char* out, size_t outSize);
+// Presents without waiting for the 60 fps pace (benchmarks).
+void SetFramePacing(bool paced);
+// Number of live image handles (tests of load/free balance).
+int LiveImageCount();

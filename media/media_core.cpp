@@ -1,0 +1,530 @@
+// The kit operations common to both backends: images, rectangles, cached
+// text, sounds, the keyboard snapshot and the text code conversion. The
+// backends only create the renderer and present what is drawn here.
+#include "media/media.h"
+
+#include <SDL_image.h>
+#include <iconv.h>
+
+#include <cstdarg>
+#include <cstdio>
+#include <cstring>
+
+#include "media/media_internal.h"
+
+MediaCore gMedia;
+
+namespace {
+
+// ---- Images ----------------------------------------------------------------
+
+constexpr int kMaxImages = 512;
+
+struct ImageSlot {
+    SDL_Texture* texture;
+    int w, h;
+    bool used;
+};
+ImageSlot images[kMaxImages];
+int liveImages = 0;
+
+// Handles start at 1 so that the start value 0 of a record never names a
+// picture by accident.
+ImageSlot* ImageFor(int handle) {
+    if (handle < 1 || handle > kMaxImages) return nullptr;
+    ImageSlot* s = &images[handle - 1];
+    return s->used ? s : nullptr;
+}
+
+// ---- Text cache ------------------------------------------------------------
+
+constexpr int kTextCacheSize = 1024;
+constexpr int kTextKeyBytes = 128;
+constexpr int kProbe = 8;
+
+struct TextEntry {
+    uint64_t hash;
+    uint32_t colour, edge;
+    char text[kTextKeyBytes];
+    SDL_Texture* texture;
+    int w, h;
+    uint64_t lastUse;
+    bool used;
+};
+TextEntry textCache[kTextCacheSize];
+uint64_t textUseClock = 0;
+
+uint64_t HashText(const char* s, uint32_t colour, uint32_t edge) {
+    uint64_t h = 1469598103934665603ull;
+    for (; *s; ++s) h = (h ^ static_cast<uint8_t>(*s)) * 1099511628211ull;
+    h = (h ^ colour) * 1099511628211ull;
+    h = (h ^ edge) * 1099511628211ull;
+    return h;
+}
+
+SDL_Color ToSdl(uint32_t c) {
+    return SDL_Color{static_cast<Uint8>(c >> 16), static_cast<Uint8>(c >> 8), static_cast<Uint8>(c), 255};
+}
+
+// Renders text with its edge into one texture (nullptr for empty text).
+SDL_Texture* RenderText(const char* sjis, uint32_t colour, uint32_t edge, int* w, int* h) {
+    if (!gMedia.font || !sjis[0]) return nullptr;
+    char utf8[4096];
+    SjisToUtf8(sjis, utf8, sizeof utf8);
+    SDL_Surface* fg = TTF_RenderUTF8_Blended(gMedia.font, utf8, ToSdl(colour));
+    if (!fg) return nullptr;
+    SDL_Surface* out = nullptr;
+    if (gMedia.edgeFont) {
+        SDL_Surface* bg = TTF_RenderUTF8_Blended(gMedia.edgeFont, utf8, ToSdl(edge));
+        if (bg) {
+            SDL_Rect at{1, 1, fg->w, fg->h};
+            SDL_SetSurfaceBlendMode(fg, SDL_BLENDMODE_BLEND);
+            SDL_BlitSurface(fg, nullptr, bg, &at);
+            out = bg;
+        }
+    }
+    if (out) {
+        SDL_FreeSurface(fg);
+    } else {
+        out = fg;
+    }
+    SDL_Texture* t = SDL_CreateTextureFromSurface(gMedia.renderer, out);
+    *w = out->w;
+    *h = out->h;
+    SDL_FreeSurface(out);
+    if (t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    return t;
+}
+
+void ClearTextCache() {
+    for (TextEntry& e : textCache) {
+        if (e.texture) SDL_DestroyTexture(e.texture);
+        e = TextEntry{};
+    }
+}
+
+// ---- Sounds ----------------------------------------------------------------
+
+constexpr int kMaxSounds = 64;
+// Files above this size stream as music; smaller ones are decoded at load.
+constexpr long kStreamThreshold = 200 * 1024;
+
+struct SoundSlot {
+    char path[1024];
+    Mix_Chunk* chunk;
+    Mix_Music* music;
+    int channel;
+    bool used;
+};
+SoundSlot sounds[kMaxSounds];
+int currentLoop = -1;  // handle of the looping sound, kept also without audio
+
+SoundSlot* SoundFor(int handle) {
+    if (handle < 1 || handle > kMaxSounds) return nullptr;
+    SoundSlot* s = &sounds[handle - 1];
+    return s->used ? s : nullptr;
+}
+
+long FileSize(const char* path) {
+    FILE* f = std::fopen(path, "rb");
+    if (!f) return -1;
+    std::fseek(f, 0, SEEK_END);
+    long n = std::ftell(f);
+    std::fclose(f);
+    return n;
+}
+
+}  // namespace
+
+// ---- Paths -------------------------------------------------------------------
+
+void SetDataDir(const char* dir) {
+    std::snprintf(gMedia.dataDir, sizeof gMedia.dataDir, "%s", dir ? dir : "");
+}
+
+const char* GetDataDir() { return gMedia.dataDir; }
+
+void ResolvePath(const char* path, char* out, size_t outSize) {
+    char local[1024];
+    std::snprintf(local, sizeof local, "%s", path);
+    for (char* p = local; *p; ++p)
+        if (*p == '\\') *p = '/';
+    if (gMedia.dataDir[0] && local[0] != '/')
+        std::snprintf(out, outSize, "%s/%s", gMedia.dataDir, local);
+    else
+        std::snprintf(out, outSize, "%s", local);
+}
+
+// ---- Set-up --------------------------------------------------------------------
+
+void UseHeadlessBackend() { gMedia.headless = true; }
+bool IsHeadless() { return gMedia.headless; }
+
+int ChangeWindowMode(int windowed) {
+    gMedia.windowed = windowed != 0;
+    return 0;
+}
+
+void SetWindowTitle(const char* sjisText) {
+    SjisToUtf8(sjisText, gMedia.title, sizeof gMedia.title);
+    if (gMedia.window) SDL_SetWindowTitle(gMedia.window, gMedia.title);
+}
+
+bool CoreOpenFont() {
+    if (TTF_Init() != 0) return false;
+    char path[1024];
+    ResolvePath("font/ipag.ttf", path, sizeof path);
+    gMedia.font = TTF_OpenFont(path, 16);
+#ifdef PORPOR_SYSTEM_FONT
+    if (!gMedia.font) gMedia.font = TTF_OpenFont(PORPOR_SYSTEM_FONT, 16);
+    if (!gMedia.edgeFont) {
+        gMedia.edgeFont = TTF_OpenFont(path, 16);
+        if (!gMedia.edgeFont) gMedia.edgeFont = TTF_OpenFont(PORPOR_SYSTEM_FONT, 16);
+    }
+#else
+    gMedia.edgeFont = TTF_OpenFont(path, 16);
+#endif
+    if (gMedia.edgeFont) TTF_SetFontOutline(gMedia.edgeFont, 1);
+    return true;
+}
+
+int InitMediaLibrary() {
+    if (gMedia.initialised) return 0;
+    bool ok = gMedia.headless ? HeadlessBackendInit() : SdlBackendInit();
+    if (!ok) return -1;
+    int flags = IMG_INIT_PNG;
+    IMG_Init(flags);
+    CoreOpenFont();
+    gMedia.initialised = true;
+    gMedia.frames = 0;
+    gMedia.closed = false;
+    std::memset(gMedia.liveKeys, 0, sizeof gMedia.liveKeys);
+    return 0;
+}
+
+void CoreReleaseAll() {
+    DeleteAllImages(0);
+    DeleteAllSounds(0);
+    ClearTextCache();
+    if (gMedia.font) TTF_CloseFont(gMedia.font);
+    if (gMedia.edgeFont) TTF_CloseFont(gMedia.edgeFont);
+    gMedia.font = gMedia.edgeFont = nullptr;
+    TTF_Quit();
+    IMG_Quit();
+}
+
+void EndMediaLibrary() {
+    if (!gMedia.initialised) return;
+    CoreReleaseAll();
+    if (gMedia.headless)
+        HeadlessBackendEnd();
+    else
+        SdlBackendEnd();
+    gMedia.initialised = false;
+}
+
+int ProcessMessage() {
+    if (!gMedia.headless) return SdlBackendProcessMessage();
+    return gMedia.closed ? -1 : 0;
+}
+
+int IsKeyDown(int scanCode) {
+    if (scanCode < 0 || scanCode > 255) return 0;
+    return gMedia.liveKeys[scanCode] ? 1 : 0;
+}
+
+void ReadKeyboard(uint8_t* buffer) { std::memcpy(buffer, gMedia.liveKeys, 256); }
+
+void SetScriptedKeys(const uint8_t* keys256) { std::memcpy(gMedia.liveKeys, keys256, 256); }
+
+uint32_t GetTickMs(int) {
+    if (gMedia.headless) return static_cast<uint32_t>(gMedia.frames * 1000 / 60);
+    return SdlBackendTicks();
+}
+
+uint64_t PresentedFrames() { return gMedia.frames; }
+void SetDrawingEnabled(bool enabled) { gMedia.drawing = enabled; }
+void SetFramePacing(bool paced) { gMedia.paced = paced; }
+
+// ---- Drawing -------------------------------------------------------------------
+
+void SetDrawTarget(int) {}
+
+void ClearScreen() {
+    if (!gMedia.renderer || !gMedia.drawing) return;
+    SDL_SetRenderDrawColor(gMedia.renderer, 0, 0, 0, 255);
+    SDL_RenderClear(gMedia.renderer);
+}
+
+void FlipScreen() {
+    if (gMedia.headless)
+        HeadlessBackendPresent();
+    else
+        SdlBackendPresent();
+    ++gMedia.frames;
+    ++textUseClock;
+}
+
+int LoadImage(const char* path) {
+    if (!gMedia.renderer) return -1;
+    char full[1024];
+    ResolvePath(path, full, sizeof full);
+    SDL_Surface* s = IMG_Load(full);
+    if (!s) return -1;
+    if (!SDL_ISPIXELFORMAT_ALPHA(s->format->format))
+        SDL_SetColorKey(s, SDL_TRUE, SDL_MapRGB(s->format, 255, 0, 255));
+    SDL_Texture* t = SDL_CreateTextureFromSurface(gMedia.renderer, s);
+    int w = s->w, h = s->h;
+    SDL_FreeSurface(s);
+    if (!t) return -1;
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    for (int i = 0; i < kMaxImages; ++i) {
+        if (!images[i].used) {
+            images[i] = ImageSlot{t, w, h, true};
+            ++liveImages;
+            return i + 1;
+        }
+    }
+    SDL_DestroyTexture(t);
+    return -1;
+}
+
+void DrawImage(int x, int y, int handle, int) {
+    if (!gMedia.drawing) return;
+    ImageSlot* s = ImageFor(handle);
+    if (!s) return;
+    SDL_Rect dst{x, y, s->w, s->h};
+    SDL_RenderCopy(gMedia.renderer, s->texture, nullptr, &dst);
+}
+
+void GetImageSize(int handle, int* w, int* h) {
+    ImageSlot* s = ImageFor(handle);
+    *w = s ? s->w : 0;
+    *h = s ? s->h : 0;
+}
+
+void DeleteImage(int handle, int) {
+    ImageSlot* s = ImageFor(handle);
+    if (!s) return;
+    SDL_DestroyTexture(s->texture);
+    *s = ImageSlot{};
+    --liveImages;
+}
+
+void DeleteAllImages(int) {
+    for (int i = 0; i < kMaxImages; ++i) DeleteImage(i + 1, 0);
+}
+
+int LiveImageCount() { return liveImages; }
+
+void DrawRect(int x1, int y1, int x2, int y2, uint32_t colour, int filled) {
+    if (!gMedia.drawing || !gMedia.renderer) return;
+    SDL_SetRenderDrawColor(gMedia.renderer, (colour >> 16) & 0xFF, (colour >> 8) & 0xFF, colour & 0xFF, 255);
+    SDL_Rect r{x1, y1, x2 - x1, y2 - y1};
+    if (filled)
+        SDL_RenderFillRect(gMedia.renderer, &r);
+    else
+        SDL_RenderDrawRect(gMedia.renderer, &r);
+}
+
+void DrawText(int x, int y, const char* sjisText, uint32_t colour, uint32_t edgeColour) {
+    if (!gMedia.drawing || !gMedia.renderer || !sjisText || !sjisText[0]) return;
+    size_t len = std::strlen(sjisText);
+    if (len >= kTextKeyBytes) {
+        // Rare long texts are rendered each time rather than cached.
+        int w = 0, h = 0;
+        SDL_Texture* t = RenderText(sjisText, colour, edgeColour, &w, &h);
+        if (!t) return;
+        SDL_Rect dst{x - 1, y - 1, w, h};
+        SDL_RenderCopy(gMedia.renderer, t, nullptr, &dst);
+        SDL_DestroyTexture(t);
+        return;
+    }
+    uint64_t hash = HashText(sjisText, colour, edgeColour);
+    int base = static_cast<int>(hash % kTextCacheSize);
+    TextEntry* hit = nullptr;
+    TextEntry* victim = nullptr;
+    for (int i = 0; i < kProbe; ++i) {
+        TextEntry& e = textCache[(base + i) % kTextCacheSize];
+        if (e.used && e.hash == hash && e.colour == colour && e.edge == edgeColour &&
+            std::strcmp(e.text, sjisText) == 0) {
+            hit = &e;
+            break;
+        }
+        if (!victim || !e.used || (victim->used && e.lastUse < victim->lastUse)) victim = &e;
+    }
+    if (!hit) {
+        if (victim->texture) SDL_DestroyTexture(victim->texture);
+        *victim = TextEntry{};
+        victim->texture = RenderText(sjisText, colour, edgeColour, &victim->w, &victim->h);
+        victim->hash = hash;
+        victim->colour = colour;
+        victim->edge = edgeColour;
+        std::memcpy(victim->text, sjisText, len + 1);
+        victim->used = true;
+        hit = victim;
+    }
+    hit->lastUse = textUseClock;
+    if (!hit->texture) return;
+    SDL_Rect dst{x - 1, y - 1, hit->w, hit->h};
+    SDL_RenderCopy(gMedia.renderer, hit->texture, nullptr, &dst);
+}
+
+void DrawTextFormat(int x, int y, uint32_t colour, const char* format, ...) {
+    if (!gMedia.drawing) return;
+    char buf[1024];
+    va_list ap;
+    va_start(ap, format);
+    std::vsnprintf(buf, sizeof buf, format, ap);
+    va_end(ap);
+    DrawText(x, y, buf, colour, 0);
+}
+
+void SetFontSize(int) {}
+
+// ---- Sounds ----------------------------------------------------------------------
+
+int LoadSound(const char* path, int) {
+    char full[1024];
+    ResolvePath(path, full, sizeof full);
+    long size = FileSize(full);
+    if (size <= 0) return -1;
+    for (int i = 0; i < kMaxSounds; ++i) {
+        SoundSlot& s = sounds[i];
+        if (s.used) continue;
+        s = SoundSlot{};
+        std::snprintf(s.path, sizeof s.path, "%s", full);
+        s.used = true;
+        s.channel = -1;
+        if (gMedia.audioOpen) {
+            if (size > kStreamThreshold)
+                s.music = Mix_LoadMUS(full);
+            else
+                s.chunk = Mix_LoadWAV(full);
+        }
+        return i + 1;
+    }
+    return -1;
+}
+
+void PlaySound(int handle, int mode, int) {
+    SoundSlot* s = SoundFor(handle);
+    if (!s) return;
+    if (mode == 3) {
+        currentLoop = handle;
+        if (!gMedia.audioOpen) return;
+        if (s->music) {
+            Mix_PlayMusic(s->music, -1);
+        } else if (s->chunk) {
+            Mix_HaltMusic();
+            s->channel = Mix_PlayChannel(-1, s->chunk, -1);
+        }
+        return;
+    }
+    if (!gMedia.audioOpen) return;
+    if (s->chunk) {
+        s->channel = Mix_PlayChannel(-1, s->chunk, 0);
+    } else if (s->music && currentLoop < 0) {
+        Mix_PlayMusic(s->music, 0);
+    }
+}
+
+void StopSound(int handle) {
+    SoundSlot* s = SoundFor(handle);
+    if (!s) return;
+    if (currentLoop == handle) {
+        currentLoop = -1;
+        if (gMedia.audioOpen && s->music) Mix_HaltMusic();
+    }
+    if (gMedia.audioOpen && s->chunk && s->channel >= 0 && Mix_GetChunk(s->channel) == s->chunk)
+        Mix_HaltChannel(s->channel);
+    s->channel = -1;
+}
+
+int IsSoundPlaying(int handle) {
+    SoundSlot* s = SoundFor(handle);
+    if (!s) return 0;
+    if (currentLoop == handle) return 1;
+    if (gMedia.audioOpen && s->chunk && s->channel >= 0)
+        return Mix_Playing(s->channel) && Mix_GetChunk(s->channel) == s->chunk ? 1 : 0;
+    return 0;
+}
+
+void DeleteAllSounds(int) {
+    if (gMedia.audioOpen) {
+        Mix_HaltMusic();
+        Mix_HaltChannel(-1);
+    }
+    for (SoundSlot& s : sounds) {
+        if (s.chunk) Mix_FreeChunk(s.chunk);
+        if (s.music) Mix_FreeMusic(s.music);
+        s = SoundSlot{};
+    }
+    currentLoop = -1;
+}
+
+// ---- Text codes ------------------------------------------------------------------
+
+namespace {
+void Convert(const char* from, const char* to, const char* in, char* out, size_t outSize, bool* ok) {
+    *ok = true;
+    if (outSize == 0) return;
+    static iconv_t cdCache[2] = {reinterpret_cast<iconv_t>(-1), reinterpret_cast<iconv_t>(-1)};
+    int which = std::strcmp(from, "CP932") == 0 ? 0 : 1;
+    if (cdCache[which] == reinterpret_cast<iconv_t>(-1)) cdCache[which] = iconv_open(to, from);
+    iconv_t cd = cdCache[which];
+    if (cd == reinterpret_cast<iconv_t>(-1)) {
+        std::snprintf(out, outSize, "%s", in);
+        *ok = false;
+        return;
+    }
+    iconv(cd, nullptr, nullptr, nullptr, nullptr);
+    char* src = const_cast<char*>(in);
+    size_t srcLeft = std::strlen(in);
+    char* dst = out;
+    size_t dstLeft = outSize - 1;
+    while (srcLeft > 0) {
+        size_t r = iconv(cd, &src, &srcLeft, &dst, &dstLeft);
+        if (r != static_cast<size_t>(-1)) break;
+        *ok = false;
+        if (dstLeft == 0) break;
+        // Skip a byte that has no mapping and show it as '?'.
+        *dst++ = '?';
+        --dstLeft;
+        ++src;
+        --srcLeft;
+    }
+    *dst = '\0';
+}
+}  // namespace
+
+void SjisToUtf8(const char* sjis, char* out, size_t outSize) {
+    bool ok;
+    Convert("CP932", "UTF-8", sjis, out, outSize, &ok);
+}
+
+bool Utf8ToSjis(const char* utf8, char* out, size_t outSize) {
+    bool ok;
+    Convert("UTF-8", "CP932", utf8, out, outSize, &ok);
+    return ok;
+}
+
+// ---- Screenshots ------------------------------------------------------------------
+
+bool SaveScreenshotPng(const char* path) {
+    if (!gMedia.renderer) return false;
+    SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, kScreenW, kScreenH, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!shot) return false;
+    bool ok = SDL_RenderReadPixels(gMedia.renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) == 0 &&
+              IMG_SavePNG(shot, path) == 0;
+    SDL_FreeSurface(shot);
+    return ok;
+}
+
+uint32_t ScreenPixel(int x, int y) {
+    if (!gMedia.renderer || x < 0 || y < 0 || x >= kScreenW || y >= kScreenH) return 0;
+    uint32_t px = 0;
+    SDL_Rect r{x, y, 1, 1};
+    SDL_RenderReadPixels(gMedia.renderer, &r, SDL_PIXELFORMAT_ARGB8888, &px, 4);
+    return px;
+}

@@ -1,0 +1,52 @@
+// Shared internals of the two media backends: both draw through one SDL
+// renderer (a window renderer or a software renderer on an offscreen surface)
+// into a 640x480 target, so drawing, images and text are written once.
+#pragma once
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+#include <SDL_ttf.h>
+
+#include <cstdint>
+
+constexpr int kScreenW = 640;
+constexpr int kScreenH = 480;
+
+struct MediaCore {
+    bool headless = false;
+    bool initialised = false;
+    bool windowed = true;
+    bool drawing = true;
+    bool paced = true;
+    bool audioOpen = false;
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    SDL_Texture* target = nullptr;   // window backend: the 640x480 picture
+    SDL_Surface* surface = nullptr;  // headless backend: the offscreen picture
+    TTF_Font* font = nullptr;
+    TTF_Font* edgeFont = nullptr;    // the same face with a one-pixel outline
+    uint8_t liveKeys[256] = {};
+    bool closed = false;
+    uint64_t frames = 0;
+    uint64_t nextPresentNs = 0;
+    char title[256] = "";
+    char dataDir[1024] = "";
+};
+
+extern MediaCore gMedia;
+
+// Backend hooks.
+bool SdlBackendInit();
+void SdlBackendEnd();
+int SdlBackendProcessMessage();
+void SdlBackendPresent();
+uint32_t SdlBackendTicks();
+
+bool HeadlessBackendInit();
+void HeadlessBackendEnd();
+void HeadlessBackendPresent();
+
+// Core helpers used by both backends.
+bool CoreOpenFont();
+void CoreReleaseAll();
+void ResolvePath(const char* path, char* out, size_t outSize);

@@ -1,0 +1,205 @@
+// The SDL window backend: a resizable window that shows the 640x480 picture
+// scaled by whole numbers with black bars, a 60 fps present pace, the
+// keyboard mapped to DirectInput scan codes, and audio through SDL_mixer
+// (without an audio device every sound simply stays silent).
+#include <SDL_image.h>
+
+#include <algorithm>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <sys/stat.h>
+
+#include "media/media.h"
+#include "media/media_internal.h"
+
+namespace {
+
+constexpr uint64_t kFrameNs = 1000000000ull / 60;
+
+struct KeyMapRow {
+    SDL_Scancode sdl;
+    int dinput;
+};
+
+// SDL scancode -> DirectInput scan code, for every key a player may press.
+constexpr KeyMapRow kKeyMap[] = {
+    {SDL_SCANCODE_ESCAPE, 0x01}, {SDL_SCANCODE_1, 0x02}, {SDL_SCANCODE_2, 0x03}, {SDL_SCANCODE_3, 0x04},
+    {SDL_SCANCODE_4, 0x05}, {SDL_SCANCODE_5, 0x06}, {SDL_SCANCODE_6, 0x07}, {SDL_SCANCODE_7, 0x08},
+    {SDL_SCANCODE_8, 0x09}, {SDL_SCANCODE_9, 0x0A}, {SDL_SCANCODE_0, 0x0B}, {SDL_SCANCODE_MINUS, 0x0C},
+    {SDL_SCANCODE_EQUALS, 0x0D}, {SDL_SCANCODE_BACKSPACE, 0x0E}, {SDL_SCANCODE_TAB, 0x0F},
+    {SDL_SCANCODE_Q, 0x10}, {SDL_SCANCODE_W, 0x11}, {SDL_SCANCODE_E, 0x12}, {SDL_SCANCODE_R, 0x13},
+    {SDL_SCANCODE_T, 0x14}, {SDL_SCANCODE_Y, 0x15}, {SDL_SCANCODE_U, 0x16}, {SDL_SCANCODE_I, 0x17},
+    {SDL_SCANCODE_O, 0x18}, {SDL_SCANCODE_P, 0x19}, {SDL_SCANCODE_LEFTBRACKET, 0x1A},
+    {SDL_SCANCODE_RIGHTBRACKET, 0x1B}, {SDL_SCANCODE_RETURN, 0x1C}, {SDL_SCANCODE_LCTRL, 0x1D},
+    {SDL_SCANCODE_A, 0x1E}, {SDL_SCANCODE_S, 0x1F}, {SDL_SCANCODE_D, 0x20}, {SDL_SCANCODE_F, 0x21},
+    {SDL_SCANCODE_G, 0x22}, {SDL_SCANCODE_H, 0x23}, {SDL_SCANCODE_J, 0x24}, {SDL_SCANCODE_K, 0x25},
+    {SDL_SCANCODE_L, 0x26}, {SDL_SCANCODE_SEMICOLON, 0x27}, {SDL_SCANCODE_APOSTROPHE, 0x28},
+    {SDL_SCANCODE_GRAVE, 0x29}, {SDL_SCANCODE_LSHIFT, 0x2A}, {SDL_SCANCODE_BACKSLASH, 0x2B},
+    {SDL_SCANCODE_Z, 0x2C}, {SDL_SCANCODE_X, 0x2D}, {SDL_SCANCODE_C, 0x2E}, {SDL_SCANCODE_V, 0x2F},
+    {SDL_SCANCODE_B, 0x30}, {SDL_SCANCODE_N, 0x31}, {SDL_SCANCODE_M, 0x32}, {SDL_SCANCODE_COMMA, 0x33},
+    {SDL_SCANCODE_PERIOD, 0x34}, {SDL_SCANCODE_SLASH, 0x35}, {SDL_SCANCODE_RSHIFT, 0x36},
+    {SDL_SCANCODE_LALT, 0x38}, {SDL_SCANCODE_SPACE, 0x39}, {SDL_SCANCODE_F1, 0x3B},
+    {SDL_SCANCODE_RCTRL, 0x9D}, {SDL_SCANCODE_RALT, 0xB8}, {SDL_SCANCODE_HOME, 0xC7},
+    {SDL_SCANCODE_UP, 0xC8}, {SDL_SCANCODE_PAGEUP, 0xC9}, {SDL_SCANCODE_LEFT, 0xCB},
+    {SDL_SCANCODE_RIGHT, 0xCD}, {SDL_SCANCODE_END, 0xCF}, {SDL_SCANCODE_DOWN, 0xD0},
+    {SDL_SCANCODE_PAGEDOWN, 0xD1}, {SDL_SCANCODE_INSERT, 0xD2}, {SDL_SCANCODE_DELETE, 0xD3},
+    {SDL_SCANCODE_KP_8, 0x48}, {SDL_SCANCODE_KP_4, 0x4B}, {SDL_SCANCODE_KP_6, 0x4D}, {SDL_SCANCODE_KP_2, 0x50},
+};
+
+uint64_t NowNs() {
+    return SDL_GetPerformanceCounter() * 1000000000ull / SDL_GetPerformanceFrequency();
+}
+
+void ToggleFullscreen() {
+    Uint32 flags = SDL_GetWindowFlags(gMedia.window);
+    bool full = flags & SDL_WINDOW_FULLSCREEN_DESKTOP;
+    SDL_SetWindowFullscreen(gMedia.window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+// F12: a screenshot into the user's pictures folder (or the data folder).
+void SaveUserScreenshot() {
+    char dir[1024];
+    const char* pics = std::getenv("XDG_PICTURES_DIR");
+    const char* home = std::getenv("HOME");
+    if (pics && pics[0])
+        std::snprintf(dir, sizeof dir, "%s/ポルポルクエスト", pics);
+    else if (home && home[0])
+        std::snprintf(dir, sizeof dir, "%s/Pictures/ポルポルクエスト", home);
+    else
+        std::snprintf(dir, sizeof dir, "screenshots");
+    // Create each missing folder of the path.
+    for (char* p = dir + 1; *p; ++p) {
+        if (*p == '/') {
+            *p = '\0';
+            mkdir(dir, 0755);
+            *p = '/';
+        }
+    }
+    mkdir(dir, 0755);
+    char path[1200];
+    std::time_t t = std::time(nullptr);
+    std::tm tmv{};
+    localtime_r(&t, &tmv);
+    char stamp[64];
+    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &tmv);
+    std::snprintf(path, sizeof path, "%s/porpor-%s-%llu.png", dir, stamp,
+                  static_cast<unsigned long long>(gMedia.frames));
+    SaveScreenshotPng(path);
+}
+
+}  // namespace
+
+int ScanCodeFromSdl(int sdlScancode) {
+    for (const KeyMapRow& r : kKeyMap)
+        if (r.sdl == sdlScancode) return r.dinput;
+    return 0;
+}
+
+bool SdlBackendInit() {
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_EVENTS) != 0) return false;
+    int scale = 1;
+    SDL_DisplayMode dm;
+    if (SDL_GetDesktopDisplayMode(0, &dm) == 0 && dm.w >= kScreenW * 2 + 64 && dm.h >= kScreenH * 2 + 96) scale = 2;
+    gMedia.window = SDL_CreateWindow(gMedia.title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kScreenW * scale,
+                                     kScreenH * scale, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!gMedia.window) {
+        SDL_Quit();
+        return false;
+    }
+    SDL_SetWindowMinimumSize(gMedia.window, kScreenW, kScreenH);
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+    gMedia.renderer = SDL_CreateRenderer(gMedia.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+    if (!gMedia.renderer) gMedia.renderer = SDL_CreateRenderer(gMedia.window, -1, SDL_RENDERER_SOFTWARE);
+    if (!gMedia.renderer) {
+        SDL_DestroyWindow(gMedia.window);
+        SDL_Quit();
+        return false;
+    }
+    gMedia.target = SDL_CreateTexture(gMedia.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, kScreenW,
+                                      kScreenH);
+    if (gMedia.target) SDL_SetRenderTarget(gMedia.renderer, gMedia.target);
+    // Sound is optional: with no device the game plays silently.
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+        Mix_Init(MIX_INIT_MP3);
+        if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0) {
+            Mix_AllocateChannels(16);
+            gMedia.audioOpen = true;
+        }
+    }
+    gMedia.nextPresentNs = NowNs() + kFrameNs;
+    return true;
+}
+
+void SdlBackendEnd() {
+    if (gMedia.audioOpen) {
+        Mix_CloseAudio();
+        Mix_Quit();
+        gMedia.audioOpen = false;
+    }
+    if (gMedia.target) SDL_DestroyTexture(gMedia.target);
+    if (gMedia.renderer) SDL_DestroyRenderer(gMedia.renderer);
+    if (gMedia.window) SDL_DestroyWindow(gMedia.window);
+    gMedia.target = nullptr;
+    gMedia.renderer = nullptr;
+    gMedia.window = nullptr;
+    SDL_Quit();
+}
+
+int SdlBackendProcessMessage() {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        if (e.type == SDL_QUIT) gMedia.closed = true;
+        if (e.type == SDL_KEYDOWN && !e.key.repeat) {
+            SDL_Scancode sc = e.key.keysym.scancode;
+            if (sc == SDL_SCANCODE_F11 || (sc == SDL_SCANCODE_RETURN && (e.key.keysym.mod & KMOD_ALT)))
+                ToggleFullscreen();
+            if (sc == SDL_SCANCODE_F12) SaveUserScreenshot();
+        }
+    }
+    int n = 0;
+    const Uint8* state = SDL_GetKeyboardState(&n);
+    std::memset(gMedia.liveKeys, 0, sizeof gMedia.liveKeys);
+    for (const KeyMapRow& r : kKeyMap)
+        if (r.sdl < n && state[r.sdl]) gMedia.liveKeys[r.dinput] = 1;
+    // Alt+Enter toggles fullscreen; it must not reach the game as a key.
+    if (state[SDL_SCANCODE_LALT] || state[SDL_SCANCODE_RALT]) gMedia.liveKeys[0x1C] = 0;
+    return gMedia.closed ? -1 : 0;
+}
+
+void SdlBackendPresent() {
+    SDL_Renderer* r = gMedia.renderer;
+    if (gMedia.target) {
+        SDL_SetRenderTarget(r, nullptr);
+        SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+        SDL_RenderClear(r);
+        int ow = kScreenW, oh = kScreenH;
+        SDL_GetRendererOutputSize(r, &ow, &oh);
+        int scale = std::min(ow / kScreenW, oh / kScreenH);
+        if (scale < 1) scale = 1;
+        SDL_Rect dst{(ow - kScreenW * scale) / 2, (oh - kScreenH * scale) / 2, kScreenW * scale, kScreenH * scale};
+        if (ow < kScreenW || oh < kScreenH) dst = SDL_Rect{0, 0, ow, oh};
+        SDL_RenderCopy(r, gMedia.target, nullptr, &dst);
+        SDL_RenderPresent(r);
+        SDL_SetRenderTarget(r, gMedia.target);
+    } else {
+        SDL_RenderPresent(r);
+    }
+    if (!gMedia.paced) return;
+    // Pace at 60 frames per second whatever the display refresh.
+    uint64_t now = NowNs();
+    if (now < gMedia.nextPresentNs) {
+        uint64_t waitNs = gMedia.nextPresentNs - now;
+        if (waitNs > 2000000) SDL_Delay(static_cast<Uint32>((waitNs - 1000000) / 1000000));
+        while (NowNs() < gMedia.nextPresentNs) {
+        }
+        gMedia.nextPresentNs += kFrameNs;
+    } else {
+        // Fell behind (a slow frame or a suspended window): start a new pace.
+        gMedia.nextPresentNs = now + kFrameNs;
+    }
+}
+
+uint32_t SdlBackendTicks() { return SDL_GetTicks(); }

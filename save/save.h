@@ -1,0 +1,14 @@
+// The saved game: a scrambled text record in YAYO/55.poru.
+#pragma once
+
+#include "shell/state.h"
+
+void SaveGame();
+// 1 when the save was read and accepted, else 0.
+int LoadGame();
+
+// The folder that holds 55.poru and the two temporary files.
+void SetSaveDir(const char* dir);
+const char* GetSaveDir();
+// The full path of a file in the save folder (a static buffer per call slot).
+const char* SavePath(const char* fileName);

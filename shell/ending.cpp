@@ -1,0 +1,128 @@
+// The ending: 27 lines rolling up the silent screen, then the results page
+// with the heroine's counters, a score and a grade. The first results frame
+// unlocks the post-ending events and saves the game.
+#include <cstring>
+
+#include "media/media.h"
+#include "save/save.h"
+#include "shell/shell.h"
+
+namespace {
+
+constexpr int kEndingLines = 27;
+
+constexpr const char* kEndingText[kEndingLines] = {
+    "こうして、勇者ころみんは",
+    "魔王へケティとポルポルの神を倒し、",
+    "世界がポルポルされちゃうを防いだのでした。",
+    "　　　　ＴＨＥ　ＥＮＤ",
+    "　　　　〜　スタッフ　〜",
+    "企画・脚本　　　ポルポル開発室",
+    "プログラム　　　ポルポル開発室",
+    "マップ設計　　　ポルポル開発室",
+    "モンスター原画　ポルポル開発室",
+    "音楽　　　　　　ポルポル開発室",
+    "効果音　　　　　ポルポル開発室",
+    "テストプレイ　　なすび同好会",
+    "歌唱指導　　　　ボウジントウ岬の波",
+    "協力　　　　　　クイーフ城のみなさん",
+    "　　　　　　　　シーガータウンの漁師さん",
+    "　　　　　　　　ガルツの道具屋さん",
+    "スペシャルサンクス",
+    "　　　　　　　　遊んでくれたあなた",
+    "ここまで遊んでくれて",
+    "ほんとうにありがとうやよ～！",
+    "ころみんの歌は、これからも",
+    "世界のどこかで響いています。",
+    "また会おうね！",
+    "　　　　制作　ポルポル開発室",
+    "",
+    "　　　　おしまい",
+    "　　",
+};
+
+constexpr float kStartY[kEndingLines] = {
+    480,  530,  580,  730,  930,  980,  1130, 1180, 1230, 1380, 1430, 1480, 1630, 1680,
+    1830, 1880, 2130, 2180, 2430, 2480, 2530, 2580, 2680, 2830, 2880, 2930, 2980,
+};
+
+}  // namespace
+
+void ComputeResults(Results* r) {
+    const Combatant& h = g.heroine;
+    int opened = 0;
+    for (int k = 50; k <= 99; ++k)
+        if (g.objects[k].eventState == 1) ++opened;
+    r->chestsOpened = static_cast<i8>(opened);
+    r->chestRate = static_cast<i8>(opened * 100 / 50);
+    u32 t = g.playClock.playTimeTotal;
+    r->seconds = static_cast<i32>((t / 1000) % 60);
+    r->minutes = static_cast<i32>((t / 60000) % 60);
+    r->hours = static_cast<i32>(t / 3600000);
+    int escapes = h.tail[kTailEscapeCount];
+    int deaths = h.tail[kTailDeathCount];
+    int saves = h.tail[kTailSaveCount];
+    i32 score = 40000 - static_cast<i32>(t / 1000);
+    score -= 60 * (escapes + 6 * deaths + 2 * saves);
+    if (r->chestRate == 100) score += 200;
+    if (escapes == 0) score += 300;
+    if (deaths == 0) score += 1200;
+    if (saves == 0) score += 500;
+    if (r->hours < 2) score += 1000;
+    if (r->hours == 0) score += 1000;
+    score += h.gold * 60 / 3000;
+    score -= 60 * h.level;
+    score = score * (opened + 50) / 400;
+    char grade;
+    if (score >= 10000) grade = 'Z';
+    else if (score >= 9000) grade = 'S';
+    else if (score >= 8000) grade = 'A';
+    else if (score >= 6000) grade = 'B';
+    else if (score >= 4000) grade = 'C';
+    else if (score >= 915) grade = 'D';
+    else {
+        grade = 'E';
+        score = 914;
+    }
+    r->score = score;
+    r->grade = grade;
+    r->computed = 1;
+}
+
+void EndingRoll() {
+    if (!g.endingStarted) {
+        g.endingStarted = 1;
+        g.playClock.playTimeTotal = GetTickMs(0) - g.playClock.playStartTick + g.playClock.playTimeCarried;
+        DeleteAllSounds(0);
+        DeleteAllImages(0);
+        g.monsterPicture = -1;
+        std::memcpy(g.endingY, kStartY, sizeof kStartY);
+    }
+    for (int k = 0; k < kEndingLines; ++k) {
+        float y = g.endingY[k];
+        if (y > -20 && y < 480) DrawText(140, static_cast<int>(y), kEndingText[k], kWhite, 0);
+        g.endingY[k] = y - 0.5f;
+    }
+    if (g.endingY[kEndingLines - 1] < -20) ResultsScreen();
+}
+
+void ResultsScreen() {
+    Results& r = g.results;
+    if (!r.computed) {
+        g.objects[47].eventState = 1;
+        g.objects[49].eventState = 4;
+        SaveGame();
+        ComputeResults(&r);
+    }
+    const Combatant& h = g.heroine;
+    DrawText(300, 140, "おちまい", kRed, 0);
+    DrawTextFormat(250, 230, kWhite, "逃走回数　　：%d回", h.tail[kTailEscapeCount]);
+    DrawTextFormat(250, 250, kWhite, "敗戦回数　　：%d回", h.tail[kTailDeathCount]);
+    DrawTextFormat(250, 270, kWhite, "セーブ回数　：%d回", h.tail[kTailSaveCount]);
+    DrawTextFormat(250, 290, kWhite, "宝箱回収率　：%d％", r.chestRate);
+    DrawTextFormat(250, 310, kWhite, "最終レベル　：%d", h.level);
+    DrawTextFormat(250, 330, kWhite, "余りゴールド：%d", h.gold);
+    DrawTextFormat(250, 350, kWhite, "プレイ時間　：%2d時間%2d分%2d秒", r.hours, r.minutes, r.seconds);
+    DrawTextFormat(250, 390, kWhite, "総合評価　　：%c　(%5dpoint)", r.grade, r.score);
+    DrawText(230, 450, "（現在の状態をセーブしておきました）", kBlue, 0);
+}

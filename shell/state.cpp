@@ -1,0 +1,18 @@
+// The one instance of the game state and its reset to process-start values.
+#include "shell/state.h"
+
+#include <cstring>
+
+GameState g;
+
+void ResetGameState() {
+    std::memset(&g, 0, sizeof g);
+    g.sceneCode = '0';
+    g.uiMode = 'f';
+    g.messageSpeed = 50;
+    // Handles start unset: -1 draws and plays nothing.
+    int* handles = reinterpret_cast<int*>(&g.media);
+    for (size_t i = 0; i < sizeof g.media / sizeof(int); ++i) handles[i] = -1;
+    g.monsterPicture = -1;
+    for (auto& slot : g.inventory) std::memcpy(slot.name, "---", 4);
+}

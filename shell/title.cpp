@@ -1,0 +1,48 @@
+// The title screen: the logo, Z for the new game that start-up prepared,
+// X to load the saved game.
+#include <cstdio>
+
+#include "media/media.h"
+#include "save/save.h"
+#include "shell/shell.h"
+
+void TitleScreen() {
+    DrawImage(90, 50, g.monsterPicture, 1);
+    DrawText(280, 300, "Z : START", kWhite, 0);
+    DrawText(280, 330, "X : LOAD", kWhite, 0);
+    DrawText(190, 410, "（Ｚキーを押せばゲームスタート）", kWhite, 0);
+    DrawText(190, 440, "（前回データをロードする時はＸキー）", kWhite, 0);
+    // The title is silent although the village map has started its music.
+    StopSound(g.media.townMusic);
+    TitleKeys();
+}
+
+void TitleKeys() {
+    ReadKeyboard(g.keySnapshot);
+    if (g.keySnapshot[kKeyZ]) {
+        g.playClock.playStartTick = GetTickMs(0);
+        g.inputDelay = 14;
+        g.sceneCode = '1';
+        DeleteImage(g.monsterPicture, 0);
+        g.monsterPicture = -1;
+        PlaySound(g.media.townMusic, 3, 1);
+        g.loadFailed = 0;
+    } else if (g.keySnapshot[kKeyX]) {
+        g.inputDelay = 14;
+        if (LoadGame() != 0) {
+            g.sceneCode = '1';
+            DeleteImage(g.monsterPicture, 0);
+            g.monsterPicture = -1;
+            PlaySound(g.media.townMusic, 3, 1);
+        } else {
+            g.loadFailed = 1;
+        }
+    }
+    if (g.loadFailed) {
+        DrawText(150, 250, "セーブデータに異常あるで、ロードでけんやよ～", kWhite, 0);
+        char path[1200];
+        std::snprintf(path, sizeof path, "%s", SavePath("hukugou.dat"));
+        std::remove(path);
+        NewGame();
+    }
+}

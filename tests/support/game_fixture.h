@@ -1,0 +1,49 @@
+// The fixture every game test starts from: the whole state reset, the
+// pictures and sounds loaded afresh, a new game set up, a fixed seed.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "media/media.h"
+#include "save/save.h"
+#include "shell/random.h"
+#include "shell/shell.h"
+#include "shell/state.h"
+
+// A fresh process state: what start-up leaves before the first frame.
+inline void FreshGame(uint32_t seed = 1) {
+    DeleteAllImages(0);
+    DeleteAllSounds(0);
+    ResetGameState();
+    SeedRandom(seed);
+    LoadResources();
+    NewGame();
+}
+
+// Holds exactly these keys (DirectInput codes) from the next frame on.
+inline void HoldKeys(std::initializer_list<int> keys) {
+    uint8_t k[256] = {};
+    for (int key : keys) k[key] = 1;
+    SetScriptedKeys(k);
+}
+
+// Runs n frames of the real loop.
+inline void RunFrames(int n) {
+    for (int i = 0; i < n; ++i) RunFrame();
+}
+
+// Compares a Shift-JIS game text with a literal (also compiled to Shift-JIS).
+inline std::string Line(int k) { return std::string(g.messageLines[k]); }
+
+class GameTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        SetSaveDir(::testing::TempDir().c_str());
+        FreshGame();
+        HoldKeys({});
+    }
+    void TearDown() override { HoldKeys({}); }
+};

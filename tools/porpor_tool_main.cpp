@@ -1,0 +1,43 @@
+// porpor-tool: replays, state dumps, screenshots, map pictures, save
+// decoding, benchmarks and the automated player, over the game library.
+#include <cstdio>
+#include <cstring>
+
+#include "tools/commands.h"
+
+namespace {
+
+struct Command {
+    const char* name;
+    int (*run)(int, char**);
+    const char* usage;
+};
+
+constexpr Command kCommands[] = {
+    {"replay", ToolReplay, "replay SCRIPT|- [--dir DIR]"},
+    {"map-dump", ToolMapDump, "map-dump ID"},
+    {"map-png", ToolMapPng, "map-png ID OUT.png [SCALE]"},
+    {"sheet", ToolSheet, "sheet OUT.png [--dir DIR]"},
+    {"save-decode", ToolSaveDecode, "save-decode FILE"},
+    {"save-encode", ToolSaveEncode, "save-encode PLAINFILE OUT"},
+    {"bench", ToolBench, "bench [--json] [--sdl] [--dir DIR]"},
+    {"autoplay", ToolAutoplay, "autoplay [--seed N] [--dir DIR] [--json] [--shots DIR]"},
+};
+
+void Usage() {
+    std::fprintf(stderr, "usage: porpor-tool COMMAND ...\n");
+    for (const Command& c : kCommands) std::fprintf(stderr, "  porpor-tool %s\n", c.usage);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2) {
+        Usage();
+        return 2;
+    }
+    for (const Command& c : kCommands)
+        if (std::strcmp(argv[1], c.name) == 0) return c.run(argc, argv);
+    Usage();
+    return 2;
+}

@@ -1,0 +1,221 @@
+// `porpor-tool replay`: runs the game headless from start-up following a
+// key script, with set-up commands for tests. The script language is a
+// contract: commands are added, never changed.
+#include <unistd.h>
+
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "items/items.h"
+#include "media/media.h"
+#include "save/save.h"
+#include "shell/shell.h"
+#include "tools/commands.h"
+#include "tools/state_dump.h"
+#include "world/world.h"
+
+namespace {
+
+struct KeyName {
+    const char* name;
+    int code;
+};
+
+constexpr KeyName kKeyNames[] = {
+    {"Z", kKeyZ},         {"X", kKeyX},         {"C", kKeyC},         {"V", kKeyV},       {"B", kKeyB},
+    {"A", kKeyA},         {"S", kKeyS},         {"D", kKeyD},         {"F", kKeyF},       {"G", kKeyG},
+    {"Q", kKeyQ},         {"W", kKeyW},         {"SPACE", kKeySpace}, {"LSHIFT", kKeyLShift},
+    {"RSHIFT", kKeyRShift}, {"UP", kKeyUp},     {"DOWN", kKeyDown},   {"LEFT", kKeyLeft}, {"RIGHT", kKeyRight},
+    {"ESC", kKeyEsc},
+};
+
+bool ParseKeys(const char* spec, uint8_t keys[256]) {
+    std::memset(keys, 0, 256);
+    std::string s(spec);
+    size_t start = 0;
+    while (start <= s.size()) {
+        size_t plus = s.find('+', start);
+        std::string name = s.substr(start, plus == std::string::npos ? std::string::npos : plus - start);
+        bool found = false;
+        for (const KeyName& k : kKeyNames)
+            if (name == k.name) {
+                keys[k.code] = 1;
+                found = true;
+            }
+        if (!found) return false;
+        if (plus == std::string::npos) break;
+        start = plus + 1;
+    }
+    return true;
+}
+
+bool ParseCount(const char* s, long* out, long min, long max) {
+    if (!s) return false;
+    char* end = nullptr;
+    long v = std::strtol(s, &end, 10);
+    if (end == s || *end || v < min || v > max) return false;
+    *out = v;
+    return true;
+}
+
+struct Replay {
+    bool started = false;
+    bool ended = false;
+    unsigned seed = 1;
+    const char* dir = nullptr;
+    const char* argv0 = nullptr;
+
+    bool EnsureStarted() {
+        if (started) return true;
+        started = true;
+        if (!StartHeadlessGame(dir, seed, argv0)) {
+            std::fprintf(stderr, "replay: the media kit could not start\n");
+            return false;
+        }
+        return true;
+    }
+
+    // Runs frames with the given keys; stops early when the game ends.
+    void Frames(long n, const uint8_t keys[256]) {
+        SetScriptedKeys(keys);
+        for (long i = 0; i < n && !ended; ++i)
+            if (!RunFrame()) ended = true;
+        uint8_t none[256] = {};
+        SetScriptedKeys(none);
+    }
+};
+
+// A warp from the title first starts play as Z would.
+void Warp(Replay& r, int map, int x, int y) {
+    if (g.sceneCode == '0') {
+        g.playClock.playStartTick = GetTickMs(0);
+        DeleteImage(g.monsterPicture, 0);
+        g.monsterPicture = -1;
+        g.loadFailed = 0;
+    }
+    g.uiMode = 'f';
+    g.sceneCode = '1';
+    LoadMap(static_cast<i8>(map), static_cast<i8>(x), static_cast<i8>(y));
+    uint8_t none[256] = {};
+    for (int i = 0; i < 400 && g.sceneCode != '1' && !r.ended; ++i) r.Frames(1, none);
+}
+
+}  // namespace
+
+bool StartHeadlessGame(const char* dir, unsigned seed, const char* argv0) {
+    UseHeadlessBackend();
+    char base[PATH_MAX];
+    if (dir) {
+        std::snprintf(base, sizeof base, "%s", dir);
+    } else {
+        ssize_t n = readlink("/proc/self/exe", base, sizeof base - 1);
+        if (n <= 0) {
+            std::snprintf(base, sizeof base, "%s", argv0 ? argv0 : ".");
+        } else {
+            base[n] = '\0';
+        }
+        char* slash = std::strrchr(base, '/');
+        if (slash) *slash = '\0';
+        else std::snprintf(base, sizeof base, ".");
+    }
+    SetDataDir(base);
+    char saves[PATH_MAX + 8];
+    std::snprintf(saves, sizeof saves, "%s/YAYO", base);
+    SetSaveDir(saves);
+    return StartUp(seed);
+}
+
+int ToolReplay(int argc, char** argv) {
+    Replay r;
+    r.argv0 = argv[0];
+    const char* scriptPath = nullptr;
+    for (int i = 2; i < argc; ++i) {
+        if (!std::strcmp(argv[i], "--dir") && i + 1 < argc)
+            r.dir = argv[++i];
+        else if (!scriptPath)
+            scriptPath = argv[i];
+        else {
+            std::fprintf(stderr, "usage: porpor-tool replay SCRIPT|- [--dir DIR]\n");
+            return 2;
+        }
+    }
+    if (!scriptPath) {
+        std::fprintf(stderr, "usage: porpor-tool replay SCRIPT|- [--dir DIR]\n");
+        return 2;
+    }
+    FILE* in = std::strcmp(scriptPath, "-") == 0 ? stdin : std::fopen(scriptPath, "r");
+    if (!in) {
+        std::fprintf(stderr, "replay: cannot read %s\n", scriptPath);
+        return 2;
+    }
+    char lineBuf[4096];
+    int lineNo = 0;
+    int rc = 0;
+    while (!r.ended && std::fgets(lineBuf, sizeof lineBuf, in)) {
+        ++lineNo;
+        char* hash = std::strchr(lineBuf, '#');
+        if (hash) *hash = '\0';
+        char* tok[6] = {};
+        int n = 0;
+        for (char* t = std::strtok(lineBuf, " \t\r\n"); t && n < 6; t = std::strtok(nullptr, " \t\r\n")) tok[n++] = t;
+        if (n == 0) continue;
+        const char* cmd = tok[0];
+        long a = 0, b = 0, c = 0;
+        bool ok = true;
+        if (!std::strcmp(cmd, "seed")) {
+            ok = n == 2 && !r.started && ParseCount(tok[1], &a, 0, 0xFFFFFFFFL);
+            if (ok) r.seed = static_cast<unsigned>(a);
+        } else if (!std::strcmp(cmd, "wait")) {
+            ok = n == 2 && ParseCount(tok[1], &a, 0, 100000000L) && r.EnsureStarted();
+            uint8_t none[256] = {};
+            if (ok) r.Frames(a, none);
+        } else if (!std::strcmp(cmd, "keys")) {
+            uint8_t keys[256];
+            ok = n == 3 && ParseKeys(tok[1], keys) && ParseCount(tok[2], &a, 0, 100000000L) && r.EnsureStarted();
+            if (ok) r.Frames(a, keys);
+        } else if (!std::strcmp(cmd, "shot")) {
+            ok = n == 2 && r.EnsureStarted();
+            if (ok && !SaveScreenshotPng(tok[1])) {
+                std::fprintf(stderr, "replay: line %d: cannot write %s\n", lineNo, tok[1]);
+                rc = 1;
+            }
+        } else if (!std::strcmp(cmd, "state")) {
+            ok = n == 2 && r.EnsureStarted();
+            if (ok) {
+                FILE* out = std::strcmp(tok[1], "-") == 0 ? stdout : std::fopen(tok[1], "w");
+                if (!out) {
+                    std::fprintf(stderr, "replay: line %d: cannot write %s\n", lineNo, tok[1]);
+                    rc = 1;
+                } else {
+                    DumpStateJson(out);
+                    if (out != stdout) std::fclose(out);
+                    else std::fflush(stdout);
+                }
+            }
+        } else if (!std::strcmp(cmd, "warp")) {
+            ok = n == 4 && ParseCount(tok[1], &a, 0, kMapCount - 1) && ParseCount(tok[2], &b, 0, 127) &&
+                 ParseCount(tok[3], &c, 0, 127) && r.EnsureStarted();
+            if (ok) Warp(r, static_cast<int>(a), static_cast<int>(b), static_cast<int>(c));
+        } else if (!std::strcmp(cmd, "set")) {
+            ok = n == 3 && r.EnsureStarted() && SetStateField(tok[1], tok[2]);
+        } else if (!std::strcmp(cmd, "give")) {
+            ok = n == 2 && ParseCount(tok[1], &a, 1, kItemCatalogueSize - 1) && r.EnsureStarted();
+            if (ok) AddItem(static_cast<int>(a), 'a');
+        } else {
+            ok = false;
+        }
+        if (!ok) {
+            std::fprintf(stderr, "replay: bad script line %d\n", lineNo);
+            if (in != stdin) std::fclose(in);
+            if (r.started) ShutDown();
+            return 2;
+        }
+    }
+    if (in != stdin) std::fclose(in);
+    if (r.ended) std::printf("ended at frame %llu\n", static_cast<unsigned long long>(PresentedFrames()));
+    if (r.started) ShutDown();
+    return rc;
+}

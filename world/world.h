@@ -1,0 +1,27 @@
+// The world: map catalogue and loading, map view, links between maps, the
+// effects of each step, the map objects and random encounters.
+#pragma once
+
+#include "shell/state.h"
+
+constexpr int kMapCount = 26;
+constexpr i8 kRemovedMap = 99;
+
+// Loads map mapId into the MapBuffer, places the heroine at (x, y), sets the
+// view radius and music and starts the 30-frame transition wait.
+void LoadMap(i8 mapId, i8 x, i8 y);
+// Draws the visible cells, the map objects and the heroine.
+void DrawMapView();
+// Follows the link of the cell the heroine stands on (tile codes 0..6).
+void FollowMapLink();
+// Runs the effects of the cell the heroine has just stepped onto.
+void StepEffects();
+// Sets map, cell and picture of all 109 map objects.
+void FillMapObjects();
+// 2 when an object of the current map stands next to the heroine in
+// direction 'u', 'd', 'l' or 'r'; otherwise 0.
+int ObjectAt(char direction);
+// Runs the event of every object of the current map on that neighbour cell.
+void ExamineObjects(char direction);
+// Rolls for a random encounter at rate percent after the repel tests.
+void TryEncounter(int rate);
