@@ -12,3 +12,8 @@ void SetSaveDir(const char* dir);
 const char* GetSaveDir();
 // The full path of a file in the save folder (a static buffer per call slot).
 const char* SavePath(const char* fileName);
+
+// Tests: the write step of the next saves that fails, as a crash or a full
+// disk would (None for normal saving).
+enum class SaveStep : int { None = 0, Create, Write, Flush, Rename };
+void SetSaveFaultStep(SaveStep step);

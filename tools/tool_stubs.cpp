@@ -10,10 +10,6 @@ int NotYet(const char* name) {
 }
 }  // namespace
 
-int ToolMapDump(int, char**) { return NotYet("map-dump"); }
-int ToolMapPng(int, char**) { return NotYet("map-png"); }
 int ToolSheet(int, char**) { return NotYet("sheet"); }
-int ToolSaveDecode(int, char**) { return NotYet("save-decode"); }
-int ToolSaveEncode(int, char**) { return NotYet("save-encode"); }
 int ToolBench(int, char**) { return NotYet("bench"); }
 int ToolAutoplay(int, char**) { return NotYet("autoplay"); }

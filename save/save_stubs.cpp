@@ -1,5 +1,0 @@
-// Placeholders for save operations not written yet.
-#include "save/save.h"
-
-void SaveGame() {}
-int LoadGame() { return 0; }

@@ -1,0 +1,62 @@
+// `porpor-tool save-decode` and `save-encode`: between the scrambled save
+// file and its plain record, for people and tests that look inside saves.
+#include <cstdio>
+#include <cstring>
+
+#include "save/save_record.h"
+#include "tools/commands.h"
+
+namespace {
+
+// Reads a whole small file; false when missing or too long for a record.
+bool ReadSmallFile(const char* path, char* buf, size_t cap, size_t* len) {
+    FILE* f = std::fopen(path, "rb");
+    if (!f) return false;
+    *len = std::fread(buf, 1, cap, f);
+    bool tooLong = std::fgetc(f) != EOF;
+    std::fclose(f);
+    return !tooLong;
+}
+
+}  // namespace
+
+int ToolSaveDecode(int argc, char** argv) {
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: porpor-tool save-decode FILE\n");
+        return 2;
+    }
+    char scrambled[kMaxRecordBytes];
+    size_t len = 0;
+    if (!ReadSmallFile(argv[2], scrambled, sizeof scrambled, &len)) {
+        std::fprintf(stderr, "save-decode: cannot read %s (missing or not a save)\n", argv[2]);
+        return 1;
+    }
+    char plain[kMaxRecordBytes + 1];
+    len = UnscrambleRecord(scrambled, len, plain);
+    std::fwrite(plain, 1, len, stdout);
+    std::fputc('\n', stdout);
+    return 0;
+}
+
+int ToolSaveEncode(int argc, char** argv) {
+    if (argc != 4) {
+        std::fprintf(stderr, "usage: porpor-tool save-encode PLAINFILE OUT\n");
+        return 2;
+    }
+    char plain[kMaxRecordBytes];
+    size_t len = 0;
+    if (!ReadSmallFile(argv[2], plain, sizeof plain, &len)) {
+        std::fprintf(stderr, "save-encode: cannot read %s (missing or too long)\n", argv[2]);
+        return 1;
+    }
+    // A trailing line end is not part of the record.
+    while (len > 0 && (plain[len - 1] == '\n' || plain[len - 1] == '\r')) --len;
+    char scrambled[kMaxRecordBytes];
+    ScrambleRecord(plain, scrambled, len);
+    FILE* out = std::fopen(argv[3], "wb");
+    if (!out || std::fwrite(scrambled, 1, len, out) != len || std::fclose(out) != 0) {
+        std::fprintf(stderr, "save-encode: cannot write %s\n", argv[3]);
+        return 1;
+    }
+    return 0;
+}
