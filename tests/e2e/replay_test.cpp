@@ -1,0 +1,91 @@
+// End to end: the developer tool replays a key script through the real
+// frame loop headless and dumps the state; the script language's errors.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <string>
+
+namespace {
+
+struct ToolRun {
+    int exitCode;
+    std::string out;
+};
+
+// Runs porpor-tool replay with a script on standard input.
+ToolRun Replay(const std::string& script) {
+    std::string path = ::testing::TempDir() + "replay_script.txt";
+    std::ofstream(path) << script;
+    std::string cmd = std::string(PORPOR_TOOL) + " replay " + path + " --dir " + PORPOR_DATA_DIR + " 2>&1";
+    FILE* p = popen(cmd.c_str(), "r");
+    ToolRun r{-1, ""};
+    if (!p) return r;
+    char buf[4096];
+    size_t n;
+    while ((n = fread(buf, 1, sizeof buf, p)) > 0) r.out.append(buf, n);
+    int status = pclose(p);
+    r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return r;
+}
+
+bool Has(const std::string& s, const std::string& part) { return s.find(part) != std::string::npos; }
+
+}  // namespace
+
+TEST(Replay, ZFromTheTitleEntersTheVillageField) {
+    ToolRun r = Replay("seed 7\nwait 3\nstate -\nkeys Z 1\nwait 20\nstate -\n");
+    ASSERT_EQ(r.exitCode, 0) << r.out;
+    size_t second = r.out.find("{\"frame\":24");
+    ASSERT_NE(second, std::string::npos) << r.out;
+    std::string first = r.out.substr(0, second);
+    std::string after = r.out.substr(second);
+    EXPECT_TRUE(Has(first, "\"sceneCode\":\"0\""));
+    EXPECT_TRUE(Has(after, "\"sceneCode\":\"1\""));
+    EXPECT_TRUE(Has(after, "\"currentMap\":21,\"heroineX\":28,\"heroineY\":29"));
+    // Tests are compiled to Shift-JIS; the dump is UTF-8, so compare UTF-8 bytes.
+    EXPECT_TRUE(Has(after, reinterpret_cast<const char*>(u8"\"name\":\"ころみん\""))) << "texts are dumped as UTF-8";
+}
+
+TEST(Replay, SetWarpAndGiveChangeTheState) {
+    ToolRun r = Replay("set heroine.gold 5000\nset objects.46.eventState 9\nset messageSpeed 20\ngive 27\n"
+                   "warp 0 76 37\nstate -\n");
+    ASSERT_EQ(r.exitCode, 0) << r.out;
+    EXPECT_TRUE(Has(r.out, "\"gold\":5000"));
+    EXPECT_TRUE(Has(r.out, "\"messageSpeed\":20"));
+    EXPECT_TRUE(Has(r.out, "\"currentMap\":0,\"heroineX\":76,\"heroineY\":37"));
+    EXPECT_TRUE(Has(r.out, "\"sceneCode\":\"1\""));
+    EXPECT_TRUE(Has(r.out, "\"inventory\":[27,"));
+}
+
+TEST(Replay, EscEndsTheGameAndReportsTheFrame) {
+    ToolRun r = Replay("wait 5\nkeys ESC 3\nwait 100\n");
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_TRUE(Has(r.out, "ended at frame 5")) << r.out;
+}
+
+TEST(Replay, BadLinesExitWithTwoAndTheLineNumber) {
+    const char* bad[] = {
+        "wait 1\nfly 3\n",          // unknown command
+        "wait 1\nkeys Z+P 3\n",     // unknown key
+        "wait 1\nseed 3\n",         // seed after the first frame
+        "wait 1\nset nosuch 1\n",   // unknown path
+        "wait 1\nwait -4\n",        // bad count
+    };
+    for (const char* script : bad) {
+        ToolRun r = Replay(script);
+        EXPECT_EQ(r.exitCode, 2) << script;
+        EXPECT_TRUE(Has(r.out, "line 2")) << script << r.out;
+    }
+}
+
+TEST(Replay, ShotWritesAPngOfTheTitle) {
+    std::string png = ::testing::TempDir() + "title_shot.png";
+    std::remove(png.c_str());
+    ToolRun r = Replay("wait 2\nshot " + png + "\n");
+    ASSERT_EQ(r.exitCode, 0) << r.out;
+    std::ifstream in(png, std::ios::binary);
+    char magic[8] = {};
+    in.read(magic, 8);
+    EXPECT_EQ(std::string(magic + 1, 3), "PNG");
+}
