@@ -15,3 +15,15 @@ void DoMonsterAction(int code);
 int RollDamage(const Combatant& attacker, const Combatant& defender);
 void CountDownEffects();
 bool CheckLevelUp();
+
+// The battle screen, drawn every battle frame.
+void DrawBattleStatus();
+void DrawBattleCommands();
+void DrawMessageWindowBackground();
+void DrawMessageLines();
+void DrawMonster();
+void DrawScouter();
+
+// Rewards of a victory (lines 1 and 2) and the level-up growth phase 'L'.
+void GiveRewards();
+void GrowthMessages();

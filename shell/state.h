@@ -154,6 +154,8 @@ struct GameState {
     int monsterPicture;
     int monsterPictureX;
     int monsterPictureY;
+    u8 beadsAmount;  // the prayer beads' draw, kept from its step s to 2s
+    u8 soulDrainAmount;  // the soul drain's draw, kept from its step 3s to 4s
 
     // Inventory, storage, items
     InventorySlot inventory[kInventorySize];

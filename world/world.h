@@ -25,3 +25,5 @@ int ObjectAt(char direction);
 void ExamineObjects(char direction);
 // Rolls for a random encounter at rate percent after the repel tests.
 void TryEncounter(int rate);
+// The ten monster ids of the zone of a map cell, or nullptr where none.
+const int* EncounterZone(int mapId, int x, int y);

@@ -1,0 +1,49 @@
+// The step rules shared by every battle action (which step runs at the
+// current clock, ending and jumping), the message-line writer, and the small
+// record operations both sides use.
+#include <cstdarg>
+#include <cstdio>
+
+#include "battle/battle_internal.h"
+#include "media/media.h"
+
+int MessageSpeedFrames() { return g.messageSpeed; }
+
+int ActionStep() {
+    const int s = MessageSpeedFrames();
+    for (int k = 0; k <= 5; ++k) {
+        if (g.battleClock == k * s) return k;
+    }
+    return -1;
+}
+
+void EndAction() { g.battleClock = static_cast<i16>(999 - MessageSpeedFrames()); }
+
+void JumpToStep(int k) { g.battleClock = static_cast<i16>((k - 1) * MessageSpeedFrames() + 1); }
+
+void WriteLine(int n, const char* format, ...) {
+    if (n < 0 || n >= kMessageLineCount) return;
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(g.messageLines[n], kMessageLineBytes, format, args);
+    va_end(args);
+}
+
+const char* HeroineName() { return g.heroineInBattle.name; }
+const char* MonsterName() { return g.monster.name; }
+
+void HurtHeroine(int d) {
+    int hp = g.heroineInBattle.hp - d;
+    g.heroineInBattle.hp = static_cast<i16>(hp < 0 ? 0 : hp);
+}
+
+void HealMonster(int amount) {
+    int hp = g.monster.hp + amount;
+    if (hp > g.monster.maxHp) hp = g.monster.maxHp;
+    g.monster.hp = static_cast<i16>(hp);
+}
+
+int GuardDivided(int d) { return g.guardFlag ? d / 3 : d; }
+
+void PlayMonsterHitSound() { PlaySound(g.media.monsterHitSound, 1, 1); }
+void PlayHeroineHitSound() { PlaySound(g.media.heroineHitSound, 1, 1); }

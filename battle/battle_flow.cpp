@@ -1,0 +1,286 @@
+// The battle flow: setting a battle up, the battle frame, the phases of a
+// cycle (heroine, monster, end of cycle, battle over) with their clock
+// pacing, and leaving the battle (music, story outcomes, bonuses, grace).
+#include <cstring>
+
+#include "battle/battle.h"
+#include "battle/battle_internal.h"
+#include "events/events.h"
+#include "field/field.h"
+#include "items/items.h"
+#include "media/media.h"
+#include "shell/random.h"
+#include "shell/shell.h"
+#include "world/world.h"
+
+namespace {
+
+// Story monsters whose outcome the story reads, and the objects it lives in.
+constexpr const char* kWitchName = "魔女へケティ";
+constexpr const char* kLastBossName = "ポルポルポルダ";
+constexpr const char* kGodName = "神様";
+constexpr int kWitchObject = 46;
+constexpr int kGodObject = 47;
+constexpr int kHomeMap = 21;
+
+// The clock value at which a phase hands over to the next.
+constexpr int kPhaseDone = 1000;
+
+bool IsRunningStep() {
+    const int s = MessageSpeedFrames();
+    const int c = g.battleClock;
+    return c == s || c == 2 * s || c == 3 * s || c == 4 * s || c == 5 * s;
+}
+
+// Adds (sign +1) or takes off (sign -1) the equipment bonuses on a record,
+// judged by its own equip flags and the current inventory.
+void ApplyEquipmentBonuses(Combatant& c, int sign) {
+    if (c.tail[kTailWeaponEquipped]) {
+        c.attack = static_cast<u8>(c.attack + sign * g.inventory[0].attackBonus);
+    }
+    if (c.tail[kTailArmourEquipped]) {
+        const int slot = g.inventory[0].id <= 10 ? 1 : 0;
+        c.defence = static_cast<u8>(c.defence + sign * g.inventory[slot].defenceBonus);
+    }
+    if (HasItem(23)) {
+        c.attack = static_cast<u8>(c.attack + sign * 10);
+        c.defence = static_cast<u8>(c.defence + sign * 10);
+    }
+}
+
+bool MonsterIs(const char* name) { return std::strcmp(g.monster.name, name) == 0; }
+
+void HeroineTurn() {
+    if (g.battleClock == kPhaseDone) {
+        g.battlePhase = g.monster.hp == 0 ? 'E' : 'T';
+        g.battleClock = 0;
+        return;
+    }
+    if (g.battleClock == 0) {
+        ClearMessageLines();
+        DoHeroineAction(g.heroineActionCode);
+    }
+    if (IsRunningStep()) DoHeroineAction(g.heroineActionCode);
+    if (g.sceneCode != '2') return;  // she fled
+    if (g.uiMode == '0' && g.battleClock < kPhaseDone) ++g.battleClock;
+}
+
+int ChooseMonsterAction() {
+    const i8 sleep = g.monster.effects[kEffSleep];
+    if (sleep >= kTurnedOverSleep) return kMonsterTurnedOver;
+    if (sleep > 0) return kMonsterAsleep;
+    if (IsEquipped(18) && Rand() % 6 == 0) return kMonsterCharmed;
+    if (MonsterTrait() >= kForcedActionBase) {
+        MonsterTrait() = static_cast<u8>(MonsterTrait() - kForcedActionBase);
+        return MonsterTrait();
+    }
+    return MonsterAction(Rand() % 6);
+}
+
+void MonsterTurn() {
+    if (g.battleClock == kPhaseDone) {
+        ClearMessageLines();
+        g.battlePhase = g.heroineInBattle.hp == 0 ? 'E' : 'Z';
+        g.battleClock = 0;
+        return;
+    }
+    if (g.battleClock == 0) {
+        ClearMessageLines();
+        g.monsterActionCode = static_cast<u8>(ChooseMonsterAction());
+        DoMonsterAction(g.monsterActionCode);
+    }
+    if (IsRunningStep()) DoMonsterAction(g.monsterActionCode);
+    if (g.sceneCode != '2') return;  // the monster left the battle
+    if (g.uiMode == '0') ++g.battleClock;
+}
+
+void EndOfCycle() {
+    if (g.battleClock == kPhaseDone) {
+        g.battlePhase = 'P';
+        ClearMessageLines();
+        if (g.heroineInBattle.effects[kEffSleep] > 0) {
+            g.uiMode = '0';
+            g.heroineActionCode = kHeroineAsleep;
+            g.battleClock = 0;
+        } else {
+            g.uiMode = 'A';
+            g.battleClock = 999;
+            WriteLine(0, "どうする？");
+        }
+        return;
+    }
+    if (g.battleClock == 0) {
+        ClearMessageLines();
+        CountDownEffects();
+    }
+    if (g.battleClock == 500) {
+        ClearMessageLines();
+        CountDownEffects();
+    }
+    if (g.uiMode == '0') ++g.battleClock;
+}
+
+void Defeat() {
+    const i32 gold = g.heroineInBattle.gold;
+    LeaveBattle();
+    g.heroine.hp = 1;
+    g.heroine.gold = gold / 2;
+    LoadMap(kHomeMap, 24, 25);
+    StopSound(g.media.fieldMusic);
+    StopSound(g.media.dungeonMusic);
+    g.transitionWait = 200;
+    g.sceneCode = '8';
+    g.objects[0].eventState = 9;
+    RunEvent(0);
+}
+
+void BattleOver() {
+    const int s = MessageSpeedFrames();
+    const int clock = g.battleClock;
+    const bool won = g.monster.hp == 0;
+    const bool alive = g.heroineInBattle.hp != 0;
+    if (clock == 0) {
+        ClearMessageLines();
+        if (won) {
+            WriteLine(0, "%sをやっつけた", MonsterName());
+        } else if (!alive) {
+            WriteLine(0, "%sは氏んでしまった・・orz", HeroineName());
+        }
+    }
+    if (clock == s && won && g.monster.exp > 0) GiveRewards();
+    if (clock == 3 * s) {
+        bool raised = false;
+        if (g.monster.exp > 0 && alive) raised = CheckLevelUp();
+        if (!raised && alive) {
+            LeaveBattle();
+            return;
+        }
+    }
+    if (clock == 4 * s && !alive) {
+        Defeat();
+        return;
+    }
+    if (clock == 5 * s) {
+        g.battleClock = 0;
+        ClearMessageLines();
+        g.battlePhase = 'L';
+    }
+    ++g.battleClock;
+}
+
+}  // namespace
+
+void StartBattle(int monsterId) {
+    StopSound(g.media.fieldMusic);
+    StopSound(g.media.dungeonMusic);
+    PlaySound(g.media.battleMusic, 3, 1);
+    g.sceneCode = '2';
+    LoadMonster(monsterId);
+
+    int w = 0, h = 0;
+    GetImageSize(g.monsterPicture, &w, &h);
+    g.monsterPictureX = 240 - w / 2;
+    g.monsterPictureY = 260 - h;
+    if (MonsterIs(kLastBossName)) g.monsterPictureY += 35;
+    if (MonsterTrait() == kTraitHigherPicture) g.monsterPictureY -= 50;
+    if (MonsterTrait() == kTraitNoMpAtStart) g.monster.mp = 0;
+
+    g.heroineInBattle = g.heroine;
+    ApplyEquipmentBonuses(g.heroineInBattle, +1);
+    if (HasItem(24)) {
+        for (i8& r : g.monster.resist) {
+            if (r > 0) r = static_cast<i8>(r + 2);
+        }
+    }
+    if (HasItem(26)) {
+        static constexpr i8 kRibbonResist[5] = {2, 1, 1, 1, 2};
+        std::memcpy(g.heroineInBattle.resist, kRibbonResist, sizeof kRibbonResist);
+    }
+    if (IsEquipped(17)) {
+        i8* r = g.heroineInBattle.resist;
+        --r[1];
+        --r[2];
+        --r[4];
+        r[3] = 0;
+    }
+
+    g.battlePhase = 'P';
+    g.uiMode = 'A';
+    ClearMessageLines();
+    g.battleClock = 999;
+    WriteLine(0, "%sが現れた", MonsterName());
+    WriteLine(1, "どうする？");
+}
+
+void BattleFrame() {
+    DrawBattleStatus();
+    DrawBattleCommands();
+    RunBattlePhase();
+    DrawMonster();
+    DrawScouter();
+    BattleInput();
+}
+
+void RunBattlePhase() {
+    DrawMessageWindowBackground();
+    switch (g.battlePhase) {
+        case 'P': HeroineTurn(); break;
+        case 'T': MonsterTurn(); break;
+        case 'Z': EndOfCycle(); break;
+        case 'E': BattleOver(); break;
+        case 'L': GrowthMessages(); break;
+        default: break;
+    }
+    DrawMessageLines();
+}
+
+void LeaveBattle() {
+    StopSound(g.media.battleMusic);
+    if (g.currentMap == 0) {
+        PlaySound(g.media.fieldMusic, 3, 1);
+    } else if (g.currentMap != kHomeMap) {
+        PlaySound(g.media.dungeonMusic, 3, 1);
+    }
+    if (g.monsterPicture != g.media.heroineImage) DeleteImage(g.monsterPicture, 0);
+
+    const bool won = g.heroineInBattle.hp != 0;
+    const bool witch = MonsterIs(kWitchName);
+    if (witch) {
+        // Her spell lowers attack and defence for good; they come back here.
+        g.heroineInBattle.attack = g.heroine.attack;
+        g.heroineInBattle.defence = g.heroine.defence;
+        if (won) {
+            g.objects[kWitchObject].eventState = 2;
+        } else {
+            g.objects[kWitchObject].eventState = 0;
+            g.objects[kWitchObject].map = 20;
+        }
+    } else if (MonsterIs(kLastBossName)) {
+        if (won) {
+            g.objects[kWitchObject].eventState = 9;
+            StopSound(g.media.dungeonMusic);
+        } else {
+            g.objects[kWitchObject].eventState = 0;
+            g.objects[kWitchObject].map = 20;
+            // The story swapped in the final battle's track; bring back ours.
+            g.media.battleMusic = LoadSound("oto/teki.mp3", 3);
+        }
+    } else if (MonsterIs(kGodName)) {
+        g.objects[kGodObject].eventState = won ? 3 : 1;
+    }
+
+    g.heroine = g.heroineInBattle;
+    ResetResist();
+    ClearEffects();
+    if (!witch) ApplyEquipmentBonuses(g.heroine, -1);
+
+    if (g.repelCounter >= 0) {
+        g.repelCounter = static_cast<i16>(g.repelCounter + 500);
+    } else {
+        g.repelCounter = static_cast<i16>(g.repelCounter - 800);
+    }
+    g.monsterBlink = 0;
+    g.guardFlag = 0;
+    g.uiMode = 'f';
+    g.sceneCode = '1';
+}

@@ -1,0 +1,133 @@
+// The battle screen: the heroine's status window, the command window (menu,
+// spell list, item list), the message window, the monster picture with its
+// blink, and the scouter's monster window.
+#include "battle/battle.h"
+#include "battle/battle_internal.h"
+#include "items/items.h"
+#include "media/media.h"
+
+namespace {
+
+struct TextRow {
+    int y;
+    const char* text;
+};
+
+// Command menu, UiMode 'A'.
+constexpr TextRow kCommandRows[] = {
+    {150, "＜＜コマンド＞＞"}, {170, "Z:戦う"},     {190, "X:魔法"},
+    {210, "C:道具"},           {230, "V:身を守る"}, {250, "B:逃げる"},
+};
+
+// The heroine's running effects under the menu, each at its own place.
+struct EffectRow {
+    int effect;
+    int y;
+    const char* text;
+    uint32_t colour;
+};
+constexpr EffectRow kEffectRows[] = {
+    {kEffAttackUp, 350, "攻撃力倍増", kBlue},
+    {kEffDefenceUp, 370, "防御力UP", kBlue},
+    {kEffDefenceDown, 390, "防御力DOWN", kMagenta},
+    {kEffIllusion, 410, "まぼろし", kMagenta},
+    {kEffMagicSealed, 430, "魔封じ", kMagenta},
+    {kEffSleep, 450, "眠り", kMagenta},
+};
+
+// Spell list, UiMode 'M': a spell shows once her level reaches it.
+struct SpellRow {
+    int y;
+    const char* text;
+    int level;
+};
+constexpr SpellRow kSpellRows[] = {
+    {170, "Z:ホミー", 1},     {190, "X:ギーラ", 2},       {210, "C:マスーサ", 4},
+    {230, "V:ルカナー", 5},   {250, "B:マホトニン", 6},   {270, "A:スクルタ", 8},
+    {290, "S:ラリホレ", 9},   {310, "D:バイキューン", 10}, {330, "F:ベホミーン", 11},
+    {350, "G:ベギラガン", 16},
+};
+
+constexpr const char* kSlotFormats[kInventorySize] = {
+    "Z:%s", "X:%s", "C:%s", "V:%s", "B:%s", "A:%s",
+    "S:%s", "D:%s", "F:%s", "G:%s", "Q:%s", "W:%s",
+};
+
+void DrawCommandMenu() {
+    for (const TextRow& row : kCommandRows) DrawText(490, row.y, row.text, kWhite, 0);
+    for (const EffectRow& row : kEffectRows) {
+        if (EffectOn(g.heroineInBattle, row.effect)) DrawText(490, row.y, row.text, row.colour, 0);
+    }
+}
+
+void DrawSpellList() {
+    DrawText(490, 150, "＜魔法＞", kWhite, 0);
+    for (const SpellRow& row : kSpellRows) {
+        if (g.heroineInBattle.level >= row.level) DrawText(490, row.y, row.text, kWhite, 0);
+    }
+    DrawText(490, 452, "(SPACE:戻る)", kWhite, 0);
+}
+
+void DrawItemList() {
+    DrawText(490, 150, "＜道具＞", kWhite, 0);
+    DrawText(490, 452, "(SPACE:戻る)", kWhite, 0);
+    if (g.inventory[0].id == 0) {
+        DrawText(490, 170, "何も持っていない", kWhite, 0);
+        return;
+    }
+    const int equipped =
+        (g.heroine.tail[kTailWeaponEquipped] ? 1 : 0) + (g.heroine.tail[kTailArmourEquipped] ? 1 : 0);
+    for (int k = 0; k < kInventorySize && g.inventory[k].id != 0; ++k) {
+        const uint32_t colour = k < equipped ? kYellow : kWhite;
+        DrawTextFormat(490, 170 + 20 * k, colour, kSlotFormats[k], g.inventory[k].name);
+    }
+}
+
+}  // namespace
+
+void DrawBattleStatus() {
+    const Combatant& h = g.heroineInBattle;
+    DrawRect(485, 10, 636, 135, kWhite, 0);
+    DrawTextFormat(490, 20, kWhite, "%s(LV:%2d)", h.name, h.level);
+    DrawTextFormat(490, 40, kWhite, "HP:%3d/%3d", h.hp, h.maxHp);
+    DrawTextFormat(490, 60, kWhite, "MP:%3d/%3d", h.mp, h.maxMp);
+    DrawTextFormat(490, 90, kWhite, "経験値　:%5d", h.exp);
+    DrawTextFormat(490, 110, kWhite, "ゴールド:%5d G", h.gold);
+}
+
+void DrawBattleCommands() {
+    DrawRect(485, 145, 636, 477, kWhite, 0);
+    switch (g.uiMode) {
+        case 'A': DrawCommandMenu(); break;
+        case 'M': DrawSpellList(); break;
+        case 'D': DrawItemList(); break;
+        default: break;
+    }
+}
+
+void DrawMessageWindowBackground() {
+    DrawRect(35, 275, 450, 475, kWhite, 1);
+    DrawRect(40, 280, 445, 470, kBlack, 1);
+}
+
+void DrawMessageLines() {
+    for (int k = 0; k < kMessageLineCount; ++k) DrawText(50, 290 + 30 * k, g.messageLines[k], kWhite, 0);
+}
+
+void DrawMonster() {
+    if (g.monster.hp == 0 && (g.battlePhase == 'E' || g.battlePhase == 'L')) return;
+    if (g.monsterBlink > 0) {
+        --g.monsterBlink;
+        if (g.monsterBlink % 4 == 0) return;
+    }
+    DrawImage(g.monsterPictureX, g.monsterPictureY, g.monsterPicture, 1);
+}
+
+void DrawScouter() {
+    if (!HasItem(21)) return;
+    const Combatant& m = g.monster;
+    DrawRect(3, 10, 150, 85, kWhite, 0);
+    DrawTextFormat(6, 20, kWhite, "%s", m.name);
+    DrawTextFormat(10, 40, kWhite, "　HP:%3d/%3d", m.hp, m.maxHp);
+    DrawTextFormat(10, 60, kWhite, "　MP:%3d/%3d", m.mp, m.maxMp);
+}

@@ -1,0 +1,358 @@
+// The heroine's side of a battle: the damage roll both sides use, her weapon
+// hit, and DoHeroineAction with its step scripts (attack, guard, flight,
+// sleep, the ten spells, items and the weapon specials 101..106).
+#include "battle/battle.h"
+#include "battle/battle_internal.h"
+#include "items/items.h"
+#include "media/media.h"
+#include "shell/random.h"
+
+namespace {
+
+// The heroine's battle spells, by action code 11..20.
+struct SpellRow {
+    int code;
+    const char* castLine;  // line 0, with her name
+    int mp;
+    int family;            // resist index the monster is tested on; -1 none
+};
+constexpr SpellRow kSpells[] = {
+    {11, "%sはホミーの魔法を唱えた", 4, -1},
+    {12, "%sはギーラの魔法を唱えた", 2, 0},
+    {13, "%sはマスーサの魔法を唱えた", 2, 1},
+    {14, "%sはルカナーの魔法を唱えた", 3, 4},
+    {15, "%sはマホトニンの魔法を唱えた", 2, 2},
+    {16, "%sはスクルタの魔法を唱えた", 3, -1},
+    {17, "%sはラリホレの魔法を唱えた", 2, 3},
+    {18, "%sはバイキューンの魔法を唱えた", 4, -1},
+    {19, "%sはベホミーンの魔法を唱えた", 7, -1},
+    {20, "%sはベギラガンの魔法を唱えた", 8, 0},
+};
+
+// Items that work in battle.
+constexpr int kStrawberry = 27;
+constexpr int kMagicBerry = 28;
+constexpr int kElixirBerry = 29;
+constexpr int kPrayerBeads = 34;
+// The beads break when their draw is this much or less.
+constexpr int kBeadsBreakAtMost = 15;
+
+constexpr int kDartLevelLimit = 23;  // also the level that bars flight
+
+Combatant& H() { return g.heroineInBattle; }
+Combatant& M() { return g.monster; }
+
+void HealHeroine(int amount) {
+    int hp = H().hp + amount;
+    if (hp > H().maxHp) hp = H().maxHp;
+    H().hp = static_cast<i16>(hp);
+}
+
+void HurtMonster(int n) {
+    int hp = M().hp - n;
+    M().hp = static_cast<i16>(hp < 0 ? 0 : hp);
+}
+
+void ShortenMonsterSleep() {
+    if (M().effects[kEffSleep] >= 2) --M().effects[kEffSleep];
+}
+
+void CastSpell(const SpellRow& spell) {
+    if (EffectOn(H(), kEffMagicSealed)) {
+        WriteLine(1, "しかし、%sの魔法は封じられている", HeroineName());
+        return;
+    }
+    if (H().mp < spell.mp) {
+        WriteLine(1, "しかし、ＭＰが足りない！");
+        return;
+    }
+    H().mp = static_cast<i16>(H().mp - spell.mp);
+    if (spell.family >= 0) {
+        const int chance = M().resist[spell.family];
+        if (chance == 0) {
+            WriteLine(1, "しかし、%sは魔法をはじき返した", MonsterName());
+            return;
+        }
+        if (Rand() % 4 >= chance) {
+            WriteLine(1, "しかし、%sにはきかなかった", MonsterName());
+            return;
+        }
+    }
+    switch (spell.code) {
+        case 11: {
+            const int amount = Rand() % 5 + 35;
+            HealHeroine(amount);
+            WriteLine(1, "%sのＨＰが%d 回復した", HeroineName(), amount);
+            break;
+        }
+        case 12: {
+            const int n = Rand() % 5 + 20;
+            HurtMonster(n);
+            PlayHeroineHitSound();
+            g.monsterBlink = 20;
+            WriteLine(1, "%sに%dポイントのダメージを与えた", MonsterName(), n);
+            break;
+        }
+        case 13:
+            M().effects[kEffIllusion] = static_cast<i8>(Rand() % 3 + 6);
+            WriteLine(1, "%sは幻に包まれた", MonsterName());
+            break;
+        case 14:
+            M().effects[kEffDefenceDown] = static_cast<i8>(Rand() % 3 + 8);
+            WriteLine(1, "%sは防御力が下がった", MonsterName());
+            break;
+        case 15:
+            M().effects[kEffMagicSealed] = static_cast<i8>(Rand() % 3 + 6);
+            WriteLine(1, "%sは魔法が使えなくなった", MonsterName());
+            break;
+        case 16:
+            H().effects[kEffDefenceUp] = static_cast<i8>(Rand() % 3 + 8);
+            WriteLine(1, "%sの防御力が上がった", HeroineName());
+            break;
+        case 17:
+            M().effects[kEffSleep] = static_cast<i8>(Rand() % 4 + 3);
+            WriteLine(1, "%sは深い眠りに落ちた", MonsterName());
+            break;
+        case 18:
+            H().effects[kEffAttackUp] = static_cast<i8>(Rand() % 3 + 6);
+            WriteLine(1, "%sの攻撃力が倍になった", HeroineName());
+            break;
+        case 19: {
+            const int amount = Rand() % 10 + 85;
+            HealHeroine(amount);
+            WriteLine(1, "%sのＨＰが%d 回復した", HeroineName(), amount);
+            break;
+        }
+        case 20: {
+            const int n = Rand() % 20 + 90;
+            HurtMonster(n);
+            PlayHeroineHitSound();
+            g.monsterBlink = 60;
+            WriteLine(1, "%sに%dのダメージを与えた", MonsterName(), n);
+            break;
+        }
+        default: break;
+    }
+}
+
+void Flee() {
+    if (M().level >= kDartLevelLimit) {
+        WriteLine(1, "しかし%sは逃げられない！", HeroineName());
+        return;
+    }
+    if (EffectOn(M(), kEffSleep)) {
+        LeaveBattle();
+        return;
+    }
+    const int r = Rand() % 20;
+    if (r + H().level - M().level - 10 < 0) {
+        WriteLine(1, "しかし回り込まれてしまった");
+        return;
+    }
+    u8& escapes = H().tail[kTailEscapeCount];
+    if (escapes < 99) ++escapes;
+    LeaveBattle();
+}
+
+void CriticalBlow() {
+    ShortenMonsterSleep();
+    const bool doubled = EffectOn(H(), kEffAttackUp);
+    int n = Rand() % 20 + H().attack - 10;
+    if (doubled) n *= 2;
+    HurtMonster(n);
+    PlayHeroineHitSound();
+    g.monsterBlink = static_cast<i8>(doubled ? 100 : 50);
+    WriteLine(2, "%sに%dポイントのダメージを与えた", MonsterName(), n);
+}
+
+// Weapon specials: steps 1..(last - 1) are hits with a share taken off.
+void MultiHit(int step, int lastStep, int share) {
+    if (step >= 1 && step < lastStep) HeroineWeaponHit(step, share, true, true);
+    if (step == lastStep) EndAction();
+}
+
+void UseItemStep(int id, int step) {
+    switch (id) {
+        case kStrawberry:
+            if (step == 0) WriteLine(0, "%sは癒しのイチゴを食べた", HeroineName());
+            if (step == 1) {
+                H().hp = H().maxHp;
+                RemoveSlot(g.selectedSlot);
+                WriteLine(1, "%sのＨＰが全回復した", HeroineName());
+            }
+            if (step == 2) EndAction();
+            return;
+        case kMagicBerry:
+            if (step == 0) WriteLine(0, "%sはマジカルベリーを食べた", HeroineName());
+            if (step == 1) {
+                int mp = H().mp + Rand() % 5 + 30;
+                if (mp > H().maxMp) mp = H().maxMp;
+                H().mp = static_cast<i16>(mp);
+                RemoveSlot(g.selectedSlot);
+                WriteLine(1, "%sのＭＰが少し回復した", HeroineName());
+            }
+            if (step == 2) EndAction();
+            return;
+        case kElixirBerry:
+            if (step == 0) WriteLine(0, "%sはエリクサ苺を食べた", HeroineName());
+            if (step == 1) {
+                H().hp = H().maxHp;
+                H().mp = H().maxMp;
+                RemoveSlot(g.selectedSlot);
+                WriteLine(1, "%sのＨＰとＭＰが完全に回復した", HeroineName());
+            }
+            if (step == 2) EndAction();
+            return;
+        case kPrayerBeads:
+            if (step == 0) WriteLine(0, "%sはばぁばの数珠をつかった", HeroineName());
+            if (step == 1) {
+                const int n = Rand() % 12 + 12;
+                g.beadsAmount = static_cast<u8>(n);
+                // The beads fill up to the heroine's own maximum.
+                int mp = H().mp + n;
+                if (mp > g.heroine.maxMp) mp = g.heroine.maxMp;
+                H().mp = static_cast<i16>(mp);
+                WriteLine(1, "ころみんのＭＰが%d回復した", n);
+            }
+            if (step == 2 && g.beadsAmount <= kBeadsBreakAtMost) {
+                WriteLine(2, "なんと、ばぁばの数珠は壊れてしまった・・");
+                RemoveSlot(g.selectedSlot);
+            }
+            if (step == 3) EndAction();
+            return;
+        default:
+            if (step == 0) WriteLine(0, "%sは道具を使おうとした", HeroineName());
+            if (step == 1) WriteLine(1, "しかし、その道具は戦闘中に使っても効果がない");
+            if (step == 2) EndAction();
+            return;
+    }
+}
+
+}  // namespace
+
+int RollDamage(const Combatant& attacker, const Combatant& defender) {
+    const int r = Rand() % 15;
+    const float factor = static_cast<float>((60 + r) / 100.0);
+    int base;
+    if (&defender == &g.monster && defender.tail[kTailTrait] == kTraitHitForOne) {
+        base = 1;
+    } else {
+        const double down = defender.effects[kEffDefenceDown] > 0 ? 0.75 : 1.0;
+        const double up = defender.effects[kEffDefenceUp] > 0 ? 1.25 : 1.0;
+        const double value = static_cast<double>(attacker.attack) * static_cast<double>(factor) -
+                             static_cast<double>(defender.defence) * 0.4 * down * up;
+        base = static_cast<int>(value);
+    }
+    if (attacker.effects[kEffAttackUp] > 0) base *= 2;
+    if (g.guardFlag == 1) base /= 3;
+    return base < 1 ? 1 : base;
+}
+
+void HeroineWeaponHit(int line, int share, bool withTests, bool receivedWording) {
+    if (withTests) {
+        if (EffectOn(H(), kEffIllusion) && Rand() % 4 != 0) {
+            WriteLine(line, "ミス。%sの攻撃は当たらない", HeroineName());
+            return;
+        }
+        if (MonsterTrait() == kTraitParries) {
+            // The draw is made even when a sleeping monster cannot parry.
+            if (Rand() % 4 == 0 && M().effects[kEffSleep] == 0) {
+                WriteLine(line, "しかし、%sは攻撃を受け流した", MonsterName());
+                return;
+            }
+        }
+    }
+    const bool doubled = EffectOn(H(), kEffAttackUp);
+    int n = RollDamage(H(), M());
+    if (share > 0) {
+        n -= doubled ? 2 * share : share;
+        if (n < 1) n = 1;
+    }
+    ShortenMonsterSleep();
+    HurtMonster(n);
+    PlayHeroineHitSound();
+    g.monsterBlink = static_cast<i8>(doubled ? 30 : 15);
+    if (receivedWording) {
+        WriteLine(line, "%sは%dポイントのダメージを受けた", MonsterName(), n);
+    } else {
+        WriteLine(line, "%sに%dポイントのダメージを与えた", MonsterName(), n);
+    }
+}
+
+void DoHeroineAction(int code) {
+    const int step = ActionStep();
+    if (step < 0) return;
+    if (code >= kItemUseBase) {
+        UseItemStep(code - kItemUseBase, step);
+        return;
+    }
+    if (code >= 11 && code <= 20) {
+        const SpellRow& spell = kSpells[code - 11];
+        if (step == 0) WriteLine(0, spell.castLine, HeroineName());
+        if (step == 1) CastSpell(spell);
+        if (step == 2) EndAction();
+        return;
+    }
+    switch (code) {
+        case kHeroineAttack:
+            if (step == 0) WriteLine(0, "%sの攻撃", HeroineName());
+            if (step == 1) HeroineWeaponHit(1, 0, true, false);
+            if (step == 2) EndAction();
+            break;
+        case kHeroineGuard:
+            if (step == 0) {
+                g.guardFlag = 1;
+                WriteLine(0, "%sは身を守っている", HeroineName());
+            }
+            if (step == 1) EndAction();
+            break;
+        case kHeroineFlee:
+            if (step == 0) WriteLine(0, "%sは逃げ出した", HeroineName());
+            if (step == 1) Flee();
+            if (step == 2) EndAction();
+            break;
+        case kHeroineAsleep:
+            if (step == 0) WriteLine(0, "%sは眠っている", HeroineName());
+            if (step == 1) EndAction();
+            break;
+        case 101:  // the spear's flip
+            if (step == 0) WriteLine(0, "%sの攻撃", HeroineName());
+            if (step == 1) WriteLine(1, "一発！ウラガエシ！");
+            if (step == 2) HeroineWeaponHit(2, 0, false, false);
+            if (step == 3) {
+                WriteLine(3, "%sをひっくり返した！", MonsterName());
+                M().effects[kEffSleep] = static_cast<i8>(M().effects[kEffSleep] + kTurnedOverSleep);
+            }
+            if (step == 4) EndAction();
+            break;
+        case 102:  // the dart's sure kill
+            if (step == 0) WriteLine(0, "%sの攻撃", HeroineName());
+            if (step == 1) {
+                PlayHeroineHitSound();
+                g.monsterBlink = 10;
+                M().hp = 0;
+                WriteLine(1, "奇跡のダーツが%sの急所に命中した！", MonsterName());
+            }
+            if (step == 2) EndAction();
+            break;
+        case 103:  // critical blow
+            if (step == 0) WriteLine(0, "%sの攻撃", HeroineName());
+            if (step == 1) WriteLine(1, "大火の会心!!!");
+            if (step == 2) CriticalBlow();
+            if (step == 3) EndAction();
+            break;
+        case 104:  // sword dance
+            if (step == 0) WriteLine(0, "%sは華麗につるぎの舞を踊った", HeroineName());
+            MultiHit(step, 5, H().attack / 10);
+            break;
+        case 105:  // triple strike
+            if (step == 0) WriteLine(0, "%sの連続攻撃", HeroineName());
+            MultiHit(step, 4, H().attack / 11);
+            break;
+        case 106:  // double strike
+            if (step == 0) WriteLine(0, "%sの連続攻撃", HeroineName());
+            MultiHit(step, 3, H().attack / 13);
+            break;
+        default: break;
+    }
+}

@@ -1,0 +1,622 @@
+// The special monster scripts: drains, breath and waves, multi-hit blows,
+// gold tricks, jokes and winks, growth, the merge, the heroine's double, the
+// charges that fix the next turn, and the bosses' combined moves.
+#include "battle/monster_specials.h"
+
+#include <cstring>
+
+#include "battle/battle.h"
+#include "battle/battle_internal.h"
+#include "items/items.h"
+#include "media/media.h"
+#include "shell/random.h"
+
+namespace {
+
+constexpr int kItemPinoSuit = 20;    // ピノさんのスーツ: breath does 0.7 times
+
+constexpr int kSpellGiira = 12;
+constexpr int kSpellMasusa = 13;
+constexpr int kSpellMahotonin = 15;
+
+Combatant& H() { return g.heroineInBattle; }
+Combatant& M() { return g.monster; }
+
+void SetName(Combatant& c, const char* name) {
+    std::strncpy(c.name, name, sizeof c.name - 1);
+    c.name[sizeof c.name - 1] = '\0';
+}
+
+// The monster's own mp test of the spells that sealed magic cannot stop.
+bool PayMpUnsealed(int cost, int jumpTo) {
+    if (M().mp < cost) {
+        WriteLine(1, "しかし、ＭＰが足りない！");
+        JumpToStep(jumpTo);
+        return false;
+    }
+    M().mp = static_cast<i16>(M().mp - cost);
+    return true;
+}
+
+// ---- Drains ---------------------------------------------------------------
+
+// 4: ドレイン. The monster's hp does not change between steps 1 and 2, so
+// both steps compute the same amount.
+int DrainAmount() { return GuardDivided(M().hp % 9 + 25); }
+
+void Drain(int step) {
+    switch (step) {
+    case 0: WriteLine(0, "%sはドレインの魔法を唱えた", MonsterName()); break;
+    case 1: {
+        if (!MonsterSpellCheck(6)) { JumpToStep(3); break; }
+        const int d = DrainAmount();
+        HurtHeroine(d);
+        PlayMonsterHitSound();
+        WriteLine(1, "%sは%dポイントのHPを吸い取られた", HeroineName(), d);
+        break;
+    }
+    case 2: {
+        const int d = DrainAmount();
+        HealMonster(d);
+        WriteLine(2, "%sのHPが%dポイント回復した", MonsterName(), d);
+        break;
+    }
+    case 3: EndAction(); break;
+    }
+}
+
+// 5: ギラギーラ, two fire rolls for one cost.
+void GiraGiira(int step) {
+    switch (step) {
+    case 0: WriteLine(0, "%sはギラギーラの魔法を唱えた", MonsterName()); break;
+    case 1:
+        if (!MonsterSpellCheck(4)) { JumpToStep(3); break; }
+        if (HeroineResists(0, 1, false)) DirectDamage(Rand() % 5 + 20, 1);
+        break;
+    case 2:
+        if (HeroineResists(0, 2, false)) DirectDamage(Rand() % 5 + 20, 2);
+        break;
+    case 3: EndAction(); break;
+    }
+}
+
+// 6: マホトール. Same hp in both steps, same amount.
+int MpDrainAmount() { return M().hp % 4 + 4; }
+
+void MahoTooru(int step) {
+    switch (step) {
+    case 0: WriteLine(0, "%sはマホトールの魔法を唱えた", MonsterName()); break;
+    case 1: {
+        if (!MonsterSpellCheck(0)) { JumpToStep(3); break; }
+        const int m = MpDrainAmount();
+        const int mp = H().mp - m;
+        H().mp = static_cast<i16>(mp < 0 ? 0 : mp);
+        WriteLine(1, "%sは%dポイントのMPを吸い取られた", HeroineName(), m);
+        break;
+    }
+    case 2: {
+        const int m = MpDrainAmount();
+        int mp = M().mp + m;
+        if (mp > M().maxMp) mp = M().maxMp;
+        M().mp = static_cast<i16>(mp);
+        WriteLine(2, "%sのMPが%dポイント回復した", MonsterName(), m);
+        break;
+    }
+    case 3: EndAction(); break;
+    }
+}
+
+// ---- The heroine's double -------------------------------------------------
+
+// The considered spells the double takes up, by the heroine's level; each
+// row overwrites one action entry. Columns: minimum level, entry, code.
+struct DoubleSpell {
+    int minLevel;
+    int entry;
+    u8 code;
+};
+constexpr DoubleSpell kDoubleSpells[] = {
+    {1, 0, 21},   // ホミー when hurt
+    {2, 1, 22},   // ギーラ
+    {2, 2, 22},
+    {4, 3, 23},   // マスーサ
+    {6, 2, 24},   // ルカナー
+    {8, 3, 25},   // マホトニン
+    {10, 2, 28},  // バイキューン
+    {11, 0, 29},  // ベホミーン
+    {16, 1, 30},  // ベギラガン
+};
+
+// The monster takes the heroine's looks, strength and susceptibilities. Her
+// sprite stays hers: LeaveBattle must not free it (it compares the handle).
+void BecomeDouble() {
+    if (g.monsterPicture != g.media.heroineImage) DeleteImage(g.monsterPicture, 0);
+    g.monsterPicture = g.media.heroineImage;
+    g.monsterPictureX = 235;
+    g.monsterPictureY = 200;
+    M().attack = H().attack;
+    M().defence = H().defence;
+    std::memcpy(M().resist, H().resist, sizeof M().resist);
+    SetName(M(), "ころみんモドキ");
+    for (int k = 0; k < 6; ++k) MonsterAction(k) = kMonsterAttack;
+    for (const DoubleSpell& row : kDoubleSpells) {
+        if (H().level >= row.minLevel) MonsterAction(row.entry) = row.code;
+    }
+}
+
+// 7: モシャスール.
+void Moshasuuru(int step) {
+    switch (step) {
+    case 0: WriteLine(0, "%sはモシャスールの魔法を唱えた", MonsterName()); break;
+    case 1:
+        if (!MonsterSpellCheck(0)) { JumpToStep(3); break; }
+        BecomeDouble();
+        break;
+    case 2: WriteLine(1, "なんとモンスターがころみんそっくりに変身した"); break;
+    case 3: EndAction(); break;
+    }
+}
+
+// ---- Big spells -------------------------------------------------------------
+
+// 8: グラビーガ, half of her hp.
+void Gurabiiga(int step) {
+    switch (step) {
+    case 0: WriteLine(0, "%sはグラビーガの魔法を唱えた", MonsterName()); break;
+    case 1:
+        if (MonsterSpellCheck(7) && HeroineResists(4, 1, false)) DirectDamage(H().hp / 2, 1);
+        break;
+    case 2: EndAction(); break;
+    }
+}
+
+// Loss of セクハーラ on one of her values: only above 100 does it bite.
+int SekuharaLoss(u8& value) {
+    const int a = value > 100 ? Rand() % 4 + 5 : 0;
+    value = static_cast<u8>(value - a);
+    return a;
+}
+
+// 9: セクハーラ (sealed magic does not stop it).
+void Sekuhaara(int step) {
+    switch (step) {
+    case 0: WriteLine(0, "%sはセクハーラの魔法を唱えた", MonsterName()); break;
+    case 1:
+        if (PayMpUnsealed(8, 5)) WriteLine(1, "卑猥な魔法が%sを襲う", HeroineName());
+        break;
+    case 2: {
+        const int a = SekuharaLoss(H().attack);
+        WriteLine(2, "%sの攻撃力が%d 下がってしまった", HeroineName(), a);
+        break;
+    }
+    case 3: {
+        const int a = SekuharaLoss(H().defence);
+        WriteLine(3, "%sの防御力が%d下がってしまった", HeroineName(), a);
+        break;
+    }
+    case 4: WriteLine(4, "・・だが、%sはちょっと嬉しそうだ", HeroineName()); break;
+    case 5: EndAction(); break;
+    }
+}
+
+// 10: ソウルドレイン (sealed magic does not stop it). The draw of step 3 is
+// kept for the line of step 4.
+void SoulDrain(int step) {
+    switch (step) {
+    case 0: WriteLine(0, "%sはソウルドレインの魔法を唱えた", MonsterName()); break;
+    case 1:
+        if (PayMpUnsealed(12, 5)) WriteLine(1, "川＇v＇）＜「お前の魂をいただこう！」");
+        break;
+    case 2: WriteLine(2, "%sの魂が吸い取られていく!", HeroineName()); break;
+    case 3: {
+        const int d = GuardDivided(Rand() % 20 + 100);
+        g.soulDrainAmount = static_cast<u8>(d);
+        HurtHeroine(d);
+        HealMonster(d);
+        PlayMonsterHitSound();
+        WriteLine(3, "%sのHPが%d 吸い取られた", HeroineName(), d);
+        break;
+    }
+    case 4: WriteLine(4, "%sのHPが%d 回復した", MonsterName(), g.soulDrainAmount); break;
+    case 5: EndAction(); break;
+    }
+}
+
+// ---- Breath, waves and blows ------------------------------------------------
+
+// 31: breath, fiercer from level 20.
+void Breath(int step) {
+    const bool fierce = M().level >= 20;
+    switch (step) {
+    case 0:
+        WriteLine(0, fierce ? "%sは激しい炎を吐いた" : "%sは炎を吐いた", MonsterName());
+        break;
+    case 1: {
+        int d = Rand() % 10 + (fierce ? 50 : 30);
+        if (IsEquipped(kItemPinoSuit)) d = static_cast<int>(d * 0.7);
+        DirectDamage(d, 1);
+        break;
+    }
+    case 2: EndAction(); break;
+    }
+}
+
+// 32: vacuum wave.
+void VacuumWave(int step) {
+    switch (step) {
+    case 0: WriteLine(0, "%sは真空波を放った", MonsterName()); break;
+    case 1: DirectDamage(Rand() % 10 + 40, 1); break;
+    case 2: EndAction(); break;
+    }
+}
+
+// 33: crushing blow; a miss passes over the hit.
+void CrushingBlow(int step) {
+    switch (step) {
+    case 0: WriteLine(0, "%sの攻撃", MonsterName()); break;
+    case 1:
+        if (MonsterMisses(1)) { JumpToStep(3); break; }
+        WriteLine(1, "ポルポルな一撃！！");
+        break;
+    case 2: {
+        const int r = RollDamage(M(), H());
+        LandMonsterHit(static_cast<int>(r * 1.8), 2);
+        break;
+    }
+    case 3: EndAction(); break;
+    }
+}
+
+// Quick hits: the roll less a share of the monster's attack, at least 1.
+int QuickShare(int r, int divisor) {
+    const int d = r - M().attack / divisor;
+    return d < 1 ? 1 : d;
+}
+int QuickHit13(int r) { return QuickShare(r, 13); }
+int QuickHit12(int r) { return QuickShare(r, 12); }
+int QuickHit10(int r) { return QuickShare(r, 10); }
+int SpellAndHit(int r) { return QuickShare(r, 15); }
+
+// 34: two quick hits.
+void TwoQuickHits(int step) {
+    switch (step) {
+    case 0: WriteLine(0, "%sはすばやく２回攻撃してきた", MonsterName()); break;
+    case 1: MonsterPhysicalHit(1, QuickHit13); break;
+    case 2: MonsterPhysicalHit(2, QuickHit12); break;
+    case 3: EndAction(); break;
+    }
+}
+
+// 35: three quick hits.
+void ThreeQuickHits(int step) {
+    switch (step) {
+    case 0: WriteLine(0, "%sはすばやく３回攻撃してきた", MonsterName()); break;
+    case 1:
+    case 2:
+    case 3: MonsterPhysicalHit(step, QuickHit10); break;
+    case 4: EndAction(); break;
+    }
+}
+
+// Tentacle k (1..4) takes off 32, 34, 36, 38 and adds a little at random.
+template <int K>
+int Tentacle(int r) {
+    const int d = r - K;
+    return (d < 1 ? 1 : d) + Rand() % 12;
+}
+constexpr int (*kTentacles[4])(int) = {Tentacle<32>, Tentacle<34>, Tentacle<36>, Tentacle<38>};
+
+// 36: tentacles, four hits.
+void Tentacles(int step) {
+    switch (step) {
+    case 0: WriteLine(0, "%sの無数の触手が襲い掛かってきた", MonsterName()); break;
+    case 1:
+    case 2:
+    case 3:
+    case 4: MonsterPhysicalHit(step, kTentacles[step - 1]); break;
+    case 5: EndAction(); break;
+    }
+}
+
+// ---- Gold, jokes and winks --------------------------------------------------
+
+// 38: a blow that shakes gold out of her purse; the gold is gone.
+void ShakeOutGold(int step) {
+    switch (step) {
+    case 0: WriteLine(0, "%sの攻撃", MonsterName()); break;
+    case 1:
+        if (!MonsterPhysicalHit(1, nullptr)) JumpToStep(3);
+        break;
+    case 2: {
+        const int lost = Rand() % 50 + 1;
+        H().gold = H().gold > lost ? H().gold - lost : 0;
+        WriteLine(2, "なんと%sは%dゴールドを落としてしまった", HeroineName(), lost);
+        break;
+    }
+    case 3: EndAction(); break;
+    }
+}
+
+// 39: theft; the stolen gold joins the thief's reward.
+void StealGold(int step) {
+    switch (step) {
+    case 0: WriteLine(0, "%sはころみんのお金を盗んできた", MonsterName()); break;
+    case 1: {
+        if (EffectOn(M(), kEffIllusion) && Rand() % 4 != 0) {
+            WriteLine(1, "しかし、%sは盗みに失敗した。", MonsterName());
+            break;
+        }
+        int taken = Rand() % 15 + 15;
+        if (taken > H().gold) taken = H().gold;
+        H().gold -= taken;
+        M().gold += taken;
+        WriteLine(1, "%sは%dゴールドを奪われた", HeroineName(), taken);
+        break;
+    }
+    case 2: EndAction(); break;
+    }
+}
+
+// 40: a boring joke costs her MP.
+void BoringJoke(int step) {
+    switch (step) {
+    case 0: WriteLine(0, "%sはつまらないギャグを言った", MonsterName()); break;
+    case 1: {
+        if (EffectOn(M(), kEffMagicSealed)) {
+            WriteLine(1, "しかし、%sのギャグは封じられている", MonsterName());
+            break;
+        }
+        const int m = Rand() % M().level + 1;
+        const int mp = H().mp - m;
+        H().mp = static_cast<i16>(mp < 0 ? 0 : mp);
+        WriteLine(1, "%sのMPが%d 減ってしまった", HeroineName(), m);
+        break;
+    }
+    case 2: EndAction(); break;
+    }
+}
+
+// One status try of the wink or the ink: takes hold if rand() % chances is
+// below her resist[family]; the counter is then rand() % spread + base.
+struct StatusTry {
+    int family;
+    int chances;
+    int effect;
+    int spread;
+    int base;
+    const char* line;
+};
+
+bool TryStatus(const StatusTry& t, int line) {
+    if (Rand() % t.chances >= H().resist[t.family]) return false;
+    H().effects[t.effect] = static_cast<i8>(Rand() % t.spread + t.base);
+    WriteLine(line, t.line, HeroineName());
+    return true;
+}
+
+// The four tries of the wink, in order. Columns: family, chances, effect,
+// spread, base, line.
+const StatusTry kWinkTries[] = {
+    {4, 5, kEffDefenceDown, 3, 3, "%sの防御力が下がってしまった"},
+    {1, 6, kEffIllusion, 3, 3, "%sは幻に包まれた"},
+    {2, 6, kEffMagicSealed, 3, 3, "%sは魔法を封じられた"},
+    {3, 5, kEffSleep, 3, 3, "%sは眠ってしまった"},
+};
+
+// 41: devil's wink; every success gets the next free line.
+void DevilsWink(int step) {
+    switch (step) {
+    case 0: WriteLine(0, "%sは悪魔のウインクを放った", MonsterName()); break;
+    case 1: {
+        int line = 1;
+        for (const StatusTry& t : kWinkTries) {
+            if (TryStatus(t, line)) ++line;
+        }
+        if (line == 1) WriteLine(1, "しかし%sは目を背けてスルーした", HeroineName());
+        break;
+    }
+    case 3: EndAction(); break;
+    }
+}
+
+// The ink's tries after illusion and the two cancellations. Columns:
+// family, chances, effect, spread, base, line.
+const StatusTry kInkIllusion = {1, 6, kEffIllusion, 3, 3, "%sは幻に包まれた"};
+const StatusTry kInkLateTries[] = {
+    {4, 7, kEffDefenceDown, 2, 2, "%sの防御力が下がってしまった"},
+    {2, 5, kEffMagicSealed, 2, 2, "%sは魔法を封じられた"},
+    {3, 5, kEffSleep, 2, 2, "%sは眠ってしまった"},
+};
+
+// Cancels one of her own effects half of the time when it is on.
+bool TryCancel(int effect, const char* line) {
+    if (!EffectOn(H(), effect) || Rand() % 2 != 0) return false;
+    H().effects[effect] = 0;
+    WriteLine(2, line, HeroineName());
+    return true;
+}
+
+// 52: dark ink: damage, then the first effect that takes hold.
+void DarkInk(int step) {
+    switch (step) {
+    case 0: WriteLine(0, "%sは暗黒の墨を吐いた", MonsterName()); break;
+    case 1: DirectDamage(Rand() % 10 + 25, 1); break;
+    case 2:
+        if (TryStatus(kInkIllusion, 2)) break;
+        if (TryCancel(kEffAttackUp, "%sのバイキューンの効果が打ち消された")) break;
+        if (TryCancel(kEffDefenceUp, "%sのスクルタの効果が打ち消された")) break;
+        for (const StatusTry& t : kInkLateTries) {
+            if (TryStatus(t, 2)) break;
+        }
+        break;
+    case 3: EndAction(); break;
+    }
+}
+
+// ---- Growth and the merge ---------------------------------------------------
+
+// 42: growth. Level 20 turns three entries into breath, level 30 stops it.
+void Growth(int step) {
+    switch (step) {
+    case 0: WriteLine(0, "%sはみるみる巨大化しはじめた", MonsterName()); break;
+    case 1:
+        WriteLine(1, "%sはレベルがあがった", MonsterName());
+        M().level = static_cast<i8>(M().level + 1);
+        M().exp += 20;
+        if (M().level == 20) {
+            MonsterAction(3) = MonsterAction(4) = MonsterAction(5) = 31;
+        } else if (M().level == 30) {
+            MonsterAction(5) = 29;
+        }
+        break;
+    case 2: {
+        const int h = Rand() % 10 + 20;
+        M().maxHp = static_cast<i16>(M().maxHp + h);
+        M().hp = static_cast<i16>(M().hp + h);
+        WriteLine(2, "%sのＨＰが%d 上がった", MonsterName(), h);
+        break;
+    }
+    case 3: {
+        const int a = Rand() % 5 + 10;
+        M().attack = static_cast<u8>(M().attack + a);
+        WriteLine(3, "%sのちからが%d 上がった", MonsterName(), a);
+        break;
+    }
+    case 4: {
+        const int d = Rand() % 5 + 10;
+        M().defence = static_cast<u8>(M().defence + d);
+        WriteLine(4, "%sのまもりが%d 上がった", MonsterName(), d);
+        break;
+    }
+    case 5: EndAction(); break;
+    }
+}
+
+// The slimes become なすびキング, which charges and then strikes.
+void BecomeNasubiKing() {
+    if (g.monsterPicture != g.media.heroineImage) DeleteImage(g.monsterPicture, 0);
+    g.monsterPicture = LoadImage("YAYO/12.poru");
+    g.monsterPictureX = 180;
+    g.monsterPictureY = 85;
+    SetName(M(), "なすびキング");
+    M().level = 8;
+    M().maxHp = 90;
+    HealMonster(55);
+    M().attack = 40;
+    MonsterAction(3) = kMonsterAttack;
+    MonsterAction(4) = MonsterAction(5) = 44;
+    MonsterTrait() = 33;
+    M().exp = 42;
+    M().gold = 46;
+}
+
+// 43: call friends and merge.
+void CallAndMerge(int step) {
+    switch (step) {
+    case 0: WriteLine(0, "%sは仲間を呼んだ", MonsterName()); break;
+    case 1: WriteLine(1, "%sが次々と集まってきた", MonsterName()); break;
+    case 2: WriteLine(2, "%s達はどんどん合体していく・・・", MonsterName()); break;
+    case 3: BecomeNasubiKing(); break;
+    case 4: WriteLine(3, "なんと、なすびキングに変身した！"); break;
+    case 5: EndAction(); break;
+    }
+}
+
+// ---- Charges: the trait names the follow-up of the next waking turn ----------
+
+void ArmFollowUp() { MonsterTrait() = static_cast<u8>(MonsterTrait() + kForcedActionBase); }
+
+// 44: charge, 45: meditation.
+void Charge(int step, const char* text) {
+    if (step == 0) {
+        WriteLine(0, text, MonsterName());
+        ArmFollowUp();
+    } else if (step == 1) {
+        EndAction();
+    }
+}
+
+// 46: surround.
+void Surround(int step) {
+    if (step == 0) {
+        WriteLine(0, "%sの無数の触手が", MonsterName());
+        WriteLine(1, "%sの周りを取り囲んできた", HeroineName());
+        ArmFollowUp();
+    } else if (step == 2) {
+        EndAction();
+    }
+}
+
+// 51: ポルポルダッコ: no miss test, no waking.
+void PorporDakko(int step) {
+    switch (step) {
+    case 0: WriteLine(0, "%sはポルポルダッコを放った", MonsterName()); break;
+    case 1: WriteLine(1, "ポルポルな触手で%sを締め付けてきた", HeroineName()); break;
+    case 2:
+        if (g.guardFlag) {
+            WriteLine(2, "%sは防御しているがあまり効果がない！", HeroineName());
+        } else {
+            WriteLine(2, "ポルポルすぎる一撃！");
+        }
+        break;
+    case 3: {
+        const int r = RollDamage(M(), H());
+        const int d = r + Rand() % 8 + 30;
+        HurtHeroine(d);
+        PlayMonsterHitSound();
+        WriteLine(3, "%sは%dポイントのダメージを受けた", HeroineName(), d);
+        break;
+    }
+    case 4: EndAction(); break;
+    }
+}
+
+// ---- A spell and a hit ------------------------------------------------------
+
+// 54, 55, 57: the spell, then a hit even when the spell failed.
+void SpellAndStrike(int step, int spellCode, const char* castText) {
+    switch (step) {
+    case 0: WriteLine(0, castText, MonsterName()); break;
+    case 1: MonsterSpellEffect(spellCode); break;
+    case 2: WriteLine(2, "%sはさらに攻撃してきた", MonsterName()); break;
+    case 3: MonsterPhysicalHit(3, SpellAndHit); break;
+    case 4: EndAction(); break;
+    }
+}
+
+}  // namespace
+
+void DoSpecialMonsterAction(int code) {
+    const int step = ActionStep();
+    if (step < 0) return;
+    switch (code) {
+    case 4: Drain(step); break;
+    case 5: GiraGiira(step); break;
+    case 6: MahoTooru(step); break;
+    case 7: Moshasuuru(step); break;
+    case 8: Gurabiiga(step); break;
+    case 9: Sekuhaara(step); break;
+    case 10: SoulDrain(step); break;
+    case 31: Breath(step); break;
+    case 32: VacuumWave(step); break;
+    case 33: CrushingBlow(step); break;
+    case 34: TwoQuickHits(step); break;
+    case 35: ThreeQuickHits(step); break;
+    case 36: Tentacles(step); break;
+    case 38: ShakeOutGold(step); break;
+    case 39: StealGold(step); break;
+    case 40: BoringJoke(step); break;
+    case 41: DevilsWink(step); break;
+    case 42: Growth(step); break;
+    case 43: CallAndMerge(step); break;
+    case 44: Charge(step, "%sは力をためている"); break;
+    case 45: Charge(step, "%sは目を閉じ静かに瞑想している"); break;
+    case 46: Surround(step); break;
+    case 51: PorporDakko(step); break;
+    case 52: DarkInk(step); break;
+    case 54: SpellAndStrike(step, kSpellMahotonin, "%sはマホトニンの魔法を唱えた"); break;
+    case 55: SpellAndStrike(step, kSpellMasusa, "%sはマスーサの魔法を唱えた"); break;
+    case 57: SpellAndStrike(step, kSpellGiira, "%sはギーラの魔法を唱えた"); break;
+    default: break;  // unused codes: no monster has them
+    }
+}

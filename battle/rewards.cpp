@@ -1,0 +1,106 @@
+// What a victory brings: experience and gold (capped at 60000), the level
+// test (one level per victory at most) and the growth messages of phase 'L'.
+#include "battle/battle.h"
+#include "battle/battle_internal.h"
+#include "shell/random.h"
+
+namespace {
+
+constexpr i32 kRewardCap = 60000;
+constexpr int kMaxLevel = 30;
+
+// Total experience needed for each level (index = level; 0 and 1 unused).
+constexpr i32 kLevelExp[kMaxLevel + 1] = {
+    0,     0,     10,    40,    100,   200,   330,   550,   900,   1400,  2000,
+    3200,  4600,  6200,  8000,  10000, 12000, 14000, 16000, 18000, 20000,
+    23000, 26500, 29500, 33000, 36500, 40000, 44000, 48000, 52000, 60000,
+};
+
+// The level-up line, one format per level, in full-width digits.
+constexpr const char* kLevelUpLines[kMaxLevel + 1] = {
+    nullptr, nullptr,
+    "%sのレベルが２に上がった", "%sのレベルが３に上がった", "%sのレベルが４に上がった",
+    "%sのレベルが５に上がった", "%sのレベルが６に上がった", "%sのレベルが７に上がった",
+    "%sのレベルが８に上がった", "%sのレベルが９に上がった", "%sのレベルが１０に上がった",
+    "%sのレベルが１１に上がった", "%sのレベルが１２に上がった", "%sのレベルが１３に上がった",
+    "%sのレベルが１４に上がった", "%sのレベルが１５に上がった", "%sのレベルが１６に上がった",
+    "%sのレベルが１７に上がった", "%sのレベルが１８に上がった", "%sのレベルが１９に上がった",
+    "%sのレベルが２０に上がった", "%sのレベルが２１に上がった", "%sのレベルが２２に上がった",
+    "%sのレベルが２３に上がった", "%sのレベルが２４に上がった", "%sのレベルが２５に上がった",
+    "%sのレベルが２６に上がった", "%sのレベルが２７に上がった", "%sのレベルが２８に上がった",
+    "%sのレベルが２９に上がった", "%sのレベルが３０に上がった",
+};
+
+// The spell a new level brings (nullptr: none).
+const char* SpellLearnt(int level) {
+    switch (level) {
+        case 2: return "ギーラの呪文を覚えた";
+        case 3: return "ノレーラの呪文を覚えた";
+        case 4: return "マスーサの呪文を覚えた";
+        case 5: return "ルカナーの呪文を覚えた";
+        case 6: return "マホトニンの呪文を覚えた";
+        case 7: return "リレニートの呪文を覚えた";
+        case 8: return "スクルタの呪文を覚えた";
+        case 9: return "ラリホレの呪文を覚えた";
+        case 10: return "バイキューンの呪文を覚えた";
+        case 11: return "ベホミーンの呪文を覚えた";
+        case 13: return "トロペスの呪文を覚えた";
+        case 16: return "ベギラガンの呪文を覚えた";
+        default: return nullptr;
+    }
+}
+
+i32 Capped(i32 value) { return value > kRewardCap ? kRewardCap : value; }
+
+}  // namespace
+
+void GiveRewards() {
+    Combatant& h = g.heroineInBattle;
+    h.exp = Capped(h.exp + g.monster.exp);
+    h.gold = Capped(h.gold + g.monster.gold);
+    WriteLine(1, "%dの経験値を獲得", g.monster.exp);
+    WriteLine(2, "%dゴールドを手に入れた", g.monster.gold);
+}
+
+bool CheckLevelUp() {
+    Combatant& h = g.heroineInBattle;
+    const int next = h.level + 1;
+    if (next < 2 || next > kMaxLevel || h.exp < kLevelExp[next]) return false;
+    h.level = static_cast<i8>(next);
+    WriteLine(3, kLevelUpLines[next], h.name);
+    return true;
+}
+
+void GrowthMessages() {
+    Combatant& h = g.heroineInBattle;
+    const int s = MessageSpeedFrames();
+    const int clock = g.battleClock;
+    if (clock == 1) {
+        const int n = Rand() % 3 + 4;
+        h.maxHp = static_cast<i16>(h.maxHp + n);
+        WriteLine(0, "最大ＨＰが%d上がった", n);
+    }
+    if (clock == s) {
+        const int n = Rand() % 3 + 4;
+        h.maxMp = static_cast<i16>(h.maxMp + n);
+        WriteLine(1, "最大ＭＰが%d上がった", n);
+    }
+    if (clock == 2 * s) {
+        const int n = Rand() % 3 + 2;
+        h.attack = static_cast<u8>(h.attack + n);
+        WriteLine(2, "ちからが%d上がった", n);
+    }
+    if (clock == 3 * s) {
+        const int n = Rand() % 3 + 2;
+        h.defence = static_cast<u8>(h.defence + n);
+        WriteLine(3, "まもりが%d上がった", n);
+    }
+    if (clock == 4 * s) {
+        if (const char* spell = SpellLearnt(h.level)) WriteLine(4, "%s", spell);
+    }
+    if (clock == 7 * s) {
+        LeaveBattle();
+        return;
+    }
+    ++g.battleClock;
+}

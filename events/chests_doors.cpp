@@ -1,0 +1,144 @@
+// The fifty treasure chests (events 50..99) and the nine locked doors
+// (100..108): what each chest holds, which key grade each door needs, and
+// how opening changes the object.
+#include "events/event_pages.h"
+#include "items/items.h"
+#include "world/world.h"
+
+namespace {
+
+constexpr int kFirstChest = 50;
+constexpr int kFirstDoor = 100;
+
+// A chest holds an item (itemId) or gold (gold with its own page).
+struct Chest {
+    int itemId;
+    int gold;
+    const char* goldPage;
+};
+
+// Chests 50..99 in order.
+constexpr Chest kChests[] = {
+    /* 50 */ {.itemId = 28},
+    /* 51 */ {.gold = 100, .goldPage = "「１００ゴールドをゲットしたやよ！」"},
+    /* 52 */ {.gold = 50, .goldPage = "「ママのへそくり５０ゴールドをゲットやよ・・」"},
+    /* 53 */ {.itemId = 34},
+    /* 54 */ {.itemId = 33},
+    /* 55 */ {.itemId = 32},
+    /* 56 */ {.itemId = 30},
+    /* 57 */ {.itemId = 40},
+    /* 58 */ {.itemId = 35},
+    /* 59 */ {.itemId = 9},
+    /* 60 */ {.itemId = 19},
+    /* 61 */ {.itemId = 27},
+    /* 62 */ {.itemId = 31},
+    /* 63 */ {.gold = 120, .goldPage = "「１２０ゴールドをゲットしたやよ！」"},
+    /* 64 */ {.itemId = 37},
+    /* 65 */ {.itemId = 28},
+    /* 66 */ {.itemId = 12},
+    /* 67 */ {.itemId = 36},
+    /* 68 */ {.itemId = 3},
+    /* 69 */ {.itemId = 40},
+    /* 70 */ {.itemId = 41},
+    /* 71 */ {.itemId = 40},
+    /* 72 */ {.itemId = 15},
+    /* 73 */ {.itemId = 40},
+    /* 74 */ {.itemId = 18},
+    /* 75 */ {.itemId = 31},
+    /* 76 */ {.itemId = 28},
+    /* 77 */ {.gold = 250, .goldPage = "「２５０ゴールドをゲットしたやよ！」"},
+    /* 78 */ {.itemId = 40},
+    /* 79 */ {.itemId = 42},
+    /* 80 */ {.itemId = 40},
+    /* 81 */ {.itemId = 8},
+    /* 82 */ {.gold = 480, .goldPage = "「４８０ゴールドをゲットしたやよ！」"},
+    /* 83 */ {.itemId = 32},
+    /* 84 */ {.itemId = 40},
+    /* 85 */ {.itemId = 27},
+    /* 86 */ {.itemId = 43},
+    /* 87 */ {.itemId = 38},
+    /* 88 */ {.gold = 1200, .goldPage = "「１２００ゴールドをゲットしたやよ！」"},
+    /* 89 */ {.itemId = 29},
+    /* 90 */ {.itemId = 32},
+    /* 91 */ {.itemId = 31},
+    /* 92 */ {.itemId = 39},
+    /* 93 */ {.itemId = 20},
+    /* 94 */ {.itemId = 10},
+    /* 95 */ {.gold = 550, .goldPage = "「５５０ゴールドをゲットしたやよ！」"},
+    /* 96 */ {.itemId = 40},
+    /* 97 */ {.itemId = 29},
+    /* 98 */ {.itemId = 30},
+    /* 99 */ {.gold = 170, .goldPage = "「１７０ゴールドをゲットしたやよ！」"},
+};
+static_assert(sizeof kChests / sizeof kChests[0] == 50, "one row per chest 50..99");
+
+// The weakest key grade that opens each door 100..108.
+constexpr int kDoorGrades[] = {
+    /* 100 */ 1,
+    /* 101 */ 1,
+    /* 102 */ 2,
+    /* 103 */ 1,
+    /* 104 */ 2,
+    /* 105 */ 2,
+    /* 106 */ 2,
+    /* 107 */ 3,
+    /* 108 */ 3,
+};
+static_assert(sizeof kDoorGrades / sizeof kDoorGrades[0] == 9, "one row per door 100..108");
+
+// grade, key item, the page when it opens the door
+struct DoorKey {
+    int grade;
+    int itemId;
+    const char* openPage;
+};
+
+// Strongest first: the best key held is the one named.
+constexpr DoorKey kDoorKeys[] = {
+    {.grade = 3, .itemId = 39, .openPage = "ころみんは、ゴイサのカギでとびらを開けた！"},
+    {.grade = 2, .itemId = 38, .openPage = "ころみんは、魔法のカギでとびらを開けた！"},
+    {.grade = 1, .itemId = 37, .openPage = "ころみんは、盗賊のカギでとびらを開けた！"},
+};
+
+void MarkOpened(int n) {
+    g.objects[n].image = g.media.openedChest;
+    StateOf(n) = 1;
+}
+
+}  // namespace
+
+void RunChest(int n) {
+    const Chest& chest = kChests[n - kFirstChest];
+    if (StateOf(n) != 0) {
+        SetLine(0, "「宝箱の中身は空っぽやよ」");
+        return;
+    }
+    if (chest.itemId == 0) {
+        SetLine(0, chest.goldPage);
+        AddGold(chest.gold);
+        MarkOpened(n);
+        return;
+    }
+    if (InventoryFull()) {
+        SetLine(0, "「持ち物がいっぱいで、これ以上持てんやよ」");
+        return;
+    }
+    AddItem(chest.itemId, 'b');
+    MarkOpened(n);
+}
+
+void RunDoor(int n) {
+    int needed = kDoorGrades[n - kFirstDoor];
+    for (const DoorKey& key : kDoorKeys) {
+        if (!HasItem(key.itemId)) continue;
+        if (key.grade < needed) {
+            SetLine(0, "「持っているカギでは開かないようやね・・」");
+            return;
+        }
+        SetLine(0, key.openPage);
+        g.objects[n].map = kRemovedMap;
+        StateOf(n) = 1;
+        return;
+    }
+    SetLine(0, "「カギがかかって開かないんやよ～」");
+}

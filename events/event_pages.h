@@ -1,0 +1,78 @@
+// What the event handlers share: writing a page into the message lines, the
+// two inventory tests, capped gold, the list letters, the story objects'
+// indices, and the handlers the dispatch table points at.
+#pragma once
+
+#include <initializer_list>
+
+#include "shell/state.h"
+
+// Map objects the events refer to by number.
+constexpr int kMother = 0;
+constexpr int kSister = 1;
+constexpr int kChief = 2;
+constexpr int kItemShop = 4;
+constexpr int kCheapInn = 5;
+constexpr int kKing = 10;
+constexpr int kFirstLady = 11;
+constexpr int kLastLady = 14;
+constexpr int kCapeLady = 13;
+constexpr int kBuyBack = 20;
+constexpr int kDearInn = 21;
+constexpr int kStorage = 22;
+constexpr int kFoodShop = 23;
+constexpr int kCoinKing = 30;
+constexpr int kSingingTest = 45;
+constexpr int kWitch = 46;
+constexpr int kGod = 47;
+constexpr int kCape = 48;
+constexpr int kHiddenSpot = 49;
+
+constexpr int kGoldCap = 60000;
+constexpr int kSmallCoin = 40;
+constexpr int kWitchMap = 20;
+
+// Letters of list rows 0..11, upper case as drawn.
+constexpr char kListLetters[] = "ZXCVBASDFGQW";
+
+// Writes text into message line k (cut at 49 bytes, never mid-character).
+void SetLine(int k, const char* text);
+// Fills lines 0, 1, 2 ... in order; "" leaves a line empty.
+void SetPage(std::initializer_list<const char*> lines);
+// printf into message line k.
+void SetLineFormat(int k, const char* format, ...) __attribute__((format(printf, 2, 3)));
+
+// Adds gold to the heroine, capped at 60000.
+void AddGold(int amount);
+// Full: slot 11 holds an item. Empty: slot 0 holds none.
+bool InventoryFull();
+bool InventoryEmpty();
+// Row 0..11 of a list letter in choiceKey ('z'..'w'); -1 for anything else.
+int RowOfChoice(char key);
+// Equipped items stand at the front of the inventory (the weapon in slot 0,
+// the armour in slot 0 alone or slot 1 after a weapon): is this row one?
+bool RowIsEquipped(int row);
+// The state byte of an object.
+inline i8& StateOf(int object) { return g.objects[object].eventState; }
+
+// Handlers. Each takes the number of the object that keeps its state.
+void RunTalk(int n);
+void RunShop(int n);
+void RunInn(int n);
+void RunBuyBack(int n);
+void RunChest(int n);
+void RunDoor(int n);
+void RunStorage(int n);
+void RunFoodShop(int n);
+void RunCoinKing(int n);
+void RunMother(int n);
+void RunSister(int n);
+void RunChief(int n);
+void RunKing(int n);
+void RunLady(int n);
+void RunThief(int n);
+void RunSingingTest(int n);
+void RunWitch(int n);
+void RunGod(int n);
+void RunCape(int n);
+void RunHiddenSpot(int n);

@@ -1,0 +1,255 @@
+// The shops that sell equipment and goods, the inns at two prices, and the
+// buy-back that pays half the catalogue price, with its sell list window.
+// Stock, greetings and inn texts are tables below.
+#include <cstdio>
+
+#include "events/event_pages.h"
+#include "events/events.h"
+#include "items/items.h"
+#include "media/media.h"
+
+namespace {
+
+constexpr int kMaxStock = 4;
+constexpr int kCoinCatalogueRefund = 500;  // AddItem takes the coin's catalogue 500
+constexpr int kCoinShopPrice = 5000;
+
+struct ShopItem {
+    char key;            // 'z', 'x', 'c', 'v'
+    int itemId;
+    const char* menuLine;
+    int goldNeeded;
+};
+
+struct Shop {
+    int event;  // the object that keeps the shop's state
+    const char* speaker;
+    const char* kind;
+    ShopItem stock[kMaxStock];  // itemId 0 ends a three-row menu
+};
+
+constexpr Shop kShops[] = {
+    {.event = 3, .speaker = "＜武器屋＞", .kind = "ここは武器と防具の店です。",
+     .stock = {{'z', 1, "Z : ハリセン　　　　４０Ｇ", 40},
+               {'x', 2, "X : 竹刀　　　　　　８０Ｇ", 80},
+               {'c', 11, "C : 適当Ｔシャツ　　３０Ｇ", 30},
+               {'v', 12, "V : 練習ジャージ　　９０Ｇ", 90}}},
+    {.event = 4, .speaker = "＜道具屋＞", .kind = "ここは道具の店です。",
+     .stock = {{'z', 27, "Z : 癒しのイチゴ　　１５Ｇ", 15},
+               {'x', 28, "X : マジカルベリー　２５Ｇ", 25},
+               {'c', 30, "C : 聖水(100%)　　　３０Ｇ", 30}}},
+    {.event = 17, .speaker = "＜武器屋＞", .kind = "ここは武器の店です。",
+     .stock = {{'z', 3, "Z : 胴のつるぎ　　　１２０Ｇ", 120},
+               {'x', 4, "X : 鉄のヤリ　　　　２４０Ｇ", 240},
+               {'c', 5, "C : ナマリの斧　　　３７０Ｇ", 370}}},
+    {.event = 18, .speaker = "＜防具屋＞", .kind = "ここは防具の店です。",
+     .stock = {{'z', 13, "Z : 踊り子の服　　　１１０Ｇ", 110},
+               {'x', 14, "X : くさりかたびら　２３０Ｇ", 230},
+               {'c', 15, "C : 鋼鉄のよろい　　４００Ｇ", 400}}},
+    {.event = 31, .speaker = "＜武器・防具屋＞", .kind = "ここは武器と防具の店です。",
+     .stock = {{'z', 6, "Z : 奇跡のダーツ　　　７７０Ｇ", 770},
+               {'x', 7, "X : 水晶の剣　　　　　９３０Ｇ", 930},
+               {'c', 16, "C : ミススルメイル　　７５０Ｇ", 750},
+               {'v', 17, "V : 黄色のローブ　　　８２０Ｇ", 820}}},
+    {.event = 40, .speaker = "＜道具屋＞", .kind = "ここは道具の店です。",
+     .stock = {{'z', 29, "Z : エリクサ苺　　　　　９１４Ｇ", 914},
+               {'x', 25, "X : マイナイオン石　　３５００Ｇ", 3500},
+               {'c', 26, "C : 騎士のリボン　　　４４００Ｇ", 4400},
+               {'v', kSmallCoin, "V : ちいさなコイン　　５０００Ｇ", kCoinShopPrice}}},
+};
+
+// event, price, welcome line, price line
+struct Inn {
+    int event;
+    int price;
+    const char* welcome;
+    const char* priceLine;
+};
+
+constexpr Inn kInns[] = {
+    {.event = kCheapInn, .price = 10, .welcome = "宿屋にようこそ", .priceLine = "１晩１０ゴールドですが"},
+    {.event = kDearInn, .price = 20, .welcome = "宿屋にようこそ。", .priceLine = "１晩２０ゴールドですが"},
+};
+
+constexpr int kInnNightFrames = 100;
+
+const char* const kFarewell = "それでは、またのおこしを。";
+
+const Shop* ShopOf(int n) {
+    for (const Shop& shop : kShops)
+        if (shop.event == n) return &shop;
+    return nullptr;
+}
+
+const Inn* InnOf(int n) {
+    for (const Inn& inn : kInns)
+        if (inn.event == n) return &inn;
+    return nullptr;
+}
+
+void WriteFullInventoryPage() {
+    SetPage({"おや、ころみんさんは持ち物がいっぱいで", "それ以上持てないようですね。",
+             "荷物を整理してから、またいらしてください。"});
+}
+
+void Buy(const ShopItem& item) {
+    if (g.heroine.gold < item.goldNeeded) {
+        SetLine(0, "残念ですがお金が足りません。");
+        return;
+    }
+    AddItem(item.itemId, 's');
+    if (item.itemId == kSmallCoin) g.heroine.gold += kCoinCatalogueRefund - kCoinShopPrice;
+}
+
+void Sell(int row) {
+    const InventorySlot& slot = g.inventory[row];
+    if (RowIsEquipped(row)) {
+        SetPage({"装備中のアイテムは買い取れません", "装備をはずしてから、またおいで下さい。"});
+        return;
+    }
+    if (slot.price == 0) {
+        SetLine(0, "残念ですが、そのアイテムは買い取れません");
+        return;
+    }
+    int value = slot.price / 2;
+    SetLineFormat(0, row == 1 ? "では、 %sを%dＧで" : "では、%sを%dＧで", slot.name, value);
+    SetLine(1, "引き取らせて頂きますね。");
+    AddGold(value);
+    RemoveSlot(row);
+}
+
+}  // namespace
+
+void RunShop(int n) {
+    const Shop* shop = ShopOf(n);
+    if (shop == nullptr) return;
+    i8& state = StateOf(n);
+    switch (state) {
+        case 0:
+            SetPage({shop->speaker, "いらっしゃいませ。", shop->kind, "どれになさいますか？"});
+            g.uiMode = 'q';
+            state = 1;
+            break;
+        case 1:
+            if (InventoryFull()) {
+                WriteFullInventoryPage();
+                state = 0;
+                break;
+            }
+            for (int row = 0; row < kMaxStock; ++row)
+                if (shop->stock[row].itemId != 0) SetLine(row, shop->stock[row].menuLine);
+            SetLine(4, "　　　【(SPACE)：買わない】");
+            g.uiMode = 's';
+            state = 2;
+            break;
+        case 2:
+            for (const ShopItem& item : shop->stock) {
+                if (item.itemId == 0 || item.key != g.choiceKey) continue;
+                Buy(item);
+                g.uiMode = 'q';
+                state = 1;
+                return;
+            }
+            SetLine(0, kFarewell);
+            state = 0;
+            break;
+        default:
+            break;
+    }
+}
+
+void RunInn(int n) {
+    const Inn* inn = InnOf(n);
+    if (inn == nullptr) return;
+    i8& state = StateOf(n);
+    switch (state) {
+        case 0:
+            SetPage({"＜宿屋＞", inn->welcome, inn->priceLine, "お泊まりになりますか？"});
+            g.uiMode = 'q';
+            state = 1;
+            break;
+        case 1:
+            SetPage({"", "Z:はい", "X:いいえ"});
+            g.uiMode = 's';
+            state = 2;
+            break;
+        case 2:
+            if (g.choiceKey != 'z') {
+                SetLine(0, kFarewell);
+                state = 0;
+            } else if (g.heroine.gold < inn->price) {
+                SetPage({"残念ですがお金が足りません", kFarewell});
+                state = 0;
+            } else {
+                SetPage({"ありがとうございます。", "それではごゆっくりお休みください。"});
+                g.uiMode = 'q';
+                state = 3;
+            }
+            break;
+        case 3:
+            // The night passes in the black transition wait; the morning page
+            // shows when the field returns.
+            g.sceneCode = '8';
+            g.transitionWait = kInnNightFrames;
+            g.heroine.hp = g.heroine.maxHp;
+            g.heroine.mp = g.heroine.maxMp;
+            g.heroine.gold -= inn->price;
+            SetPage({"おはようございます。", "それではいってらっしゃいませ。"});
+            state = 0;
+            break;
+        default:
+            break;
+    }
+}
+
+void RunBuyBack(int n) {
+    i8& state = StateOf(n);
+    switch (state) {
+        case 0:
+            SetPage({"＜買取屋＞", "いらっしゃいませ。いかがいたしましょう？", "", "　　Z : 道具を売る",
+                     "　　X : やめる"});
+            g.uiMode = 's';
+            state = 1;
+            break;
+        case 1:
+            if (g.choiceKey != 'z') {
+                SetLine(0, kFarewell);
+                state = 0;
+            } else if (InventoryEmpty()) {
+                SetPage({"おや、ころみんさんは今", "道具をお持ちでないようですね。",
+                         "またのお越しをお待ちしております。"});
+                state = 0;
+            } else {
+                g.uiMode = '0';
+                state = 2;
+            }
+            break;
+        case 2: {
+            int row = RowOfChoice(g.choiceKey);
+            if (row < 0) {
+                SetPage({"おや？お止めになりますか。", "", "ありがとうございました。", "またのお越しを。"});
+                state = 0;
+                break;
+            }
+            Sell(row);
+            g.uiMode = 'q';
+            state = 0;
+            break;
+        }
+        default:
+            break;
+    }
+}
+
+void DrawSellList() {
+    DrawRect(35, 190, 445, 475, kWhite, 1);
+    DrawRect(40, 195, 440, 470, kBlack, 1);
+    DrawText(200, 440, "【(SPACE)：やめる】", kWhite, 0);
+    char row[96];
+    for (int i = 0; i < kInventorySize; ++i) {
+        const InventorySlot& slot = g.inventory[i];
+        if (i > 0 && slot.id == 0) break;
+        std::snprintf(row, sizeof row, "%c : %s　（%5d Ｇ）", kListLetters[i], slot.name, slot.price / 2);
+        DrawText(50, 200 + 20 * i, row, kWhite, 0);
+    }
+}

@@ -1,0 +1,236 @@
+// The field scene's keyboard handler: walking, the command keys and the keys
+// of every field menu, question and list. One UiMode character decides which
+// table row applies; the first key that applies is the only one handled.
+#include "events/events.h"
+#include "field/field.h"
+#include "items/items.h"
+#include "media/media.h"
+#include "world/world.h"
+
+namespace {
+
+constexpr i8 kStepDelay = 12;
+constexpr i8 kKeyDelay = 14;
+
+// List positions 0..11 and the letters choiceKey receives for them.
+constexpr int kSlotKeys[kInventorySize] = {kKeyZ, kKeyX, kKeyC, kKeyV, kKeyB, kKeyA,
+                                           kKeyS, kKeyD, kKeyF, kKeyG, kKeyQ, kKeyW};
+constexpr char kSlotLetters[kInventorySize + 1] = "zxcvbasdfgqw";
+
+// Examine and talk look in this order; there is no facing direction.
+constexpr char kDirections[4] = {'u', 'd', 'l', 'r'};
+
+bool Held(int key) { return g.keySnapshot[key] != 0; }
+
+bool ArrowHeld() { return Held(kKeyUp) || Held(kKeyDown) || Held(kKeyLeft) || Held(kKeyRight); }
+
+// The spell keys of the magic list: key, level from which it works, spell.
+struct SpellKey {
+    int key;
+    int minLevel;
+    void (*cast)();
+};
+constexpr SpellKey kSpellKeys[] = {
+    {kKeyZ, 1, CastHeal},   {kKeyX, 3, CastWarp},    {kKeyC, 7, CastEscape},
+    {kKeyV, 11, CastBigHeal}, {kKeyB, 13, CastRepel},
+};
+
+// Tries one step with the first held arrow. False when the frame's handling
+// must end here (an object blocks, or the step changed the scene or mode).
+bool TryStep() {
+    char direction = 0;
+    int dx = 0, dy = 0;
+    if (Held(kKeyUp)) direction = 'u', dy = -1;
+    else if (Held(kKeyDown)) direction = 'd', dy = 1;
+    else if (Held(kKeyLeft)) direction = 'l', dx = -1;
+    else if (Held(kKeyRight)) direction = 'r', dx = 1;
+    if (!direction) return true;
+
+    int x = g.heroineX + dx;
+    int y = g.heroineY + dy;
+    if (x < 0 || x >= kMapBufferSide || y < 0 || y >= kMapBufferSide) return true;
+    if (g.mapBuffer[y * kMapBufferSide + x] >= 16) return true;
+    if (ObjectAt(direction)) return false;
+
+    g.heroineX = static_cast<i8>(x);
+    g.heroineY = static_cast<i8>(y);
+    g.inputDelay = kStepDelay;
+    const char scene = g.sceneCode;
+    const char mode = g.uiMode;
+    StepEffects();
+    // A battle, a map change or an event page set up by the step must not be
+    // overwritten by a command key held in the same frame.
+    return g.sceneCode == scene && g.uiMode == mode;
+}
+
+void WalkingKeys() {
+    if (!TryStep()) return;
+    if (Held(kKeyZ)) {
+        g.inputDelay = kKeyDelay;
+        for (char d : kDirections)
+            if (ObjectAt(d)) {
+                ExamineObjects(d);
+                break;
+            }
+    } else if (Held(kKeyX)) {
+        g.inputDelay = kKeyDelay, g.uiMode = 'm';
+    } else if (Held(kKeyC)) {
+        g.inputDelay = kKeyDelay, g.uiMode = 'd';
+    } else if (Held(kKeyV)) {
+        g.inputDelay = kKeyDelay, g.uiMode = 't';
+    } else if (Held(kKeyB)) {
+        g.inputDelay = kKeyDelay, g.uiMode = 'c';
+    }
+}
+
+void MagicListKeys() {
+    ClearMessageLines();
+    for (const SpellKey& s : kSpellKeys)
+        if (Held(s.key) && g.heroine.level >= s.minLevel) {
+            g.inputDelay = kKeyDelay;
+            s.cast();
+            return;
+        }
+    if (Held(kKeySpace) || ArrowHeld()) g.inputDelay = kKeyDelay, g.uiMode = 'f';
+}
+
+void ItemListKeys() {
+    for (int k = 0; k < kInventorySize; ++k)
+        if (Held(kSlotKeys[k]) && g.inventory[k].id > 0) {
+            g.inputDelay = kKeyDelay;
+            OpenItemPage(k);
+            return;
+        }
+    if (Held(kKeyLShift) || Held(kKeyRShift)) {
+        g.inputDelay = kKeyDelay;
+        SortInventory();
+    } else if (Held(kKeySpace) || ArrowHeld()) {
+        g.inputDelay = kKeyDelay, g.uiMode = 'f';
+    }
+}
+
+// Z on the item page: equip, unequip or use the selected item.
+void ItemPageAction() {
+    const int id = g.selectedItemId;
+    const int slot = g.selectedSlot;
+    const bool weapon = HeroineTailByte(kTailWeaponEquipped) != 0;
+    const bool armour = HeroineTailByte(kTailArmourEquipped) != 0;
+    if (id >= 1 && id <= 10) {
+        if (slot == 0 && weapon) Unequip(slot);
+        else Equip(slot);
+    } else if (id >= 11 && id <= 20) {
+        if ((slot == 0 && !weapon && armour) || (slot == 1 && weapon && armour)) Unequip(slot);
+        else Equip(slot);
+    } else {
+        UseItem(id);
+    }
+}
+
+void ItemPageKeys() {
+    if (Held(kKeyZ)) {
+        g.inputDelay = kKeyDelay;
+        ClearMessageLines();
+        ItemPageAction();
+    } else if (Held(kKeyX)) {
+        g.inputDelay = kKeyDelay;
+        g.uiMode = 'h';
+        ClearMessageLines();
+        DiscardItem(g.selectedSlot);
+    } else if (Held(kKeySpace) || ArrowHeld()) {
+        g.uiMode = 'f';  // straight back to walking, without a delay
+    }
+}
+
+void StatusKeys() {
+    if (Held(kKeyZ) || Held(kKeySpace) || ArrowHeld()) g.inputDelay = kKeyDelay, g.uiMode = 'f';
+}
+
+void ConfigKeys() {
+    constexpr i8 kSpeeds[5] = {20, 35, 50, 65, 80};
+    for (int k = 0; k < 5; ++k)
+        if (Held(kSlotKeys[k])) {
+            g.inputDelay = kKeyDelay;
+            g.messageSpeed = kSpeeds[k];
+            g.uiMode = 'f';
+            return;
+        }
+    if (Held(kKeySpace) || ArrowHeld()) g.inputDelay = kKeyDelay, g.uiMode = 'f';
+}
+
+void MessageKeys() {
+    if (Held(kKeyZ) || Held(kKeySpace)) g.inputDelay = kKeyDelay, g.uiMode = 'f';
+}
+
+// Answers a spell's question and takes its second step.
+void Answer(char letter, void (*secondStep)()) {
+    g.inputDelay = kKeyDelay;
+    g.choiceKey = letter;
+    secondStep();
+}
+
+void WarpQuestionKeys() {
+    if (Held(kKeyZ)) return Answer('z', CastWarp);
+    const u8 towns = HeroineTailByte(kTailWarpTowns);
+    for (int bit = 0; bit < 3; ++bit)
+        if (Held(kSlotKeys[bit + 1]) && (towns & (1 << bit))) return Answer(kSlotLetters[bit + 1], CastWarp);
+    if (Held(kKeySpace) || ArrowHeld()) Answer('0', CastWarp);
+}
+
+void EscapeQuestionKeys() {
+    if (Held(kKeyZ)) Answer('z', CastEscape);
+    else if (Held(kKeyX) || Held(kKeySpace) || ArrowHeld()) Answer('x', CastEscape);
+}
+
+// Passes an answer to the event in progress, after setting the next mode.
+void AnswerEvent(char letter, char mode) {
+    g.inputDelay = kKeyDelay;
+    g.choiceKey = letter;
+    g.uiMode = mode;
+    RunEvent(g.currentEvent);
+}
+
+void EventPageKeys() {
+    for (int k = 0; k < 5; ++k)
+        if (Held(kSlotKeys[k])) return AnswerEvent(kSlotLetters[k], g.uiMode);
+    if (Held(kKeySpace)) AnswerEvent('0', g.uiMode);
+}
+
+// The sell, deposit and withdraw lists: Z is passed on as it is, the other
+// letters only for an occupied position; cancel leaves with a message page.
+void ListKeys(char stayMode, bool (*occupied)(int)) {
+    if (Held(kKeyZ)) return AnswerEvent('z', stayMode);
+    for (int k = 1; k < kInventorySize; ++k)
+        if (Held(kSlotKeys[k]) && occupied(k)) return AnswerEvent(kSlotLetters[k], stayMode);
+    if (Held(kKeySpace) || ArrowHeld()) AnswerEvent('0', 'h');
+}
+
+bool SlotHoldsItem(int k) { return g.inventory[k].id > 0; }
+bool StorageHoldsItem(int k) { return g.storage[k] != 0; }
+
+}  // namespace
+
+void FieldInput() {
+    if (g.inputDelay > 0) {
+        --g.inputDelay;
+        return;
+    }
+    ReadKeyboard(g.keySnapshot);
+    switch (g.uiMode) {
+        case 'f': WalkingKeys(); break;
+        case 'm': MagicListKeys(); break;
+        case 'd': ItemListKeys(); break;
+        case 'i': ItemPageKeys(); break;
+        case 't': StatusKeys(); break;
+        case 'c': ConfigKeys(); break;
+        case 'h': MessageKeys(); break;
+        case 'n': WarpQuestionKeys(); break;
+        case 'r': EscapeQuestionKeys(); break;
+        case 'q':
+        case 's': EventPageKeys(); break;
+        // The sell list ends in a message page whatever is chosen.
+        case '0': ListKeys('h', SlotHoldsItem); break;
+        case '1': ListKeys('1', SlotHoldsItem); break;
+        case '2': ListKeys('2', StorageHoldsItem); break;
+        default: break;
+    }
+}

@@ -1,0 +1,124 @@
+// The five spells cast from the field's magic list: two heals, the repel
+// spell, the warp to a reached town and the escape from a dungeon. Warp and
+// escape ask first and take their second step with the answer in choiceKey.
+#include <cstdio>
+#include <cstring>
+
+#include "field/field.h"
+#include "shell/random.h"
+#include "world/world.h"
+
+namespace {
+
+// Starts a new one-line message page.
+void Say(const char* text) {
+    g.uiMode = 'h';
+    ClearMessageLines();
+    std::snprintf(g.messageLines[0], kMessageLineBytes, "%s", text);
+}
+
+void SayNoMp() { Say("しかし、MPが足りない・・（´・ω・`）"); }
+void SayForbidden() { Say("この魔法はここでは使えない。"); }
+
+void SetLine(int k, const char* text) { std::snprintf(g.messageLines[k], kMessageLineBytes, "%s", text); }
+
+// Warp destinations: answer letter, map, cell.
+struct WarpTarget {
+    char key;
+    i8 map, x, y;
+};
+constexpr WarpTarget kWarpTargets[] = {
+    {'z', 21, 8, 17},   // the home village
+    {'x', 22, 15, 39},  // the castle
+    {'c', 24, 26, 27},
+    {'v', 25, 22, 8},
+};
+
+// Where the escape spell leaves each group of dungeon maps on the world map.
+struct EscapeExit {
+    int firstMap, lastMap;
+    i8 x, y;
+};
+constexpr EscapeExit kEscapeExits[] = {
+    {1, 1, 114, 78}, {2, 2, 105, 8}, {3, 10, 11, 96}, {11, 13, 88, 104}, {14, 19, 21, 12},
+};
+
+}  // namespace
+
+void CastHeal() {
+    g.uiMode = 'h';
+    Combatant& h = g.heroine;
+    if (h.mp < 4) return SayNoMp();
+    SetLine(0, "ころみんはホミーの魔法を唱えた");
+    SetLine(2, "ころみんのHPが回復した");
+    const int hp = h.hp + Rand() % 5 + 35;
+    h.hp = static_cast<i16>(hp > h.maxHp ? h.maxHp : hp);
+    h.mp -= 4;
+}
+
+void CastBigHeal() {
+    g.uiMode = 'h';
+    Combatant& h = g.heroine;
+    if (h.mp < 7) return SayNoMp();
+    SetLine(0, "ころみんはベホミーンの魔法を唱えた");
+    SetLine(2, "ころみんのHPが大幅に回復した");
+    h.mp -= 7;
+    const int hp = h.hp + Rand() % 10 + 85;
+    h.hp = static_cast<i16>(hp > h.maxHp ? h.maxHp : hp);
+}
+
+void CastRepel() {
+    g.uiMode = 'h';
+    Combatant& h = g.heroine;
+    if (h.mp < 12) return SayNoMp();
+    SetLine(0, "ころみんはトロペスの魔法を唱えた");
+    SetLine(2, "しばらくの間モンスターの出現率が低くなった");
+    h.mp -= 12;
+    g.repelCounter = -60;
+}
+
+void CastWarp() {
+    if (g.currentMap >= 1 && g.currentMap <= 20) return SayForbidden();
+    const u8 towns = HeroineTailByte(kTailWarpTowns);
+    if (g.uiMode != 'n') {
+        SetLine(0, "どこに移動しますか？");
+        SetLine(1, "　　Z:エルハの村");
+        if (towns & 1) SetLine(2, "　　X:クイーフ城");
+        if (towns & 2) SetLine(3, "　　C:ガルツの町");
+        if (towns & 4) SetLine(4, "　　V:シーガータウン");
+        SetLine(5, "     　　　【(SPACE)：やめる】");
+        g.uiMode = 'n';
+        return;
+    }
+    if (g.heroine.mp < 5) return SayNoMp();
+    for (const WarpTarget& t : kWarpTargets)
+        if (g.choiceKey == t.key) {
+            g.heroine.mp -= 5;
+            LoadMap(t.map, t.x, t.y);
+        }
+    g.uiMode = 'f';
+}
+
+void CastEscape() {
+    const int map = g.currentMap;
+    if (map == 0 || map >= 21) return SayForbidden();
+    if (map == 20) {
+        Say("ころみんはリレニートの魔法を使おうとした。");
+        SetLine(1, "しかし、ポルポルな力でかき消されてしまった。");
+        return;
+    }
+    if (g.uiMode == 'r') {
+        if (g.choiceKey == 'z') {
+            g.heroine.mp -= 5;
+            for (const EscapeExit& e : kEscapeExits)
+                if (map >= e.firstMap && map <= e.lastMap) LoadMap(0, e.x, e.y);
+        }
+        g.uiMode = 'f';
+        return;
+    }
+    if (g.heroine.mp < 5) return SayNoMp();
+    SetLine(0, "リレニートの魔法で地上に脱出しますか？");
+    SetLine(1, "　　Z : はい");
+    SetLine(2, "　　X : いいえ");
+    g.uiMode = 'r';
+}

@@ -1,0 +1,168 @@
+// The right-hand column of the field screen: the status window, always
+// shown, and below it the window of the current UiMode (command list, magic
+// list, item list, status details, config) or the message window.
+#include "events/events.h"
+#include "field/field.h"
+#include "media/media.h"
+
+namespace {
+
+struct PlacedText {
+    int x;
+    int y;
+    const char* text;
+};
+
+void DrawTexts(const PlacedText* texts, int count) {
+    for (int i = 0; i < count; ++i) DrawText(texts[i].x, texts[i].y, texts[i].text, kWhite, 0);
+}
+
+void DrawCommandWindow() {
+    static constexpr PlacedText kTexts[] = {
+        {490, 150, "＜＜コマンド＞＞"},
+        {490, 170, "Z:話すor調べる"},
+        {490, 190, "X:魔法"},
+        {490, 210, "C:道具"},
+        {490, 230, "V:強さを見る"},
+        {490, 250, "B:コンフィグ"},
+        {505, 320, "　＜移動＞"},
+        {495, 340, "↑・←・↓・→"},
+        {495, 430, "＜ゲーム終了＞"},
+        {498, 450, "　　[Esc]"},
+    };
+    DrawTexts(kTexts, sizeof kTexts / sizeof kTexts[0]);
+}
+
+void DrawMagicList() {
+    // Spell, level from which it is listed (the same as the field input's).
+    static constexpr struct {
+        const char* text;
+        int minLevel;
+    } kSpells[] = {
+        {"Z:ホミー", 1}, {"X:ノレーラ", 3}, {"C:リレニート", 7}, {"V:ベホミーン", 11}, {"B:トロペス", 13},
+    };
+    DrawText(490, 150, "＜魔法＞", kWhite, 0);
+    for (int k = 0; k < 5; ++k)
+        if (g.heroine.level >= kSpells[k].minLevel) DrawText(490, 170 + 20 * k, kSpells[k].text, kWhite, 0);
+    DrawText(490, 452, "(SPACE:戻る)", kWhite, 0);
+}
+
+void DrawItemList() {
+    static constexpr const char* kFormats[kInventorySize] = {"Z:%s", "X:%s", "C:%s", "V:%s", "B:%s", "A:%s",
+                                                            "S:%s", "D:%s", "F:%s", "G:%s", "Q:%s", "W:%s"};
+    DrawText(490, 150, "＜道具＞", kWhite, 0);
+    DrawText(490, 432, "(SHIFT:並び替え)", kWhite, 0);
+    DrawText(490, 452, "(SPACE:戻る)", kWhite, 0);
+    if (g.inventory[0].id == 0) {
+        DrawText(490, 170, "何も持っていない", kWhite, 0);
+        return;
+    }
+    const int equipped = HeroineTailByte(kTailWeaponEquipped) + HeroineTailByte(kTailArmourEquipped);
+    for (int k = 0; k < kInventorySize && g.inventory[k].id != 0; ++k) {
+        const uint32_t colour = k < equipped ? kYellow : kWhite;
+        DrawTextFormat(490, 170 + 20 * k, colour, kFormats[k], g.inventory[k].name);
+    }
+}
+
+void DrawStatusDetails() {
+    static constexpr const char* kSingingTitles[5] = {"村の合唱部員", "エースシンガー", "国民的歌姫",
+                                                      "世界のディーバ", "歌の女神"};
+    const Combatant& h = g.heroine;
+    const bool weapon = HeroineTailByte(kTailWeaponEquipped) != 0;
+    const bool armour = HeroineTailByte(kTailArmourEquipped) != 0;
+    DrawTextFormat(490, 170, kWhite, "ちから：%3d", h.attack);
+    DrawTextFormat(490, 190, kWhite, "まもり：%3d", h.defence);
+    if (weapon) {
+        DrawTextFormat(490, 220, kWhite, "<武器> （＋%d）", g.inventory[0].attackBonus);
+        DrawText(490, 240, g.inventory[0].name, kWhite, 0);
+    } else {
+        DrawText(490, 220, "<武器> （＋0）", kWhite, 0);
+        DrawText(490, 240, "なし", kWhite, 0);
+    }
+    if (armour) {
+        const InventorySlot& slot = g.inventory[weapon ? 1 : 0];
+        DrawTextFormat(490, 260, kWhite, "<防具> （＋%d）", slot.defenceBonus);
+        DrawText(490, 280, slot.name, kWhite, 0);
+    } else {
+        DrawText(490, 260, "<防具> （＋0）", kWhite, 0);
+        DrawText(490, 280, "なし", kWhite, 0);
+    }
+    DrawText(495, 320, "＜歌唱力＞", kWhite, 0);
+    const u8 rank = HeroineTailByte(kTailSingingRank);
+    if (rank < 5) DrawText(495, 340, kSingingTitles[rank], kWhite, 0);
+    DrawText(495, 380, "＜プレイ時間＞", kWhite, 0);
+    DrawPlayTime();
+    DrawText(490, 452, "(SPACE:戻る)", kWhite, 0);
+}
+
+void DrawConfigWindow() {
+    static constexpr PlacedText kTexts[] = {
+        {490, 150, "＜戦闘メッセージ"},
+        {490, 170, "　　のスピード＞"},
+        {490, 210, "Z:すごく早い"},
+        {490, 230, "X:早い"},
+        {490, 250, "C:普通"},
+        {490, 270, "V:遅い"},
+        {490, 290, "B:すごく遅い"},
+        {485, 350, "【現在のスピード】"},
+        {490, 452, "(SPACE:戻る)"},
+    };
+    // Speed value, its name.
+    static constexpr struct {
+        int speed;
+        const char* text;
+    } kSpeedNames[] = {
+        {20, "　　すごく早い"}, {35, "　　　早い"}, {50, "　　　普通"}, {65, "　　　遅い"}, {80, "　　すごく遅い"},
+    };
+    DrawTexts(kTexts, sizeof kTexts / sizeof kTexts[0]);
+    for (const auto& s : kSpeedNames)
+        if (g.messageSpeed == s.speed) DrawText(485, 370, s.text, kWhite, 0);
+}
+
+}  // namespace
+
+void DrawStatusWindow() {
+    const Combatant& h = g.heroine;
+    DrawRect(485, 10, 636, 135, kWhite, 0);
+    DrawTextFormat(490, 20, kWhite, "%s(LV:%2d)", h.name, h.level);
+    DrawTextFormat(490, 40, kWhite, "HP:%3d/%3d", h.hp, h.maxHp);
+    DrawTextFormat(490, 60, kWhite, "MP:%3d/%3d", h.mp, h.maxMp);
+    DrawTextFormat(490, 90, kWhite, "経験値　:%5d", h.exp);
+    DrawTextFormat(490, 110, kWhite, "ゴールド:%5d G", h.gold);
+}
+
+void DrawFieldWindows() {
+    DrawRect(485, 145, 636, 477, kWhite, 0);
+    switch (g.uiMode) {
+        case 'f': DrawCommandWindow(); break;
+        case 'm': DrawMagicList(); break;
+        case 'd': DrawItemList(); break;
+        case 't': DrawStatusDetails(); break;
+        case 'c': DrawConfigWindow(); break;
+        case 'h':
+        case 'i':
+        case 'n':
+        case 'q':
+        case 'r':
+        case 's': DrawMessageWindow(); break;
+        case '0': DrawSellList(); break;
+        case '1': DrawDepositList(); break;
+        case '2': DrawWithdrawList(); break;
+        default: break;
+    }
+}
+
+void DrawPlayTime() {
+    constexpr u32 kClockLimit = 360000000u;  // 100 hours
+    PlayClock& clock = g.playClock;
+    if (clock.playTimeTotal < kClockLimit)
+        clock.playTimeTotal = GetTickMs(0) - clock.playStartTick + clock.playTimeCarried;
+    // From 100 hours on the clock stops and shows its last full value.
+    u32 hours = 99, minutes = 59, seconds = 59;
+    if (clock.playTimeTotal < kClockLimit) {
+        hours = clock.playTimeTotal / 3600000u;
+        minutes = (clock.playTimeTotal / 60000u) % 60;
+        seconds = (clock.playTimeTotal / 1000u) % 60;
+    }
+    if (g.uiMode == 't') DrawTextFormat(490, 400, kWhite, "%2d時間%2d分%2d秒", (int)hours, (int)minutes, (int)seconds);
+}

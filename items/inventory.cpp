@@ -1,0 +1,126 @@
+// The twelve inventory slots and their invariants: occupied slots form an
+// unbroken run from slot 0, and the equipped weapon and armour stand at the
+// front. Every change to the list goes through these operations.
+#include <cstdio>
+#include <utility>
+
+#include "field/field.h"
+#include "items/items.h"
+
+namespace {
+
+bool IsWeapon(int id) { return id >= 1 && id <= 10; }
+bool IsArmour(int id) { return id >= 11 && id <= 20; }
+
+u8& WeaponFlag() { return HeroineTailByte(kTailWeaponEquipped); }
+u8& ArmourFlag() { return HeroineTailByte(kTailArmourEquipped); }
+
+// Takes the item out of slot k and puts it into slot `to` (to <= k); the
+// slots between move down by one.
+void MoveToFront(int k, int to) {
+    const InventorySlot item = g.inventory[k];
+    for (int i = k; i > to; --i) g.inventory[i] = g.inventory[i - 1];
+    g.inventory[to] = item;
+}
+
+void SayLine0(const char* format, const char* name) {
+    std::snprintf(g.messageLines[0], kMessageLineBytes, format, name);
+}
+
+}  // namespace
+
+void AddItem(int id, char mode) {
+    const ItemRecord& item = CatalogueItem(id);
+    if (mode == 'b') {
+        g.uiMode = 'h';
+        SayLine0("「%s をゲットやよ～！」", item.name);
+    } else if (mode == 's') {
+        std::snprintf(g.messageLines[0], kMessageLineBytes, "%s", "ありがとうございます。");
+        std::snprintf(g.messageLines[1], kMessageLineBytes, "%s", "他にもまだ買いますか？");
+        g.heroine.gold -= item.price;
+    } else if (mode != 'a') {
+        return;
+    }
+    for (InventorySlot& slot : g.inventory)
+        if (slot.id == 0) {
+            slot = item;
+            return;
+        }
+}
+
+void RemoveSlot(int slot) {
+    for (int i = slot; i < kInventorySize - 1; ++i) g.inventory[i] = g.inventory[i + 1];
+    g.inventory[kInventorySize - 1] = CatalogueItem(0);
+}
+
+void SortInventory() {
+    const int start = WeaponFlag() + ArmourFlag();
+    for (int i = start; i < kInventorySize - 1; ++i)
+        for (int j = i + 1; j < kInventorySize; ++j)
+            if (g.inventory[j].id != 0 && g.inventory[i].id > g.inventory[j].id)
+                std::swap(g.inventory[i], g.inventory[j]);
+}
+
+void Equip(int k) {
+    g.uiMode = 'h';
+    SayLine0("ころみんは%sを装備した", g.inventory[k].name);
+    const int id = g.inventory[k].id;
+    if (IsWeapon(id)) {
+        MoveToFront(k, 0);
+        WeaponFlag() = 1;
+        // The weapon that was equipped before now sits between the new
+        // weapon and the armour: put the armour back into slot 1.
+        if (ArmourFlag() && IsWeapon(g.inventory[1].id)) std::swap(g.inventory[1], g.inventory[2]);
+    } else if (IsArmour(id)) {
+        MoveToFront(k, WeaponFlag() ? 1 : 0);
+        ArmourFlag() = 1;
+    }
+}
+
+void Unequip(int k) {
+    const int id = g.inventory[k].id;
+    if (IsWeapon(id)) {
+        if (k == 0 && WeaponFlag()) WeaponFlag() = 0;
+    } else if (IsArmour(id)) {
+        if ((k == 0 && !WeaponFlag() && ArmourFlag()) || (k == 1 && WeaponFlag() && ArmourFlag())) ArmourFlag() = 0;
+    }
+    g.uiMode = 'h';
+    SayLine0("ころみんは%sの装備をはずした", g.inventory[k].name);
+    RemoveSlot(k);
+    AddItem(id, 'a');
+}
+
+void DiscardItem(int k) {
+    const InventorySlot& item = g.inventory[k];
+    const bool weapon = WeaponFlag() != 0;
+    const bool armour = ArmourFlag() != 0;
+    if (item.price == 0) {
+        SayLine0("%sは捨てたくないんやよ～", item.name);
+    } else if (item.id <= 10 && k == 0 && weapon) {
+        SayLine0("%s", "装備中の武器は捨てられないやよ");
+    } else if (item.id <= 20 && ((k == 0 && !weapon && armour) || (k == 1 && weapon && armour))) {
+        SayLine0("%s", "装備中の防具は捨てられないやよ");
+    } else {
+        SayLine0("%sを捨てたやよ", item.name);
+        RemoveSlot(k);
+    }
+}
+
+bool HasItem(int id) {
+    for (const InventorySlot& slot : g.inventory)
+        if (slot.id == id) return true;
+    return false;
+}
+
+bool IsEquipped(int id) {
+    const bool weapon = g.heroineInBattle.tail[kTailWeaponEquipped] != 0;
+    const bool armour = g.heroineInBattle.tail[kTailArmourEquipped] != 0;
+    if (id < 1) return false;
+    if (id <= 10) return weapon && g.inventory[0].id == id;
+    if (id <= 20) {
+        if (weapon && armour) return g.inventory[1].id == id;
+        if (armour) return g.inventory[0].id == id;
+        return false;
+    }
+    return false;
+}

@@ -1,0 +1,148 @@
+// Using an item from the field's item page: heals and maxima, the holy
+// water, the red towel's night, the beads, the torch, the flute that calls a
+// monster, keys that do nothing here, and the legendary singing items.
+#include <cstdio>
+
+#include "field/field.h"
+#include "items/items.h"
+#include "shell/random.h"
+#include "world/world.h"
+
+namespace {
+
+constexpr int kFoodShop = 23;  // its eventState 4 means sold out
+
+void SetLine(int k, const char* text) { std::snprintf(g.messageLines[k], kMessageLineBytes, "%s", text); }
+
+void SetLineNumber(int k, const char* format, int n) { std::snprintf(g.messageLines[k], kMessageLineBytes, format, n); }
+
+i16 AtMost(int value, int limit) { return static_cast<i16>(value > limit ? limit : value); }
+
+void UseUp() { RemoveSlot(g.selectedSlot); }
+
+void RedTowel() {
+    Combatant& h = g.heroine;
+    if (g.currentMap != 0) return SetLine(0, "ここでは使えないようだ");
+    // A night's rest: the field comes back after 100 black frames.
+    g.transitionWait = 100;
+    g.sceneCode = '8';
+    h.hp = h.maxHp;
+    h.mp = h.maxMp;
+    SetLine(0, "「赤いタオルのおかげでぐっすり眠れたんやよ～」");
+    SetLine(2, "ころみんのＨＰとＭＰは完全に回復した");
+    if (Rand() % 4 == 0) {
+        SetLine(4, "赤いタオルは使い物にならなくなってしまった!");
+        UseUp();
+    }
+}
+
+void Beads() {
+    Combatant& h = g.heroine;
+    const int a = Rand() % 12 + 12;
+    h.mp = AtMost(h.mp + a, h.maxMp);
+    SetLine(0, "ころみんはばぁばの数珠をつかった");
+    SetLineNumber(2, "ころみんのＭＰが%d回復した", a);
+    if (Rand() % 5 == 0) {
+        SetLine(4, "なんと、ばぁばの数珠は壊れてしまった・・");
+        UseUp();
+    }
+}
+
+void Flute() {
+    ClearMessageLines();
+    SetLine(0, "ここでは効果がないようだ・・");
+    g.repelCounter = 0;
+    TryEncounter(100);
+}
+
+void LegendaryItem(int id) {
+    // The fourth quality each item raises, for 41, 42, 43.
+    static constexpr const char* kFourthLines[3] = {"ころみんのコブシが %dあがった", "ころみんのカリスマが %dあがった",
+                                                    "ころみんの華が %dあがった"};
+    ++HeroineTailByte(kTailSingingRank);
+    UseUp();
+    SetLine(0, "ころみんの歌唱レベルがアップした！");
+    SetLineNumber(1, "ころみんの声量が %dあがった", Rand() % 5 + 5);
+    SetLineNumber(2, "ころみんの表現力が %dあがった", Rand() % 5 + 5);
+    SetLineNumber(3, "ころみんのリズム感が %dあがった", Rand() % 5 + 5);
+    SetLineNumber(4, kFourthLines[id - 41], Rand() % 5 + 10);
+    // The food shop sells its dish again.
+    g.objects[kFoodShop].eventState = 0;
+}
+
+// Keys and the coin: the item's "used" line, then nothing happens.
+void NothingHappens(const char* usedLine) {
+    SetLine(0, usedLine);
+    SetLine(2, "しかし、何もおこらなかった・・。");
+}
+
+}  // namespace
+
+void UseItem(int id) {
+    g.uiMode = 'h';
+    Combatant& h = g.heroine;
+    if (id >= 21 && id <= 26) {
+        SetLine(0, "このアイテムは装備しなくても");
+        SetLine(1, "持っているだけで効果がある。");
+        return;
+    }
+    switch (id) {
+        case 27:
+            h.hp = h.maxHp;
+            SetLine(0, "ころみんは癒しのイチゴを食べた");
+            SetLine(2, "ころみんのHPが全回復した");
+            UseUp();
+            break;
+        case 28:
+            h.mp = AtMost(h.mp + Rand() % 5 + 30, h.maxMp);
+            SetLine(0, "ころみんはマジカルベリーを食べた");
+            SetLine(2, "ころみんのMPが少し回復した");
+            UseUp();
+            break;
+        case 29:
+            h.hp = h.maxHp;
+            h.mp = h.maxMp;
+            SetLine(0, "ころみんはエリクサ苺を食べた");
+            SetLine(2, "ころみんのHPとMPが完全に回復した");
+            UseUp();
+            break;
+        case 30:
+            g.repelCounter = 99;
+            SetLine(0, "ころみんは聖水(100%)を使った");
+            SetLine(2, "しばらくの間モンスターの出現率が低くなった");
+            UseUp();
+            break;
+        case 31: {
+            const int a = Rand() % 3 + 4;
+            h.maxHp = static_cast<i16>(h.maxHp + a);
+            SetLine(0, "ころみんはガッツショコラを食べた");
+            SetLineNumber(2, "ころみんの最大ＨＰが%dあがった", a);
+            UseUp();
+            break;
+        }
+        case 32: {
+            const int a = Rand() % 3 + 4;
+            h.maxMp = static_cast<i16>(h.maxMp + a);
+            SetLine(0, "ころみんは賢者のわたあめを食べた");
+            SetLineNumber(2, "ころみんの最大ＭＰが%dあがった", a);
+            UseUp();
+            break;
+        }
+        case 33: RedTowel(); break;
+        case 34: Beads(); break;
+        case 35:
+            g.viewRadius = 7;
+            SetLine(0, "ころみんは聖なるたいまつを使った");
+            SetLine(2, "ころみんの周りが明るく照らされた");
+            break;
+        case 36: Flute(); break;
+        case 37: NothingHappens("ころみんは盗賊のカギを使った"); break;
+        case 38: NothingHappens("ころみんは魔法のカギを使った"); break;
+        case 39: NothingHappens("ころみんはゴイサのカギを使った"); break;
+        case 40: NothingHappens("ころみんはちいさなコインを使った"); break;
+        case 41:
+        case 42:
+        case 43: LegendaryItem(id); break;
+        default: break;
+    }
+}

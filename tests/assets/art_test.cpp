@@ -1,0 +1,172 @@
+// The baked pictures: every file the game names is there and loads through the
+// media kit with a size that fits where it is drawn, BMPs keep the 24-bit and
+// magenta-key contract, and no two monsters share a picture.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "media/media.h"
+
+namespace {
+
+std::string DataPath(const std::string& rel) {
+#ifdef PORPOR_DATA_DIR
+    return std::string(PORPOR_DATA_DIR) + "/" + rel;
+#else
+    return rel;
+#endif
+}
+
+std::string ReadBytes(const std::string& rel) {
+    std::ifstream in(DataPath(rel), std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+uint32_t Le(const std::string& b, size_t at, int n) {
+    uint32_t v = 0;
+    for (int i = n - 1; i >= 0; --i) v = v << 8 | uint8_t(b[at + i]);
+    return v;
+}
+
+// Loads through the kit (the way the game does) and returns the size; -1 x -1 if it fails.
+void KitSize(const std::string& rel, int* w, int* h) {
+    *w = *h = -1;
+    int handle = LoadImage(rel.c_str());
+    ASSERT_NE(handle, -1) << rel;
+    GetImageSize(handle, w, h);
+    DeleteImage(handle, 0);
+}
+
+const char* const kTiles[] = {
+    "kuro", "mati", "siro", "doukutu", "tou", "kaidan_ue", "kaidan_sita", "yuka1", "yuka3", "yuka2",
+    "suna", "sougen", "hayasi", "yama", "hasi", "numa", "takaiyama", "mizu", "kabe2", "kabe1"};
+const char* const kSprites[] = {
+    "koro", "ousama", "syounin", "otoko", "onnna", "roujin", "onnnanoko", "heisi",
+    "takara", "kara", "tobira1", "tobira2"};
+
+// Monster picture number, and whether it floats 50 px higher (trait 47).
+struct MonsterPic {
+    int number;
+    bool floats;
+};
+std::vector<MonsterPic> Monsters() {
+    std::vector<MonsterPic> list;
+    for (int n = 1; n <= 52; ++n) list.push_back({n, n == 4 || n == 8 || n == 19 || n == 22 || n == 26});
+    list.push_back({56, false});
+    return list;
+}
+
+std::string MonsterFile(int n) {
+    char buf[32];
+    snprintf(buf, sizeof buf, "YAYO/%02d.poru", n);
+    return buf;
+}
+
+// Pixel (x, y) of a 24-bit bottom-up BMP as 0xRRGGBB.
+uint32_t BmpPixel(const std::string& b, int x, int y) {
+    int w = int(Le(b, 18, 4)), h = int(Le(b, 22, 4));
+    size_t stride = (size_t(w) * 3 + 3) / 4 * 4;
+    size_t at = Le(b, 10, 4) + stride * size_t(h - 1 - y) + size_t(x) * 3;
+    return uint32_t(uint8_t(b[at + 2])) << 16 | uint8_t(b[at + 1]) << 8 | uint8_t(b[at]);
+}
+
+int CountMagenta(const std::string& b) {
+    int w = int(Le(b, 18, 4)), h = int(Le(b, 22, 4)), n = 0;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) n += BmpPixel(b, x, y) == 0xFF00FF;
+    return n;
+}
+
+}  // namespace
+
+TEST(Art, TilesAndSpritesAre32By32Bmps) {
+    std::vector<std::string> files;
+    for (auto t : kTiles) files.push_back(std::string("gazou/") + t + ".bmp");
+    for (auto s : kSprites) files.push_back(std::string("gazou/") + s + ".bmp");
+    files.push_back("YAYO/53.poru");
+    files.push_back("YAYO/54.poru");
+    for (const auto& f : files) {
+        int w, h;
+        KitSize(f, &w, &h);
+        EXPECT_EQ(w, 32) << f;
+        EXPECT_EQ(h, 32) << f;
+    }
+}
+
+TEST(Art, BmpsAre24BitAndKeyedOnlyWhereTransparent) {
+    // Tiles and doors cover their cell; people and chests stand on a keyed
+    // background (their top corners) but keep a body.
+    for (auto t : kTiles) {
+        std::string b = ReadBytes(std::string("gazou/") + t + ".bmp");
+        ASSERT_GT(b.size(), 54u) << t;
+        EXPECT_EQ(b.substr(0, 2), "BM") << t;
+        EXPECT_EQ(Le(b, 28, 2), 24u) << t;
+        EXPECT_EQ(CountMagenta(b), 0) << t;
+    }
+    for (auto s : kSprites) {
+        std::string b = ReadBytes(std::string("gazou/") + s + ".bmp");
+        ASSERT_GT(b.size(), 54u) << s;
+        EXPECT_EQ(Le(b, 28, 2), 24u) << s;
+        EXPECT_LT(CountMagenta(b), 32 * 32 * 3 / 4) << s;
+    }
+    std::string people[] = {"koro", "ousama", "syounin", "otoko", "onnna", "roujin", "onnnanoko", "heisi",
+                            "takara", "kara"};
+    for (const auto& p : people) {
+        std::string b = ReadBytes("gazou/" + p + ".bmp");
+        EXPECT_EQ(BmpPixel(b, 0, 0), 0xFF00FFu) << p;
+        EXPECT_EQ(BmpPixel(b, 31, 0), 0xFF00FFu) << p;
+    }
+}
+
+TEST(Art, LogoFitsAboveTheTitleTexts) {
+    int w, h;
+    KitSize("gazou/logo.bmp", &w, &h);
+    // Drawn at (90, 50); the menu texts start at y 300 and the window is 640 wide.
+    EXPECT_GT(w, 200);
+    EXPECT_LE(90 + w, 640);
+    EXPECT_GT(h, 80);
+    EXPECT_LE(50 + h, 300);
+    std::string b = ReadBytes("gazou/logo.bmp");
+    EXPECT_EQ(Le(b, 28, 2), 24u);
+    EXPECT_EQ(BmpPixel(b, 0, 0), 0xFF00FFu);
+}
+
+TEST(Art, MonstersFitTheBattleScreen) {
+    for (const auto& m : Monsters()) {
+        std::string f = MonsterFile(m.number);
+        std::string b = ReadBytes(f);
+        ASSERT_GT(b.size(), 33u) << f;
+        EXPECT_EQ(b.substr(1, 3), "PNG") << f;
+        EXPECT_EQ(uint8_t(b[25]), 6) << f << ": RGBA, so the alpha channel keys it";
+        int w, h;
+        KitSize(f, &w, &h);
+        // Centred on x 240 left of the command windows (x 485), bottom at y 260
+        // (50 higher when it floats), never above the top of the screen.
+        EXPECT_GE(w, 60) << f;
+        EXPECT_LE(w, 400) << f;
+        EXPECT_GE(h, 60) << f;
+        EXPECT_LE(h, m.floats ? 200 : 240) << f;
+    }
+}
+
+TEST(Art, MergedKingStandsWhereTheOthersStand) {
+    // Merging draws picture 12 at (180, 85): it must be 120 x 175 to stand centred
+    // on x 240 with its feet on y 260 like every other monster.
+    int w, h;
+    KitSize("YAYO/12.poru", &w, &h);
+    EXPECT_EQ(180 + w / 2, 240);
+    EXPECT_EQ(85 + h, 260);
+}
+
+TEST(Art, EveryMonsterHasItsOwnPicture) {
+    std::set<std::string> seen;
+    for (const auto& m : Monsters()) {
+        std::string b = ReadBytes(MonsterFile(m.number));
+        EXPECT_TRUE(seen.insert(b).second) << MonsterFile(m.number) << " repeats another picture";
+    }
+}

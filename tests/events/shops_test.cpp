@@ -1,0 +1,214 @@
+// Shops, inns and the buy-back driven page by page through RunEvent.
+#include "event_test_support.h"
+
+namespace {
+
+// Greeting, then the menu, then the key.
+void BuyAt(int shop, char key) {
+    RunEvent(shop);
+    Answer('z');
+    Answer(key);
+}
+
+TEST_F(EventTest, BuyingWithExactlyThePriceLeavesNoGold) {
+    g.heroine.gold = 40;
+    BuyAt(3, 'z');
+    EXPECT_EQ(g.inventory[0].id, 1);
+    EXPECT_EQ(g.heroine.gold, 0);
+    EXPECT_EQ(Line(0), "ありがとうございます。");
+    EXPECT_EQ(g.uiMode, 'q');
+    EXPECT_EQ(ObjectState(3), 1);  // next key shows the menu again
+    Answer('z');
+    EXPECT_EQ(Line(0), "Z : ハリセン　　　　４０Ｇ");
+    EXPECT_EQ(Line(4), "　　　【(SPACE)：買わない】");
+}
+
+TEST_F(EventTest, OneGoldShortBuysNothing) {
+    g.heroine.gold = 39;
+    BuyAt(3, 'z');
+    EXPECT_EQ(g.inventory[0].id, 0);
+    EXPECT_EQ(g.heroine.gold, 39);
+    EXPECT_EQ(Line(0), "残念ですがお金が足りません。");
+}
+
+TEST_F(EventTest, FullInventoryRefusesTheMenu) {
+    FillInventory(27);
+    g.heroine.gold = 1000;
+    RunEvent(3);
+    Answer('z');
+    EXPECT_EQ(Line(0), "おや、ころみんさんは持ち物がいっぱいで");
+    EXPECT_EQ(g.uiMode, 'h');
+    EXPECT_EQ(ObjectState(3), 0);
+    EXPECT_EQ(g.heroine.gold, 1000);
+}
+
+TEST_F(EventTest, ThreeRowMenuTurnsVAway) {
+    g.heroine.gold = 1000;
+    BuyAt(4, 'v');
+    EXPECT_EQ(Line(0), "それでは、またのおこしを。");
+    EXPECT_EQ(g.uiMode, 'h');
+    EXPECT_EQ(g.inventory[0].id, 0);
+    EXPECT_EQ(Line(3), "");
+}
+
+TEST_F(EventTest, ItemShopsOfAllTownsShareOneState) {
+    RunEvent(19);
+    EXPECT_EQ(g.currentEvent, 4);
+    EXPECT_EQ(ObjectState(4), 1);
+    EXPECT_EQ(ObjectState(19), 0);
+    Answer('z');
+    Answer('0');  // leaves the shop
+    RunEvent(32);
+    EXPECT_EQ(Line(0), "＜道具屋＞");
+    EXPECT_EQ(Line(2), "ここは道具の店です。");
+}
+
+TEST_F(EventTest, SmallCoinCostsFiveThousandAndSellsForTwoHundredFifty) {
+    g.heroine.gold = 5000;
+    BuyAt(40, 'v');
+    EXPECT_EQ(g.inventory[0].id, 40);
+    EXPECT_EQ(g.heroine.gold, 0);
+
+    RunEvent(41);  // the lake town's buy-back
+    EXPECT_EQ(g.currentEvent, 20);
+    Answer('z');
+    EXPECT_EQ(g.uiMode, '0');
+    g.uiMode = 'h';
+    Answer('z');
+    EXPECT_EQ(g.heroine.gold, 250);
+    EXPECT_EQ(g.inventory[0].id, 0);
+    EXPECT_EQ(Line(0), "では、ちいさなコインを250Ｇで");
+    EXPECT_EQ(Line(1), "引き取らせて頂きますね。");
+    EXPECT_EQ(g.uiMode, 'q');
+    EXPECT_EQ(ObjectState(20), 0);
+}
+
+// Sells row `row` through the buy-back's pages.
+void SellRow(int row) {
+    RunEvent(20);
+    Answer('z');
+    g.uiMode = 'h';
+    Answer("zxcvbasdfgqw"[row]);
+}
+
+TEST_F(EventTest, SaleValuesAreHalfTheCataloguePriceRoundedDown) {
+    struct Case { int id; int value; };
+    const Case cases[] = {{22, 25}, {27, 7}, {33, 1}, {8, 500}};
+    for (const Case& c : cases) {
+        FreshGame();
+        GiveItems({c.id});
+        g.heroine.gold = 100;
+        SellRow(0);
+        EXPECT_EQ(g.heroine.gold, 100 + c.value) << "item " << c.id;
+        EXPECT_EQ(g.inventory[0].id, 0);
+    }
+}
+
+TEST_F(EventTest, SecondRowUsesItsOwnFormatAndTheRestMovesUp) {
+    GiveItems({27, 28, 30});
+    SellRow(1);
+    EXPECT_EQ(Line(0), "では、 マジカルベリーを12Ｇで");
+    EXPECT_EQ(g.inventory[0].id, 27);
+    EXPECT_EQ(g.inventory[1].id, 30);
+    EXPECT_EQ(g.inventory[2].id, 0);
+}
+
+TEST_F(EventTest, SalesStopAtSixtyThousandForEveryRow) {
+    for (int row = 0; row < kInventorySize; ++row) {
+        FreshGame();
+        FillInventory(18);  // worth 1000
+        g.heroine.gold = 59990;
+        SellRow(row);
+        EXPECT_EQ(g.heroine.gold, 60000) << "row " << row;
+        EXPECT_EQ(g.inventory[11].id, 0) << "row " << row;
+    }
+}
+
+TEST_F(EventTest, PricelessItemsAreNotBought) {
+    GiveItems({41});
+    SellRow(0);
+    EXPECT_EQ(Line(0), "残念ですが、そのアイテムは買い取れません");
+    EXPECT_EQ(g.inventory[0].id, 41);
+}
+
+TEST_F(EventTest, EquippedRowsAreRefused) {
+    struct Case { bool weapon; bool armour; int row; bool refused; };
+    const Case cases[] = {
+        {true, true, 0, true},  {true, true, 1, true},   {true, true, 2, false},
+        {false, true, 0, true}, {false, true, 1, false}, {true, false, 0, true},
+        {true, false, 1, false},
+    };
+    for (const Case& c : cases) {
+        FreshGame();
+        GiveItems({1, 11, 27});
+        HeroineTailByte(kTailWeaponEquipped) = c.weapon;
+        HeroineTailByte(kTailArmourEquipped) = c.armour;
+        SellRow(c.row);
+        SCOPED_TRACE(testing::Message() << c.weapon << c.armour << " row " << c.row);
+        if (c.refused) {
+            EXPECT_EQ(Line(0), "装備中のアイテムは買い取れません");
+            EXPECT_EQ(g.heroine.gold, 0);
+            EXPECT_EQ(g.inventory[2].id, 27);
+        } else {
+            EXPECT_GT(g.heroine.gold, 0);
+            EXPECT_EQ(g.inventory[2].id, 0);
+        }
+        EXPECT_EQ(g.uiMode, 'q');
+    }
+}
+
+TEST_F(EventTest, BuyBackWithEmptyInventoryAndCancel) {
+    RunEvent(33);
+    Answer('z');
+    EXPECT_EQ(Line(0), "おや、ころみんさんは今");
+    EXPECT_EQ(ObjectState(20), 0);
+
+    GiveItems({27});
+    RunEvent(33);
+    Answer('z');
+    g.uiMode = 'h';
+    Answer('0');
+    EXPECT_EQ(Line(0), "おや？お止めになりますか。");
+    EXPECT_EQ(Line(1), "");
+    EXPECT_EQ(Line(3), "またのお越しを。");
+    EXPECT_EQ(g.uiMode, 'h');
+    EXPECT_EQ(g.inventory[0].id, 27);
+}
+
+TEST_F(EventTest, InnNightPassesInTheBlackWait) {
+    g.heroine.gold = 20;
+    g.heroine.hp = 1;
+    g.heroine.mp = 0;
+    RunEvent(34);
+    EXPECT_EQ(Line(1), "宿屋にようこそ。");
+    Answer('z');
+    EXPECT_EQ(Line(1), "Z:はい");
+    Answer('z');
+    EXPECT_EQ(Line(0), "ありがとうございます。");
+    EXPECT_EQ(g.heroine.gold, 20);
+    Answer('z');
+    EXPECT_EQ(g.sceneCode, '8');
+    EXPECT_EQ(g.transitionWait, 100);
+    EXPECT_EQ(g.heroine.gold, 0);
+    EXPECT_EQ(g.heroine.hp, g.heroine.maxHp);
+    EXPECT_EQ(g.heroine.mp, g.heroine.maxMp);
+    EXPECT_EQ(Line(0), "おはようございます。");
+    EXPECT_EQ(ObjectState(21), 0);
+    RunFrames(100);
+    EXPECT_EQ(g.sceneCode, '1');
+    EXPECT_EQ(g.uiMode, 'h');
+}
+
+TEST_F(EventTest, InnTurnsAwayAHeroineWithoutTheGold) {
+    g.heroine.gold = 9;
+    RunEvent(5);
+    Answer('z');
+    Answer('z');
+    EXPECT_EQ(Line(0), "残念ですがお金が足りません");
+    EXPECT_EQ(Line(1), "それでは、またのおこしを。");
+    EXPECT_EQ(g.heroine.gold, 9);
+    EXPECT_EQ(ObjectState(5), 0);
+    EXPECT_EQ(g.sceneCode, '1');
+}
+
+}  // namespace

@@ -1,0 +1,267 @@
+// The story events: the mother's pages, the sister's gift, the cape's road,
+// the witch and the final monster, the god and the hidden spot; and the
+// dispatch rules every event relies on.
+#include <cstring>
+
+#include "battle/battle.h"
+#include "event_test_support.h"
+#include "events/talk_table.h"
+#include "world/world.h"
+
+namespace {
+
+TEST_F(EventTest, EveryPageStartsFromEmptyLines) {
+    RunEvent(0);  // the mother: four lines
+    EXPECT_NE(Line(3), "");
+    RunEvent(9);  // three lines
+    EXPECT_EQ(Line(3), "");
+    EXPECT_EQ(Line(0), "ころみん、元気でねー。");
+}
+
+TEST_F(EventTest, TalkPagesHaveTheirLineCountsAndFitTheWindow) {
+    struct Count { int event; int lines; int secondLines; };
+    const Count counts[] = {{6, 3, 0},  {7, 4, 0},  {8, 5, 0},  {9, 3, 0},  {15, 3, 0}, {16, 4, 0},
+                            {24, 2, 0}, {25, 3, 0}, {26, 3, 0}, {27, 2, 0}, {28, 4, 0}, {35, 4, 0},
+                            {36, 4, 4}, {37, 2, 0}, {38, 2, 0}, {42, 1, 0}, {43, 2, 0}, {44, 2, 0}};
+    ASSERT_EQ(kTalkEventCount, 18);
+    for (const Count& c : counts) {
+        FreshGame();
+        SCOPED_TRACE(testing::Message() << "event " << c.event);
+        RunEvent(c.event);
+        int lines = 0;
+        while (lines < kMessageLineCount && Line(lines) != "") ++lines;
+        EXPECT_EQ(lines, c.lines);
+        EXPECT_EQ(g.uiMode, c.secondLines ? 'q' : 'h');
+        if (c.secondLines) {
+            Answer('z');
+            EXPECT_EQ(Line(0), "ただ、どちらもモンスターが");
+            EXPECT_EQ(Line(c.secondLines - 1) != "", true);
+            EXPECT_EQ(Line(c.secondLines), "");
+            EXPECT_EQ(ObjectState(c.event), 0);
+        }
+    }
+    // Nothing is cut: every written line fits in 49 bytes.
+    for (int i = 0; i < kTalkEventCount; ++i)
+        for (int k = 0; k < kTalkLines; ++k) {
+            for (const char* text : {kTalkEvents[i].page[k], kTalkEvents[i].secondPage[k]})
+                if (text != nullptr) EXPECT_LT(std::strlen(text), 50u) << "event " << kTalkEvents[i].event;
+        }
+}
+
+TEST_F(EventTest, MotherOffersTheSaveOnlyAfterTheChief) {
+    RunEvent(0);
+    EXPECT_EQ(Line(1), "それじゃあ、気をつけての～。");
+    EXPECT_EQ(ObjectState(0), 0);
+    RunEvent(2);
+    Answer('z');
+    Answer('z');
+    EXPECT_EQ(Line(2), "セーブするの忘れるでないぞ。");
+    EXPECT_EQ(ObjectState(0), 1);
+    RunEvent(0);
+    EXPECT_EQ(Line(2), "冒険の記録をセーブするかの？");
+    EXPECT_EQ(g.uiMode, 's');
+    Answer('x');
+    EXPECT_EQ(Line(1), "無理せんで、疲れたら帰ってくるんやよ～。");
+    EXPECT_EQ(ObjectState(0), 1);
+}
+
+TEST_F(EventTest, DefeatPageComesAfterAnEmptyWindowAndCountsUpTo99) {
+    g.objects[0].eventState = 9;
+    RunEvent(0);
+    EXPECT_EQ(Line(0), "");
+    EXPECT_EQ(g.uiMode, 'q');
+    Answer('z');
+    EXPECT_EQ(Line(2), "氏んでしまうとは、おちょきんしねま。");
+    EXPECT_EQ(HeroineTailByte(kTailDeathCount), 1);
+    EXPECT_EQ(ObjectState(0), 1);
+
+    HeroineTailByte(kTailDeathCount) = 98;
+    for (int death = 0; death < 2; ++death) {
+        g.objects[0].eventState = 11;
+        RunEvent(0);
+        EXPECT_EQ(Line(2), "よりにもよって毒の沼地で");
+    }
+    EXPECT_EQ(HeroineTailByte(kTailDeathCount), 99);
+}
+
+TEST_F(EventTest, SistersGiftIsLostWithAFullInventory) {
+    FillInventory(28);
+    RunEvent(1);
+    Answer('z');
+    EXPECT_EQ(Line(0), "「持ち物がいっぱいでもらえなかったやよ～」");
+    EXPECT_FALSE(HasItem(27));
+    RemoveSlot(0);
+    RunEvent(1);
+    EXPECT_EQ(Line(1), "お姉ちゃん、頑張っての～。");
+    EXPECT_FALSE(HasItem(27));
+}
+
+TEST_F(EventTest, SistersGiftWithRoom) {
+    RunEvent(1);
+    Answer('z');
+    EXPECT_EQ(Line(0), "「癒しのイチゴ　をもらったやよ」");
+    EXPECT_EQ(g.inventory[0].id, 27);
+    EXPECT_EQ(ObjectState(1), 2);
+}
+
+TEST_F(EventTest, KingEnablesTheLadiesAndLadyThirteenTheCape) {
+    RunEvent(13);
+    EXPECT_EQ(Line(0), "クイーフの城にようこそ");
+    EXPECT_EQ(Line(1), "");
+    RunEvent(10);
+    Answer('z');
+    Answer('z');
+    EXPECT_EQ(ObjectState(10), 0);
+    for (int lady = 11; lady <= 14; ++lady) EXPECT_EQ(ObjectState(lady), 1);
+    EXPECT_EQ(ObjectState(48), 0);
+    RunEvent(13);
+    EXPECT_EQ(Line(0), "エルハの村の西にある山に囲まれた岬は");
+    EXPECT_EQ(ObjectState(48), 1);
+}
+
+// Sings at the cape tip: question, song, outcome.
+void SingAtTheCape() {
+    RunEvent(48);
+    Answer('z');
+    Answer('z');
+}
+
+class CapeTest : public EventTest {
+protected:
+    void SetUp() override {
+        EventTest::SetUp();
+        LoadMap(0, 41, 26);
+        g.objects[48].eventState = 1;
+    }
+    TileCode Cell(int x, int y) { return g.mapBuffer[y * kMapBufferSide + x]; }
+};
+
+TEST_F(CapeTest, RankTwoSingsInVain) {
+    HeroineTailByte(kTailSingingRank) = 2;
+    const TileCode before[3] = {Cell(40, 26), Cell(39, 26), Cell(38, 26)};
+    SingAtTheCape();
+    EXPECT_EQ(Line(0), "しかし何もおこらなかった・・。");
+    EXPECT_EQ(ObjectState(48), 1);
+    for (int dx = 1; dx <= 3; ++dx) EXPECT_EQ(Cell(41 - dx, 26), before[dx - 1]);
+}
+
+TEST_F(CapeTest, RankThreeMakesARoadUntilTheWorldIsReloaded) {
+    HeroineTailByte(kTailSingingRank) = 3;
+    const TileCode sea = Cell(40, 26);
+    ASSERT_NE(sea, 10);
+    SingAtTheCape();
+    EXPECT_EQ(Line(0), "なんと海が割れて道ができた！");
+    for (int x = 38; x <= 40; ++x) EXPECT_EQ(Cell(x, 26), 10) << x;
+    EXPECT_EQ(Cell(37, 26) == 10 || Cell(37, 26) < 16, true);  // land beyond
+    EXPECT_NE(Cell(41, 27), 10);
+
+    LoadMap(21, 20, 20);
+    LoadMap(0, 41, 26);
+    EXPECT_EQ(Cell(40, 26), sea);
+    SingAtTheCape();
+    EXPECT_EQ(Cell(40, 26), 10);
+}
+
+TEST_F(CapeTest, DecliningTheSongClosesTheWindow) {
+    RunEvent(48);
+    Answer('x');
+    EXPECT_EQ(g.uiMode, 'f');
+    EXPECT_EQ(Line(0), "");
+    EXPECT_EQ(ObjectState(48), 1);
+}
+
+TEST_F(EventTest, WitchVanishesAndTheFinalMonsterDefeatPutsHerBack) {
+    g.objects[46].eventState = 2;  // beaten
+    RunEvent(46);
+    EXPECT_EQ(Line(4), "・・グフッ");
+    Answer('z');
+    EXPECT_EQ(g.objects[46].map, kRemovedMap);
+    EXPECT_EQ(g.uiMode, 'f');
+    EXPECT_EQ(ObjectState(46), 4);
+
+    RunEvent(46);  // what the bridge step runs
+    EXPECT_EQ(Line(2), "ポルポルな何かが襲いかかってきた！");
+    Answer('z');
+    ASSERT_EQ(g.sceneCode, '2');
+    EXPECT_STREQ(g.monster.name, "ポルポルポルダ");
+
+    g.heroineInBattle.hp = 0;
+    LeaveBattle();
+    EXPECT_EQ(ObjectState(46), 0);
+    EXPECT_EQ(g.objects[46].map, 20);
+    RunEvent(46);
+    EXPECT_EQ(Line(1), "私は魔女へケティ");
+}
+
+TEST_F(EventTest, GodsChallengeAndTheHighestRank) {
+    RunEvent(47);
+    EXPECT_EQ(Line(1), "そなたに「歌姫の魂」を授けよう。");
+    EXPECT_EQ(ObjectState(47), 0);
+    g.objects[47].eventState = 1;
+    RunEvent(47);
+    Answer('x');
+    EXPECT_EQ(Line(0), "そうか、残念じゃ。");
+    EXPECT_EQ(ObjectState(47), 1);
+    RunEvent(47);
+    Answer('z');
+    EXPECT_EQ(g.sceneCode, '2');
+    EXPECT_STREQ(g.monster.name, "神様");
+
+    g.objects[47].eventState = 3;
+    RunEvent(47);
+    EXPECT_EQ(Line(1), "じゃが、褒美は何もないぞ。");
+    EXPECT_EQ(HeroineTailByte(kTailSingingRank), 4);
+    EXPECT_EQ(ObjectState(47), 1);
+}
+
+TEST_F(EventTest, HiddenSpotBonusDependsOnTheGoldCarried) {
+    RunEvent(49);
+    RunEvent(49);
+    Answer('z');
+    EXPECT_EQ(Line(0), "100ゴールドを手に入れた！");
+    EXPECT_EQ(g.heroine.gold, 100);
+    RunEvent(49);
+    EXPECT_EQ(g.heroine.gold, 100);
+    EXPECT_EQ(ObjectState(49), 3);
+
+    struct Case { int gold; int after; };
+    for (Case c : {Case{49999, 59999}, Case{50000, 50000}, Case{55000 - 1, 55000 - 1}}) {
+        g.heroine.gold = c.gold;
+        g.objects[49].eventState = 4;
+        RunEvent(49);
+        if (g.uiMode == 'q') Answer('z');
+        EXPECT_EQ(g.heroine.gold, c.after) << c.gold;
+        EXPECT_EQ(ObjectState(49), 3);
+    }
+}
+
+TEST_F(EventTest, ThiefSellsHisHintForFiveGold) {
+    struct Case { int gold; char key; const char* line1; int after; };
+    const Case cases[] = {{5, 'z', "ありがとよ。じゃあいいことを教えてやる。", 0},
+                          {4, 'z', "ちっ、金持ってないのかよ。", 4},
+                          {50, 'x', "ちっ、あっち行けよ。", 50}};
+    for (const Case& c : cases) {
+        g.heroine.gold = c.gold;
+        RunEvent(29);
+        Answer('z');
+        Answer(c.key);
+        EXPECT_EQ(Line(1), c.line1);
+        EXPECT_EQ(g.heroine.gold, c.after);
+        EXPECT_EQ(ObjectState(29), 0);
+    }
+}
+
+TEST_F(EventTest, SingingTestPassesAtRankThree) {
+    for (int rank : {2, 3}) {
+        FreshGame();
+        HeroineTailByte(kTailSingingRank) = rank;
+        RunEvent(45);
+        Answer('z');
+        EXPECT_EQ(Line(0), "ころみんは歌を歌った。");
+        Answer('z');
+        EXPECT_EQ(ObjectState(48), rank >= 3 ? 1 : 0) << rank;
+        EXPECT_EQ(ObjectState(45), 0);
+    }
+}
+
+}  // namespace

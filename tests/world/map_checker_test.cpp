@@ -1,0 +1,302 @@
+// The map checker: walks every built-in map from the village through the
+// links, as the heroine would, and checks what the game relies on: the
+// view never reads outside a map, link cells where the link table wants
+// them, every person, chest and door within reach, every map reachable,
+// and the witch's island reachable only over the road the song makes.
+// Each failure names the map and the cell.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstring>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "shell/state.h"
+#include "world/map_catalogue.h"
+#include "world/world.h"
+
+namespace {
+
+constexpr int kSongRow = 26;
+constexpr int kCapeTipX = 41;
+constexpr int kIslandX = 37;
+constexpr int kCapeObject = 48;
+constexpr int kHiddenSpot = 49;
+
+struct Cell {
+    int map, x, y;
+    bool operator<(const Cell& o) const { return map != o.map ? map < o.map : x != o.x ? x < o.x : y < o.y; }
+};
+
+std::string Where(int map, int x, int y) {
+    char buf[48];
+    std::snprintf(buf, sizeof buf, "map %d (%d,%d)", map, x, y);
+    return buf;
+}
+
+int Width(int map) { return kMapCatalogue[map].text->width; }
+int Height(int map) { return kMapCatalogue[map].text->height; }
+bool InMap(int map, int x, int y) { return x >= 0 && y >= 0 && x < Width(map) && y < Height(map); }
+bool Walkable(TileCode t) { return t >= 0 && t < 16; }
+bool IsLinkTile(TileCode t) { return t >= 0 && t <= 6; }
+
+// Key grade that opens each door (100..108), and the chests that hold keys.
+constexpr int kDoorGrade[9] = {1, 1, 2, 1, 2, 2, 2, 3, 3};
+struct KeyChest {
+    int chest, grade;
+};
+constexpr KeyChest kKeyChests[] = {{64, 1}, {87, 2}, {92, 3}};
+
+bool IsDoor(int k) { return k >= 100 && k <= 108; }
+
+// The object standing on a cell at the start of a game, or -1.
+int ObjectOn(int map, int x, int y) {
+    for (int k = 0; k < kObjectCount; ++k)
+        if (kObjectPlaces[k].map == map && kObjectPlaces[k].x == x && kObjectPlaces[k].y == y) return k;
+    return -1;
+}
+
+// Everything the walk found.
+struct Walk {
+    std::set<Cell> stood;          // cells the heroine can stand on
+    std::set<Cell> leaving;        // link cells that take her away
+    std::vector<std::string> offMap;
+    int keyGrade = 0;
+};
+
+// Walks from the two cells where play starts in the village, following
+// links, with doors up to keyGrade open and the song's road laid.
+Walk WalkWorld(int keyGrade, bool songRoad) {
+    Walk w;
+    w.keyGrade = keyGrade;
+    std::vector<Cell> todo = {{21, 28, 29}, {21, 24, 25}};
+    for (const Cell& c : todo) w.stood.insert(c);
+    auto tile = [&](int map, int x, int y) -> TileCode {
+        if (songRoad && map == 0 && y == kSongRow && x >= kCapeTipX - 3 && x < kCapeTipX) return 10;
+        return BuiltInTile(map, x, y);
+    };
+    while (!todo.empty()) {
+        Cell c = todo.back();
+        todo.pop_back();
+        static const int kSteps[4][2] = {{0, -1}, {0, 1}, {-1, 0}, {1, 0}};
+        for (const auto& s : kSteps) {
+            Cell n = {c.map, c.x + s[0], c.y + s[1]};
+            if (!InMap(n.map, n.x, n.y)) {
+                w.offMap.push_back(Where(c.map, c.x, c.y) + " steps off the map");
+                continue;
+            }
+            if (w.stood.count(n) || w.leaving.count(n)) continue;
+            TileCode t = tile(n.map, n.x, n.y);
+            if (!Walkable(t)) continue;
+            int k = ObjectOn(n.map, n.x, n.y);
+            if (k >= 0 && !(IsDoor(k) && kDoorGrade[k - 100] <= keyGrade)) continue;
+            int rule = IsLinkTile(t) ? FindLinkRule(n.map, n.x, n.y) : -1;
+            if (rule >= 0) {
+                w.leaving.insert(n);
+                const LinkRule& r = kLinkRules[rule];
+                Cell a = {r.target, r.targetX, r.targetY};
+                if (r.kind != LinkKind::kEnding && !w.stood.count(a) && InMap(a.map, a.x, a.y) &&
+                    Walkable(tile(a.map, a.x, a.y))) {
+                    w.stood.insert(a);
+                    todo.push_back(a);
+                }
+                continue;
+            }
+            w.stood.insert(n);
+            todo.push_back(n);
+        }
+    }
+    return w;
+}
+
+bool StandsNextTo(const Walk& w, int map, int x, int y) {
+    return w.stood.count({map, x - 1, y}) || w.stood.count({map, x + 1, y}) || w.stood.count({map, x, y - 1}) ||
+           w.stood.count({map, x, y + 1});
+}
+
+// The walk with every key the maps let the heroine find.
+const Walk& FullWalk() {
+    static Walk w = [] {
+        int grade = 0;
+        for (;;) {
+            Walk walk = WalkWorld(grade, true);
+            int best = grade;
+            for (const KeyChest& kc : kKeyChests) {
+                const ObjectPlace& p = kObjectPlaces[kc.chest];
+                if (StandsNextTo(walk, p.map, p.x, p.y) && kc.grade > best) best = kc.grade;
+            }
+            if (best == grade) return walk;
+            grade = best;
+        }
+    }();
+    return w;
+}
+
+std::string Join(const std::vector<std::string>& v) {
+    std::string s;
+    for (size_t i = 0; i < v.size() && i < 40; ++i) s += "\n  " + v[i];
+    if (v.size() > 40) s += "\n  ... and " + std::to_string(v.size() - 40) + " more";
+    return s;
+}
+
+// ---- Checks of each map ------------------------------------------------------------
+
+class MapChecker : public ::testing::TestWithParam<int> {};
+
+TEST_P(MapChecker, RowsAreFullAndUseTheLegend) {
+    const int m = GetParam();
+    const MapText& t = *kMapCatalogue[m].text;
+    std::vector<std::string> bad;
+    for (int y = 0; y < t.height; ++y) {
+        if (!t.rows[y]) {
+            bad.push_back("row " + std::to_string(y) + " missing");
+            continue;
+        }
+        int len = static_cast<int>(std::strlen(t.rows[y]));
+        if (len != t.width)
+            bad.push_back("row " + std::to_string(y) + " has " + std::to_string(len) + " cells, not " +
+                          std::to_string(t.width));
+        for (int x = 0; x < len; ++x)
+            if (TileFromChar(t.rows[y][x]) < 0)
+                bad.push_back(Where(m, x, y) + " has '" + std::string(1, t.rows[y][x]) + "', not in the legend");
+    }
+    EXPECT_TRUE(bad.empty()) << "map " << m << ":" << Join(bad);
+}
+
+TEST_P(MapChecker, ReachableCellsStaySevenFromTheEdges) {
+    const int m = GetParam();
+    const Walk& w = FullWalk();
+    std::vector<std::string> bad;
+    for (const Cell& c : w.stood)
+        if (c.map == m && (c.x < 7 || c.y < 7 || c.x > Width(m) - 8 || c.y > Height(m) - 8))
+            bad.push_back(Where(m, c.x, c.y) + " is reachable within 7 cells of the edge");
+    for (const std::string& s : w.offMap)
+        if (s.rfind("map " + std::to_string(m) + " ", 0) == 0) bad.push_back(s);
+    EXPECT_TRUE(bad.empty()) << "map " << m << ":" << Join(bad);
+}
+
+TEST_P(MapChecker, LinkCellsStandWhereTheLinkTableWantsThem) {
+    const int m = GetParam();
+    std::vector<std::string> bad;
+    for (int i = 0; i < kLinkRuleCount; ++i) {
+        const LinkRule& r = kLinkRules[i];
+        if (r.map != m || r.kind == LinkKind::kEdge) continue;
+        TileCode t = BuiltInTile(m, r.x, r.y);
+        if (!IsLinkTile(t)) bad.push_back(Where(m, r.x, r.y) + " should be a link cell (0..6), is " + std::to_string(t));
+    }
+    EXPECT_TRUE(bad.empty()) << "map " << m << ":" << Join(bad);
+}
+
+TEST_P(MapChecker, EveryReachableLinkCellMatchesARule) {
+    const int m = GetParam();
+    std::vector<std::string> bad;
+    for (const Cell& c : FullWalk().stood)
+        if (c.map == m && IsLinkTile(BuiltInTile(m, c.x, c.y)) && FindLinkRule(m, c.x, c.y) < 0)
+            bad.push_back(Where(m, c.x, c.y) + " is a reachable link cell that no rule follows");
+    EXPECT_TRUE(bad.empty()) << "map " << m << ":" << Join(bad);
+}
+
+TEST_P(MapChecker, ArrivalCellsCanBeEntered) {
+    const int m = GetParam();
+    std::vector<Cell> arrivals;
+    if (m == 21) arrivals = {{21, 28, 29}, {21, 24, 25}};  // new game, waking after a death
+    for (int i = 0; i < kLinkRuleCount; ++i)
+        if (kLinkRules[i].kind != LinkKind::kEnding && kLinkRules[i].target == m)
+            arrivals.push_back({m, kLinkRules[i].targetX, kLinkRules[i].targetY});
+    std::vector<std::string> bad;
+    for (const Cell& a : arrivals) {
+        if (!Walkable(BuiltInTile(m, a.x, a.y))) bad.push_back(Where(m, a.x, a.y) + " (arrival) cannot be entered");
+        int k = ObjectOn(m, a.x, a.y);
+        if (k >= 0) bad.push_back(Where(m, a.x, a.y) + " (arrival) holds object " + std::to_string(k));
+    }
+    EXPECT_TRUE(bad.empty()) << "map " << m << ":" << Join(bad);
+}
+
+TEST_P(MapChecker, ObjectsStandOnWalkableCellsAndCanBeReached) {
+    const int m = GetParam();
+    const Walk& w = FullWalk();
+    std::vector<std::string> bad;
+    for (int k = 0; k < kObjectCount; ++k) {
+        const ObjectPlace& p = kObjectPlaces[k];
+        if (p.map != m) continue;
+        TileCode t = BuiltInTile(m, p.x, p.y);
+        std::string what = "object " + std::to_string(k) + " at " + Where(m, p.x, p.y);
+        if (k == kCapeObject || k == kHiddenSpot) {
+            if (t != 17) bad.push_back(what + " should stand on water, stands on " + std::to_string(t));
+        } else if (!Walkable(t) || IsLinkTile(t)) {
+            bad.push_back(what + " stands on tile " + std::to_string(t));
+        }
+        if (!StandsNextTo(w, m, p.x, p.y)) bad.push_back(what + " cannot be reached");
+    }
+    EXPECT_TRUE(bad.empty()) << "map " << m << ":" << Join(bad);
+}
+
+INSTANTIATE_TEST_SUITE_P(AllMaps, MapChecker, ::testing::Range(0, kMapCount),
+                         [](const ::testing::TestParamInfo<int>& i) { return "map_" + std::to_string(i.param); });
+
+// ---- Checks across maps ----------------------------------------------------------------
+
+TEST(MapCheckerWorld, EveryMapCanBeReachedFromTheVillage) {
+    const Walk& w = FullWalk();
+    std::vector<std::string> bad;
+    for (int m = 0; m < kMapCount; ++m) {
+        bool any = false;
+        for (const Cell& c : w.stood) any = any || c.map == m;
+        if (!any) bad.push_back("map " + std::to_string(m) + " cannot be reached");
+    }
+    EXPECT_TRUE(bad.empty()) << "with key grade " << w.keyGrade << ":" << Join(bad);
+}
+
+TEST(MapCheckerWorld, NoTwoObjectsShareACell) {
+    for (int i = 0; i < kObjectCount; ++i)
+        for (int j = i + 1; j < kObjectCount; ++j) {
+            const ObjectPlace &a = kObjectPlaces[i], &b = kObjectPlaces[j];
+            EXPECT_FALSE(a.map == b.map && a.x == b.x && a.y == b.y)
+                << "objects " << i << " and " << j << " share " << Where(a.map, a.x, a.y);
+        }
+}
+
+TEST(MapCheckerWorld, TheCapeIsSungFromItsTipOnly) {
+    const ObjectPlace& cape = kObjectPlaces[kCapeObject];
+    ASSERT_EQ(cape.x, kCapeTipX);
+    ASSERT_EQ(cape.y, kSongRow + 1);
+    EXPECT_TRUE(Walkable(BuiltInTile(0, kCapeTipX, kSongRow))) << "the tip " << Where(0, kCapeTipX, kSongRow);
+    for (int x = kCapeTipX - 3; x < kCapeTipX; ++x)
+        EXPECT_EQ(BuiltInTile(0, x, kSongRow), 17) << Where(0, x, kSongRow) << " should be sea the song parts";
+    EXPECT_TRUE(Walkable(BuiltInTile(0, kIslandX, kSongRow))) << "island shore " << Where(0, kIslandX, kSongRow);
+    const int around[3][2] = {{kCapeTipX - 1, kSongRow + 1}, {kCapeTipX + 1, kSongRow + 1}, {kCapeTipX, kSongRow + 2}};
+    for (const auto& c : around)
+        EXPECT_FALSE(Walkable(BuiltInTile(0, c[0], c[1]))) << Where(0, c[0], c[1]) << " lets the cape be sung elsewhere";
+}
+
+TEST(MapCheckerWorld, TheIslandIsReachedOnlyOverTheSongsRoad) {
+    Walk without = WalkWorld(3, false);
+    EXPECT_FALSE(without.stood.count({0, kIslandX, kSongRow})) << "island shore reachable without the song";
+    EXPECT_FALSE(without.stood.count({0, 21, 12})) << "the demon lord's castle reachable without the song";
+    for (int m = 14; m <= 20; ++m)
+        for (const Cell& c : without.stood)
+            if (c.map == m) {
+                ADD_FAILURE() << "map " << m << " reachable without the song at " << Where(m, c.x, c.y);
+                break;
+            }
+    const Walk& with = FullWalk();
+    EXPECT_TRUE(with.stood.count({0, kIslandX, kSongRow})) << "island shore not reachable over the road";
+    EXPECT_TRUE(with.leaving.count({0, 21, 11})) << "the demon lord's castle not reachable over the road";
+}
+
+TEST(MapCheckerWorld, TheWorldMapPlacesAreWhereTheStoryNeedsThem) {
+    // Row 64 between x 38 and 89 has no encounter zone: nothing there may
+    // be terrain that looks dangerous but is not.
+    for (int x = 38; x <= 89; ++x) {
+        TileCode t = BuiltInTile(0, x, 64);
+        EXPECT_TRUE(t == 14 || t == 7 || !Walkable(t)) << Where(0, x, 64) << " is tile " << int(t);
+    }
+    int bridges = 0;
+    for (int x = 38; x <= 89; ++x) bridges += FullWalk().stood.count({0, x, 64}) ? 1 : 0;
+    EXPECT_GT(bridges, 0) << "the river on row 64 has no crossing";
+    const ObjectPlace& spot = kObjectPlaces[kHiddenSpot];
+    EXPECT_TRUE(StandsNextTo(FullWalk(), 0, spot.x, spot.y)) << "hidden spot has no shore";
+}
+
+}  // namespace

@@ -1,0 +1,95 @@
+// What a step onto a new cell does: the repel effects count down, link cells
+// lead to other maps, the poison swamp hurts (and may kill), bridges may bring
+// the witch's final monster, and encounter terrain rolls for a battle.
+#include <cstring>
+
+#include "events/events.h"
+#include "field/field.h"
+#include "items/items.h"
+#include "world/world.h"
+
+namespace {
+
+constexpr int kMother = 0;
+constexpr int kWitch = 46;
+constexpr i8 kWitchFinalBeaten = 9;
+constexpr i8 kMotherAfterSwampDeath = 11;
+constexpr int kSafetySlippers = 22;
+
+constexpr TileCode kTownFloor = 7;
+constexpr TileCode kMountain = 13;
+constexpr TileCode kBridge = 14;
+constexpr TileCode kSwamp = 15;
+
+void SayExpired(const char* text) {
+    g.uiMode = 'h';
+    ClearMessageLines();
+    std::strcpy(g.messageLines[0], text);
+}
+
+// Counts the repel effect down by one step. True when the step was a grace
+// step or the effect ran out on it.
+bool CountDownRepel() {
+    i16& r = g.repelCounter;
+    if (r >= 100) {
+        r -= 100;
+        return true;
+    }
+    if (r >= 1) {
+        if (--r == 0) {
+            SayExpired("聖水(100%)の効果がきれたようだ");
+            return true;
+        }
+        return false;
+    }
+    if (r <= -100) {
+        r += 100;
+        return true;
+    }
+    if (r <= -1) {
+        if (++r == 0) {
+            SayExpired("トロペスの効果がきれたようだ");
+            return true;
+        }
+    }
+    return false;
+}
+
+// Not a game over: the heroine wakes at home with 1 HP and half her gold.
+void DieOnTheField() {
+    g.heroine.hp = 1;
+    ClearMessageLines();
+    g.heroine.gold /= 2;
+    LoadMap(21, 24, 25);
+    g.transitionWait = 200;
+    g.sceneCode = '8';
+    g.objects[kMother].eventState = kMotherAfterSwampDeath;
+    RunEvent(kMother);
+}
+
+}  // namespace
+
+void StepEffects() {
+    const TileCode t = g.mapBuffer[g.heroineY * kMapBufferSide + g.heroineX];
+    if (t >= kTownFloor && t <= kMountain) {
+        if (CountDownRepel()) return;
+    } else if (t == kSwamp) {
+        CountDownRepel();  // grace steps and expiry do not stop the swamp
+    }
+
+    // Encounter rate by tile, for the codes that only roll.
+    constexpr int kRates[20] = {0, 0, 0, 0, 0, 0, 0, 0, 4, 4, 4, 3, 6, 10, 0, 0, 0, 0, 0, 0};
+    if (t >= 0 && t <= 6) {
+        FollowMapLink();
+    } else if (t >= 8 && t <= kMountain) {
+        TryEncounter(kRates[t]);
+    } else if (t == kBridge) {
+        const MapObject& witch = g.objects[kWitch];
+        if (witch.map == kRemovedMap && witch.eventState != kWitchFinalBeaten) RunEvent(kWitch);
+        else TryEncounter(5);
+    } else if (t == kSwamp) {
+        if (!HasItem(kSafetySlippers)) g.heroine.hp -= 5;
+        if (g.heroine.hp > 0) TryEncounter(5);
+        else DieOnTheField();
+    }
+}
