@@ -22,6 +22,12 @@ constexpr char kDirections[4] = {'u', 'd', 'l', 'r'};
 
 bool Held(int key) { return g.keySnapshot[key] != 0; }
 
+// A handled key: the 14-frame delay and the next mode.
+void SwitchMode(char mode) {
+    g.inputDelay = kKeyDelay;
+    g.uiMode = mode;
+}
+
 bool ArrowHeld() { return Held(kKeyUp) || Held(kKeyDown) || Held(kKeyLeft) || Held(kKeyRight); }
 
 // The spell keys of the magic list: key, level from which it works, spell.
@@ -73,13 +79,13 @@ void WalkingKeys() {
                 break;
             }
     } else if (Held(kKeyX)) {
-        g.inputDelay = kKeyDelay, g.uiMode = 'm';
+        SwitchMode('m');
     } else if (Held(kKeyC)) {
-        g.inputDelay = kKeyDelay, g.uiMode = 'd';
+        SwitchMode('d');
     } else if (Held(kKeyV)) {
-        g.inputDelay = kKeyDelay, g.uiMode = 't';
+        SwitchMode('t');
     } else if (Held(kKeyB)) {
-        g.inputDelay = kKeyDelay, g.uiMode = 'c';
+        SwitchMode('c');
     }
 }
 
@@ -91,7 +97,7 @@ void MagicListKeys() {
             s.cast();
             return;
         }
-    if (Held(kKeySpace) || ArrowHeld()) g.inputDelay = kKeyDelay, g.uiMode = 'f';
+    if (Held(kKeySpace) || ArrowHeld()) SwitchMode('f');
 }
 
 void ItemListKeys() {
@@ -105,7 +111,7 @@ void ItemListKeys() {
         g.inputDelay = kKeyDelay;
         SortInventory();
     } else if (Held(kKeySpace) || ArrowHeld()) {
-        g.inputDelay = kKeyDelay, g.uiMode = 'f';
+        SwitchMode('f');
     }
 }
 
@@ -142,7 +148,7 @@ void ItemPageKeys() {
 }
 
 void StatusKeys() {
-    if (Held(kKeyZ) || Held(kKeySpace) || ArrowHeld()) g.inputDelay = kKeyDelay, g.uiMode = 'f';
+    if (Held(kKeyZ) || Held(kKeySpace) || ArrowHeld()) SwitchMode('f');
 }
 
 void ConfigKeys() {
@@ -154,11 +160,11 @@ void ConfigKeys() {
             g.uiMode = 'f';
             return;
         }
-    if (Held(kKeySpace) || ArrowHeld()) g.inputDelay = kKeyDelay, g.uiMode = 'f';
+    if (Held(kKeySpace) || ArrowHeld()) SwitchMode('f');
 }
 
 void MessageKeys() {
-    if (Held(kKeyZ) || Held(kKeySpace)) g.inputDelay = kKeyDelay, g.uiMode = 'f';
+    if (Held(kKeyZ) || Held(kKeySpace)) SwitchMode('f');
 }
 
 // Answers a spell's question and takes its second step.
