@@ -2,6 +2,8 @@
 // frame loop headless and dumps the state; the script language's errors.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <fstream>
 #include <string>
@@ -15,7 +17,11 @@ struct ToolRun {
 
 // Runs porpor-tool replay with a script on standard input.
 ToolRun Replay(const std::string& script) {
-    std::string path = ::testing::TempDir() + "replay_script.txt";
+    // ctest runs cases in parallel processes: each script gets its own file.
+    char tmpl[] = "/tmp/porpor-replay-XXXXXX";
+    int fd = mkstemp(tmpl);
+    if (fd >= 0) close(fd);
+    std::string path = tmpl;
     std::ofstream(path) << script;
     std::string cmd = std::string(PORPOR_TOOL) + " replay " + path + " --dir " + PORPOR_DATA_DIR + " 2>&1";
     FILE* p = popen(cmd.c_str(), "r");
@@ -25,6 +31,7 @@ ToolRun Replay(const std::string& script) {
     size_t n;
     while ((n = fread(buf, 1, sizeof buf, p)) > 0) r.out.append(buf, n);
     int status = pclose(p);
+    std::remove(path.c_str());
     r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return r;
 }

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
+#include <unistd.h>
 #include <string>
 
 #include "media/media.h"
@@ -38,12 +40,20 @@ inline void RunFrames(int n) {
 // Compares a Shift-JIS game text with a literal (also compiled to Shift-JIS).
 inline std::string Line(int k) { return std::string(g.messageLines[k]); }
 
+// Every test saves into a folder of its own, so no test sees another's save.
 class GameTest : public ::testing::Test {
 protected:
+    std::string saveRoot;
     void SetUp() override {
-        SetSaveDir(::testing::TempDir().c_str());
+        char tmpl[] = "/tmp/porpor-test-XXXXXX";
+        const char* made = mkdtemp(tmpl);
+        saveRoot = made ? made : ::testing::TempDir();
+        SetSaveDir((saveRoot + "/YAYO").c_str());
         FreshGame();
         HoldKeys({});
     }
-    void TearDown() override { HoldKeys({}); }
+    void TearDown() override {
+        HoldKeys({});
+        if (saveRoot.rfind("/tmp/porpor-test-", 0) == 0) std::system(("rm -rf '" + saveRoot + "'").c_str());
+    }
 };
