@@ -101,6 +101,8 @@ void Warp(Replay& r, int map, int x, int y) {
     LoadMap(static_cast<i8>(map), static_cast<i8>(x), static_cast<i8>(y));
     uint8_t none[256] = {};
     for (int i = 0; i < 400 && g.sceneCode != '1' && !r.ended; ++i) r.Frames(1, none);
+    // One field frame, so that the last presented frame shows the new map.
+    if (!r.ended) r.Frames(1, none);
 }
 
 }  // namespace

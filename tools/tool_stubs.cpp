@@ -10,6 +10,5 @@ int NotYet(const char* name) {
 }
 }  // namespace
 
-int ToolSheet(int, char**) { return NotYet("sheet"); }
 int ToolBench(int, char**) { return NotYet("bench"); }
 int ToolAutoplay(int, char**) { return NotYet("autoplay"); }

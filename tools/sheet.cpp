@@ -1,0 +1,129 @@
+// `porpor-tool sheet OUT.png [--dir DIR]`: a contact sheet of every picture
+// the game loads, at 1:1 with its file name, on mid-grey so that
+// transparency shows. Pages of the screen are drawn one below the other.
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+#include "media/media.h"
+#include "shell/shell.h"
+#include "tools/commands.h"
+#include "tools/png_writer.h"
+
+namespace {
+
+constexpr int kPageW = 640;
+constexpr int kPageH = 480;
+constexpr int kGap = 8;
+constexpr int kLabelH = 18;
+constexpr uint32_t kGrey = 0xFF808080u;
+
+struct Entry {
+    char path[32];
+    int handle;
+    int w, h;
+    int page, x, y;
+};
+
+// Every picture file of the data folders.
+std::vector<Entry> Pictures() {
+    static const char* kGazou[] = {"kuro", "mati", "siro", "doukutu", "tou", "kaidan_ue", "kaidan_sita", "yuka1",
+                                   "yuka3", "yuka2", "suna", "sougen", "hayasi", "yama", "hasi", "numa",
+                                   "takaiyama", "mizu", "kabe2", "kabe1", "koro", "ousama", "syounin", "otoko",
+                                   "onnna", "roujin", "onnnanoko", "heisi", "takara", "kara", "tobira1", "tobira2",
+                                   "logo"};
+    std::vector<Entry> list;
+    for (const char* name : kGazou) {
+        Entry e{};
+        std::snprintf(e.path, sizeof e.path, "gazou/%s.bmp", name);
+        list.push_back(e);
+    }
+    for (int i = 1; i <= 56; ++i) {
+        if (i == 55) continue;
+        Entry e{};
+        std::snprintf(e.path, sizeof e.path, "YAYO/%02d.poru", i);
+        list.push_back(e);
+    }
+    return list;
+}
+
+// Shelf packing: left to right, a new shelf when the row is full, a new page
+// when the page is full.
+int Layout(std::vector<Entry>& list) {
+    int page = 0, x = kGap, y = kGap, shelf = 0;
+    for (Entry& e : list) {
+        int w = e.w > 0 ? e.w : 32, h = (e.h > 0 ? e.h : 32) + kLabelH;
+        int cellW = w > 110 ? w : 110;
+        if (x + cellW > kPageW - kGap) {
+            x = kGap;
+            y += shelf + kGap;
+            shelf = 0;
+        }
+        if (y + h > kPageH - kGap) {
+            ++page;
+            x = kGap;
+            y = kGap;
+            shelf = 0;
+        }
+        e.page = page;
+        e.x = x;
+        e.y = y;
+        x += cellW + kGap;
+        if (h > shelf) shelf = h;
+    }
+    return page + 1;
+}
+
+}  // namespace
+
+int ToolSheet(int argc, char** argv) {
+    const char* out = nullptr;
+    const char* dir = nullptr;
+    for (int i = 2; i < argc; ++i) {
+        if (!std::strcmp(argv[i], "--dir") && i + 1 < argc) dir = argv[++i];
+        else if (!out) out = argv[i];
+        else out = nullptr, i = argc;
+    }
+    if (!out) {
+        std::fprintf(stderr, "usage: porpor-tool sheet OUT.png [--dir DIR]\n");
+        return 2;
+    }
+    if (!StartHeadlessGame(dir, 1, argv[0])) {
+        std::fprintf(stderr, "sheet: the media kit could not start\n");
+        return 1;
+    }
+    std::vector<Entry> list = Pictures();
+    int missing = 0;
+    for (Entry& e : list) {
+        e.handle = LoadImage(e.path);
+        GetImageSize(e.handle, &e.w, &e.h);
+        if (e.handle < 0) ++missing;
+    }
+    int pages = Layout(list);
+    std::vector<uint32_t> pixels(static_cast<size_t>(kPageW) * kPageH * pages);
+    for (int page = 0; page < pages; ++page) {
+        ClearScreen();
+        DrawRect(0, 0, kPageW, kPageH, kGrey, 1);
+        for (const Entry& e : list) {
+            if (e.page != page) continue;
+            if (e.handle >= 0)
+                DrawImage(e.x, e.y, e.handle, 1);
+            else
+                DrawRect(e.x, e.y, e.x + 32, e.y + 32, kRed, 0);
+            const char* name = std::strchr(e.path, '/') + 1;
+            DrawText(e.x, e.y + (e.h > 0 ? e.h : 32) + 1, name, kWhite, 0);
+        }
+        FlipScreen();
+        for (int y = 0; y < kPageH; ++y)
+            for (int x = 0; x < kPageW; ++x)
+                pixels[(static_cast<size_t>(page) * kPageH + y) * kPageW + x] = ScreenPixel(x, y);
+    }
+    bool ok = WritePng(out, kPageW, kPageH * pages, pixels.data());
+    ShutDown();
+    if (!ok) {
+        std::fprintf(stderr, "sheet: cannot write %s\n", out);
+        return 1;
+    }
+    std::printf("%zu pictures on %d pages, %d missing\n", list.size(), pages, missing);
+    return missing ? 1 : 0;
+}
