@@ -2,6 +2,7 @@
 // spell list, item list), the message window, the monster picture with its
 // blink, and the scouter's monster window.
 #include "battle/battle.h"
+#include "field/field.h"
 #include "battle/battle_internal.h"
 #include "items/items.h"
 #include "media/media.h"
@@ -85,15 +86,8 @@ void DrawItemList() {
 
 }  // namespace
 
-void DrawBattleStatus() {
-    const Combatant& h = g.heroineInBattle;
-    DrawRect(485, 10, 636, 135, kWhite, 0);
-    DrawTextFormat(490, 20, kWhite, "%s(LV:%2d)", h.name, h.level);
-    DrawTextFormat(490, 40, kWhite, "HP:%3d/%3d", h.hp, h.maxHp);
-    DrawTextFormat(490, 60, kWhite, "MP:%3d/%3d", h.mp, h.maxMp);
-    DrawTextFormat(490, 90, kWhite, "経験値　:%5d", h.exp);
-    DrawTextFormat(490, 110, kWhite, "ゴールド:%5d G", h.gold);
-}
+// The same status window as on the field, showing the battle copy.
+void DrawBattleStatus() { DrawHeroineStatus(g.heroineInBattle); }
 
 void DrawBattleCommands() {
     DrawRect(485, 145, 636, 477, kWhite, 0);

@@ -6,6 +6,8 @@
 
 void FieldInput();
 void DrawStatusWindow();
+// The status window (name, level, HP, MP, experience, gold) of a heroine record.
+void DrawHeroineStatus(const Combatant& h);
 void DrawFieldWindows();
 // Brings PlayTimeTotal up to date and, in UiMode 't', draws it.
 void DrawPlayTime();

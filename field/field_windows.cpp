@@ -121,8 +121,9 @@ void DrawConfigWindow() {
 
 }  // namespace
 
-void DrawStatusWindow() {
-    const Combatant& h = g.heroine;
+void DrawStatusWindow() { DrawHeroineStatus(g.heroine); }
+
+void DrawHeroineStatus(const Combatant& h) {
     DrawRect(485, 10, 636, 135, kWhite, 0);
     DrawTextFormat(490, 20, kWhite, "%s(LV:%2d)", h.name, h.level);
     DrawTextFormat(490, 40, kWhite, "HP:%3d/%3d", h.hp, h.maxHp);
