@@ -32,9 +32,9 @@ constexpr KeyName kKeyNames[] = {
     {"ESC", kKeyEsc},
 };
 
-bool ParseKeys(const char* spec, uint8_t keys[256]) {
+bool ParseKeys(const char* names, uint8_t keys[256]) {
     std::memset(keys, 0, 256);
-    std::string s(spec);
+    std::string s(names);
     size_t start = 0;
     while (start <= s.size()) {
         size_t plus = s.find('+', start);

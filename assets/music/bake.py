@@ -3,7 +3,7 @@
 # end is mixed back over the start, as it sounds when looping) -> lame.
 import argparse
 import array
-import importlib.util
+import runpy
 import os
 import subprocess
 import sys
@@ -19,10 +19,7 @@ TARGET_RMS = 0.16 * 32767
 
 
 def load_song(path):
-    spec = importlib.util.spec_from_file_location('song', path)
-    mod = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(mod)
-    return mod.SONG
+    return runpy.run_path(path)['SONG']
 
 
 def read_wav(path):

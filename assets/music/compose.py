@@ -228,27 +228,27 @@ class Song:
             sec = t['sections'][name]
             spans, bars = self.chord_spans(sec['chords'])
             lines = {}
-            for part, spec in sec.items():
+            for part, part_def in sec.items():
                 if part == 'chords':
                     continue
                 info = t['parts'][part]
                 # a trailing int in a pattern tuple lifts or lowers this section's velocity
-                lift = isinstance(spec, tuple) and isinstance(spec[-1], int) and not (spec[0] == 'double' and len(spec) == 3)
-                vel = info.get('velocity', 90) + (spec[-1] if lift else 0)
-                if isinstance(spec, str):
-                    lines[part] = self.parse_line(spec, bars, '%s/%s' % (name, part))
+                lift = isinstance(part_def, tuple) and isinstance(part_def[-1], int) and not (part_def[0] == 'double' and len(part_def) == 3)
+                vel = info.get('velocity', 90) + (part_def[-1] if lift else 0)
+                if isinstance(part_def, str):
+                    lines[part] = self.parse_line(part_def, bars, '%s/%s' % (name, part))
                     self.play_line(part, lines[part], base, vel)
-                elif spec[0] == 'harm':
-                    self.harmonise(part, lines[spec[1]], spans, base, vel, info.get('low', 48))
-                elif spec[0] == 'drums':
-                    named = [t['drums'][x] if isinstance(x, str) else None for x in spec[2:4]] + [None, None]
-                    self.drums(part, t['drums'][spec[1]], bars, base, vel / 100.0, named[0], named[1])
-                elif spec[0] == 'double':     # another part's line, shifted by semitones
-                    for pitches, s, d in lines[spec[1]]:
+                elif part_def[0] == 'harm':
+                    self.harmonise(part, lines[part_def[1]], spans, base, vel, info.get('low', 48))
+                elif part_def[0] == 'drums':
+                    named = [t['drums'][x] if isinstance(x, str) else None for x in part_def[2:4]] + [None, None]
+                    self.drums(part, t['drums'][part_def[1]], bars, base, vel / 100.0, named[0], named[1])
+                elif part_def[0] == 'double':     # another part's line, shifted by semitones
+                    for pitches, s, d in lines[part_def[1]]:
                         for p in pitches:
-                            self.add_note(part, base + s, d, p + spec[2], vel)
+                            self.add_note(part, base + s, d, p + part_def[2], vel)
                 else:
-                    kind, pat = spec[0], spec[1]
+                    kind, pat = part_def[0], part_def[1]
                     self.accompany(part, kind, t['patterns'][pat], spans, bars, base, vel, info)
             base += bars * self.beats
         self.length_beats = base
