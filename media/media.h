@@ -107,3 +107,5 @@ bool Utf8ToSjis(const char* utf8, char* out, size_t outSize);
 void SetFramePacing(bool paced);
 // Number of live image handles (tests of load/free balance).
 int LiveImageCount();
+// Name of the SDL renderer in use ("" before start-up; benchmarks).
+const char* RendererName();

@@ -246,6 +246,12 @@ uint64_t PresentedFrames() { return gMedia.frames; }
 void SetDrawingEnabled(bool enabled) { gMedia.drawing = enabled; }
 void SetFramePacing(bool paced) { gMedia.paced = paced; }
 
+const char* RendererName() {
+    SDL_RendererInfo info{};
+    if (!gMedia.renderer || SDL_GetRendererInfo(gMedia.renderer, &info) != 0) return "";
+    return info.name;
+}
+
 // ---- Drawing -------------------------------------------------------------------
 
 void SetDrawTarget(int) {}
@@ -269,15 +275,32 @@ int LoadImage(const char* path) {
     if (!gMedia.renderer) return -1;
     char full[1024];
     ResolvePath(path, full, sizeof full);
-    SDL_Surface* s = IMG_Load(full);
+    SDL_Surface* loaded = IMG_Load(full);
+    if (!loaded) return -1;
+    const bool hasAlpha = SDL_ISPIXELFORMAT_ALPHA(loaded->format->format);
+    SDL_Surface* s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(loaded);
     if (!s) return -1;
-    if (!SDL_ISPIXELFORMAT_ALPHA(s->format->format))
-        SDL_SetColorKey(s, SDL_TRUE, SDL_MapRGB(s->format, 255, 0, 255));
+    // Magenta (or the alpha channel) becomes alpha 0. A picture with no
+    // transparent pixel is copied without blending: most tiles are opaque,
+    // and a plain copy costs a fraction of a blend.
+    bool opaque = true;
+    for (int y = 0; y < s->h; ++y) {
+        uint32_t* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + y * s->pitch);
+        for (int x = 0; x < s->w; ++x) {
+            if (hasAlpha ? (row[x] >> 24) != 0xFF : (row[x] & 0xFFFFFFu) == 0xFF00FFu) {
+                if (!hasAlpha) row[x] = 0;
+                opaque = false;
+            } else if (!hasAlpha) {
+                row[x] |= 0xFF000000u;
+            }
+        }
+    }
     SDL_Texture* t = SDL_CreateTextureFromSurface(gMedia.renderer, s);
     int w = s->w, h = s->h;
     SDL_FreeSurface(s);
     if (!t) return -1;
-    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureBlendMode(t, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     for (int i = 0; i < kMaxImages; ++i) {
         if (!images[i].used) {
             images[i] = ImageSlot{t, w, h, true};

@@ -10,10 +10,10 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
-#include <sys/stat.h>
 
 #include "media/media.h"
 #include "media/media_internal.h"
+#include "media/user_folders.h"
 
 namespace {
 
@@ -49,8 +49,12 @@ constexpr KeyMapRow kKeyMap[] = {
     {SDL_SCANCODE_KP_8, 0x48}, {SDL_SCANCODE_KP_4, 0x4B}, {SDL_SCANCODE_KP_6, 0x4D}, {SDL_SCANCODE_KP_2, 0x50},
 };
 
+// The counter counts nanoseconds of uptime on Linux: multiplying it by 10^9
+// first overflows after 18 seconds and sent the pace into endless waits.
 uint64_t NowNs() {
-    return SDL_GetPerformanceCounter() * 1000000000ull / SDL_GetPerformanceFrequency();
+    const uint64_t count = SDL_GetPerformanceCounter();
+    const uint64_t freq = SDL_GetPerformanceFrequency();
+    return count / freq * 1000000000ull + count % freq * 1000000000ull / freq;
 }
 
 void ToggleFullscreen() {
@@ -59,35 +63,24 @@ void ToggleFullscreen() {
     SDL_SetWindowFullscreen(gMedia.window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
 }
 
-// F12: a screenshot into the user's pictures folder (or the data folder).
+// F12: the current picture as a PNG into the screenshot folder (the user's
+// pictures folder, or the save folder; chosen by the game's main).
 void SaveUserScreenshot() {
-    char dir[1024];
-    const char* pics = std::getenv("XDG_PICTURES_DIR");
-    const char* home = std::getenv("HOME");
-    if (pics && pics[0])
-        std::snprintf(dir, sizeof dir, "%s/ポルポルクエスト", pics);
-    else if (home && home[0])
-        std::snprintf(dir, sizeof dir, "%s/Pictures/ポルポルクエスト", home);
-    else
-        std::snprintf(dir, sizeof dir, "screenshots");
-    // Create each missing folder of the path.
-    for (char* p = dir + 1; *p; ++p) {
-        if (*p == '/') {
-            *p = '\0';
-            mkdir(dir, 0755);
-            *p = '/';
-        }
+    const char* dir = GetScreenshotDir();
+    if (dir[0] && !MakeFolderPath(dir)) {
+        std::fprintf(stderr, "screenshot: cannot create %s\n", dir);
+        return;
     }
-    mkdir(dir, 0755);
-    char path[1200];
     std::time_t t = std::time(nullptr);
     std::tm tmv{};
     localtime_r(&t, &tmv);
     char stamp[64];
     std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &tmv);
-    std::snprintf(path, sizeof path, "%s/porpor-%s-%llu.png", dir, stamp,
+    char path[1200];
+    std::snprintf(path, sizeof path, "%s%sporpor-%s-%llu.png", dir, dir[0] ? "/" : "", stamp,
                   static_cast<unsigned long long>(gMedia.frames));
-    SaveScreenshotPng(path);
+    if (SaveScreenshotPng(path)) std::fprintf(stderr, "screenshot: %s\n", path);
+    else std::fprintf(stderr, "screenshot: cannot write %s\n", path);
 }
 
 }  // namespace
@@ -99,6 +92,15 @@ int ScanCodeFromSdl(int sdlScancode) {
 }
 
 bool SdlBackendInit() {
+    // A 640x480 picture needs no GPU: SDL's software renderer presenting
+    // straight to the window starts in milliseconds, where creating a GL
+    // context costs hundreds (far more on a software GL). The environment
+    // variables SDL_RENDER_DRIVER and SDL_FRAMEBUFFER_ACCELERATION override.
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    // The game reads keys, never typed text: skip parsing the X compose
+    // table for the input method (half the start-up instructions on X11).
+    setenv("XCOMPOSEFILE", "/dev/null", 0);
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_EVENTS) != 0) return false;
     int scale = 1;
     SDL_DisplayMode dm;
@@ -191,9 +193,10 @@ void SdlBackendPresent() {
     // Pace at 60 frames per second whatever the display refresh.
     uint64_t now = NowNs();
     if (now < gMedia.nextPresentNs) {
-        uint64_t waitNs = gMedia.nextPresentNs - now;
+        uint64_t waitNs = std::min(gMedia.nextPresentNs - now, kFrameNs);
         if (waitNs > 2000000) SDL_Delay(static_cast<Uint32>((waitNs - 1000000) / 1000000));
-        while (NowNs() < gMedia.nextPresentNs) {
+        const uint64_t until = now + waitNs;
+        while (NowNs() < until) {
         }
         gMedia.nextPresentNs += kFrameNs;
     } else {

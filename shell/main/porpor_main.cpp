@@ -1,24 +1,25 @@
-// The game's entry point: find the data, run the frame loop until the
-// window is closed or Esc is held.
+// The game's entry point: find the data, choose the save and screenshot
+// folders of the user, run the frame loop until the window is closed or Esc
+// is held.
 #include <unistd.h>
 
 #include <climits>
-#include <cstdio>
-#include <cstdlib>
+#include <cstdint>
 #include <cstring>
 #include <ctime>
-#include <sys/stat.h>
 
 #include "media/media.h"
+#include "media/user_folders.h"
 #include "save/save.h"
 #include "shell/shell.h"
 
-namespace {
+// Where an install puts the data, relative to the executable's folder (set
+// by cmake/install.cmake from GNUInstallDirs).
+#ifndef PORPOR_INSTALL_DATA_REL
+#define PORPOR_INSTALL_DATA_REL "../share/porpor-quest"
+#endif
 
-bool IsDir(const char* path) {
-    struct stat st {};
-    return stat(path, &st) == 0 && S_ISDIR(st.st_mode);
-}
+namespace {
 
 // The data folder: beside the executable in a build, share/porpor-quest in
 // an install, else the working directory.
@@ -30,38 +31,25 @@ void ChooseDataDir() {
     char* slash = std::strrchr(exe, '/');
     if (!slash) return;
     *slash = '\0';
-    char probe[PATH_MAX + 64];
-    std::snprintf(probe, sizeof probe, "%s/gazou", exe);
-    if (IsDir(probe)) {
-        SetDataDir(exe);
-        return;
-    }
-    std::snprintf(probe, sizeof probe, "%s/../share/porpor-quest/gazou", exe);
-    if (IsDir(probe)) {
-        std::snprintf(probe, sizeof probe, "%s/../share/porpor-quest", exe);
-        SetDataDir(probe);
-    }
+    char dir[PATH_MAX];
+    if (FindDataDir(exe, PORPOR_INSTALL_DATA_REL, dir, sizeof dir)) SetDataDir(dir);
 }
 
-// Saves live in the user's data folder, created on the first save.
-void ChooseSaveDir() {
+// Saves live in the user's data folder (created on the first save); F12's
+// pictures in the user's pictures folder, else beside the saves.
+void ChooseUserDirs() {
+    UserEnv env = ReadUserEnv();
     char dir[PATH_MAX];
-    const char* xdg = std::getenv("XDG_DATA_HOME");
-    const char* home = std::getenv("HOME");
-    if (xdg && xdg[0] == '/')
-        std::snprintf(dir, sizeof dir, "%s/porpor-quest/YAYO", xdg);
-    else if (home && home[0] == '/')
-        std::snprintf(dir, sizeof dir, "%s/.local/share/porpor-quest/YAYO", home);
-    else
-        return;  // keep YAYO in the data folder
-    SetSaveDir(dir);
+    if (ChooseSaveDir(env, dir, sizeof dir)) SetSaveDir(dir);  // else YAYO in the data folder
+    ChooseScreenshotDir(env, GetSaveDir(), dir, sizeof dir);
+    SetScreenshotDir(dir);
 }
 
 }  // namespace
 
 int main() {
     ChooseDataDir();
-    ChooseSaveDir();
+    ChooseUserDirs();
     if (!StartUp(static_cast<uint32_t>(std::time(nullptr)))) return -1;
     while (RunFrame()) {
     }

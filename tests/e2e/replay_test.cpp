@@ -96,3 +96,15 @@ TEST(Replay, ShotWritesAPngOfTheTitle) {
     in.read(magic, 8);
     EXPECT_EQ(std::string(magic + 1, 3), "PNG");
 }
+
+// Walking pace through the tool, in the mother's house of the home village
+// (an exact map): a held arrow steps once every 13 frames; up and right
+// together move up only.
+TEST(Replay, HeldArrowStepsEvery13FramesAndUpWinsOverRight) {
+    ToolRun r = Replay("warp 21 28 29\nkeys LEFT 14\nstate -\nwait 13\nkeys UP+RIGHT 1\nstate -\n");
+    ASSERT_EQ(r.exitCode, 0) << r.out;
+    size_t second = r.out.find("{\"frame\"", 1);
+    ASSERT_NE(second, std::string::npos);
+    EXPECT_TRUE(Has(r.out.substr(0, second), "\"heroineX\":26,\"heroineY\":29")) << "two steps in 14 frames";
+    EXPECT_TRUE(Has(r.out.substr(second), "\"heroineX\":26,\"heroineY\":28")) << "up, not right";
+}

@@ -1,0 +1,59 @@
+# Reliability: the long random-input run (porpor-soak) and, with PORPOR_FUZZ
+# in a clang build, the libFuzzer target over the whole load of a saved game.
+# Included by the top-level CMakeLists.txt after the game and tool libraries.
+
+# ---- porpor-soak: seeded random keys through the real frame loop -------------
+# Its main lives in tools/ beside the run (tools/soak.cpp), but not in the
+# tool library, where the tests use the run.
+get_target_property(porpor_tool_sources porpor_tools SOURCES)
+list(FILTER porpor_tool_sources EXCLUDE REGEX ".*/tools/soak_main\\.cpp$")
+set_property(TARGET porpor_tools PROPERTY SOURCES ${porpor_tool_sources})
+if(EXISTS ${CMAKE_SOURCE_DIR}/tools/soak_main.cpp)
+  # Built from the game library alone, so it never waits on other tools.
+  add_executable(porpor-soak tools/soak_main.cpp tools/soak.cpp)
+  target_link_libraries(porpor-soak PRIVATE porpor_core)
+  target_compile_options(porpor-soak PRIVATE -fexec-charset=CP932)
+endif()
+
+# ---- Fuzzing the save load ----------------------------------------------------
+# Configure a separate build dir with CXX=clang++ and -DPORPOR_FUZZ=ON, then
+# build the target save_load_fuzzer only (tests and data are not needed).
+option(PORPOR_FUZZ "Build the libFuzzer target over loading a saved game (clang only)" OFF)
+if(PORPOR_FUZZ)
+  if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    message(WARNING "PORPOR_FUZZ needs clang (CXX=clang++): the fuzz target is not built")
+  else()
+    # clang has no -fexec-charset=CP932: the game sources are copied with
+    # their texts as Shift-JIS escapes (fuzz/cp932_sources.py) and built into
+    # a library of their own, instrumented for coverage; media/ is UTF-8 and
+    # built as it is.
+    find_package(Python3 REQUIRED COMPONENTS Interpreter)
+    set(porpor_cp932_root ${CMAKE_BINARY_DIR}/cp932)
+    set(porpor_cp932_dirs shell world field items events battle save)
+    set(porpor_cp932_convert ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/fuzz/cp932_sources.py
+        ${CMAKE_SOURCE_DIR} ${porpor_cp932_root} ${porpor_cp932_dirs})
+    execute_process(COMMAND ${porpor_cp932_convert} COMMAND_ERROR_IS_FATAL ANY)
+    add_custom_target(porpor_cp932_sources COMMAND ${porpor_cp932_convert}
+        COMMENT "Copying the game sources with Shift-JIS texts")
+    set(porpor_fuzz_sources ${PORPOR_MEDIA_SOURCES})
+    foreach(d ${porpor_cp932_dirs})
+      file(GLOB_RECURSE part ${porpor_cp932_root}/${d}/*.cpp)
+      list(APPEND porpor_fuzz_sources ${part})
+    endforeach()
+    list(FILTER porpor_fuzz_sources EXCLUDE REGEX ".*/shell/main/.*")
+    set(porpor_fuzz_flags -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined
+        -fno-omit-frame-pointer -g -Wno-invalid-source-encoding)
+    add_library(porpor_core_fuzz STATIC ${porpor_fuzz_sources})
+    add_dependencies(porpor_core_fuzz porpor_cp932_sources)
+    target_include_directories(porpor_core_fuzz PUBLIC ${porpor_cp932_root} ${CMAKE_SOURCE_DIR})
+    target_link_libraries(porpor_core_fuzz PUBLIC PkgConfig::SDL2)
+    target_compile_options(porpor_core_fuzz PRIVATE ${porpor_fuzz_flags})
+    target_compile_definitions(porpor_core_fuzz PRIVATE PORPOR_SYSTEM_FONT="${PORPOR_FONT}")
+    add_executable(save_load_fuzzer fuzz/save_load_fuzzer.cpp)
+    target_link_libraries(save_load_fuzzer PRIVATE porpor_core_fuzz)
+    target_compile_options(save_load_fuzzer PRIVATE -fsanitize=fuzzer,address,undefined
+        -fno-sanitize-recover=undefined -fno-omit-frame-pointer -g)
+    target_link_options(save_load_fuzzer PRIVATE -fsanitize=fuzzer,address,undefined)
+    target_compile_definitions(save_load_fuzzer PRIVATE PORPOR_DATA_DIR="${PORPOR_DATA_DIR}")
+  endif()
+endif()

@@ -1,0 +1,40 @@
+// Where the game's files live on a Linux desktop: the data folder, the save
+// folder and the folder F12 screenshots go to. The choices are functions of
+// the environment passed in, so tests check them without the user's home.
+#pragma once
+
+#include <cstddef>
+
+// The environment variables the choices look at (null when unset).
+struct UserEnv {
+    const char* home;            // $HOME
+    const char* xdgDataHome;     // $XDG_DATA_HOME
+    const char* xdgConfigHome;   // $XDG_CONFIG_HOME
+    const char* xdgPicturesDir;  // $XDG_PICTURES_DIR
+};
+UserEnv ReadUserEnv();
+
+// The first of exeDir and exeDir/installRel (or installRel itself when it is
+// absolute) that holds a gazou folder; false when none does.
+bool FindDataDir(const char* exeDir, const char* installRel, char* out, size_t outSize);
+
+// $XDG_DATA_HOME/porpor-quest/YAYO, else ~/.local/share/porpor-quest/YAYO;
+// false when neither variable is an absolute path.
+bool ChooseSaveDir(const UserEnv& env, char* out, size_t outSize);
+
+// XDG_PICTURES_DIR from the text of a user-dirs.dirs file, "$HOME/" expanded;
+// false when the line is missing, malformed or names $HOME itself (which
+// xdg-user-dirs uses to mean "no such folder").
+bool PicturesDirFromUserDirs(const char* text, const char* home, char* out, size_t outSize);
+
+// F12's folder: <pictures>/ポルポルクエスト, the pictures folder taken from
+// $XDG_PICTURES_DIR or else from user-dirs.dirs in the config folder; with no
+// pictures folder, the save folder itself.
+void ChooseScreenshotDir(const UserEnv& env, const char* saveDir, char* out, size_t outSize);
+
+// Creates a folder and every missing parent; true when it exists afterwards.
+bool MakeFolderPath(const char* path);
+
+// The folder F12 writes into (set by the game's main; "" = working folder).
+void SetScreenshotDir(const char* dir);
+const char* GetScreenshotDir();

@@ -1,0 +1,56 @@
+// A whole game played by the automated player through the keys alone: the
+// results page is reached and the game it saved there loads again.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+struct ToolRun {
+    int exitCode;
+    std::string out;
+};
+
+ToolRun Autoplay(const std::string& args) {
+    std::string cmd = std::string(PORPOR_TOOL) + " autoplay --json --dir " + PORPOR_DATA_DIR + " " + args + " 2>/dev/null";
+    FILE* p = popen(cmd.c_str(), "r");
+    ToolRun r{-1, ""};
+    if (!p) return r;
+    char buf[4096];
+    size_t n;
+    while ((n = fread(buf, 1, sizeof buf, p)) > 0) r.out.append(buf, n);
+    int status = pclose(p);
+    r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return r;
+}
+
+bool Has(const std::string& s, const std::string& part) { return s.find(part) != std::string::npos; }
+
+TEST(Autoplay, FinishesTheGameAndTheSaveLoads) {
+    char saves[] = "/tmp/porpor-autoplay-test-XXXXXX";
+    ASSERT_NE(mkdtemp(saves), nullptr);
+    ToolRun r = Autoplay(std::string("--seed 1 --saves ") + saves);
+    EXPECT_EQ(r.exitCode, 0) << r.out;
+    EXPECT_TRUE(Has(r.out, "\"reachedResults\": true")) << r.out;
+    EXPECT_TRUE(Has(r.out, "\"saveLoaded\": true")) << r.out;
+    EXPECT_TRUE(Has(r.out, "\"failure\": \"\"")) << r.out;
+    // The results page saved the game into the run's own folder.
+    const std::string save = std::string(saves) + "/55.poru";
+    FILE* f = std::fopen(save.c_str(), "rb");
+    EXPECT_NE(f, nullptr) << save;
+    if (f) std::fclose(f);
+    std::remove(save.c_str());
+    rmdir(saves);
+}
+
+TEST(Autoplay, RejectsUnknownOptions) {
+    ToolRun r = Autoplay("--no-such-option");
+    EXPECT_EQ(r.exitCode, 2);
+}
+
+}  // namespace

@@ -1,0 +1,88 @@
+#!/bin/sh
+# Installs the build into a temporary prefix, checks that everything lands
+# under the one application id (and that no saved game travels along), and
+# starts the installed game away from the build: it must find its data in
+# share/porpor-quest, and F12 without a pictures folder writes into the save
+# folder.
+# usage: install_test.sh BUILD_DIR APP_ID   (exit 77 = tools missing)
+set -u
+BUILD="$1"
+ID="$2"
+P="$BUILD/install_test"
+rm -rf "$P" && mkdir -p "$P/home"
+fail=0
+check() {
+  if [ "$2" -eq 0 ]; then echo "ok: $1"; else echo "FAIL: $1"; fail=1; fi
+}
+
+# A game saved while playing from the build folder must not be installed:
+# put a stand-in save there for the install (only where there is none).
+made=""
+for f in 55.poru kiroku.dat hukugou.dat; do
+  [ -e "$BUILD/YAYO/$f" ] || { echo stand-in >"$BUILD/YAYO/$f" && made="$made $f"; }
+done
+cmake --install "$BUILD" --prefix "$P/prefix" >"$P/install.log" 2>&1
+check "cmake --install into a temporary prefix" $?
+for f in $made; do rm -f "$BUILD/YAYO/$f"; done
+
+S="$P/prefix/share"
+for f in bin/porpor bin/porpor-tool \
+         share/applications/$ID.desktop share/metainfo/$ID.metainfo.xml \
+         share/icons/hicolor/scalable/apps/$ID.svg share/icons/hicolor/48x48/apps/$ID.png \
+         share/man/man6/porpor.6 share/porpor-quest/font/ipag.ttf \
+         share/porpor-quest/gazou/logo.bmp share/porpor-quest/oto/field.mp3 share/porpor-quest/YAYO/01.poru; do
+  [ -e "$P/prefix/$f" ]; check "installed $f" $?
+done
+[ -z "$(find "$S/porpor-quest" -name 55.poru -o -name '*.dat')" ]; check "no save files installed" $?
+for d in gazou oto YAYO; do
+  n_build=$(find "$BUILD/$d" -type f ! -name 55.poru ! -name '*.dat' | wc -l)
+  n_inst=$(find "$S/porpor-quest/$d" -type f | wc -l)
+  [ "$n_build" -eq "$n_inst" ]; check "all of $d installed ($n_inst of $n_build)" $?
+done
+if command -v identify >/dev/null; then
+  [ "$(identify -format %wx%h "$S/icons/hicolor/48x48/apps/$ID.png")" = "48x48" ]; check "48 px icon" $?
+fi
+if command -v desktop-file-validate >/dev/null; then
+  desktop-file-validate "$S/applications/$ID.desktop"; check "installed desktop entry valid" $?
+fi
+if command -v appstreamcli >/dev/null; then
+  appstreamcli validate-tree --no-net "$P/prefix" >"$P/validate-tree.log" 2>&1
+  check "appstreamcli validate-tree of the install" $?
+  cat "$P/validate-tree.log"
+fi
+
+# The installed game, started from elsewhere, with nothing in its path.
+if command -v xvfb-run >/dev/null && command -v xdotool >/dev/null && command -v convert >/dev/null; then
+  cat >"$P/run.sh" <<INNER
+#!/bin/sh
+cd /
+HOME="$P/home" SDL_AUDIODRIVER=dummy "$P/prefix/bin/porpor" &
+pid=\$!
+win=""
+for i in \$(seq 1 100); do
+  win=\$(xdotool search --class porpor 2>/dev/null | head -n1)
+  [ -n "\$win" ] && break
+  sleep 0.1
+done
+[ -n "\$win" ] || { kill \$pid; exit 3; }
+sleep 2
+xdotool windowfocus --sync "\$win" 2>/dev/null
+xdotool key --window "\$win" F12; sleep 1
+xdotool keydown Escape; sleep 0.3; xdotool keyup Escape
+for i in \$(seq 1 50); do kill -0 \$pid 2>/dev/null || break; sleep 0.1; done
+kill -0 \$pid 2>/dev/null && { kill \$pid; exit 4; }
+wait \$pid
+INNER
+  env -u XDG_DATA_HOME -u XDG_CONFIG_HOME -u XDG_PICTURES_DIR xvfb-run -a -s "-screen 0 1600x1200x24" sh "$P/run.sh"
+  check "installed game runs and ends with Esc" $?
+  shot=$(ls "$P/home/.local/share/porpor-quest/YAYO/"*.png 2>/dev/null | head -n1)
+  [ -n "$shot" ]; check "F12 without a pictures folder writes into the save folder" $?
+  if [ -n "$shot" ]; then
+    # The title logo is a many-coloured picture: without the data it would be missing.
+    colours=$(convert "$shot" -format %k info:)
+    [ "$colours" -gt 40 ]; check "title drawn from the installed data ($colours colours)" $?
+  fi
+else
+  echo "skipped the run of the installed game (xvfb-run, xdotool or convert missing)"
+fi
+exit $fail

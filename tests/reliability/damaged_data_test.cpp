@@ -1,0 +1,117 @@
+// The game with its pictures and sounds missing, empty or garbage: it starts,
+// walks, fights, rolls the ending and saves on the results page without a
+// crash, showing and playing nothing where a file is bad. Each case copies
+// the data folder, damages it and replays title -> field -> battle -> ending.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+enum class Damage { Delete, Empty, Garbage, HalfCut, HeaderThenGarbage };
+
+struct Case {
+    const char* name;
+    std::vector<Damage> cycle;  // applied to the files in turn
+};
+
+// Pictures (gazou, and the monsters in YAYO) and sounds (oto).
+std::vector<fs::path> MediaFiles(const fs::path& root) {
+    std::vector<fs::path> files;
+    for (const char* sub : {"gazou", "oto", "YAYO"})
+        for (const auto& e : fs::directory_iterator(root / sub))
+            if (e.is_regular_file() && e.path().filename() != "55.poru") files.push_back(e.path());
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+void Spoil(const fs::path& file, Damage how, std::mt19937& dice) {
+    auto size = static_cast<size_t>(fs::file_size(file));
+    std::string bytes;
+    {
+        std::ifstream in(file, std::ios::binary);
+        bytes.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    auto garbage = [&dice](size_t n) {
+        std::string s(n, '\0');
+        for (char& c : s) c = static_cast<char>(dice());
+        return s;
+    };
+    switch (how) {
+        case Damage::Delete: fs::remove(file); return;
+        case Damage::Empty: bytes.clear(); break;
+        case Damage::Garbage: bytes = garbage(std::max<size_t>(size, 64)); break;
+        case Damage::HalfCut: bytes.resize(size / 2); break;
+        case Damage::HeaderThenGarbage:
+            bytes = bytes.substr(0, std::min<size_t>(size, 64)) + garbage(size > 64 ? size - 64 : 64);
+            break;
+    }
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+// Title, the village, a walk on the world map until a battle, the fight,
+// then the ending roll and the results page, which saves.
+std::string Script() {
+    std::string s = "seed 3\nwait 3\nkeys Z 1\nwait 40\nstate -\nwarp 0 76 37\nwait 40\n";
+    for (int i = 0; i < 60; ++i) s += "keys RIGHT 13\nkeys LEFT 13\nstate -\n";
+    for (int i = 0; i < 80; ++i) s += "keys Z 2\nwait 30\n";
+    s += "state -\nset sceneCode 9\nwait 6200\nshot results.png\nstate -\n";
+    return s;
+}
+
+class DamagedData : public ::testing::TestWithParam<Case> {};
+
+}  // namespace
+
+TEST_P(DamagedData, PlaysFromTitleThroughBattleToTheEnding) {
+    char tmpl[] = "/tmp/porpor-damaged-XXXXXX";
+    ASSERT_NE(mkdtemp(tmpl), nullptr);
+    fs::path root = tmpl;
+    const fs::path data = PORPOR_DATA_DIR;
+    for (const char* sub : {"gazou", "oto", "YAYO", "font"})
+        fs::copy(data / sub, root / sub, fs::copy_options::recursive);
+    fs::remove(root / "YAYO" / "55.poru");
+    std::mt19937 dice(7);
+    std::vector<fs::path> files = MediaFiles(root);
+    ASSERT_GT(files.size(), 30u) << "the data folder is baked";
+    const Case& c = GetParam();
+    for (size_t i = 0; i < files.size(); ++i) Spoil(files[i], c.cycle[i % c.cycle.size()], dice);
+
+    std::ofstream(root / "script.txt") << Script();
+    std::string cmd = "cd '" + root.string() + "' && " + PORPOR_TOOL + " replay script.txt --dir . 2>&1";
+    FILE* p = popen(cmd.c_str(), "r");
+    ASSERT_NE(p, nullptr);
+    std::string out;
+    char buf[65536];
+    size_t n;
+    while ((n = fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
+    int status = pclose(p);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+        << c.name << ": status " << status << "\n" << out.substr(out.size() > 2000 ? out.size() - 2000 : 0);
+    size_t battle = out.find("\"sceneCode\":\"2\"");
+    EXPECT_NE(battle, std::string::npos) << c.name << ": a battle was fought";
+    if (battle != std::string::npos)
+        EXPECT_NE(out.find("\"sceneCode\":\"1\"", battle), std::string::npos) << c.name << ": back on the field after it";
+    EXPECT_NE(out.find("\"results\":{"), std::string::npos) << c.name << ": the results page was reached";
+    EXPECT_TRUE(fs::exists(root / "YAYO" / "55.poru")) << c.name << ": the results page saved";
+    fs::remove_all(root);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, DamagedData,
+    ::testing::Values(Case{"missing", {Damage::Delete}}, Case{"empty", {Damage::Empty}},
+                      Case{"garbage", {Damage::Garbage}},
+                      Case{"mixed", {Damage::Delete, Damage::Empty, Damage::Garbage, Damage::HalfCut,
+                                     Damage::HeaderThenGarbage}}),
+    [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });

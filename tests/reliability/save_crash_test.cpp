@@ -1,0 +1,179 @@
+// Saves that survive the process dying: a child process saves and is killed
+// at every byte of the write, at every injected step and at random moments;
+// afterwards a save must load, the old game or the new one, never neither.
+// A save into a read-only or vanished folder fails with its page.
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <random>
+#include <string>
+
+#include "save/save_record.h"
+#include "support/game_fixture.h"
+
+namespace {
+
+constexpr int kOldGold = 100;
+constexpr int kNewGold = 200;
+
+// Forks a child that runs body and then leaves with _exit(0) without any of
+// the parent's clean-up; returns the child's wait status.
+template <typename Body>
+int InChild(Body body) {
+    std::fflush(nullptr);
+    pid_t pid = fork();
+    if (pid == 0) {
+        rlimit noCore{0, 0};
+        setrlimit(RLIMIT_CORE, &noCore);
+        body();
+        _exit(0);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return status;
+}
+
+class SaveCrashTest : public GameTest {
+protected:
+    std::string dir;
+    void SetUp() override {
+        GameTest::SetUp();
+        dir = GetSaveDir();
+        mkdir(dir.c_str(), 0755);
+        chmod(saveRoot.c_str(), 0755);  // the unprivileged child must reach it
+        SetSaveFaultStep(SaveStep::None);
+        g.heroine.gold = kOldGold;
+        SaveGame();
+        ASSERT_EQ(access(SavePath("55.poru"), F_OK), 0);
+    }
+    void TearDown() override {
+        chmod(dir.c_str(), 0755);
+        SetSaveFaultStep(SaveStep::None);
+        GameTest::TearDown();
+    }
+    // The gold of the game that loads now, or -1 when none loads.
+    int LoadedGold() {
+        FreshGame();
+        return LoadGame() == 1 ? g.heroine.gold : -1;
+    }
+    // The length of the record a save of the new game writes.
+    size_t NewRecordLength() {
+        int gold = g.heroine.gold;
+        g.heroine.gold = kNewGold;
+        char plain[kMaxRecordBytes];
+        size_t n = WritePlainRecord(plain, sizeof plain);
+        g.heroine.gold = gold;
+        return n;
+    }
+};
+
+}  // namespace
+
+TEST_F(SaveCrashTest, KilledAtEveryByteOfTheWriteTheOldGameLoads) {
+    // A file-size limit kills the child (SIGXFSZ) when its write reaches byte n.
+    const size_t len = NewRecordLength();
+    ASSERT_GT(len, 100u);
+    for (size_t n = 0; n <= len; ++n) {
+        int status = InChild([n] {
+            rlimit limit{n, n};
+            setrlimit(RLIMIT_FSIZE, &limit);
+            g.heroine.gold = kNewGold;
+            SaveGame();
+        });
+        if (n < len) {
+            ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ) << "byte " << n << " status " << status;
+            ASSERT_EQ(LoadedGold(), kOldGold) << "killed at byte " << n;
+        } else {
+            ASSERT_TRUE(WIFEXITED(status)) << status;
+            ASSERT_EQ(LoadedGold(), kNewGold) << "the whole record written";
+        }
+    }
+}
+
+TEST_F(SaveCrashTest, ExitingAtEachInjectedStepKeepsTheOldGame) {
+    struct Case {
+        SaveStep step;
+        int gold;  // what loads afterwards
+    } cases[] = {
+        {SaveStep::Create, kOldGold}, {SaveStep::Write, kOldGold}, {SaveStep::Flush, kOldGold},
+        {SaveStep::Rename, kOldGold}, {SaveStep::None, kNewGold},
+    };
+    for (const Case& c : cases) {
+        int status = InChild([&c] {
+            SetSaveFaultStep(c.step);
+            g.heroine.gold = kNewGold;
+            SaveGame();  // the child dies right after the failing step
+        });
+        ASSERT_TRUE(WIFEXITED(status)) << static_cast<int>(c.step);
+        EXPECT_EQ(LoadedGold(), c.gold) << "step " << static_cast<int>(c.step);
+        g.heroine.gold = kOldGold;
+        SaveGame();
+    }
+}
+
+TEST_F(SaveCrashTest, KilledAtRandomMomentsASaveAlwaysLoads) {
+    // The child saves gold 1000, 1001, ... without end until SIGKILL comes.
+    std::mt19937 dice(12345);
+    for (int round = 0; round < 25; ++round) {
+        std::fflush(nullptr);
+        pid_t pid = fork();
+        if (pid == 0) {
+            for (int i = 0;; ++i) {
+                g.heroine.gold = 1000 + i % 50000;
+                SaveGame();
+            }
+        }
+        usleep(200 + dice() % 3000);
+        kill(pid, SIGKILL);
+        int status = 0;
+        waitpid(pid, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status));
+        int gold = LoadedGold();
+        EXPECT_TRUE(gold == kOldGold || gold >= 1000) << "round " << round << ": gold " << gold;
+    }
+}
+
+TEST_F(SaveCrashTest, ReadOnlyOrVanishedFolderShowsTheFailPageAndKeepsTheOldSave) {
+    struct Case {
+        const char* what;
+        void (*breakFolder)(const std::string& dir);
+        void (*mendFolder)(const std::string& dir);
+    } cases[] = {
+        {"read-only folder", [](const std::string& d) { chmod(d.c_str(), 0555); },
+         [](const std::string& d) { chmod(d.c_str(), 0755); }},
+        // The folder goes (an unplugged drive); a file in its place stops the
+        // game from making a new one.
+        {"vanished folder",
+         [](const std::string& d) {
+             rename(d.c_str(), (d + ".gone").c_str());
+             std::fclose(std::fopen(d.c_str(), "w"));
+         },
+         [](const std::string& d) {
+             unlink(d.c_str());
+             rename((d + ".gone").c_str(), d.c_str());
+         }},
+    };
+    for (const Case& c : cases) {
+        c.breakFolder(dir);
+        int status = InChild([] {
+            // root ignores permissions: save as an ordinary user.
+            if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(3);
+            g.currentMap = 21;
+            g.heroine.gold = kNewGold;
+            for (auto& line : g.messageLines) line[0] = '\0';
+            SaveGame();
+            bool page = g.uiMode == 'h' && Line(0) == "セーブに失敗しました・・。" && Line(1).empty();
+            _exit(page ? 0 : 1);
+        });
+        c.mendFolder(dir);
+        ASSERT_TRUE(WIFEXITED(status)) << c.what;
+        EXPECT_EQ(WEXITSTATUS(status), 0) << c.what << ": the fail page shows";
+        EXPECT_EQ(LoadedGold(), kOldGold) << c.what << ": the old save is as it was";
+    }
+}

@@ -1,0 +1,153 @@
+// `porpor-tool autoplay`: plays the whole game headless through the keys a
+// person has, from the title to the results page, then loads that save and
+// takes the post-ending events; prints a summary (or one JSON object).
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "media/media.h"
+#include "save/save.h"
+#include "shell/shell.h"
+#include "tools/autoplay.h"
+#include "tools/commands.h"
+
+namespace {
+
+struct Summary {
+    bool reachedResults;
+    uint64_t frames;
+    uint32_t playTimeMs;
+    int battles, fled, defeats, level, gold, chestsOpened, score;
+    char grade;
+};
+
+int ChestsOpened() {
+    int n = 0;
+    for (int i = 50; i <= 99; ++i) n += g.objects[i].eventState == 1;
+    return n;
+}
+
+bool Start(const char* dir, unsigned seed, const char* argv0, const char* saves) {
+    if (!StartHeadlessGame(dir, seed, argv0)) return false;
+    SetSaveDir(saves);
+    SetDrawingEnabled(false);
+    return true;
+}
+
+// Watches the ending roll until the results page has been computed.
+void WatchEnding() {
+    for (int i = 0; i < 7000 && !Stopped() && !g.results.computed; ++i) {
+        Frame();
+        if (i == 900 && gAuto.shotDir) Shot("ending");
+    }
+    for (int i = 0; i < 5 && !Stopped(); ++i) Frame();
+    if (g.results.computed) Shot("results");
+}
+
+void PrintSummary(const Summary& s, bool json, unsigned seed) {
+    if (json) {
+        std::printf(
+            "{\"seed\": %u, \"reachedResults\": %s, \"frames\": %llu, \"playTimeMs\": %u, \"battles\": %d, "
+            "\"fled\": %d, \"defeats\": %d, \"level\": %d, \"gold\": %d, \"chestsOpened\": %d, \"score\": %d, "
+            "\"grade\": \"%c\", \"saveLoaded\": %s, \"godBeaten\": %s, \"bonusCollected\": %s, \"failure\": \"%s\"}\n",
+            seed, s.reachedResults ? "true" : "false", static_cast<unsigned long long>(s.frames), s.playTimeMs,
+            s.battles, s.fled, s.defeats, s.level, s.gold, s.chestsOpened, s.score, s.grade ? s.grade : '-',
+            gAuto.saveLoaded ? "true" : "false", gAuto.godBeaten ? "true" : "false",
+            gAuto.bonusCollected ? "true" : "false", gAuto.failure);
+        return;
+    }
+    const uint32_t t = s.playTimeMs;
+    std::printf("autoplay seed %u: %s\n", seed, s.reachedResults ? "reached the results page" : "did not finish");
+    if (gAuto.failure[0]) std::printf("  stopped: %s\n", gAuto.failure);
+    std::printf("  frames played   %llu\n", static_cast<unsigned long long>(s.frames));
+    std::printf("  play time       %u:%02u:%02u\n", t / 3600000, t / 60000 % 60, t / 1000 % 60);
+    std::printf("  battles         %d (fled %d)\n", s.battles, s.fled);
+    std::printf("  defeats         %d\n", s.defeats);
+    std::printf("  final level     %d\n", s.level);
+    std::printf("  gold            %d\n", s.gold);
+    std::printf("  chests opened   %d\n", s.chestsOpened);
+    std::printf("  score           %d (grade %c)\n", s.score, s.grade ? s.grade : '-');
+    std::printf("  save loaded     %s\n", gAuto.saveLoaded ? "yes" : "no");
+    std::printf("  god beaten      %s\n", gAuto.godBeaten ? "yes" : "no");
+    std::printf("  bonus collected %s\n", gAuto.bonusCollected ? "yes" : "no");
+}
+
+}  // namespace
+
+int ToolAutoplay(int argc, char** argv) {
+    const char* dir = nullptr;
+    const char* saves = nullptr;
+    bool json = false;
+    unsigned seed = 1;
+    gAuto = AutoRun{};
+    gAuto.frameLimit = 3000000;
+    for (int i = 2; i < argc; ++i) {
+        if (!std::strcmp(argv[i], "--seed") && i + 1 < argc) {
+            seed = static_cast<unsigned>(std::strtoul(argv[++i], nullptr, 10));
+        } else if (!std::strcmp(argv[i], "--dir") && i + 1 < argc) {
+            dir = argv[++i];
+        } else if (!std::strcmp(argv[i], "--shots") && i + 1 < argc) {
+            gAuto.shotDir = argv[++i];
+        } else if (!std::strcmp(argv[i], "--saves") && i + 1 < argc) {
+            saves = argv[++i];
+        } else if (!std::strcmp(argv[i], "--max-frames") && i + 1 < argc) {
+            gAuto.frameLimit = std::strtoull(argv[++i], nullptr, 10);
+        } else if (!std::strcmp(argv[i], "--json")) {
+            json = true;
+        } else if (!std::strcmp(argv[i], "--verbose")) {
+            gAuto.verbose = true;
+        } else {
+            std::fprintf(stderr,
+                         "usage: porpor-tool autoplay [--seed N] [--dir DIR] [--json] [--shots DIR] [--saves DIR] "
+                         "[--max-frames N] [--verbose]\n");
+            return 2;
+        }
+    }
+    // The saves go to a folder of their own so a run never touches a player's.
+    static char tmpSaves[] = "/tmp/porpor-autoplay-XXXXXX";
+    if (!saves) {
+        if (!mkdtemp(tmpSaves)) {
+            std::fprintf(stderr, "autoplay: cannot make a save folder\n");
+            return 1;
+        }
+        saves = tmpSaves;
+    }
+    if (!Start(dir, seed, argv[0], saves)) {
+        std::fprintf(stderr, "autoplay: the media kit could not start\n");
+        return 1;
+    }
+
+    // First leg: from the title to the results page.
+    Frame(kKeyZ);
+    PlayStory();
+    if (g.sceneCode == '9') WatchEnding();
+    Summary s{};
+    s.reachedResults = g.results.computed != 0;
+    s.playTimeMs = g.playClock.playTimeTotal;
+    s.score = g.results.score;
+    s.grade = g.results.computed ? g.results.grade : 0;
+    s.chestsOpened = ChestsOpened();
+    s.defeats = g.heroine.tail[kTailDeathCount];
+    s.fled = g.heroine.tail[kTailEscapeCount];
+    s.level = g.heroine.level;
+    s.gold = g.heroine.gold;
+    ShutDown();
+
+    // Second leg: load the save from the title and take what the ending opened.
+    if (s.reachedResults && !Stopped()) {
+        if (!Start(dir, seed + 1, argv[0], saves)) return 1;
+        Frame(kKeyX);
+        gAuto.saveLoaded = g.sceneCode == '1';
+        if (gAuto.saveLoaded) PlayAfterEnding();
+        s.level = g.heroine.level;
+        s.gold = g.heroine.gold;
+        s.defeats = g.heroine.tail[kTailDeathCount];
+        s.fled = g.heroine.tail[kTailEscapeCount];
+        s.chestsOpened = ChestsOpened();
+        ShutDown();
+    }
+    s.frames = gAuto.frames;
+    s.battles = gAuto.battles;
+    PrintSummary(s, json, seed);
+    return s.reachedResults ? 0 : 1;
+}

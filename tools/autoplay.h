@@ -1,0 +1,106 @@
+// The automated player: it plays the real game headless through the keys a
+// person has, reading the state only to decide. Shared by its parts: frame
+// driving (autoplay_drive), paths (autoplay_path), battles (autoplay_battle)
+// and the story plan (autoplay_plan).
+#pragma once
+
+#include <cstdint>
+
+#include "shell/state.h"
+
+// What one run counts and where it stands.
+struct AutoRun {
+    // Options
+    const char* shotDir;  // nullptr: no screenshots
+    bool verbose;
+    uint64_t frameLimit;  // give up beyond this many frames
+
+    // Progress
+    uint64_t frames;
+    bool ended;            // the frame loop stopped or the limit was hit
+    int battles;
+    int fleeAttempts;
+    int bossShots;
+    bool shotMap[32];
+    bool shotBoss[64];
+    bool shotEnding;
+    bool reachedResults;
+    bool saveLoaded;
+    bool godBeaten;
+    bool bonusCollected;
+    bool savedAtHome;
+    bool talkedToMother;
+    bool ladiesHeard;
+    bool singingTested;
+    bool visited[32];
+    bool prevInBattle;
+    int lastMonster;
+    char failure[128];  // why the run stopped early, empty when it did not
+};
+
+extern AutoRun gAuto;
+
+// ---- Driving frames (autoplay_drive.cpp) -------------------------------------
+
+// Runs one frame with the given keys held (0 = none).
+void Frame(int key1 = 0, int key2 = 0);
+// Waits until the current scene reads keys, then holds key for one frame.
+void Press(int key);
+// Runs frames until the heroine walks freely on the field (battles fought,
+// pages closed, transitions waited); returns at once in the title or ending.
+void Settle();
+// True once the run must stop (ended, frame limit, failure).
+bool Stopped();
+void Fail(const char* why);
+// Writes a screenshot now, drawing the next frame first.
+void Shot(const char* name);
+void Log(const char* fmt, ...);
+
+// ---- Paths (autoplay_path.cpp) --------------------------------------------------
+
+// A cell of a map, for the planner.
+struct Place {
+    int map, x, y;
+};
+// Walks to a cell of any map, following links. False when no path exists.
+bool WalkTo(int map, int x, int y);
+// Walks next to map object obj, to a cell from which examining picks it.
+bool WalkNextTo(int obj);
+// Walks until stepping onto map 20's ending cell.
+bool WalkToEnding();
+// Length of the planned path to (map, x, y), or -1.
+int PathLength(int map, int x, int y);
+// Steps to the nearest cell from which obj can be examined, or -1.
+int DistanceToObject(int obj);
+// Takes one step in direction 0..3 (up, down, left, right) if it is open.
+void StepDir(int dir);
+// Walks back and forth on encounter ground near (map, x, y) for about n
+// steps, or until stop() says so.
+void Pace(int map, int x, int y, int steps, bool (*stop)());
+
+// ---- Battles (autoplay_battle.cpp) -------------------------------------------
+
+// One decision in the battle scene (called by Settle every battle frame).
+void BattleStep();
+
+// ---- Field actions and the plan (autoplay_plan.cpp, autoplay_field.cpp) -----
+
+// Talks to object obj, answering the question pages with the keys in answers
+// (one per page that asks; SPACE when they run out). False when unreachable.
+bool Converse(int obj, const char* answers);
+// Opens a chest or tries a door (object index). False when unreachable.
+bool Examine(int obj);
+// Uses the first inventory slot holding item id on the field.
+bool UseFieldItem(int id);
+// Casts the field heals until hp reaches the fraction or the MP runs out.
+void FieldHeal(double fraction);
+// Equips the best weapon and armour in the inventory.
+void EquipBest();
+// Discards surplus gear so that chests can still be opened.
+void TidyInventory();
+int CountItem(int id);
+int FreeSlots();
+// Plays the first leg: from the title to the results page.
+void PlayStory();
+// Plays the second leg: loads the save and takes the post-ending events.
+void PlayAfterEnding();

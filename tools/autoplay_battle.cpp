@@ -1,0 +1,98 @@
+// The automated player's battle tactics: heal when the next blows could
+// kill, strengthen herself against the big monsters, flee from fights that
+// are lost, and otherwise attack.
+#include <algorithm>
+#include <cmath>
+
+#include "media/media.h"
+#include "tools/autoplay.h"
+
+namespace {
+
+constexpr int kSlotKeys[kInventorySize] = {kKeyZ, kKeyX, kKeyC, kKeyV, kKeyB, kKeyA,
+                                           kKeyS, kKeyD, kKeyF, kKeyG, kKeyQ, kKeyW};
+
+int SlotOf(int id) {
+    for (int k = 0; k < kInventorySize; ++k)
+        if (g.inventory[k].id == id) return k;
+    return -1;
+}
+
+// Expected damage of one plain hit by a on d (the game's roll, middle factor).
+double Blow(const Combatant& a, const Combatant& d, bool onMonster) {
+    if (onMonster && d.tail[kTailTrait] == 50) return a.effects[kEffAttackUp] > 0 ? 2 : 1;
+    double def = d.defence * 0.4;
+    if (d.effects[kEffDefenceDown] > 0) def *= 0.75;
+    if (d.effects[kEffDefenceUp] > 0) def *= 1.25;
+    double n = a.attack * 0.67 - def;
+    if (a.effects[kEffAttackUp] > 0) n *= 2;
+    return std::max(1.0, n);
+}
+
+void UseSlot(int slot) {
+    Press(kKeyC);
+    Press(kSlotKeys[slot]);
+}
+
+void Cast(int key) {
+    Press(kKeyX);
+    Press(key);
+}
+
+}  // namespace
+
+void BattleStep() {
+    if (g.sceneCode != '2') return;
+    if (g.inputDelay > 0 || g.uiMode == '0') {
+        Frame();
+        return;
+    }
+    if (g.uiMode == 'M' || g.uiMode == 'D') {
+        Press(kKeySpace);
+        return;
+    }
+    if (g.uiMode != 'A') {
+        Frame();
+        return;
+    }
+    const Combatant& h = g.heroineInBattle;
+    const Combatant& m = g.monster;
+    const bool boss = m.level >= 23;
+    const double toMonster = Blow(h, m, true);
+    const double toHer = Blow(m, h, false) * 1.3 + 2;
+    const int turnsToKill = static_cast<int>(std::ceil(m.hp / toMonster));
+    const int turnsToDie = static_cast<int>(std::ceil(h.hp / toHer));
+    const int strawberry = SlotOf(27), elixir = SlotOf(29);
+    const bool lowMp = h.mp < 7;
+    // On the island the warp home needs 5 MP: keep them.
+    const bool island = (g.currentMap >= 14 && g.currentMap <= 20) || (g.currentMap == 0 && g.heroineX < 38 && g.heroineY < 40);
+    const int reserve = island && !boss ? 5 : 0;
+
+    // Heal when the next two blows could kill.
+    if (h.hp <= toHer * 2 + 1 || h.hp * 10 < h.maxHp * 3) {
+        if (turnsToKill > 1 || h.hp <= toHer) {
+            if (elixir >= 0 && (lowMp || strawberry < 0)) return UseSlot(elixir);
+            if (strawberry >= 0) return UseSlot(strawberry);
+            if (h.level >= 11 && h.mp >= 7 + reserve) return Cast(kKeyF);
+            if (h.mp >= 4 + reserve && toHer < 40) return Cast(kKeyZ);
+            if (elixir >= 0) return UseSlot(elixir);
+            if (!boss) {
+                ++gAuto.fleeAttempts;
+                return Press(kKeyB);
+            }
+        }
+    }
+    // A fight that cannot be won: run.
+    if (!boss && turnsToKill > turnsToDie * 2 + 2 && m.tail[kTailTrait] != 50) {
+        ++gAuto.fleeAttempts;
+        return Press(kKeyB);
+    }
+    // Long fights: double the attack, lower the monster's guard.
+    const bool longFight = boss || turnsToKill >= 5;
+    if (longFight && h.level >= 10 && h.mp >= 4 + 7 && h.effects[kEffAttackUp] == 0 && m.tail[kTailTrait] != 50)
+        return Cast(kKeyD);
+    if (boss && h.level >= 5 && h.mp >= 3 + 14 && m.resist[4] >= 2 && m.effects[kEffDefenceDown] == 0)
+        return Cast(kKeyV);
+    if (boss && h.level >= 8 && h.mp >= 3 + 14 && h.effects[kEffDefenceUp] == 0) return Cast(kKeyA);
+    Press(kKeyZ);
+}

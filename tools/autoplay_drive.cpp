@@ -1,0 +1,137 @@
+// The automated player's hands: one frame with keys held, a key press that
+// waits until the game reads keys, settling back to free walking, and the
+// screenshot tour that rides along with the frames.
+#include <cstdarg>
+#include <cstdio>
+#include <cstring>
+#include <initializer_list>
+
+#include "media/media.h"
+#include "shell/shell.h"
+#include "tools/autoplay.h"
+
+AutoRun gAuto;
+
+namespace {
+
+// Boss pictures of the tour, told apart by their hit points.
+struct BossShot {
+    int maxHp;
+    const char* name;
+};
+constexpr BossShot kBossShots[] = {{350, "boss_witch"}, {888, "boss_final"}, {850, "boss_god"}};
+
+void TourHook() {
+    if (!gAuto.shotDir) return;
+    if (g.sceneCode == '1' && g.currentMap >= 0 && g.currentMap < 32 && !gAuto.shotMap[g.currentMap]) {
+        gAuto.shotMap[g.currentMap] = true;
+        char name[32];
+        std::snprintf(name, sizeof name, "map_%02d", g.currentMap);
+        Shot(name);
+    }
+    if (g.sceneCode == '2' && g.monster.level >= 23) {
+        for (int i = 0; i < 3; ++i)
+            if (g.monster.maxHp == kBossShots[i].maxHp && !gAuto.shotBoss[i]) {
+                gAuto.shotBoss[i] = true;
+                Shot(kBossShots[i].name);
+            }
+    }
+}
+
+}  // namespace
+
+void Log(const char* fmt, ...) {
+    if (!gAuto.verbose) return;
+    std::va_list ap;
+    va_start(ap, fmt);
+    std::fprintf(stderr, "[%8llu L%2d hp%3d/%3d g%5d m%2d (%3d,%3d)] ", static_cast<unsigned long long>(gAuto.frames),
+                 g.heroine.level, g.heroine.hp, g.heroine.maxHp, g.heroine.gold, g.currentMap, g.heroineX, g.heroineY);
+    std::vfprintf(stderr, fmt, ap);
+    std::fputc('\n', stderr);
+    va_end(ap);
+}
+
+void Fail(const char* why) {
+    if (gAuto.failure[0] == '\0') std::snprintf(gAuto.failure, sizeof gAuto.failure, "%s", why);
+    Log("FAIL: %s", why);
+    if (gAuto.verbose) {
+        std::fprintf(stderr, "  inventory:");
+        for (const InventorySlot& s : g.inventory) std::fprintf(stderr, " %d", s.id);
+        std::fprintf(stderr, "\n  story:");
+        for (int i : {0, 1, 2, 10, 11, 13, 45, 46, 47, 48, 49}) std::fprintf(stderr, " %d=%d", i, g.objects[i].eventState);
+        std::fprintf(stderr, "\n  chests:");
+        for (int i = 50; i < 109; ++i) std::fprintf(stderr, "%d", g.objects[i].eventState);
+        std::fprintf(stderr, "\n");
+    }
+}
+
+bool Stopped() { return gAuto.ended || gAuto.failure[0] != '\0'; }
+
+void Frame(int key1, int key2) {
+    if (gAuto.ended) return;
+    uint8_t keys[256] = {};
+    if (key1) keys[key1] = 1;
+    if (key2) keys[key2] = 1;
+    SetScriptedKeys(keys);
+    if (!RunFrame()) gAuto.ended = true;
+    ++gAuto.frames;
+    if (gAuto.frames >= gAuto.frameLimit) {
+        gAuto.ended = true;
+        Fail("frame limit reached");
+    }
+    if (g.currentMap >= 0 && g.currentMap < 32) gAuto.visited[g.currentMap] = true;
+    const bool inBattle = g.sceneCode == '2';
+    if (inBattle && !gAuto.prevInBattle) ++gAuto.battles;
+    gAuto.prevInBattle = inBattle;
+    TourHook();
+}
+
+void Shot(const char* name) {
+    if (!gAuto.shotDir || gAuto.ended) return;
+    SetDrawingEnabled(true);
+    uint8_t none[256] = {};
+    SetScriptedKeys(none);
+    if (!RunFrame()) gAuto.ended = true;
+    ++gAuto.frames;
+    char path[1024];
+    std::snprintf(path, sizeof path, "%s/%s.png", gAuto.shotDir, name);
+    if (!SaveScreenshotPng(path)) std::fprintf(stderr, "autoplay: cannot write %s\n", path);
+    SetDrawingEnabled(false);
+}
+
+void Press(int key) {
+    for (int guard = 0; guard < 100000 && !Stopped(); ++guard) {
+        if (g.sceneCode == '8') {
+            Frame();
+            continue;
+        }
+        if (g.inputDelay > 0) {
+            Frame();
+            continue;
+        }
+        if (g.sceneCode == '2' && g.uiMode == '0') {
+            Frame();
+            continue;
+        }
+        break;
+    }
+    Frame(key);
+}
+
+void Settle() {
+    for (int guard = 0; guard < 200000 && !Stopped(); ++guard) {
+        switch (g.sceneCode) {
+            case '0':
+            case '9': return;
+            case '2': BattleStep(); continue;
+            case '1': break;
+            default: Frame(); continue;
+        }
+        switch (g.uiMode) {
+            case 'f': return;
+            case 'h':
+            case 'q': Press(kKeyZ); break;
+            default: Press(kKeySpace); break;
+        }
+    }
+}

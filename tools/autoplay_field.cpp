@@ -1,0 +1,166 @@
+// The automated player's field actions: conversations answered key by key,
+// chests and doors, items and equipment from the item list, field heals,
+// inns, and shopping for better gear and healing food.
+#include <cstring>
+#include <initializer_list>
+
+#include "items/items.h"
+#include "media/media.h"
+#include "tools/autoplay.h"
+
+namespace {
+
+constexpr int kSlotKeys[kInventorySize] = {kKeyZ, kKeyX, kKeyC, kKeyV, kKeyB, kKeyA,
+                                           kKeyS, kKeyD, kKeyF, kKeyG, kKeyQ, kKeyW};
+
+int KeyOf(char c) {
+    switch (c) {
+        case 'Z': return kKeyZ;
+        case 'X': return kKeyX;
+        case 'C': return kKeyC;
+        case 'V': return kKeyV;
+        case 'B': return kKeyB;
+        case 'A': return kKeyA;
+        case 'S': return kKeyS;
+        case 'D': return kKeyD;
+        case 'F': return kKeyF;
+        case 'G': return kKeyG;
+        case 'Q': return kKeyQ;
+        case 'W': return kKeyW;
+        default: return kKeySpace;
+    }
+}
+
+int SlotOf(int id) {
+    for (int k = 0; k < kInventorySize; ++k)
+        if (g.inventory[k].id == id) return k;
+    return -1;
+}
+
+bool IsWeaponId(int id) { return id >= 1 && id <= 10; }
+bool IsArmourId(int id) { return id >= 11 && id <= 20; }
+
+// Opens the item page of a slot and presses key there (Z use/equip, X discard).
+void ItemPage(int slot, int key) {
+    Settle();
+    Press(kKeyC);
+    Press(kSlotKeys[slot]);
+    Press(key);
+    Settle();
+}
+
+int EquippedWeaponBonus() { return g.heroine.tail[kTailWeaponEquipped] ? g.inventory[0].attackBonus : 0; }
+int EquippedArmourSlot() {
+    if (!g.heroine.tail[kTailArmourEquipped]) return -1;
+    return g.heroine.tail[kTailWeaponEquipped] ? 1 : 0;
+}
+int EquippedArmourBonus() {
+    const int s = EquippedArmourSlot();
+    return s < 0 ? 0 : g.inventory[s].defenceBonus;
+}
+
+}  // namespace
+
+int CountItem(int id) {
+    int n = 0;
+    for (const InventorySlot& s : g.inventory) n += s.id == id;
+    return n;
+}
+
+int FreeSlots() {
+    int n = 0;
+    for (const InventorySlot& s : g.inventory) n += s.id == 0;
+    return n;
+}
+
+bool Converse(int obj, const char* answers) {
+    if (!WalkNextTo(obj)) return false;
+    Settle();
+    if (g.sceneCode != '1') return false;
+    Press(kKeyZ);
+    for (int guard = 0; guard < 200 && !Stopped(); ++guard) {
+        if (g.sceneCode == '8') {
+            Frame();
+            continue;
+        }
+        if (g.sceneCode != '1') return true;  // a battle: Settle fights it
+        switch (g.uiMode) {
+            case 'f': return true;
+            case 'h': Press(kKeyZ); return true;
+            case 'q': Press(kKeyZ); break;
+            case 's':
+            case '0':
+            case '1':
+            case '2': Press(KeyOf(*answers ? *answers++ : ' ')); break;
+            default: Press(kKeySpace); break;
+        }
+    }
+    return true;
+}
+
+bool Examine(int obj) { return Converse(obj, ""); }
+
+bool UseFieldItem(int id) {
+    const int slot = SlotOf(id);
+    if (slot < 0) return false;
+    ItemPage(slot, kKeyZ);
+    return true;
+}
+
+void FieldHeal(double fraction) {
+    for (int i = 0; i < 20 && !Stopped(); ++i) {
+        Settle();
+        const Combatant& h = g.heroine;
+        if (h.hp >= h.maxHp * fraction) return;
+        if (h.level >= 11 && h.mp >= 7 && h.maxHp - h.hp >= 60) {
+            Press(kKeyX);
+            Press(kKeyV);
+        } else if (h.mp >= 4) {
+            Press(kKeyX);
+            Press(kKeyZ);
+        } else {
+            return;
+        }
+    }
+}
+
+void EquipBest() {
+    int best = -1, bestBonus = EquippedWeaponBonus();
+    for (int k = 0; k < kInventorySize; ++k)
+        if (IsWeaponId(g.inventory[k].id) && g.inventory[k].attackBonus > bestBonus) {
+            best = k;
+            bestBonus = g.inventory[k].attackBonus;
+        }
+    if (best >= 0) ItemPage(best, kKeyZ);
+    best = -1;
+    bestBonus = EquippedArmourBonus();
+    for (int k = 0; k < kInventorySize; ++k)
+        if (IsArmourId(g.inventory[k].id) && g.inventory[k].defenceBonus > bestBonus) {
+            best = k;
+            bestBonus = g.inventory[k].defenceBonus;
+        }
+    if (best >= 0) ItemPage(best, kKeyZ);
+}
+
+void TidyInventory() {
+    EquipBest();
+    // Eat what raises strength for good, use the legendary items at once.
+    for (int id : {31, 32, 41, 42, 43})
+        while (CountItem(id) > 0 && !Stopped()) UseFieldItem(id);
+    // Gear that is not equipped and not better is dead weight.
+    const int weaponSlot = g.heroine.tail[kTailWeaponEquipped] ? 0 : -1;
+    const int armourSlot = EquippedArmourSlot();
+    for (int k = kInventorySize - 1; k >= 0; --k) {
+        const InventorySlot& s = g.inventory[k];
+        if (k == weaponSlot || k == armourSlot || s.price == 0) continue;
+        if (IsWeaponId(s.id) || IsArmourId(s.id)) ItemPage(k, kKeyX);
+    }
+    // Berries while the MP has room for them; keys that a better key replaced.
+    while (CountItem(28) > 0 && g.heroine.mp + 35 <= g.heroine.maxMp && !Stopped()) UseFieldItem(28);
+    if (CountItem(38) || CountItem(39))
+        while (CountItem(37) && !Stopped()) ItemPage(SlotOf(37), kKeyX);
+    if (CountItem(39))
+        while (CountItem(38) && !Stopped()) ItemPage(SlotOf(38), kKeyX);
+    for (int id : {33, 36, 30, 34, 35, 21, 24, 28, 40})
+        while (FreeSlots() < 3 && CountItem(id) > 0 && !Stopped()) ItemPage(SlotOf(id), kKeyX);
+}

@@ -1,0 +1,309 @@
+// The automated player's plan: the story as a table of steps, each with the
+// test that says it is done and the action that does it; plus levelling on
+// ground that suits her level, inns and shopping between the steps.
+#include <cstdio>
+#include <cstring>
+#include <initializer_list>
+
+#include "items/items.h"
+#include "media/media.h"
+#include "tools/autoplay.h"
+
+namespace {
+
+int State(int obj) { return g.objects[obj].eventState; }
+int Level() { return g.heroine.level; }
+int Rank() { return g.heroine.tail[kTailSingingRank]; }
+
+// ---- Shops and inns -----------------------------------------------------------
+
+// What the equipment shops sell: shop object, town map, menu key, item, price.
+struct Ware {
+    int shop, map;
+    char key;
+    int item, price;
+};
+constexpr Ware kWares[] = {
+    {3, 21, 'Z', 1, 40},    {3, 21, 'X', 2, 80},    {3, 21, 'C', 11, 30},   {3, 21, 'V', 12, 90},
+    {17, 22, 'Z', 3, 120},  {17, 22, 'X', 4, 240},  {17, 22, 'C', 5, 370},  {18, 22, 'Z', 13, 110},
+    {18, 22, 'X', 14, 230}, {18, 22, 'C', 15, 400}, {31, 24, 'Z', 6, 770},  {31, 24, 'X', 7, 930},
+    {31, 24, 'C', 16, 750}, {31, 24, 'V', 17, 820},
+};
+
+// Town map, its inn, its item shop (-1 none).
+struct Town {
+    int map, inn, itemShop;
+};
+constexpr Town kTowns[] = {{21, 5, 4}, {22, 21, 19}, {24, 34, 32}, {25, 39, -1}};
+
+int BestBonus(bool weapon) {
+    int best = 0;
+    for (const InventorySlot& s : g.inventory) {
+        if (weapon && s.id >= 1 && s.id <= 10 && s.attackBonus > best) best = s.attackBonus;
+        if (!weapon && s.id >= 11 && s.id <= 20 && s.defenceBonus > best) best = s.defenceBonus;
+    }
+    return best;
+}
+
+// Buys the best affordable upgrade of each kind in town map, and food.
+void ShopIn(int map) {
+    for (bool weapon : {true, false}) {
+        const Ware* pick = nullptr;
+        for (const Ware& w : kWares) {
+            const ItemRecord& r = CatalogueItem(w.item);
+            const int bonus = weapon ? r.attackBonus : r.defenceBonus;
+            if (w.map != map || (weapon != (w.item <= 10)) || bonus <= BestBonus(weapon)) continue;
+            if (w.price + 30 > g.heroine.gold || FreeSlots() < 2) continue;
+            if (!pick || w.price > pick->price) pick = &w;
+        }
+        if (pick) {
+            const char answer[3] = {pick->key, ' ', '\0'};
+            Log("buy item %d", pick->item);
+            Converse(pick->shop, answer);
+            TidyInventory();
+        }
+    }
+    for (const Town& t : kTowns) {
+        if (t.map != map || t.itemShop < 0) continue;
+        const int want = Level() < 8 ? 3 : Level() < 18 ? 6 : 8;
+        char answers[16] = {};
+        int n = 0;
+        for (int have = CountItem(27); have < want && n < 8 && (n + 1) * 15 <= g.heroine.gold && n < FreeSlots() - 1;
+             ++have)
+            answers[n++] = 'Z';
+        if (n > 0) {
+            answers[n] = ' ';
+            Converse(t.itemShop, answers);
+        }
+    }
+    // Elixirs from the lake town's rare shop once gold is plentiful.
+    if (map == 25 && g.heroine.gold > 3000 && CountItem(29) < 2 && FreeSlots() > 1) Converse(40, "Z ");
+}
+
+bool Visited(int map) { return gAuto.visited[map]; }
+
+bool OnIsland() {
+    return (g.currentMap >= 14 && g.currentMap <= 20) || (g.currentMap == 0 && g.heroineX < 38 && g.heroineY < 40);
+}
+
+// Casts a field spell by its key in the magic list and answers its question.
+void CastAndAnswer(int spellKey, int answerKey) {
+    Settle();
+    Press(kKeyX);
+    Press(spellKey);
+    if (g.uiMode == 'n' || g.uiMode == 'r') Press(answerKey);
+    Settle();
+}
+
+// Magic home when no road leads to an inn: out of the dungeon, then a warp
+// to the furthest town reached.
+void MagicHome() {
+    const u8 towns = g.heroine.tail[kTailWarpTowns];
+    if (g.currentMap >= 14 && g.currentMap <= 19) WalkTo(0, 21, 12);
+    if (g.currentMap >= 1 && g.currentMap <= 19 && Level() >= 7 && g.heroine.mp >= 5) CastAndAnswer(kKeyC, kKeyZ);
+    if (g.heroine.mp < 5 && !UseFieldItem(28)) UseFieldItem(29);
+    if ((g.currentMap == 0 || g.currentMap >= 21) && Level() >= 3 && g.heroine.mp >= 5) {
+        const int key = (towns & 4) ? kKeyV : (towns & 2) ? kKeyC : (towns & 1) ? kKeyX : kKeyZ;
+        CastAndAnswer(kKeyX, key);
+    }
+}
+
+// Sleeps at the nearest inn of a visited town, shopping there too.
+void Rest() {
+    bool reachable = false;
+    for (const Town& t : kTowns) reachable = reachable || (Visited(t.map) && DistanceToObject(t.inn) >= 0);
+    if (!reachable) MagicHome();
+    const Town* best = nullptr;
+    int bestLen = 1 << 30;
+    for (const Town& t : kTowns) {
+        if (!Visited(t.map)) continue;
+        const int d = DistanceToObject(t.inn);
+        const int cost = d < 0 ? (1 << 29) : d;
+        if (cost < bestLen) {
+            bestLen = cost;
+            best = &t;
+        }
+    }
+    if (!best) return;
+    Log("rest at town %d", best->map);
+    if (g.heroine.gold >= 20) Converse(best->inn, "Z");
+    ShopIn(best->map);
+}
+
+// ---- Levelling ----------------------------------------------------------------------
+
+// Ground to level on: the average level of its monsters, where to stand, and
+// whether it can be reached yet.
+struct Spot {
+    int zoneLevel;
+    int map, x, y;
+    bool (*open)();
+    bool island;
+};
+bool Always() { return true; }
+bool AfterCastleKey() { return State(92) == 1; }
+constexpr Spot kSpots[] = {
+    {1, 0, 76, 38, Always},      // beside the village
+    {3, 0, 52, 53, Always},      // south of the castle
+    {5, 0, 108, 76, Always},     // by the north-eastern cave
+    {7, 2, 20, 19, Always},      // the northern cave
+    {8, 0, 50, 90, Always},      // the desert by Garutsu
+    {10, 0, 20, 92, Always},     // the tower lands
+    {12, 0, 70, 108, Always},    // the southern swamps
+    {15, 0, 100, 110, Always},   // the south-eastern hills
+    {19, 16, 10, 16, AfterCastleKey, true},
+    {21, 19, 20, 16, AfterCastleKey, true},
+};
+
+int gGrindTarget = 0;
+
+bool NeedsCare() {
+    const Combatant& h = g.heroine;
+    if (OnIsland() && (h.mp < 12 || CountItem(27) + CountItem(29) == 0)) return true;
+    return h.hp * 2 < h.maxHp || Level() >= gGrindTarget;
+}
+
+// Crosses to the demon lord's island: the song at the cape opens the road.
+void ToIsland() {
+    if (g.currentMap >= 14 && g.currentMap <= 20) return;
+    FieldHeal(0.9);
+    if (g.heroine.hp * 10 < g.heroine.maxHp * 8 || CountItem(27) < 3) Rest();
+    if (!(g.currentMap == 0 && g.mapBuffer[26 * 128 + 39] == 10)) {
+        Converse(48, "Z");
+        Shot("sea_road");
+    }
+    WalkTo(14, 19, 29);
+}
+
+// Levels up to target on the best ground she can take.
+void Grind(int target) {
+    gGrindTarget = target;
+    for (int round = 0; Level() < target && round < 3000 && !Stopped(); ++round) {
+        FieldHeal(0.8);
+        if (g.heroine.hp * 2 < g.heroine.maxHp * 1 + g.heroine.maxHp / 5 || (OnIsland() && NeedsCare())) Rest();
+        static bool unusable[sizeof kSpots / sizeof kSpots[0]];
+        const Spot* spot = &kSpots[0];
+        for (const Spot& s : kSpots)
+            if (s.zoneLevel <= Level() - 2 && s.open() && !unusable[&s - kSpots]) spot = &s;
+        if (spot->island) ToIsland();
+        const uint64_t before = gAuto.frames;
+        Pace(spot->map, spot->x, spot->y, 40, NeedsCare);
+        // Stranded without magic: fight on; a defeat also brings her home.
+        if (gAuto.frames - before < 30) Pace(spot->map, spot->x, spot->y, 40, nullptr);
+        if (gAuto.frames - before < 30) {
+            Log("cannot reach levelling ground on map %d", spot->map);
+            unusable[spot - kSpots] = true;
+        }
+        TidyInventory();
+    }
+}
+
+// ---- Story steps ---------------------------------------------------------------------
+
+bool Opened(int chest) { return State(chest) == 1; }
+void OpenAll(std::initializer_list<int> chests) {
+    for (int c : chests) {
+        if (Opened(c)) continue;
+        if (FreeSlots() == 0) TidyInventory();
+        Examine(c);
+        TidyInventory();
+    }
+}
+bool AllOpened(std::initializer_list<int> chests) {
+    for (int c : chests)
+        if (!Opened(c)) return false;
+    return true;
+}
+bool Gone(int obj) { return g.objects[obj].map == 99; }
+
+struct StoryStep {
+    const char* name;
+    bool (*done)();
+    void (*act)();
+};
+
+// clang-format off
+constexpr StoryStep kStory[] = {
+    {"fast battle messages", [] { return g.messageSpeed == 20; }, [] { Settle(); Press(kKeyB); Press(kKeyZ); }},
+    {"mother's farewell", [] { return gAuto.talkedToMother; }, [] { gAuto.talkedToMother = Converse(0, ""); }},
+    {"sister's gift", [] { return State(1) == 2; }, [] { Converse(1, ""); }},
+    {"village chief", [] { return State(0) >= 1 && State(2) == 2; }, [] { Converse(2, ""); }},
+    {"chief's chests", [] { return AllOpened({50, 51}); }, [] { OpenAll({50, 51}); }},
+    {"first gear", [] { return BestBonus(true) > 0 || g.heroine.gold < 40; }, [] { ShopIn(21); }},
+    {"level 3 by the village", [] { return Level() >= 3; }, [] { Grind(3); }},
+    {"the king", [] { return State(11) == 1; }, [] { Converse(10, ""); }},
+    {"the ladies", [] { return State(48) >= 1 && gAuto.ladiesHeard; },
+     [] { for (int lady : {11, 12, 13, 14}) Converse(lady, ""); gAuto.ladiesHeard = true; }},
+    {"level 6", [] { return Level() >= 6; }, [] { Grind(6); }},
+    {"north-eastern cave", [] { return AllOpened({61, 62, 63, 64, 65, 66}); },
+     [] { OpenAll({64, 63, 65, 61, 62, 66}); }},
+    {"door at home", [] { return Gone(100); }, [] { Examine(100); }},
+    {"mother's savings", [] { return AllOpened({52, 53, 54}); }, [] { OpenAll({52, 53, 54}); }},
+    {"castle store room", [] { return Gone(101); }, [] { Examine(101); }},
+    {"castle chests", [] { return AllOpened({55, 56, 57, 58}); }, [] { OpenAll({55, 56, 57, 58}); }},
+    {"level 10", [] { return Level() >= 10; }, [] { Grind(10); }},
+    {"northern cave", [] { return AllOpened({67, 68, 69, 70, 99}); }, [] { OpenAll({70, 67, 68, 69, 99}); }},
+    {"level 12", [] { return Level() >= 12; }, [] { Grind(12); }},
+    {"Garutsu", [] { return Visited(24); }, [] { WalkTo(24, 26, 26); Rest(); }},
+    {"level 14", [] { return Level() >= 14; }, [] { Grind(14); }},
+    {"the tower", [] { return AllOpened({71, 72, 73, 74, 75, 76, 79}); },
+     [] { OpenAll({71, 72, 73, 74, 75, 76}); Examine(103); OpenAll({79, 77, 78, 97, 98}); }},
+    {"coin king's bracelet", [] { return HasItem(23) || CountItem(40) + g.keptCoins < 5; }, [] { Converse(30, "C"); }},
+    {"level 17", [] { return Level() >= 17; }, [] { Grind(17); }},
+    {"the lake town", [] { return Visited(25); }, [] { WalkTo(25, 22, 9); Rest(); }},
+    {"magic key", [] { return Opened(87); }, [] { OpenAll({87}); }},
+    {"swamp cave", [] { return Opened(86); }, [] { OpenAll({86, 85, 80, 81, 82, 83, 84}); }},
+    {"coin king's slippers", [] { return HasItem(22) || CountItem(40) + g.keptCoins < 3; }, [] { Converse(30, "X"); }},
+    {"legendary items used", [] { return Rank() >= 3; }, [] { TidyInventory(); }},
+    {"singing test", [] { return gAuto.singingTested; }, [] { gAuto.singingTested = Converse(45, "Z"); }},
+    {"save at home", [] { return gAuto.savedAtHome; }, [] { gAuto.savedAtHome = Converse(0, "Z"); }},
+    {"level 22", [] { return Level() >= 22; }, [] { Grind(22); }},
+    {"castle keys", [] { return Opened(92); },
+     [] { ToIsland(); OpenAll({88, 89}); Examine(104); Examine(105); Examine(106); OpenAll({90, 91, 92}); Examine(107); OpenAll({93}); Examine(108); OpenAll({94}); }},
+    {"level 26", [] { return Level() >= 26; }, [] { Grind(26); }},
+    {"the witch", [] { return State(46) >= 2; }, [] { ToIsland(); Examine(108); Converse(46, ""); Settle(); }},
+    {"the final monster", [] { return State(46) == 9; },
+     [] { if (State(46) == 2) Converse(46, ""); if (Gone(46)) { ToIsland(); WalkTo(20, 19, 18); WalkTo(20, 19, 16); } }},
+    {"the ending", [] { return g.sceneCode == '9'; }, [] { WalkToEnding(); }},
+};
+// clang-format on
+
+}  // namespace
+
+void PlayStory() {
+    for (const StoryStep& step : kStory) {
+        for (int tries = 0; !step.done() && tries < 40 && !Stopped(); ++tries) {
+            Log("step: %s", step.name);
+            step.act();
+            Settle();
+        }
+        if (!step.done() && !Stopped()) {
+            char why[128];
+            std::snprintf(why, sizeof why, "stuck at story step: %s", step.name);
+            Fail(why);
+        }
+        if (Stopped()) return;
+    }
+}
+
+void PlayAfterEnding() {
+    // The hidden spot's bonus first: it only pays below 50000 gold.
+    Settle();
+    const int goldBefore = g.heroine.gold;
+    if (State(49) == 4 && goldBefore < 50000) {
+        Log("step: the hidden spot");
+        Converse(49, "");
+        gAuto.bonusCollected = g.heroine.gold >= goldBefore + 10000 || (goldBefore + 10000 > 60000 && g.heroine.gold == 60000);
+    }
+    // The god's challenge: level up between the attempts.
+    for (int attempt = 0; attempt < 12 && !gAuto.godBeaten && !Stopped(); ++attempt) {
+        Log("step: the god's challenge (attempt %d)", attempt + 1);
+        Grind(attempt < 2 ? 28 : 30);
+        FieldHeal(0.9);
+        if (g.heroine.hp * 10 < g.heroine.maxHp * 9 || CountItem(27) < 6) Rest();
+        Converse(47, "Z");
+        Settle();
+        gAuto.godBeaten = State(47) == 3 || g.heroine.tail[kTailSingingRank] >= 4;
+    }
+    if (gAuto.godBeaten) Converse(47, "");
+}

@@ -1,0 +1,468 @@
+// `porpor-tool bench`: the cost of each kind of frame against a bare
+// clear-and-present loop of the same renderer, heap allocations per frame,
+// peak memory, start-up to the first presented frame, and the speed of the
+// headless simulation with drawing skipped.
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+
+#include "battle/battle.h"
+#include "field/field.h"
+#include "items/items.h"
+#include "media/media.h"
+#include "save/save.h"
+#include "shell/shell.h"
+#include "tools/commands.h"
+#include "world/world.h"
+
+extern char** environ;
+
+// Defined only by porpor-bench, whose heap counts allocations.
+extern "C" uint64_t PorporAllocCount() __attribute__((weak));
+extern "C" void PorporAllocTrace(int on) __attribute__((weak));
+
+namespace {
+
+constexpr int kMaxFrames = 100000;
+constexpr int kStartupRuns = 5;
+constexpr long kSimFrames = 6000;
+constexpr int kSimRuns = 3;
+
+struct Options {
+    bool json = false;
+    bool sdl = false;
+    bool firstFrame = false;  // child mode: start, present one frame, exit
+    const char* dir = nullptr;
+    int frames = 2000;
+    int warmup = 120;
+    char renderer[32] = "";  // filled in after the run
+    uint64_t setupAllocs = 0;  // start-up's allocations: shows the hook counts
+};
+
+struct SceneResult {
+    const char* key;  // JSON key prefix
+    const char* label;
+    double medianMs;
+    double p95Ms;
+    uint64_t maxAllocs;  // most allocations seen in one measured frame
+};
+
+double CpuNowMs() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return t.tv_sec * 1000.0 + t.tv_nsec / 1e6;
+}
+
+double WallNowMs() {
+    timespec t{};
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return t.tv_sec * 1000.0 + t.tv_nsec / 1e6;
+}
+
+uint64_t Allocs() { return PorporAllocCount ? PorporAllocCount() : 0; }
+
+double Percentile(double* sorted, int n, double p) {
+    int i = static_cast<int>(p * (n - 1) + 0.5);
+    return sorted[std::clamp(i, 0, n - 1)];
+}
+
+// The folder holding this executable (the data of a build lives there).
+void ExeDir(char* out, size_t size) {
+    ssize_t n = readlink("/proc/self/exe", out, size - 1);
+    if (n <= 0) {
+        std::snprintf(out, size, ".");
+        return;
+    }
+    out[n] = '\0';
+    char* slash = std::strrchr(out, '/');
+    if (slash) *slash = '\0';
+}
+
+bool StartBenchGame(const Options& o) {
+    if (!o.sdl) UseHeadlessBackend();
+    char base[PATH_MAX];
+    if (o.dir)
+        std::snprintf(base, sizeof base, "%s", o.dir);
+    else
+        ExeDir(base, sizeof base);
+    SetDataDir(base);
+    char saves[PATH_MAX + 8];
+    std::snprintf(saves, sizeof saves, "%s/YAYO", base);
+    SetSaveDir(saves);
+    return StartUp(1);
+}
+
+// ---- Scenes ------------------------------------------------------------------
+
+void NoKeys() {
+    uint8_t none[256] = {};
+    SetScriptedKeys(none);
+}
+
+// Leaves the title for the world map just outside the village, radius 7.
+void SetUpField() {
+    g.playClock.playStartTick = GetTickMs(0);
+    DeleteImage(g.monsterPicture, 0);
+    g.monsterPicture = -1;
+    g.uiMode = 'f';
+    g.sceneCode = '1';
+    LoadMap(0, 76, 37);
+    for (int i = 0; i < 400 && g.sceneCode != '1'; ++i) RunFrame();
+    g.viewRadius = 7;
+}
+
+// Six full lines of 24 full-width characters (48 bytes each).
+void SetUpMessage() {
+    static constexpr const char* kLines[kMessageLineCount] = {
+        "ころみんは　ふしぎな　ちからで　まものを　たおす",
+        "けいけんちを　たくさん　かくとくした！すごいぞ！",
+        "ゴールドを　たくさん　てにいれた！　やったね！！",
+        "ころみんの　レベルが　あがった！　おめでとう！！",
+        "さいだいＨＰが　ふえた！さいだいＭＰも　ふえた！",
+        "ちからと　まもりが　あがった！つぎも　がんばろう",
+    };
+    for (int k = 0; k < kMessageLineCount; ++k)
+        std::snprintf(g.messageLines[k], kMessageLineBytes, "%s", kLines[k]);
+    g.uiMode = 'h';
+}
+
+// A battle on the world map with the scouter in the bag; the command menu
+// waits for a key and the monster keeps blinking.
+void SetUpBattle() {
+    ClearMessageLines();
+    g.uiMode = 'f';
+    if (!HasItem(21)) AddItem(21, 'a');
+    StartBattle(1);
+}
+
+void KeepBlinking() {
+    if (g.sceneCode == '2' && g.monsterBlink < 8) g.monsterBlink = 120;
+}
+
+void FloorFrame() {
+    ClearScreen();
+    FlipScreen();
+}
+
+void GameFrame() {
+    KeepBlinking();
+    RunFrame();
+}
+
+SceneResult Measure(const char* key, const char* label, void (*frame)(), const Options& o, double* samples) {
+    for (int i = 0; i < o.warmup; ++i) frame();
+    uint64_t maxAllocs = 0;
+    if (PorporAllocTrace && std::getenv("PORPOR_BENCH_TRACE")) {
+        std::fprintf(stderr, "== %s\n", label);
+        PorporAllocTrace(1);
+    }
+    for (int i = 0; i < o.frames; ++i) {
+        const uint64_t a0 = Allocs();
+        const double t0 = CpuNowMs();
+        frame();
+        samples[i] = CpuNowMs() - t0;
+        maxAllocs = std::max(maxAllocs, Allocs() - a0);
+    }
+    if (PorporAllocTrace) PorporAllocTrace(0);
+    // PORPOR_BENCH_SHOTS=DIR keeps the last frame of each scene, to check
+    // that the bench draws what it claims to.
+    if (const char* shots = std::getenv("PORPOR_BENCH_SHOTS")) {
+        char path[PATH_MAX];
+        std::snprintf(path, sizeof path, "%s/bench_%s.png", shots, key);
+        SaveScreenshotPng(path);
+    }
+    std::sort(samples, samples + o.frames);
+    return SceneResult{key, label, Percentile(samples, o.frames, 0.5), Percentile(samples, o.frames, 0.95), maxAllocs};
+}
+
+// ---- Start-up: a fresh process until its first presented frame ---------------
+
+// Child mode: the game starts, presents the title once and says so.
+int FirstFrameChild(const Options& o) {
+    const double t0 = WallNowMs();
+    if (!StartBenchGame(o)) return 1;
+    const double t1 = WallNowMs();
+    RunFrame();
+    const double t2 = WallNowMs();
+    std::fputs("presented\n", stdout);
+    if (std::getenv("PORPOR_BENCH_TRACE"))
+        std::fprintf(stderr, "first frame: start-up %.1f ms, frame %.1f ms\n", t1 - t0, t2 - t1);
+    std::fflush(stdout);
+    _exit(0);  // the parent's clock has stopped; skip the shutdown
+}
+
+struct StartupResult {
+    double wallMs;  // spawn to the "presented" line
+    double cpuMs;   // the child's CPU time, which it ends right after
+};
+
+// Median of a few values (sorted in place).
+double Median(double* v, int n) {
+    for (int i = 1; i < n; ++i)
+        for (int j = i; j > 0 && v[j] < v[j - 1]; --j) std::swap(v[j], v[j - 1]);
+    return v[n / 2];
+}
+
+// Medians over a few runs of the time from spawning the process to reading
+// its "presented" line; -1 when it cannot be measured. The wall time waits
+// on the X server and the disk too; the CPU time is the steadier figure on
+// a busy machine.
+StartupResult MeasureStartup(const Options& o) {
+    char exe[PATH_MAX];
+    ssize_t len = readlink("/proc/self/exe", exe, sizeof exe - 1);
+    if (len <= 0) return StartupResult{-1, -1};
+    exe[len] = '\0';
+    char benchWord[] = "bench", childWord[] = "--first-frame", sdlWord[] = "--sdl", dirWord[] = "--dir";
+    char dirCopy[PATH_MAX] = "";
+    if (o.dir) std::snprintf(dirCopy, sizeof dirCopy, "%s", o.dir);
+    char* args[8];
+    int n = 0;
+    args[n++] = exe;
+    args[n++] = benchWord;
+    args[n++] = childWord;
+    if (o.sdl) args[n++] = sdlWord;
+    if (o.dir) {
+        args[n++] = dirWord;
+        args[n++] = dirCopy;
+    }
+    args[n] = nullptr;
+
+    double runs[kStartupRuns], cpu[kStartupRuns];
+    int done = 0;
+    for (int r = 0; r < kStartupRuns; ++r) {
+        int fds[2];
+        if (pipe(fds) != 0) break;
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, fds[1], 1);
+        posix_spawn_file_actions_addclose(&actions, fds[0]);
+        const double t0 = WallNowMs();
+        pid_t pid = 0;
+        int rc = posix_spawn(&pid, exe, &actions, nullptr, args, environ);
+        posix_spawn_file_actions_destroy(&actions);
+        close(fds[1]);
+        if (rc != 0) {
+            close(fds[0]);
+            break;
+        }
+        char buf[64];
+        ssize_t got = read(fds[0], buf, sizeof buf);
+        const double t1 = WallNowMs();
+        close(fds[0]);
+        int status = 0;
+        rusage u{};
+        wait4(pid, &status, 0, &u);
+        if (got > 0 && std::strncmp(buf, "presented", 9) == 0) {
+            cpu[done] = u.ru_utime.tv_sec * 1000.0 + u.ru_utime.tv_usec / 1000.0 + u.ru_stime.tv_sec * 1000.0 +
+                        u.ru_stime.tv_usec / 1000.0;
+            runs[done++] = t1 - t0;
+        }
+    }
+    if (done == 0) return StartupResult{-1, -1};
+    return StartupResult{Median(runs, done), Median(cpu, done)};
+}
+
+// ---- Headless simulation with drawing skipped --------------------------------
+
+// A few thousand frames of play on the world map: walk each way, pressing
+// Z now and then, which talks, examines, fights and reads on.
+struct KeyStep {
+    int key1;
+    int key2;
+    int frames;
+};
+constexpr KeyStep kPlayScript[] = {
+    {kKeyRight, 0, 150}, {kKeyZ, 0, 90},    {kKeyDown, 0, 150}, {kKeyZ, 0, 90},
+    {kKeyLeft, 0, 150},  {kKeyZ, 0, 90},    {kKeyUp, 0, 150},   {kKeyZ, 0, 90},
+    {kKeyRight, kKeyZ, 120}, {kKeyLeft, kKeyZ, 120}, {kKeyDown, kKeyZ, 120}, {kKeyUp, kKeyZ, 120},
+};
+
+struct SimResult {
+    double fps;
+    long frames;
+    int battles;
+};
+
+// One replay of the script from a fresh start; its CPU time in ms.
+double PlayOnce(const Options& o, long* framesOut, int* battlesOut) {
+    Options headless = o;
+    headless.sdl = false;
+    if (!StartBenchGame(headless)) return -1;
+    SetDrawingEnabled(false);
+    SetUpField();
+    long frames = 0;
+    int battles = 0;
+    char lastScene = g.sceneCode;
+    const double t0 = CpuNowMs();
+    while (frames < kSimFrames) {
+        for (const KeyStep& s : kPlayScript) {
+            uint8_t keys[256] = {};
+            keys[s.key1] = 1;
+            if (s.key2) keys[s.key2] = 1;
+            SetScriptedKeys(keys);
+            for (int i = 0; i < s.frames && frames < kSimFrames; ++i, ++frames) {
+                RunFrame();
+                if (g.sceneCode == '2' && lastScene != '2') ++battles;
+                lastScene = g.sceneCode;
+            }
+        }
+    }
+    const double ms = CpuNowMs() - t0;
+    SetDrawingEnabled(true);
+    ShutDown();
+    *framesOut = frames;
+    *battlesOut = battles;
+    return ms;
+}
+
+// The best of a few replays: a busy machine only ever slows a run down.
+SimResult MeasureSimulation(const Options& o) {
+    SimResult r{-1, 0, 0};
+    for (int run = 0; run < kSimRuns; ++run) {
+        const double ms = PlayOnce(o, &r.frames, &r.battles);
+        if (ms < 0) return SimResult{-1, 0, 0};
+        const double fps = ms > 0 ? r.frames * 1000.0 / ms : 0;
+        r.fps = std::max(r.fps, fps);
+    }
+    return r;
+}
+
+// ---- Report ----------------------------------------------------------------------
+
+double PeakRssMb() {
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return u.ru_maxrss / 1024.0;
+}
+
+void PrintTable(const SceneResult* r, int n, const Options& o, double rss, const StartupResult& startup,
+                const SimResult& sim) {
+    const bool counted = PorporAllocCount != nullptr;
+    std::printf("porpor bench: %s backend (%s renderer), %d frames per scene after %d of warm-up, CPU time per frame\n",
+                o.sdl ? "SDL" : "headless", o.renderer, o.frames, o.warmup);
+    std::printf("%-34s %10s %10s %8s %12s\n", "scene", "median ms", "p95 ms", "x floor", "allocs/frame");
+    for (int i = 0; i < n; ++i) {
+        std::printf("%-34s %10.4f %10.4f %8.2f ", r[i].label, r[i].medianMs, r[i].p95Ms,
+                    r[0].medianMs > 0 ? r[i].medianMs / r[0].medianMs : 0.0);
+        if (counted)
+            std::printf("%12llu\n", static_cast<unsigned long long>(r[i].maxAllocs));
+        else
+            std::printf("%12s\n", "n/a");
+    }
+    std::printf("peak resident memory:        %.1f MB\n", rss);
+    std::printf("start-up to first frame:     %.1f ms wall, %.1f ms CPU (median of %d fresh processes)\n",
+                startup.wallMs, startup.cpuMs, kStartupRuns);
+    std::printf("headless simulation:         %.0f frames/s (CPU; best of %d replays of %ld frames, %d battles, "
+                "no drawing)\n", sim.fps, kSimRuns, sim.frames, sim.battles);
+    if (!counted) std::printf("(allocations are counted only by porpor-bench)\n");
+}
+
+void PrintJson(const SceneResult* r, int n, const Options& o, double rss, const StartupResult& startup,
+               const SimResult& sim) {
+    const double floor = r[0].medianMs;
+    long long allocs = 0;
+    for (int i = 0; i < n; ++i) allocs = std::max(allocs, static_cast<long long>(r[i].maxAllocs));
+    if (!PorporAllocCount) allocs = -1;
+    std::printf("{\"backend\": \"%s\", \"renderer\": \"%s\", \"frames\": %d, \"warmup\": %d",
+                o.sdl ? "sdl" : "headless", o.renderer, o.frames, o.warmup);
+    for (int i = 0; i < n; ++i)
+        std::printf(", \"%s_ms\": %.6f, \"%s_p95_ms\": %.6f, \"%s_allocs\": %llu", r[i].key, r[i].medianMs, r[i].key,
+                    r[i].p95Ms, r[i].key, static_cast<unsigned long long>(r[i].maxAllocs));
+    for (int i = 1; i < n; ++i)
+        std::printf(", \"%s_ratio\": %.4f", r[i].key, floor > 0 ? r[i].medianMs / floor : 0.0);
+    std::printf(", \"allocs_per_frame\": %lld, \"peak_rss_mb\": %.2f, \"startup_ms\": %.3f, \"startup_cpu_ms\": %.3f",
+                allocs, rss, startup.wallMs, startup.cpuMs);
+    std::printf(", \"headless_fps\": %.0f, \"setup_allocs\": %llu", sim.fps,
+                static_cast<unsigned long long>(o.setupAllocs));
+    std::printf(", \"sim_frames\": %ld, \"sim_battles\": %d}\n", sim.frames, sim.battles);
+}
+
+bool ParseOptions(int argc, char** argv, Options* o) {
+    for (int i = 2; i < argc; ++i) {
+        if (!std::strcmp(argv[i], "--json")) {
+            o->json = true;
+        } else if (!std::strcmp(argv[i], "--sdl")) {
+            o->sdl = true;
+        } else if (!std::strcmp(argv[i], "--first-frame")) {
+            o->firstFrame = true;
+        } else if (!std::strcmp(argv[i], "--dir") && i + 1 < argc) {
+            o->dir = argv[++i];
+        } else if (!std::strcmp(argv[i], "--frames") && i + 1 < argc) {
+            o->frames = std::atoi(argv[++i]);
+        } else if (!std::strcmp(argv[i], "--warmup") && i + 1 < argc) {
+            o->warmup = std::atoi(argv[++i]);
+        } else {
+            return false;
+        }
+    }
+    return o->frames >= 1 && o->frames <= kMaxFrames && o->warmup >= 0;
+}
+
+// porpor-tool carries no counting heap: hand over to porpor-bench beside it.
+void HandOverToCountingBinary(char** argv) {
+    if (PorporAllocCount) return;
+    char path[PATH_MAX + 16];
+    ExeDir(path, PATH_MAX);
+    std::strcat(path, "/porpor-bench");
+    if (access(path, X_OK) != 0) return;
+    argv[0] = path;
+    execv(path, argv);
+}
+
+}  // namespace
+
+int ToolBench(int argc, char** argv) {
+    Options o;
+    if (!ParseOptions(argc, argv, &o)) {
+        std::fprintf(stderr,
+                     "usage: porpor-tool bench [--json] [--sdl] [--dir DIR] [--frames N] [--warmup N]\n");
+        return 2;
+    }
+    if (o.firstFrame) return FirstFrameChild(o);
+    HandOverToCountingBinary(argv);
+
+    const StartupResult startup = MeasureStartup(o);
+    const uint64_t setupAllocs0 = Allocs();
+    if (!StartBenchGame(o)) {
+        std::fprintf(stderr, "bench: the media kit could not start\n");
+        return 1;
+    }
+    SetFramePacing(false);
+    NoKeys();
+    o.setupAllocs = Allocs() - setupAllocs0;
+    static double samples[kMaxFrames];
+    SceneResult results[5];
+    int n = 0;
+    results[n++] = Measure("floor", "floor (clear + present)", FloorFrame, o, samples);
+    results[n++] = Measure("title", "title", GameFrame, o, samples);
+    SetUpField();
+    results[n++] = Measure("field", "field r7, status + commands", GameFrame, o, samples);
+    SetUpMessage();
+    results[n++] = Measure("message", "field, message window full", GameFrame, o, samples);
+    SetUpBattle();
+    results[n++] = Measure("battle", "battle, menu + scouter + blink", GameFrame, o, samples);
+    const bool sceneOk = g.sceneCode == '2' && g.uiMode == 'A';
+    std::snprintf(o.renderer, sizeof o.renderer, "%s", RendererName());
+    const double rss = PeakRssMb();
+    ShutDown();
+
+    const SimResult sim = MeasureSimulation(o);
+    if (o.json)
+        PrintJson(results, n, o, rss, startup, sim);
+    else
+        PrintTable(results, n, o, rss, startup, sim);
+    if (!sceneOk) {
+        std::fprintf(stderr, "bench: the battle scene did not hold still\n");
+        return 1;
+    }
+    return 0;
+}

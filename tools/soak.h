@@ -1,0 +1,30 @@
+// The long random-input run: seeded random keys through the real frame loop,
+// headless and without drawing, with the invariants the game relies on
+// checked after every frame.
+#pragma once
+
+#include <cstdint>
+
+// The first broken invariant of the current state, or nullptr when all hold.
+// The text lives in a static buffer until the next call.
+const char* BrokenInvariant();
+
+struct SoakResult {
+    bool ok;
+    uint64_t frames;   // frames run (the failing frame when !ok)
+    char what[200];    // the broken invariant when !ok
+    int battles;       // battles started
+    int mapsSeen;      // distinct maps the heroine stood on
+    uint64_t battleFrames;  // frames spent in battle
+    char modesSeen[32];     // the uiMode values the run went through
+};
+
+// Runs `frames` frames from a new process state with seed; the game must
+// already have its media kit started (headless). Saves go to the current
+// save folder.
+SoakResult RunSoak(uint32_t seed, uint64_t frames);
+
+// `porpor-soak [--seed N] [--frames N] [--runs N] [--dir DATA]` (data from
+// DATA, default the working directory; --runs shares the frames among seeds): exit 0 when every
+// invariant held, 1 with the seed and frame of the first violation.
+int ToolSoak(int argc, char** argv);
