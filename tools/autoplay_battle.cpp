@@ -39,6 +39,50 @@ void Cast(int key) {
     Press(key);
 }
 
+// The god's hall: he is the only monster of level 25 there.
+constexpr int kGodMap = 10;
+
+// The most the god can take off her in his next turn: a plain blow at the
+// top of the roll (doubled while his attack is), a vacuum wave, or a
+// ベギラガン unless her resistance throws it off for good.
+int GodWorstBlow(const Combatant& h, const Combatant& m) {
+    double def = h.defence * 0.4;
+    if (h.effects[kEffDefenceUp] > 0) def *= 1.25;
+    if (h.effects[kEffDefenceDown] > 0) def *= 0.75;
+    double blow = std::max(1.0, m.attack * 0.74 - def);
+    if (m.effects[kEffAttackUp] > 0) blow *= 2;
+    double worst = std::max(blow, 49.0);
+    if (h.resist[0] > 0) worst = std::max(worst, 109.0);
+    return static_cast<int>(worst) + 1;
+}
+
+// Against the god: keep his guard down and her attack doubled, heal before a
+// blow could fell her, and otherwise strike. He throws back sleep and damage
+// spells; スクルタ costs more turns than it saves while he keeps growing.
+void GodStep(const Combatant& h, const Combatant& m) {
+    const int strawberry = SlotOf(27), elixir = SlotOf(29);
+    const int worst = std::min(GodWorstBlow(h, m), h.maxHp * 4 / 5);
+    Log("god L%d hp%d/%d atk%d def%d eff[%d %d %d %d %d %d] | her hp%d mp%d eff[%d %d %d %d %d %d] worst %d",
+        m.level, m.hp, m.maxHp, m.attack, m.defence, m.effects[0], m.effects[1], m.effects[2], m.effects[3],
+        m.effects[4], m.effects[5], h.hp, h.mp, h.effects[0], h.effects[1], h.effects[2], h.effects[3],
+        h.effects[4], h.effects[5], worst);
+    const bool sealed = h.effects[kEffMagicSealed] > 0;
+    const bool canHealSpell = !sealed && h.mp >= 7;
+    if (h.hp <= worst) {
+        const int missing = h.maxHp - h.hp;
+        if (canHealSpell && (missing <= 100 || (strawberry < 0 && elixir < 0)) && h.hp + 85 > worst)
+            return Cast(kKeyF);
+        if (strawberry >= 0) return UseSlot(strawberry);
+        if (elixir >= 0) return UseSlot(elixir);
+        if (canHealSpell) return Cast(kKeyF);
+    }
+    // Out of MP for the buffs and heals: an elixir refills both.
+    if ((h.mp < 11 || sealed) && elixir >= 0 && h.hp * 2 < h.maxHp) return UseSlot(elixir);
+    if (!sealed && h.mp >= 3 + 7 && m.resist[4] > 0 && m.effects[kEffDefenceDown] <= 0) return Cast(kKeyV);
+    if (!sealed && h.mp >= 4 + 7 && h.effects[kEffAttackUp] <= 0) return Cast(kKeyD);
+    Press(kKeyZ);
+}
+
 }  // namespace
 
 void BattleStep() {
@@ -67,6 +111,7 @@ void BattleStep() {
     // On the island the warp home needs 5 MP: keep them.
     const bool island = (g.currentMap >= 14 && g.currentMap <= 20) || (g.currentMap == 0 && g.heroineX < 38 && g.heroineY < 40);
     const int reserve = island && !boss ? 5 : 0;
+    if (g.currentMap == kGodMap && m.level >= 25) return GodStep(h, m);
 
     // Heal when the next two blows could kill.
     if (h.hp <= toHer * 2 + 1 || h.hp * 10 < h.maxHp * 3) {

@@ -54,6 +54,14 @@ int EquippedArmourSlot() {
     if (!g.heroine.tail[kTailArmourEquipped]) return -1;
     return g.heroine.tail[kTailWeaponEquipped] ? 1 : 0;
 }
+int EquippedWeaponId() { return g.heroine.tail[kTailWeaponEquipped] ? g.inventory[0].id : 0; }
+int EquippedArmourId() {
+    const int s = EquippedArmourSlot();
+    return s < 0 ? 0 : g.inventory[s].id;
+}
+// ザンバソード worn with ボルドアーマ strikes critical blows that ignore
+// defence: the pair beats higher bonuses.
+bool PairWorn() { return EquippedWeaponId() == 9 && EquippedArmourId() == 19; }
 int EquippedArmourBonus() {
     const int s = EquippedArmourSlot();
     return s < 0 ? 0 : g.inventory[s].defenceBonus;
@@ -125,6 +133,11 @@ void FieldHeal(double fraction) {
 }
 
 void EquipBest() {
+    if (SlotOf(9) >= 0 && SlotOf(19) >= 0) {
+        if (EquippedWeaponId() != 9) ItemPage(SlotOf(9), kKeyZ);
+        if (EquippedArmourId() != 19) ItemPage(SlotOf(19), kKeyZ);
+        return;
+    }
     int best = -1, bestBonus = EquippedWeaponBonus();
     for (int k = 0; k < kInventorySize; ++k)
         if (IsWeaponId(g.inventory[k].id) && g.inventory[k].attackBonus > bestBonus) {
@@ -152,7 +165,8 @@ void TidyInventory() {
     const int armourSlot = EquippedArmourSlot();
     for (int k = kInventorySize - 1; k >= 0; --k) {
         const InventorySlot& s = g.inventory[k];
-        if (k == weaponSlot || k == armourSlot || s.price == 0) continue;
+        if (k == weaponSlot || k == armourSlot) continue;
+        if (!PairWorn() && (s.price == 0 || s.id == 9 || s.id == 19)) continue;
         if (IsWeaponId(s.id) || IsArmourId(s.id)) ItemPage(k, kKeyX);
     }
     // Berries while the MP has room for them; keys that a better key replaced.
@@ -161,6 +175,6 @@ void TidyInventory() {
         while (CountItem(37) && !Stopped()) ItemPage(SlotOf(37), kKeyX);
     if (CountItem(39))
         while (CountItem(38) && !Stopped()) ItemPage(SlotOf(38), kKeyX);
-    for (int id : {33, 36, 30, 34, 35, 21, 24, 28, 40})
+    for (int id : {33, 36, 30, 34, 35, 21, 28, 40})
         while (FreeSlots() < 3 && CountItem(id) > 0 && !Stopped()) ItemPage(SlotOf(id), kKeyX);
 }

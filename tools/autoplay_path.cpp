@@ -174,6 +174,9 @@ bool WalkNextTo(int obj) {
 }
 
 bool WalkToEnding() {
+    // Arriving on the exit cell through a link is no step onto it: step off.
+    for (int dir : {0, 2, 3})
+        if (g.currentMap == 20 && g.heroineX == 11 && g.heroineY == 26) StepDir(dir);
     return Travel([](int m, int x, int y) { return m == 20 && x == 11 && y == 26; }, true);
 }
 

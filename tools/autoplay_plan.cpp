@@ -77,7 +77,7 @@ void ShopIn(int map) {
         }
     }
     // Elixirs from the lake town's rare shop once gold is plentiful.
-    if (map == 25 && g.heroine.gold > 3000 && CountItem(29) < 2 && FreeSlots() > 1) Converse(40, "Z ");
+    if (map == 25 && State(47) == 0 && g.heroine.gold > 3000 && CountItem(29) < 2 && FreeSlots() > 1) Converse(40, "Z ");
 }
 
 bool Visited(int map) { return gAuto.visited[map]; }
@@ -263,10 +263,49 @@ constexpr StoryStep kStory[] = {
     {"level 26", [] { return Level() >= 26; }, [] { Grind(26); }},
     {"the witch", [] { return State(46) >= 2; }, [] { ToIsland(); Examine(108); Converse(46, ""); Settle(); }},
     {"the final monster", [] { return State(46) == 9; },
-     [] { if (State(46) == 2) Converse(46, ""); if (Gone(46)) { ToIsland(); WalkTo(20, 19, 18); WalkTo(20, 19, 16); } }},
-    {"the ending", [] { return g.sceneCode == '9'; }, [] { WalkToEnding(); }},
+     [] {
+         if (State(46) < 2) { ToIsland(); Examine(108); Converse(46, ""); Settle(); }  // lost: the witch again
+         if (State(46) == 2) Converse(46, "");
+         if (Gone(46)) { ToIsland(); WalkTo(20, 19, 18); WalkTo(20, 19, 16); }
+     }},
+    {"the ending", [] { return g.sceneCode == '9'; }, [] { ToIsland(); WalkToEnding(); }},
 };
 // clang-format on
+
+// Leaves an item with the castle town's storage keeper (it frees a slot even
+// for the things that cannot be thrown away).
+void StoreAway(int id) {
+    for (int k = 0; k < kInventorySize; ++k) {
+        if (g.inventory[k].id != id) continue;
+        const char answers[3] = {'Z', "ZXCVBASDFGQW"[k], '\0'};
+        Converse(22, answers);
+        return;
+    }
+}
+
+// Before the god: the lake town's rare wares first (the ribbon that often
+// throws off his ベギラガン, the stone that heals every turn), then a few
+// elixirs, then strawberries from the nearest item shop to fill the bag.
+void PrepareForGod() {
+    Converse(kTowns[3].inn, "Z");
+    const int reserve = 300;
+    if (!HasItem(26) && g.heroine.gold >= 4400 + reserve && FreeSlots() > 2) Converse(40, "C ");
+    if (HasItem(26) && !HasItem(25) && g.heroine.gold >= 3500 + reserve && FreeSlots() > 2) Converse(40, "X ");
+    for (int n = 0; CountItem(29) < 1 && g.heroine.gold >= 914 + reserve && FreeSlots() > 2 && n < 1; ++n)
+        Converse(40, "Z ");
+    int shop = -1, best = 1 << 30;
+    for (const Town& t : kTowns) {
+        const int d = t.itemShop < 0 ? -1 : DistanceToObject(t.itemShop);
+        if (d >= 0 && d < best) {
+            best = d;
+            shop = t.map;
+        }
+    }
+    if (shop >= 0) ShopIn(shop);
+    Log("ready for the god: gold %d, strawberries %d, elixirs %d, ribbon %d, stone %d, crown %d, bracelet %d, coins %d+%d",
+        g.heroine.gold, CountItem(27), CountItem(29), HasItem(26), HasItem(25), HasItem(24), HasItem(23), CountItem(40),
+        g.keptCoins);
+}
 
 }  // namespace
 
@@ -295,15 +334,40 @@ void PlayAfterEnding() {
         Converse(49, "");
         gAuto.bonusCollected = g.heroine.gold >= goldBefore + 10000 || (goldBefore + 10000 > 60000 && g.heroine.gold == 60000);
     }
-    // The god's challenge: level up between the attempts.
-    for (int attempt = 0; attempt < 12 && !gAuto.godBeaten && !Stopped(); ++attempt) {
+    // The god's hall has chests of its own and the thief's town a locked
+    // store with the pair of sword and armour; five coins buy the bracelet.
+    Log("step: treasure for the god");
+    OpenAll({77, 78, 97, 98});
+    if (!Gone(102)) Examine(102);
+    OpenAll({59, 60, 95, 96});
+    if (!HasItem(23) && CountItem(40) + g.keptCoins >= 5) Converse(30, "C");
+    TidyInventory();
+    // Every free slot is a strawberry in his fight: the spare gear, the key
+    // and the odd coin go to storage.
+    for (int id : {10, 20, 39, 22, 21, 40})
+        while (CountItem(id) > 0 && (id == 40 || id == 22 || id == 21 || CountItem(9) + CountItem(19) == 2) &&
+               !Stopped()) {
+            const int before = CountItem(id);
+            StoreAway(id);
+            if (CountItem(id) == before) break;
+        }
+    // The god's challenge: level up between the attempts, and spend the gold
+    // on what outlasts him.
+    for (int attempt = 0; attempt < 20 && !gAuto.godBeaten && !Stopped(); ++attempt) {
         Log("step: the god's challenge (attempt %d)", attempt + 1);
+        if (OnIsland()) MagicHome();
         Grind(attempt < 2 ? 28 : 30);
+        if (OnIsland()) MagicHome();
+        PrepareForGod();
         FieldHeal(0.9);
-        if (g.heroine.hp * 10 < g.heroine.maxHp * 9 || CountItem(27) < 6) Rest();
+        const uint64_t before = gAuto.frames;
         Converse(47, "Z");
         Settle();
         gAuto.godBeaten = State(47) == 3 || g.heroine.tail[kTailSingingRank] >= 4;
+        if (gAuto.frames == before) {
+            Fail("cannot reach the god");
+            break;
+        }
     }
     if (gAuto.godBeaten) Converse(47, "");
 }

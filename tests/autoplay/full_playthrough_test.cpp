@@ -1,5 +1,6 @@
 // A whole game played by the automated player through the keys alone: the
-// results page is reached and the game it saved there loads again.
+// results page is reached, the game it saved there loads again, and the
+// second leg beats the god and collects the hidden spot's bonus.
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -39,6 +40,8 @@ TEST(Autoplay, FinishesTheGameAndTheSaveLoads) {
     EXPECT_TRUE(Has(r.out, "\"reachedResults\": true")) << r.out;
     EXPECT_TRUE(Has(r.out, "\"saveLoaded\": true")) << r.out;
     EXPECT_TRUE(Has(r.out, "\"failure\": \"\"")) << r.out;
+    EXPECT_TRUE(Has(r.out, "\"godBeaten\": true")) << r.out;
+    EXPECT_TRUE(Has(r.out, "\"bonusCollected\": true")) << r.out;
     // The results page saved the game into the run's own folder.
     const std::string save = std::string(saves) + "/55.poru";
     FILE* f = std::fopen(save.c_str(), "rb");
