@@ -80,7 +80,7 @@ set heroine.maxMp 120
 set heroine.mp 0
 set heroine.attack 96
 set heroine.defence 96
-set heroine.exp 18000
+set heroine.exp 20500
 set heroine.gold 60000
 give 1
 give 12

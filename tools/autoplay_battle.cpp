@@ -41,6 +41,8 @@ void Cast(int key) {
 
 // The god's hall: he is the only monster of level 25 there.
 constexpr int kGodMap = 10;
+// The witch's hall, where she and the final monster wait.
+constexpr int kWitchMap = 20;
 
 // The most the god can take off her in his next turn: a plain blow at the
 // top of the roll (doubled while his attack is), a vacuum wave, or a
@@ -83,6 +85,112 @@ void GodStep(const Combatant& h, const Combatant& m) {
     Press(kKeyZ);
 }
 
+// Top of her plain blow roll against her, with the guard's third.
+double TopBlow(const Combatant& a, const Combatant& d, bool guard) {
+    double def = d.defence * 0.4;
+    if (d.effects[kEffDefenceUp] > 0) def *= 1.25;
+    if (d.effects[kEffDefenceDown] > 0) def *= 0.75;
+    double blow = std::max(1.0, std::floor(a.attack * 0.74 - def));
+    if (a.effects[kEffAttackUp] > 0) blow *= 2;
+    if (guard) blow = std::floor(blow / 3);
+    return std::max(1.0, blow);
+}
+
+// Least she takes off a monster with one plain hit (bottom of the roll).
+double LeastHit(const Combatant& h, const Combatant& m) {
+    double def = m.defence * 0.4;
+    if (m.effects[kEffDefenceDown] > 0) def *= 0.75;
+    if (m.effects[kEffDefenceUp] > 0) def *= 1.25;
+    double n = std::max(1.0, std::floor(h.attack * 0.6 - def));
+    if (h.effects[kEffAttackUp] > 0) n *= 2;
+    return n;
+}
+
+// Heals with the cheapest thing that lifts her above worst: the spell when
+// it is enough, else a strawberry, else an elixir. False when nothing can.
+bool HealAbove(const Combatant& h, int worst) {
+    const int strawberry = SlotOf(27), elixir = SlotOf(29);
+    const bool canSpell = h.effects[kEffMagicSealed] <= 0 && h.mp >= 7 && h.level >= 11;
+    if (canSpell && (h.hp + 85 > worst || (strawberry < 0 && elixir < 0)) && h.maxHp - h.hp >= 60) {
+        Cast(kKeyF);
+        return true;
+    }
+    if (strawberry >= 0) {
+        UseSlot(strawberry);
+        return true;
+    }
+    if (elixir >= 0) {
+        UseSlot(elixir);
+        return true;
+    }
+    if (canSpell) {
+        Cast(kKeyF);
+        return true;
+    }
+    return false;
+}
+
+// The witch throws off every spell of hers, so only the spells on herself
+// count. Her blows: a plain hit, ギラギーラ (two bolts of at most 24),
+// グラビーガ (half of what is left, never fatal) and, after meditating,
+// ソウルドレイン (up to 119, a third of it against a guard, which also
+// starves her of the heal it brings).
+void WitchStep(const Combatant& h, const Combatant& m) {
+    const bool drainNext = m.tail[kTailTrait] >= 100;
+    Log("witch hp%d/%d mp%d trait%d | her hp%d/%d mp%d atk%d def%d eff[%d %d %d %d %d %d]", m.hp, m.maxHp, m.mp,
+        m.tail[kTailTrait], h.hp, h.maxHp, h.mp, h.attack, h.defence, h.effects[0], h.effects[1], h.effects[2],
+        h.effects[3], h.effects[4], h.effects[5]);
+    const bool killNow = m.hp <= LeastHit(h, m);
+    if (drainNext && !killNow) {
+        if (h.hp > 40 + 1) return Press(kKeyV);  // guard
+        if (HealAbove(h, 41)) return;
+        return Press(kKeyV);
+    }
+    const int worst = static_cast<int>(std::max(TopBlow(m, h, false), drainNext ? 119.0 : 48.0)) + 1;
+    if (h.hp <= worst && !killNow && HealAbove(h, worst)) return;
+    const bool sealed = h.effects[kEffMagicSealed] > 0;
+    // Keep MP for a heal when the bag is empty.
+    const int keep = SlotOf(27) < 0 && SlotOf(29) < 0 ? 7 : 0;
+    if (!sealed && !killNow && h.mp >= 4 + keep && h.effects[kEffAttackUp] <= 0) return Cast(kKeyD);
+    if ((h.mp < 8 || sealed) && SlotOf(29) >= 0 && h.hp * 2 < h.maxHp) return UseSlot(SlotOf(29));
+    Press(kKeyZ);
+}
+
+// ポルポルポルダ: magic seal always takes (no ベホミーン, no ギーラ),
+// ルカナー always takes, マスーサ half the time (its many blows then mostly
+// miss), sleep seldom. Its worst turn is the four tentacles, the fierce
+// breath, or, once it has surrounded her, ポルポルダッコ (a hit plus 37).
+void FinalStep(const Combatant& h, const Combatant& m) {
+    const bool hugNext = m.tail[kTailTrait] >= 100;
+    Log("final hp%d/%d mp%d trait%d eff[%d %d %d %d %d %d] | her hp%d/%d mp%d atk%d def%d eff[%d %d %d %d %d %d]",
+        m.hp, m.maxHp, m.mp, m.tail[kTailTrait], m.effects[0], m.effects[1], m.effects[2], m.effects[3],
+        m.effects[4], m.effects[5], h.hp, h.maxHp, h.mp, h.attack, h.defence, h.effects[0], h.effects[1],
+        h.effects[2], h.effects[3], h.effects[4], h.effects[5]);
+    const double r = TopBlow(m, h, false);
+    double worst = std::max(59.0, r);
+    double tentacles = 0;
+    for (int k : {32, 34, 36, 38}) tentacles += std::max(1.0, r - k) + 11;
+    worst = std::max({worst, tentacles, 24 + std::max(1.0, r - 10), 34.0});
+    if (hugNext) worst = std::max(worst, r + 37);
+    const int need = static_cast<int>(std::min(worst + 1, h.maxHp * 0.85));
+    const bool killNow = m.hp <= LeastHit(h, m);
+    if (h.hp <= need && !killNow) {
+        // Against the hug a guard takes two thirds of the blow off.
+        if (hugNext && h.hp > TopBlow(m, h, true) + 38) return Press(kKeyV);
+        if (HealAbove(h, need)) return;
+    }
+    const bool sealed = h.effects[kEffMagicSealed] > 0;
+    const int keep = SlotOf(27) < 0 && SlotOf(29) < 0 ? 7 : 0;
+    if (!sealed && !killNow) {
+        if (m.effects[kEffMagicSealed] <= 0 && m.mp >= 7 && h.mp >= 2 + keep) return Cast(kKeyB);
+        if (m.effects[kEffDefenceDown] <= 0 && h.mp >= 3 + keep) return Cast(kKeyV);
+        if (h.effects[kEffAttackUp] <= 0 && h.mp >= 4 + keep) return Cast(kKeyD);
+        if (m.effects[kEffIllusion] <= 0 && h.mp >= 2 + keep + 10) return Cast(kKeyC);
+    }
+    if ((h.mp < 10 || sealed) && SlotOf(29) >= 0 && h.hp * 2 < h.maxHp) return UseSlot(SlotOf(29));
+    Press(kKeyZ);
+}
+
 }  // namespace
 
 void BattleStep() {
@@ -112,6 +220,8 @@ void BattleStep() {
     const bool island = (g.currentMap >= 14 && g.currentMap <= 20) || (g.currentMap == 0 && g.heroineX < 38 && g.heroineY < 40);
     const int reserve = island && !boss ? 5 : 0;
     if (g.currentMap == kGodMap && m.level >= 25) return GodStep(h, m);
+    if (g.currentMap == kWitchMap && m.level == 23 && m.maxHp == 350) return WitchStep(h, m);
+    if (g.currentMap == kWitchMap && m.level == 25 && m.maxMp == 88) return FinalStep(h, m);
 
     // Heal when the next two blows could kill.
     if (h.hp <= toHer * 2 + 1 || h.hp * 10 < h.maxHp * 3) {

@@ -253,6 +253,10 @@ constexpr StoryStep kStory[] = {
     {"the lake town", [] { return Visited(25); }, [] { WalkTo(25, 22, 9); Rest(); }},
     {"magic key", [] { return Opened(87); }, [] { OpenAll({87}); }},
     {"swamp cave", [] { return Opened(86); }, [] { OpenAll({86, 85, 80, 81, 82, 83, 84}); }},
+    // The magic key opens the thief's store: the sword and armour pair strikes
+    // past any guard, which the castle's monsters need.
+    {"thief's store", [] { return AllOpened({59, 60, 95, 96}); },
+     [] { if (!Gone(102)) Examine(102); OpenAll({59, 60, 95, 96}); EquipBest(); }},
     {"coin king's slippers", [] { return HasItem(22) || CountItem(40) + g.keptCoins < 3; }, [] { Converse(30, "X"); }},
     {"legendary items used", [] { return Rank() >= 3; }, [] { TidyInventory(); }},
     {"singing test", [] { return gAuto.singingTested; }, [] { gAuto.singingTested = Converse(45, "Z"); }},

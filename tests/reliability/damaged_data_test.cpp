@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <random>
 #include <string>
 #include <vector>
@@ -69,6 +70,9 @@ std::string Script() {
     s += "state -\nset sceneCode 9\nwait 6200\nshot results.png\nstate -\n";
     return s;
 }
+
+// gtest names the case by its name, not its bytes.
+void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
 
 class DamagedData : public ::testing::TestWithParam<Case> {};
 

@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <random>
 #include <string>
 
@@ -175,5 +176,16 @@ TEST_F(SaveCrashTest, ReadOnlyOrVanishedFolderShowsTheFailPageAndKeepsTheOldSave
         ASSERT_TRUE(WIFEXITED(status)) << c.what;
         EXPECT_EQ(WEXITSTATUS(status), 0) << c.what << ": the fail page shows";
         EXPECT_EQ(LoadedGold(), kOldGold) << c.what << ": the old save is as it was";
+    }
+}
+
+TEST_F(SaveCrashTest, EverySeedOfTheFuzzCorpusIsASaveThatLoads) {
+    // The fuzzer starts from these; they must stay real saves of this game.
+    const std::string corpus = std::string(PORPOR_SOURCE_DIR) + "/fuzz/corpus/";
+    for (const char* name : {"new_game.poru", "mid_game.poru", "full_bags.poru", "post_ending.poru"}) {
+        std::string cmd = "cp '" + corpus + name + "' '" + SavePath("55.poru") + "'";
+        ASSERT_EQ(std::system(cmd.c_str()), 0) << name;
+        FreshGame();
+        EXPECT_EQ(LoadGame(), 1) << name;
     }
 }

@@ -15,9 +15,9 @@ class SoakRun : public GameTest, public ::testing::WithParamInterface<uint32_t> 
 
 }  // namespace
 
-// 4 seeds x 50000 frames: the CI share of the million-frame run.
+// 4 seeds x 250000 frames: a million frames on every CI run.
 TEST_P(SoakRun, InvariantsHoldEveryFrame) {
-    SoakResult r = RunSoak(GetParam(), 50000);
+    SoakResult r = RunSoak(GetParam(), 250000);
     EXPECT_TRUE(r.ok) << "seed " << GetParam() << " frame " << r.frames << ": " << r.what
                       << "\nreplay: porpor-soak --seed " << GetParam() << " --frames " << r.frames;
     EXPECT_GT(r.battles, 0) << "the run reaches battles";
