@@ -49,10 +49,10 @@ void PrintSummary(const Summary& s, bool json, unsigned seed) {
         std::printf(
             "{\"seed\": %u, \"reachedResults\": %s, \"frames\": %llu, \"playTimeMs\": %u, \"battles\": %d, "
             "\"fled\": %d, \"defeats\": %d, \"level\": %d, \"gold\": %d, \"chestsOpened\": %d, \"score\": %d, "
-            "\"grade\": \"%c\", \"saveLoaded\": %s, \"godBeaten\": %s, \"bonusCollected\": %s, \"failure\": \"%s\"}\n",
+            "\"grade\": \"%c\", \"storyDefeats\": %d, \"saveLoaded\": %s, \"godBeaten\": %s, \"bonusCollected\": %s, \"failure\": \"%s\"}\n",
             seed, s.reachedResults ? "true" : "false", static_cast<unsigned long long>(s.frames), s.playTimeMs,
             s.battles, s.fled, s.defeats, s.level, s.gold, s.chestsOpened, s.score, s.grade ? s.grade : '-',
-            gAuto.saveLoaded ? "true" : "false", gAuto.godBeaten ? "true" : "false",
+            gAuto.storyDefeats, gAuto.saveLoaded ? "true" : "false", gAuto.godBeaten ? "true" : "false",
             gAuto.bonusCollected ? "true" : "false", gAuto.failure);
         return;
     }
@@ -62,7 +62,7 @@ void PrintSummary(const Summary& s, bool json, unsigned seed) {
     std::printf("  frames played   %llu\n", static_cast<unsigned long long>(s.frames));
     std::printf("  play time       %u:%02u:%02u\n", t / 3600000, t / 60000 % 60, t / 1000 % 60);
     std::printf("  battles         %d (fled %d)\n", s.battles, s.fled);
-    std::printf("  defeats         %d\n", s.defeats);
+    std::printf("  defeats         %d (%d before the ending)\n", s.defeats, gAuto.storyDefeats);
     std::printf("  final level     %d\n", s.level);
     std::printf("  gold            %d\n", s.gold);
     std::printf("  chests opened   %d\n", s.chestsOpened);
@@ -131,6 +131,7 @@ int ToolAutoplay(int argc, char** argv) {
     s.fled = g.heroine.tail[kTailEscapeCount];
     s.level = g.heroine.level;
     s.gold = g.heroine.gold;
+    gAuto.storyDefeats = s.defeats;
     ShutDown();
 
     // Second leg: load the save from the title and take what the ending opened.

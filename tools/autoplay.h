@@ -35,6 +35,8 @@ struct AutoRun {
     bool visited[32];
     bool prevInBattle;
     int lastMonster;
+    int deathsSeen;        // defeats already logged
+    int storyDefeats;      // defeats in the first leg, which the score counts
     char failure[128];  // why the run stopped early, empty when it did not
 };
 

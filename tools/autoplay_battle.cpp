@@ -166,13 +166,15 @@ void FinalStep(const Combatant& h, const Combatant& m) {
         m.hp, m.maxHp, m.mp, m.tail[kTailTrait], m.effects[0], m.effects[1], m.effects[2], m.effects[3],
         m.effects[4], m.effects[5], h.hp, h.maxHp, h.mp, h.attack, h.defence, h.effects[0], h.effects[1],
         h.effects[2], h.effects[3], h.effects[4], h.effects[5]);
+    // Four tentacles all at the top of their rolls are rare: plan for most of
+    // that, and for much less while illusion makes them miss.
     const double r = TopBlow(m, h, false);
-    double worst = std::max(59.0, r);
     double tentacles = 0;
     for (int k : {32, 34, 36, 38}) tentacles += std::max(1.0, r - k) + 11;
-    worst = std::max({worst, tentacles, 24 + std::max(1.0, r - 10), 34.0});
+    tentacles *= m.effects[kEffIllusion] > 0 ? 0.5 : 0.8;
+    double worst = std::max({59.0, r, tentacles, 24 + std::max(1.0, r - 10), 34.0});
     if (hugNext) worst = std::max(worst, r + 37);
-    const int need = static_cast<int>(std::min(worst + 1, h.maxHp * 0.85));
+    const int need = static_cast<int>(std::min(worst + 1, h.maxHp * 0.7));
     const bool killNow = m.hp <= LeastHit(h, m);
     if (h.hp <= need && !killNow) {
         // Against the hug a guard takes two thirds of the blow off.
@@ -182,7 +184,9 @@ void FinalStep(const Combatant& h, const Combatant& m) {
     const bool sealed = h.effects[kEffMagicSealed] > 0;
     const int keep = SlotOf(27) < 0 && SlotOf(29) < 0 ? 7 : 0;
     if (!sealed && !killNow) {
-        if (m.effects[kEffMagicSealed] <= 0 && m.mp >= 7 && h.mp >= 2 + keep) return Cast(kKeyB);
+        // The seal matters once it is low enough to heal itself.
+        if (m.effects[kEffMagicSealed] <= 0 && m.mp >= 7 && m.hp <= m.maxHp / 2 + 120 && h.mp >= 2 + keep)
+            return Cast(kKeyB);
         if (m.effects[kEffDefenceDown] <= 0 && h.mp >= 3 + keep) return Cast(kKeyV);
         if (h.effects[kEffAttackUp] <= 0 && h.mp >= 4 + keep) return Cast(kKeyD);
         if (m.effects[kEffIllusion] <= 0 && h.mp >= 2 + keep + 10) return Cast(kKeyC);
@@ -215,7 +219,6 @@ void BattleStep() {
     const int turnsToKill = static_cast<int>(std::ceil(m.hp / toMonster));
     const int turnsToDie = static_cast<int>(std::ceil(h.hp / toHer));
     const int strawberry = SlotOf(27), elixir = SlotOf(29);
-    const bool lowMp = h.mp < 7;
     // On the island the warp home needs 5 MP: keep them.
     const bool island = (g.currentMap >= 14 && g.currentMap <= 20) || (g.currentMap == 0 && g.heroineX < 38 && g.heroineY < 40);
     const int reserve = island && !boss ? 5 : 0;
@@ -223,10 +226,17 @@ void BattleStep() {
     if (g.currentMap == kWitchMap && m.level == 23 && m.maxHp == 350) return WitchStep(h, m);
     if (g.currentMap == kWitchMap && m.level == 25 && m.maxMp == 88) return FinalStep(h, m);
 
+    // A charged or meditating monster strikes hard next: a guard takes two
+    // thirds of a spell or a wave off.
+    if (m.tail[kTailTrait] >= 100 && m.effects[kEffSleep] <= 0 && m.hp > toMonster) {
+        const int code = m.tail[kTailTrait] - 100;
+        const double big = code == 20 ? 110 : code == 10 ? 120 : code == 32 ? 50 : code == 5 ? 49 : 0;
+        if (big > 0 && h.hp <= big + 2 && h.hp > big / 3 + 2) return Press(kKeyV);
+    }
     // Heal when the next two blows could kill.
     if (h.hp <= toHer * 2 + 1 || h.hp * 10 < h.maxHp * 3) {
         if (turnsToKill > 1 || h.hp <= toHer) {
-            if (elixir >= 0 && (lowMp || strawberry < 0)) return UseSlot(elixir);
+            if (elixir >= 0 && (h.mp < 7 || strawberry < 0)) return UseSlot(elixir);
             if (strawberry >= 0) return UseSlot(strawberry);
             if (h.level >= 11 && h.mp >= 7 + reserve) return Cast(kKeyF);
             if (h.mp >= 4 + reserve && toHer < 40) return Cast(kKeyZ);
@@ -242,6 +252,11 @@ void BattleStep() {
         ++gAuto.fleeAttempts;
         return Press(kKeyB);
     }
+    // Tough monsters that take ベギラガン well: it beats her blade.
+    const double spellDamage = 99.0 * std::min<int>(m.resist[0], 4) / 4;
+    if (h.level >= 16 && turnsToKill >= 3 && spellDamage > toMonster * 1.2 && h.mp >= 8 + 7 + reserve &&
+        h.effects[kEffMagicSealed] <= 0 && m.tail[kTailTrait] != 50)
+        return Cast(kKeyG);
     // Long fights: double the attack, lower the monster's guard.
     const bool longFight = boss || turnsToKill >= 5;
     if (longFight && h.level >= 10 && h.mp >= 4 + 7 && h.effects[kEffAttackUp] == 0 && m.tail[kTailTrait] != 50)

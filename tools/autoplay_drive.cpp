@@ -120,6 +120,10 @@ void Press(int key) {
 
 void Settle() {
     for (int guard = 0; guard < 200000 && !Stopped(); ++guard) {
+        if (g.heroine.tail[kTailDeathCount] > gAuto.deathsSeen) {
+            gAuto.deathsSeen = g.heroine.tail[kTailDeathCount];
+            Log("defeat %d: monster L%d hp%d/%d", gAuto.deathsSeen, g.monster.level, g.monster.hp, g.monster.maxHp);
+        }
         switch (g.sceneCode) {
             case '0':
             case '9': return;

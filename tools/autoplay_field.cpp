@@ -120,10 +120,14 @@ void FieldHeal(double fraction) {
         Settle();
         const Combatant& h = g.heroine;
         if (h.hp >= h.maxHp * fraction) return;
-        if (h.level >= 11 && h.mp >= 7 && h.maxHp - h.hp >= 60) {
+        // On the island the warp home needs 5 MP: never spend them.
+        const bool island =
+            (g.currentMap >= 14 && g.currentMap <= 20) || (g.currentMap == 0 && g.heroineX < 38 && g.heroineY < 40);
+        const int keep = island ? 5 : 0;
+        if (h.level >= 11 && h.mp >= 7 + keep && h.maxHp - h.hp >= 60) {
             Press(kKeyX);
             Press(kKeyV);
-        } else if (h.mp >= 4) {
+        } else if (h.mp >= 4 + keep) {
             Press(kKeyX);
             Press(kKeyZ);
         } else {

@@ -99,7 +99,7 @@ void CastAndAnswer(int spellKey, int answerKey) {
 // to the furthest town reached.
 void MagicHome() {
     const u8 towns = g.heroine.tail[kTailWarpTowns];
-    if (g.currentMap >= 14 && g.currentMap <= 19) WalkTo(0, 21, 12);
+    if (g.currentMap >= 14 && g.currentMap <= 20) WalkTo(0, 21, 12);
     if (g.currentMap >= 1 && g.currentMap <= 19 && Level() >= 7 && g.heroine.mp >= 5) CastAndAnswer(kKeyC, kKeyZ);
     if (g.heroine.mp < 5 && !UseFieldItem(28)) UseFieldItem(29);
     if ((g.currentMap == 0 || g.currentMap >= 21) && Level() >= 3 && g.heroine.mp >= 5) {
@@ -163,16 +163,49 @@ bool NeedsCare() {
     return h.hp * 2 < h.maxHp || Level() >= gGrindTarget;
 }
 
+// Fills the bag with strawberries at the nearest item shop: the warp home
+// lands in the lake town, which sells none.
+void StockUp() {
+    int shop = -1, best = 1 << 30;
+    for (const Town& t : kTowns) {
+        const int d = t.itemShop < 0 || !Visited(t.map) ? -1 : DistanceToObject(t.itemShop);
+        if (d >= 0 && d < best) {
+            best = d;
+            shop = t.map;
+        }
+    }
+    if (shop >= 0) ShopIn(shop);
+}
+
 // Crosses to the demon lord's island: the song at the cape opens the road.
 void ToIsland() {
     if (g.currentMap >= 14 && g.currentMap <= 20) return;
     FieldHeal(0.9);
     if (g.heroine.hp * 10 < g.heroine.maxHp * 8 || CountItem(27) < 3) Rest();
+    if (CountItem(27) < 5) StockUp();
     if (!(g.currentMap == 0 && g.mapBuffer[26 * 128 + 39] == 10)) {
         Converse(48, "Z");
         Shot("sea_road");
     }
     WalkTo(14, 19, 29);
+}
+
+void StoreAway(int id);
+
+// Before the castle's bosses: full HP and MP and a bag of strawberries and
+// elixirs, fetched from the mainland when levelling on the island used them
+// up. The spare sword and suit wait in storage to make room.
+void PrepareForCastle() {
+    const Combatant& h = g.heroine;
+    if (CountItem(27) >= 6 && h.mp * 10 >= h.maxMp * 7 && h.hp * 10 >= h.maxHp * 8) return;
+    if (OnIsland()) MagicHome();
+    if (CountItem(9) + CountItem(19) == 2)
+        for (int id : {10, 20})
+            if (CountItem(id) > 0) StoreAway(id);
+    for (int n = 0; n < 3 && CountItem(29) < 2 && g.heroine.gold >= 914 + 400 && FreeSlots() > 4 && !Stopped(); ++n)
+        Converse(40, "Z ");
+    Rest();
+    StockUp();
 }
 
 // Levels up to target on the best ground she can take.
@@ -200,10 +233,18 @@ void Grind(int target) {
 
 // ---- Story steps ---------------------------------------------------------------------
 
+// Never sets out half dead: a defeat leaves her at home with 1 HP.
+void Recover() {
+    if (Level() < 3 || g.heroine.hp * 2 >= g.heroine.maxHp) return;
+    FieldHeal(0.8);
+    if (g.heroine.hp * 2 < g.heroine.maxHp) Rest();
+}
+
 bool Opened(int chest) { return State(chest) == 1; }
 void OpenAll(std::initializer_list<int> chests) {
     for (int c : chests) {
         if (Opened(c)) continue;
+        Recover();
         if (FreeSlots() == 0) TidyInventory();
         Examine(c);
         TidyInventory();
@@ -256,20 +297,56 @@ constexpr StoryStep kStory[] = {
     // The magic key opens the thief's store: the sword and armour pair strikes
     // past any guard, which the castle's monsters need.
     {"thief's store", [] { return AllOpened({59, 60, 95, 96}); },
-     [] { if (!Gone(102)) Examine(102); OpenAll({59, 60, 95, 96}); EquipBest(); }},
+     [] {
+         if (!Gone(102)) Examine(102);
+         OpenAll({59, 60, 95, 96});
+         EquipBest();
+     }},
     {"coin king's slippers", [] { return HasItem(22) || CountItem(40) + g.keptCoins < 3; }, [] { Converse(30, "X"); }},
     {"legendary items used", [] { return Rank() >= 3; }, [] { TidyInventory(); }},
     {"singing test", [] { return gAuto.singingTested; }, [] { gAuto.singingTested = Converse(45, "Z"); }},
     {"save at home", [] { return gAuto.savedAtHome; }, [] { gAuto.savedAtHome = Converse(0, "Z"); }},
     {"level 22", [] { return Level() >= 22; }, [] { Grind(22); }},
     {"castle keys", [] { return Opened(92); },
-     [] { ToIsland(); OpenAll({88, 89}); Examine(104); Examine(105); Examine(106); OpenAll({90, 91, 92}); Examine(107); OpenAll({93}); Examine(108); OpenAll({94}); }},
+     [] { ToIsland(); Examine(104); Examine(105); OpenAll({88, 89}); Examine(106); OpenAll({90, 91, 92}); Examine(107); OpenAll({93}); Examine(108); OpenAll({94}); }},
     {"level 26", [] { return Level() >= 26; }, [] { Grind(26); }},
-    {"the witch", [] { return State(46) >= 2; }, [] { ToIsland(); Examine(108); Converse(46, ""); Settle(); }},
+    {"the witch", [] { return State(46) >= 2; },
+     [] {
+         PrepareForCastle();
+         ToIsland();
+         Examine(108);
+         WalkNextTo(46);
+         FieldHeal(0.95);
+         Log("to the witch: bag %d %d %d %d %d %d %d %d %d %d %d %d", g.inventory[0].id, g.inventory[1].id,
+             g.inventory[2].id, g.inventory[3].id, g.inventory[4].id, g.inventory[5].id, g.inventory[6].id,
+             g.inventory[7].id, g.inventory[8].id, g.inventory[9].id, g.inventory[10].id, g.inventory[11].id);
+         Converse(46, "");
+         Settle();
+     }},
     {"the final monster", [] { return State(46) == 9; },
      [] {
-         if (State(46) < 2) { ToIsland(); Examine(108); Converse(46, ""); Settle(); }  // lost: the witch again
-         if (State(46) == 2) Converse(46, "");
+         if (State(46) < 2) {  // lost: the witch again
+             PrepareForCastle();
+             ToIsland();
+             Examine(108);
+             WalkNextTo(46);
+             FieldHeal(0.95);
+             Converse(46, "");
+             Settle();
+         }
+         // Worn out by the witch: rest and come back rather than lose both
+         // fights; a defeat on the way leaves her across the sea.
+         if (State(46) == 2) {
+             const bool worn = g.heroine.mp * 2 < g.heroine.maxMp || CountItem(27) + CountItem(29) < 2;
+             if (worn) Rest();
+             if (worn || DistanceToObject(46) < 0) {
+                 ToIsland();
+                 Examine(108);
+             }
+             WalkNextTo(46);
+             FieldHeal(0.95);
+             Converse(46, "");
+         }
          if (Gone(46)) { ToIsland(); WalkTo(20, 19, 18); WalkTo(20, 19, 16); }
      }},
     {"the ending", [] { return g.sceneCode == '9'; }, [] { ToIsland(); WalkToEnding(); }},
@@ -297,15 +374,7 @@ void PrepareForGod() {
     if (HasItem(26) && !HasItem(25) && g.heroine.gold >= 3500 + reserve && FreeSlots() > 2) Converse(40, "X ");
     for (int n = 0; CountItem(29) < 1 && g.heroine.gold >= 914 + reserve && FreeSlots() > 2 && n < 1; ++n)
         Converse(40, "Z ");
-    int shop = -1, best = 1 << 30;
-    for (const Town& t : kTowns) {
-        const int d = t.itemShop < 0 ? -1 : DistanceToObject(t.itemShop);
-        if (d >= 0 && d < best) {
-            best = d;
-            shop = t.map;
-        }
-    }
-    if (shop >= 0) ShopIn(shop);
+    StockUp();
     Log("ready for the god: gold %d, strawberries %d, elixirs %d, ribbon %d, stone %d, crown %d, bracelet %d, coins %d+%d",
         g.heroine.gold, CountItem(27), CountItem(29), HasItem(26), HasItem(25), HasItem(24), HasItem(23), CountItem(40),
         g.keptCoins);
@@ -317,6 +386,7 @@ void PlayStory() {
     for (const StoryStep& step : kStory) {
         for (int tries = 0; !step.done() && tries < 40 && !Stopped(); ++tries) {
             Log("step: %s", step.name);
+            Recover();
             step.act();
             Settle();
         }
@@ -361,7 +431,12 @@ void PlayAfterEnding() {
         Log("step: the god's challenge (attempt %d)", attempt + 1);
         if (OnIsland()) MagicHome();
         Grind(attempt < 2 ? 28 : 30);
-        if (OnIsland()) MagicHome();
+        // Stranded on the island without MP for the warp: fight on until a
+        // level or a defeat brings her back.
+        for (int k = 0; k < 30 && OnIsland() && !Stopped(); ++k) {
+            MagicHome();
+            if (OnIsland()) Pace(g.currentMap, g.heroineX, g.heroineY, 40, nullptr);
+        }
         PrepareForGod();
         FieldHeal(0.9);
         const uint64_t before = gAuto.frames;
