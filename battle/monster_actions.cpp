@@ -1,10 +1,10 @@
 // The monster's side of a battle: the pieces every monster script is built
 // from (spell check, resistance roll, direct damage, physical hit) and
 // DoMonsterAction with the plain scripts, the spells 11..20 and the
-// considered spells 21..30. The special scripts live in monster_specials.
+// considered spells 21..30. The special scripts live in monster_scripts.
 #include "battle/battle.h"
 #include "battle/battle_internal.h"
-#include "battle/monster_specials.h"
+#include "battle/monster_scripts.h"
 #include "items/items.h"
 #include "shell/random.h"
 
@@ -208,7 +208,7 @@ void DoMonsterAction(int code) {
             if (step == 1) EndAction();
             return;
         default:
-            if ((code >= 4 && code <= 10) || (code >= 31 && code <= 57)) DoSpecialMonsterAction(code);
+            if ((code >= 4 && code <= 10) || (code >= 31 && code <= 57)) DoScriptedMonsterAction(code);
             return;
     }
 }

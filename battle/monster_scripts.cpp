@@ -1,7 +1,7 @@
-// The special monster scripts: drains, breath and waves, multi-hit blows,
+// The scripted monster actions: drains, breath and waves, multi-hit blows,
 // gold tricks, jokes and winks, growth, the merge, the heroine's double, the
 // charges that fix the next turn, and the bosses' combined moves.
-#include "battle/monster_specials.h"
+#include "battle/monster_scripts.h"
 
 #include <cstring>
 
@@ -586,7 +586,7 @@ void SpellAndStrike(int step, int spellCode, const char* castText) {
 
 }  // namespace
 
-void DoSpecialMonsterAction(int code) {
+void DoScriptedMonsterAction(int code) {
     const int step = ActionStep();
     if (step < 0) return;
     switch (code) {

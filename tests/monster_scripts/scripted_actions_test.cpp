@@ -1,4 +1,4 @@
-// The special monster scripts run step by step the way the monster's turn
+// The scripted monster actions run step by step the way the monster's turn
 // runs them: endings and jumps, the formulas of the edge cases, the double,
 // growth and the merge.
 #include <algorithm>
@@ -8,7 +8,7 @@
 
 #include "battle/battle.h"
 #include "battle/battle_internal.h"
-#include "battle/monster_specials.h"
+#include "battle/monster_scripts.h"
 #include "field/field.h"
 #include "items/items.h"
 #include "tests/support/game_fixture.h"
@@ -31,7 +31,7 @@ std::string Fmt(const char* format, const char* s) {
     return buf;
 }
 
-class SpecialScript : public GameTest {
+class ScriptedAction : public GameTest {
 protected:
     // A battle against monster `id`, set up by hand so that each test sees
     // exactly the records it writes.
@@ -55,7 +55,7 @@ protected:
         int endStep = -1;
         for (g.battleClock = 0; g.battleClock < 1000; ++g.battleClock) {
             const int step = ActionStep();
-            DoSpecialMonsterAction(code);
+            DoScriptedMonsterAction(code);
             if (step >= 0 && g.battleClock == 999 - s) endStep = step;
         }
         return endStep;
@@ -74,7 +74,7 @@ struct EndCase {
     int lastLine;  // the last line the script writes
 };
 
-TEST_F(SpecialScript, EveryScriptEndsAtItsStepAndWritesItsLines) {
+TEST_F(ScriptedAction, EveryScriptEndsAtItsStepAndWritesItsLines) {
     // Columns: monster, code, end step, last line written.
     const EndCase cases[] = {
         {15, 4, 3, 2},  {45, 5, 3, 2},  {24, 6, 3, 2},  {17, 7, 3, 1},  {41, 8, 2, 1},
@@ -96,7 +96,7 @@ TEST_F(SpecialScript, EveryScriptEndsAtItsStepAndWritesItsLines) {
     }
 }
 
-TEST_F(SpecialScript, UnusedCodesDoNothing) {
+TEST_F(ScriptedAction, UnusedCodesDoNothing) {
     for (int code : {1, 37, 47, 48, 49, 50, 53, 56, 58, 99, 103, 200}) {
         SCOPED_TRACE(code);
         Meet(52);
@@ -116,7 +116,7 @@ struct FailCase {
     const char* line1;  // %s = the monster's name where it has one
 };
 
-TEST_F(SpecialScript, AFailedSpellCheckJumpsOrRunsOnAsEachScriptSays) {
+TEST_F(ScriptedAction, AFailedSpellCheckJumpsOrRunsOnAsEachScriptSays) {
     // Columns: code, magic sealed, monster mp, end step, line 1.
     const FailCase cases[] = {
         {4, true, 99, 3, "しかし、%sの魔法は封じられている"},
@@ -147,7 +147,7 @@ TEST_F(SpecialScript, AFailedSpellCheckJumpsOrRunsOnAsEachScriptSays) {
     }
 }
 
-TEST_F(SpecialScript, SealedMagicDoesNotStopTheWitchsOwnSpells) {
+TEST_F(ScriptedAction, SealedMagicDoesNotStopTheWitchsOwnSpells) {
     for (int code : {9, 10}) {
         Meet(51);
         g.monster.effects[kEffMagicSealed] = 5;
@@ -158,7 +158,7 @@ TEST_F(SpecialScript, SealedMagicDoesNotStopTheWitchsOwnSpells) {
 
 // ---- Drains ------------------------------------------------------------------
 
-TEST_F(SpecialScript, AGuardedDrainTakesAndHealsTheSameThird) {
+TEST_F(ScriptedAction, AGuardedDrainTakesAndHealsTheSameThird) {
     Meet(15);
     g.monster.hp = 30;  // 30 % 9 + 25 = 28, a third is 9
     g.guardFlag = 1;
@@ -170,7 +170,7 @@ TEST_F(SpecialScript, AGuardedDrainTakesAndHealsTheSameThird) {
     EXPECT_EQ(Line(2), Fmt("%sのHPが%dポイント回復した", Monster(), 9));
 }
 
-TEST_F(SpecialScript, DrainsNeverHealAboveTheMaximum) {
+TEST_F(ScriptedAction, DrainsNeverHealAboveTheMaximum) {
     Meet(24);  // デビルキッズ: drain 4 and マホトール 6
     g.monster.hp = g.monster.maxHp;  // 77 % 9 + 25 = 30
     Run(4);
@@ -186,7 +186,7 @@ TEST_F(SpecialScript, DrainsNeverHealAboveTheMaximum) {
     EXPECT_EQ(Line(1), Fmt("%sは%dポイントのMPを吸い取られた", Heroine(), 5));
 }
 
-TEST_F(SpecialScript, AGuardedSoulDrainShowsOneAmountTwice) {
+TEST_F(ScriptedAction, AGuardedSoulDrainShowsOneAmountTwice) {
     for (uint32_t seed = 1; seed <= 20; ++seed) {
         Meet(51);
         SeedRandom(seed);
@@ -204,7 +204,7 @@ TEST_F(SpecialScript, AGuardedSoulDrainShowsOneAmountTwice) {
 
 // ---- Blows -----------------------------------------------------------------
 
-TEST_F(SpecialScript, AMissedCrushingBlowSkipsItsFollowUpLine) {
+TEST_F(ScriptedAction, AMissedCrushingBlowSkipsItsFollowUpLine) {
     std::set<bool> seen;
     for (uint32_t seed = 1; seed <= 40; ++seed) {
         Meet(34);
@@ -230,7 +230,7 @@ struct QuickCase {
     int hits;
 };
 
-TEST_F(SpecialScript, QuickHitsAgainstAStrongDefenceStillDoOneEach) {
+TEST_F(ScriptedAction, QuickHitsAgainstAStrongDefenceStillDoOneEach) {
     for (QuickCase c : {QuickCase{34, 2}, QuickCase{35, 3}}) {
         for (uint32_t seed = 1; seed <= 10; ++seed) {
             Meet(37);
@@ -247,7 +247,7 @@ TEST_F(SpecialScript, QuickHitsAgainstAStrongDefenceStillDoOneEach) {
     }
 }
 
-TEST_F(SpecialScript, PorporDakkoIgnoresIllusionAndSleepAndMocksTheGuard) {
+TEST_F(ScriptedAction, PorporDakkoIgnoresIllusionAndSleepAndMocksTheGuard) {
     Meet(52);
     g.monster.effects[kEffIllusion] = 9;
     g.heroineInBattle.effects[kEffSleep] = 4;
@@ -260,7 +260,7 @@ TEST_F(SpecialScript, PorporDakkoIgnoresIllusionAndSleepAndMocksTheGuard) {
     EXPECT_EQ(Line(3), Fmt("%sは%dポイントのダメージを受けた", Heroine(), d));
 }
 
-TEST_F(SpecialScript, BreathIsFiercerFromLevel20AndTheSuitSoftensIt) {
+TEST_F(ScriptedAction, BreathIsFiercerFromLevel20AndTheSuitSoftensIt) {
     struct BreathCase { int level; bool suit; int low, high; };
     // Columns: monster level, suit equipped, least and most damage.
     const BreathCase cases[] = {
@@ -286,7 +286,7 @@ TEST_F(SpecialScript, BreathIsFiercerFromLevel20AndTheSuitSoftensIt) {
 
 // ---- Gold --------------------------------------------------------------------
 
-TEST_F(SpecialScript, GoldNeverGoesBelowZeroAndTheThiefKeepsWhatHeTook) {
+TEST_F(ScriptedAction, GoldNeverGoesBelowZeroAndTheThiefKeepsWhatHeTook) {
     Meet(9);
     g.heroineInBattle.gold = 5;
     Run(39);
@@ -305,7 +305,7 @@ TEST_F(SpecialScript, GoldNeverGoesBelowZeroAndTheThiefKeepsWhatHeTook) {
 
 // ---- Status tricks -------------------------------------------------------------
 
-TEST_F(SpecialScript, TheWinkAndTheInkNeverGiveIllusionAtResistZero) {
+TEST_F(ScriptedAction, TheWinkAndTheInkNeverGiveIllusionAtResistZero) {
     std::set<int> effectsGiven;
     for (int code : {41, 52}) {
         for (uint32_t seed = 1; seed <= 150; ++seed) {
@@ -323,7 +323,7 @@ TEST_F(SpecialScript, TheWinkAndTheInkNeverGiveIllusionAtResistZero) {
     EXPECT_EQ(effectsGiven.size(), 6u) << "every other effect of both still takes hold";
 }
 
-TEST_F(SpecialScript, TheWinkWritesEachSuccessOnTheNextLine) {
+TEST_F(ScriptedAction, TheWinkWritesEachSuccessOnTheNextLine) {
     Meet(23);
     const i8 always[5] = {4, 6, 6, 5, 5};  // every try succeeds
     std::memcpy(g.heroineInBattle.resist, always, sizeof always);
@@ -350,7 +350,7 @@ struct SekuharaCase {
     bool defenceBitten;
 };
 
-TEST_F(SpecialScript, SekuharaOnlyBitesAbove100) {
+TEST_F(ScriptedAction, SekuharaOnlyBitesAbove100) {
     // Columns: her attack, her defence, whether each one drops.
     const SekuharaCase cases[] = {
         {100, 100, false, false}, {101, 100, true, false}, {60, 150, false, true}, {200, 200, true, true},
@@ -372,7 +372,7 @@ TEST_F(SpecialScript, SekuharaOnlyBitesAbove100) {
     }
 }
 
-TEST_F(SpecialScript, SpellAndHitStrikesEvenWhenTheSpellIsThrownBack) {
+TEST_F(ScriptedAction, SpellAndHitStrikesEvenWhenTheSpellIsThrownBack) {
     Meet(49);
     g.heroineInBattle.resist[2] = 0;  // throws back マホトニン
     Run(54);
@@ -385,7 +385,7 @@ TEST_F(SpecialScript, SpellAndHitStrikesEvenWhenTheSpellIsThrownBack) {
 
 // ---- Charges ---------------------------------------------------------------------
 
-TEST_F(SpecialScript, ChargesArmTheFollowUpInTheTrait) {
+TEST_F(ScriptedAction, ChargesArmTheFollowUpInTheTrait) {
     // Columns: monster, code, trait afterwards.
     const int cases[][3] = {{20, 44, 132}, {23, 45, 105}, {51, 45, 110}, {52, 46, 151}};
     for (const auto& c : cases) {
@@ -404,7 +404,7 @@ struct GrowthCase {
     u8 actions[6];  // of 神様 after growing from `level`
 };
 
-TEST_F(SpecialScript, GrowthChangesItsActionsAtLevels20And30) {
+TEST_F(ScriptedAction, GrowthChangesItsActionsAtLevels20And30) {
     // Columns: level before, actions afterwards (神様 starts 29 26 28 32 30 42).
     const GrowthCase cases[] = {
         {19, {29, 26, 28, 31, 31, 31}},
@@ -429,7 +429,7 @@ TEST_F(SpecialScript, GrowthChangesItsActionsAtLevels20And30) {
     }
 }
 
-TEST_F(SpecialScript, TheSlimesMergeIntoTheKing) {
+TEST_F(ScriptedAction, TheSlimesMergeIntoTheKing) {
     Meet(11);
     g.monster.hp = 20;
     Run(43);
@@ -457,7 +457,7 @@ struct DoubleCase {
     u8 actions[6];
 };
 
-TEST_F(SpecialScript, TheDoubleTakesHerSpellsByHerLevel) {
+TEST_F(ScriptedAction, TheDoubleTakesHerSpellsByHerLevel) {
     // Columns: the heroine's level, the double's six actions.
     const DoubleCase cases[] = {
         {1, {21, 0, 0, 0, 0, 0}},       {2, {21, 22, 22, 0, 0, 0}},
