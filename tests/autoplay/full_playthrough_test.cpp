@@ -3,6 +3,8 @@
 // second leg beats the god and collects the hidden spot's bonus.
 #include <gtest/gtest.h>
 
+#include "support/run_command.h"
+
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -12,22 +14,11 @@
 
 namespace {
 
-struct ToolRun {
-    int exitCode;
-    std::string out;
-};
+using ToolRun = CommandResult;
 
 ToolRun Autoplay(const std::string& args) {
-    std::string cmd = std::string(PORPOR_TOOL) + " autoplay --json --dir " + PORPOR_DATA_DIR + " " + args + " 2>/dev/null";
-    FILE* p = popen(cmd.c_str(), "r");
-    ToolRun r{-1, ""};
-    if (!p) return r;
-    char buf[4096];
-    size_t n;
-    while ((n = fread(buf, 1, sizeof buf, p)) > 0) r.out.append(buf, n);
-    int status = pclose(p);
-    r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return r;
+    return RunCommand(std::string(PORPOR_TOOL) + " autoplay --json --dir " + PORPOR_DATA_DIR + " " + args +
+                      " 2>/dev/null");
 }
 
 bool Has(const std::string& s, const std::string& part) { return s.find(part) != std::string::npos; }

@@ -3,6 +3,8 @@
 // of any scene may touch the heap. Speed itself is never asserted here.
 #include <gtest/gtest.h>
 
+#include "support/run_command.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -12,14 +14,9 @@ namespace {
 std::string RunBench() {
     const std::string cmd = std::string(PORPOR_TOOL) + " bench --json --frames 40 --warmup 40 --dir " +
                             PORPOR_DATA_DIR + " 2>/dev/null";
-    FILE* p = popen(cmd.c_str(), "r");
-    if (!p) return "";
-    std::string out;
-    char buf[4096];
-    size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
-    EXPECT_EQ(pclose(p), 0);
-    return out;
+    CommandResult r = RunCommand(cmd);
+    EXPECT_EQ(r.exitCode, 0);
+    return r.out;
 }
 
 // The number after "key": in a flat JSON object, or NaN when absent.

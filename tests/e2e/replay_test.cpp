@@ -2,6 +2,8 @@
 // frame loop headless and dumps the state; the script language's errors.
 #include <gtest/gtest.h>
 
+#include "support/run_command.h"
+
 #include <unistd.h>
 
 #include <cstdio>
@@ -10,10 +12,7 @@
 
 namespace {
 
-struct ToolRun {
-    int exitCode;
-    std::string out;
-};
+using ToolRun = CommandResult;
 
 // Runs porpor-tool replay with a script on standard input.
 ToolRun Replay(const std::string& script) {
@@ -23,16 +22,8 @@ ToolRun Replay(const std::string& script) {
     if (fd >= 0) close(fd);
     std::string path = tmpl;
     std::ofstream(path) << script;
-    std::string cmd = std::string(PORPOR_TOOL) + " replay " + path + " --dir " + PORPOR_DATA_DIR + " 2>&1";
-    FILE* p = popen(cmd.c_str(), "r");
-    ToolRun r{-1, ""};
-    if (!p) return r;
-    char buf[4096];
-    size_t n;
-    while ((n = fread(buf, 1, sizeof buf, p)) > 0) r.out.append(buf, n);
-    int status = pclose(p);
+    ToolRun r = RunCommand(std::string(PORPOR_TOOL) + " replay " + path + " --dir " + PORPOR_DATA_DIR + " 2>&1");
     std::remove(path.c_str());
-    r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return r;
 }
 

@@ -4,6 +4,8 @@
 // the data folder, damages it and replays title -> field -> battle -> ending.
 #include <gtest/gtest.h>
 
+#include "support/run_command.h"
+
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -94,15 +96,9 @@ TEST_P(DamagedData, PlaysFromTitleThroughBattleToTheEnding) {
 
     std::ofstream(root / "script.txt") << Script();
     std::string cmd = "cd '" + root.string() + "' && " + PORPOR_TOOL + " replay script.txt --dir . 2>&1";
-    FILE* p = popen(cmd.c_str(), "r");
-    ASSERT_NE(p, nullptr);
-    std::string out;
-    char buf[65536];
-    size_t n;
-    while ((n = fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
-    int status = pclose(p);
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
-        << c.name << ": status " << status << "\n" << out.substr(out.size() > 2000 ? out.size() - 2000 : 0);
+    CommandResult run = RunCommand(cmd);
+    const std::string& out = run.out;
+    ASSERT_EQ(run.exitCode, 0) << c.name << "\n" << out.substr(out.size() > 2000 ? out.size() - 2000 : 0);
     size_t battle = out.find("\"sceneCode\":\"2\"");
     EXPECT_NE(battle, std::string::npos) << c.name << ": a battle was fought";
     if (battle != std::string::npos)
