@@ -23,29 +23,17 @@ if(PORPOR_FUZZ)
   if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
     message(WARNING "PORPOR_FUZZ needs clang (CXX=clang++): the fuzz target is not built")
   else()
-    # clang has no -fexec-charset=CP932: the game sources are copied with
-    # their texts as Shift-JIS escapes (fuzz/cp932_sources.py) and built into
-    # a library of their own, instrumented for coverage; media/ is UTF-8 and
-    # built as it is.
-    find_package(Python3 REQUIRED COMPONENTS Interpreter)
-    set(porpor_cp932_root ${CMAKE_BINARY_DIR}/cp932)
-    set(porpor_cp932_dirs core shell world field items events battle save)
-    set(porpor_cp932_convert ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/fuzz/cp932_sources.py
-        ${CMAKE_SOURCE_DIR} ${porpor_cp932_root} ${porpor_cp932_dirs})
-    execute_process(COMMAND ${porpor_cp932_convert} COMMAND_ERROR_IS_FATAL ANY)
-    add_custom_target(porpor_cp932_sources COMMAND ${porpor_cp932_convert}
-        COMMENT "Copying the game sources with Shift-JIS texts")
-    set(porpor_fuzz_sources ${PORPOR_MEDIA_SOURCES})
-    foreach(d ${porpor_cp932_dirs})
-      file(GLOB_RECURSE part ${porpor_cp932_root}/${d}/*.cpp)
-      list(APPEND porpor_fuzz_sources ${part})
-    endforeach()
+    # The game sources as Shift-JIS-escaped copies, instrumented for
+    # coverage; media/ is UTF-8 and built as it is.
+    include(${CMAKE_SOURCE_DIR}/cmake/cp932_sources.cmake)
+    porpor_cp932_sources(porpor_cp932_game core shell world field items events battle save)
+    set(porpor_fuzz_sources ${PORPOR_MEDIA_SOURCES} ${porpor_cp932_game})
     list(FILTER porpor_fuzz_sources EXCLUDE REGEX ".*/shell/main/.*")
     set(porpor_fuzz_flags -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined
         -fno-omit-frame-pointer -g -Wno-invalid-source-encoding)
     add_library(porpor_core_fuzz STATIC ${porpor_fuzz_sources})
     add_dependencies(porpor_core_fuzz porpor_cp932_sources)
-    target_include_directories(porpor_core_fuzz PUBLIC ${porpor_cp932_root} ${CMAKE_SOURCE_DIR})
+    target_include_directories(porpor_core_fuzz PUBLIC ${PORPOR_CP932_ROOT} ${CMAKE_SOURCE_DIR})
     target_link_libraries(porpor_core_fuzz PUBLIC PkgConfig::SDL2)
     target_compile_options(porpor_core_fuzz PRIVATE ${porpor_fuzz_flags})
     target_compile_definitions(porpor_core_fuzz PRIVATE PORPOR_SYSTEM_FONT="${PORPOR_FONT}")

@@ -62,6 +62,11 @@ void StopSound(int handle);
 int IsSoundPlaying(int handle);
 void DeleteAllSounds(int unused);
 
+// Makes files just written in the save folder durable where the platform
+// keeps them apart from the file system (the browser's IndexedDB); nothing
+// to do on the desktop, where the save's own fsync does it.
+void PersistUserFiles();
+
 // ---- Colours the game uses -------------------------------------------------
 
 constexpr uint32_t kWhite = 0xFFFFFFFFu;

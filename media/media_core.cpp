@@ -1,10 +1,9 @@
-// The kit operations common to both backends: images, rectangles, cached
-// text, sounds, the keyboard snapshot and the text code conversion. The
+// The kit operations common to the SDL window and the headless backend:
+// images, rectangles, cached text, sounds and the keyboard snapshot. Those
 // backends only create the renderer and present what is drawn here.
 #include "media/media.h"
 
 #include <SDL_image.h>
-#include <iconv.h>
 
 #include <cstdarg>
 #include <cstdio>
@@ -473,6 +472,8 @@ int IsSoundPlaying(int handle) {
     return 0;
 }
 
+void PersistUserFiles() {}
+
 void DeleteAllSounds(int) {
     if (gMedia.audioOpen) {
         Mix_HaltMusic();
@@ -484,52 +485,6 @@ void DeleteAllSounds(int) {
         s = SoundSlot{};
     }
     currentLoop = -1;
-}
-
-// ---- Text codes ------------------------------------------------------------------
-
-namespace {
-void Convert(const char* from, const char* to, const char* in, char* out, size_t outSize, bool* ok) {
-    *ok = true;
-    if (outSize == 0) return;
-    static iconv_t cdCache[2] = {reinterpret_cast<iconv_t>(-1), reinterpret_cast<iconv_t>(-1)};
-    int which = std::strcmp(from, "CP932") == 0 ? 0 : 1;
-    if (cdCache[which] == reinterpret_cast<iconv_t>(-1)) cdCache[which] = iconv_open(to, from);
-    iconv_t cd = cdCache[which];
-    if (cd == reinterpret_cast<iconv_t>(-1)) {
-        std::snprintf(out, outSize, "%s", in);
-        *ok = false;
-        return;
-    }
-    iconv(cd, nullptr, nullptr, nullptr, nullptr);
-    char* src = const_cast<char*>(in);
-    size_t srcLeft = std::strlen(in);
-    char* dst = out;
-    size_t dstLeft = outSize - 1;
-    while (srcLeft > 0) {
-        size_t r = iconv(cd, &src, &srcLeft, &dst, &dstLeft);
-        if (r != static_cast<size_t>(-1)) break;
-        *ok = false;
-        if (dstLeft == 0) break;
-        // Skip a byte that has no mapping and show it as '?'.
-        *dst++ = '?';
-        --dstLeft;
-        ++src;
-        --srcLeft;
-    }
-    *dst = '\0';
-}
-}  // namespace
-
-void SjisToUtf8(const char* sjis, char* out, size_t outSize) {
-    bool ok;
-    Convert("CP932", "UTF-8", sjis, out, outSize, &ok);
-}
-
-bool Utf8ToSjis(const char* utf8, char* out, size_t outSize) {
-    bool ok;
-    Convert("UTF-8", "CP932", utf8, out, outSize, &ok);
-    return ok;
 }
 
 // ---- Screenshots ------------------------------------------------------------------

@@ -102,6 +102,7 @@ void SaveGame() {
         FailPage();
         return;
     }
+    PersistUserFiles();
     if (g.currentMap == 21) {
         g.uiMode = 'h';
         SetPage({"＜お母さん＞", "セーブしといたやよ～"});

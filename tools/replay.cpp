@@ -14,6 +14,7 @@
 #include "save/save.h"
 #include "shell/shell.h"
 #include "tools/commands.h"
+#include "tools/setup_commands.h"
 #include "tools/state_dump.h"
 #include "world/world.h"
 
@@ -52,15 +53,6 @@ bool ParseKeys(const char* names, uint8_t keys[256]) {
     return true;
 }
 
-bool ParseCount(const char* s, long* out, long min, long max) {
-    if (!s) return false;
-    char* end = nullptr;
-    long v = std::strtol(s, &end, 10);
-    if (end == s || *end || v < min || v > max) return false;
-    *out = v;
-    return true;
-}
-
 struct Replay {
     bool started = false;
     bool ended = false;
@@ -88,20 +80,11 @@ struct Replay {
     }
 };
 
-// A warp from the title first starts play as Z would.
-void Warp(Replay& r, int map, int x, int y) {
-    if (g.sceneCode == '0') {
-        g.playClock.playStartTick = GetTickMs(0);
-        DeleteImage(g.monsterPicture, 0);
-        g.monsterPicture = -1;
-        g.loadFailed = 0;
-    }
-    g.uiMode = 'f';
-    g.sceneCode = '1';
-    LoadMap(static_cast<i8>(map), static_cast<i8>(x), static_cast<i8>(y));
+// After a warp: the black wait, then one field frame, so that the last
+// presented frame shows the new map.
+void FinishWarp(Replay& r) {
     uint8_t none[256] = {};
     for (int i = 0; i < 400 && g.sceneCode != '1' && !r.ended; ++i) r.Frames(1, none);
-    // One field frame, so that the last presented frame shows the new map.
     if (!r.ended) r.Frames(1, none);
 }
 
@@ -165,7 +148,7 @@ int ToolReplay(int argc, char** argv) {
         for (char* t = std::strtok(lineBuf, " \t\r\n"); t && n < 6; t = std::strtok(nullptr, " \t\r\n")) tok[n++] = t;
         if (n == 0) continue;
         const char* cmd = tok[0];
-        long a = 0, b = 0, c = 0;
+        long a = 0;
         bool ok = true;
         if (!std::strcmp(cmd, "seed")) {
             ok = n == 2 && !r.started && ParseCount(tok[1], &a, 0, 0xFFFFFFFFL);
@@ -197,15 +180,9 @@ int ToolReplay(int argc, char** argv) {
                     else std::fflush(stdout);
                 }
             }
-        } else if (!std::strcmp(cmd, "warp")) {
-            ok = n == 4 && ParseCount(tok[1], &a, 0, kMapCount - 1) && ParseCount(tok[2], &b, 0, 127) &&
-                 ParseCount(tok[3], &c, 0, 127) && r.EnsureStarted();
-            if (ok) Warp(r, static_cast<int>(a), static_cast<int>(b), static_cast<int>(c));
-        } else if (!std::strcmp(cmd, "set")) {
-            ok = n == 3 && r.EnsureStarted() && SetStateField(tok[1], tok[2]);
-        } else if (!std::strcmp(cmd, "give")) {
-            ok = n == 2 && ParseCount(tok[1], &a, 1, kItemCatalogueSize - 1) && r.EnsureStarted();
-            if (ok) AddItem(static_cast<int>(a), 'a');
+        } else if (!std::strcmp(cmd, "warp") || !std::strcmp(cmd, "set") || !std::strcmp(cmd, "give")) {
+            ok = r.EnsureStarted() && RunSetupLine(n, tok);
+            if (ok && !std::strcmp(cmd, "warp")) FinishWarp(r);
         } else {
             ok = false;
         }

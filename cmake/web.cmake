@@ -1,0 +1,79 @@
+# The browser build, configured with emcmake (./web.sh): the same game
+# library compiled to WebAssembly with the browser backend of the media kit,
+# our own page and a data package, written to ${CMAKE_BINARY_DIR}/web as a
+# static site (index.html, porpor.js, porpor.wasm, porpor.data).
+
+set(PORPOR_WEB_SITE ${CMAKE_BINARY_DIR}/web)
+set(PORPOR_DATA_DIR ${CMAKE_BINARY_DIR}/data)
+set(PORPOR_WEB_DATA "" CACHE PATH
+    "A desktop build folder whose baked pictures and sounds are packaged (empty: bake them here)")
+
+find_path(PORPOR_STB_DIR stb_truetype.h PATHS /usr/include/stb NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH)
+if(NOT PORPOR_STB_DIR)
+  message(FATAL_ERROR "stb_image.h and stb_truetype.h (libstb-dev) not found: run ./web.sh")
+endif()
+find_file(PORPOR_FONT ipag.ttf PATHS /usr/share/fonts/opentype/ipafont-gothic /usr/share/fonts/truetype/fonts-japanese-gothic
+          NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH)
+if(NOT PORPOR_FONT)
+  message(FATAL_ERROR "IPA Gothic (ipag.ttf from fonts-ipafont-gothic) not found: run ./setup.sh")
+endif()
+
+# ---- The data package: pictures, sounds and the font under /game --------------
+file(MAKE_DIRECTORY ${PORPOR_DATA_DIR}/gazou ${PORPOR_DATA_DIR}/oto ${PORPOR_DATA_DIR}/YAYO ${PORPOR_WEB_SITE})
+configure_file(${PORPOR_FONT} ${PORPOR_DATA_DIR}/font/ipag.ttf COPYONLY)
+set(PORPOR_WEB_DATA_STAMP ${CMAKE_BINARY_DIR}/web_data.stamp)
+if(PORPOR_WEB_DATA)
+  # Copied from a desktop build, leaving out the saves its runs left there.
+  add_custom_target(porpor_web_data
+    COMMAND ${CMAKE_COMMAND} -DFROM=${PORPOR_WEB_DATA} -DTO=${PORPOR_DATA_DIR} -DSTAMP=${PORPOR_WEB_DATA_STAMP}
+            -P ${CMAKE_SOURCE_DIR}/cmake/web_data.cmake
+    BYPRODUCTS ${PORPOR_WEB_DATA_STAMP}
+    COMMENT "Copying the baked pictures and sounds from ${PORPOR_WEB_DATA}")
+else()
+  include(${CMAKE_SOURCE_DIR}/assets/art.cmake)
+  include(${CMAKE_SOURCE_DIR}/assets/music.cmake)
+  add_custom_command(OUTPUT ${PORPOR_WEB_DATA_STAMP}
+    COMMAND ${CMAKE_COMMAND} -E touch ${PORPOR_WEB_DATA_STAMP}
+    DEPENDS ${PORPOR_ART_OUTPUTS} ${PORPOR_MUSIC_OUTPUTS})
+  add_custom_target(porpor_web_data DEPENDS ${PORPOR_WEB_DATA_STAMP})
+endif()
+
+# ---- The game, the browser backend and the page's hooks -----------------------------
+include(${CMAKE_SOURCE_DIR}/cmake/cp932_sources.cmake)
+porpor_cp932_sources(porpor_web_game core shell world field items events battle save tools)
+list(FILTER porpor_web_game EXCLUDE REGEX ".*/shell/main/.*")
+# Of the developer tools, only what the page's test hooks need.
+list(FILTER porpor_web_game EXCLUDE REGEX ".*/cp932/tools/.*")
+list(APPEND porpor_web_game ${PORPOR_CP932_ROOT}/tools/state_dump.cpp ${PORPOR_CP932_ROOT}/tools/setup_commands.cpp)
+file(GLOB porpor_web_media CONFIGURE_DEPENDS
+  media/web_*.cpp media/key_map.cpp media/pad_map.cpp media/frame_pace.cpp media/user_folders.cpp)
+# The browser's C library has no CP932: its text codes come from a table.
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
+add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/generated/cp932_table.inc
+  COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/cmake/cp932_table.py ${CMAKE_BINARY_DIR}/generated/cp932_table.inc
+  DEPENDS ${CMAKE_SOURCE_DIR}/cmake/cp932_table.py
+  COMMENT "Writing the CP932 tables")
+file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/generated)
+set_source_files_properties(media/web_text_codes.cpp PROPERTIES
+  OBJECT_DEPENDS ${CMAKE_BINARY_DIR}/generated/cp932_table.inc)
+
+add_executable(porpor-web web/web_main.cpp ${porpor_web_game} ${porpor_web_media})
+add_dependencies(porpor-web porpor_cp932_sources porpor_web_data)
+target_include_directories(porpor-web PRIVATE ${PORPOR_CP932_ROOT} ${CMAKE_SOURCE_DIR} ${PORPOR_STB_DIR}
+  ${CMAKE_BINARY_DIR}/generated)
+target_compile_options(porpor-web PRIVATE -Wall -Wextra -Wno-missing-field-initializers)
+set_source_files_properties(media/web_canvas.cpp PROPERTIES COMPILE_OPTIONS "-Wno-unused-function;-Wno-sign-compare")
+set_target_properties(porpor-web PROPERTIES OUTPUT_NAME porpor SUFFIX .js RUNTIME_OUTPUT_DIRECTORY ${PORPOR_WEB_SITE}
+  LINK_DEPENDS "${CMAKE_SOURCE_DIR}/media/web_backend.js;${CMAKE_SOURCE_DIR}/media/web_start.js;${PORPOR_WEB_DATA_STAMP}")
+target_link_options(porpor-web PRIVATE
+  -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=67108864 -sFORCE_FILESYSTEM=1 -lidbfs.js
+  "-sEXPORTED_RUNTIME_METHODS=['ccall','UTF8ToString']"
+  --js-library ${CMAKE_SOURCE_DIR}/media/web_backend.js
+  --pre-js ${CMAKE_SOURCE_DIR}/media/web_start.js
+  --preload-file ${PORPOR_DATA_DIR}@/game)
+# Debian's emscripten finds its JavaScript optimiser's parser (node-acorn) only here.
+set(CMAKE_CXX_LINKER_LAUNCHER ${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs)
+set_target_properties(porpor-web PROPERTIES CXX_LINKER_LAUNCHER "${CMAKE_CXX_LINKER_LAUNCHER}")
+
+# The page of our own (Emscripten's HTML output step does not work here).
+configure_file(${CMAKE_SOURCE_DIR}/web/index.html ${PORPOR_WEB_SITE}/index.html COPYONLY)

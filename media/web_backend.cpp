@@ -1,0 +1,216 @@
+// The browser backend of the media kit: the canvas the picture is shown on,
+// keys and gamepads from the page, WebAudio sound, the clock and the paced
+// loop, and the save folder kept in IndexedDB. The page's half of each
+// operation is in media/web_backend.js.
+#include <emscripten.h>
+
+#include <cstdio>
+#include <cstring>
+
+#include "media/frame_pace.h"
+#include "media/key_map.h"
+#include "media/media.h"
+#include "media/pad_map.h"
+#include "media/web.h"
+#include "media/web_internal.h"
+
+// The page's half (media/web_backend.js).
+extern "C" {
+void porpor_web_init();
+void porpor_web_present(const void* rgba, int w, int h);
+void porpor_web_set_title(const char* utf8);
+int porpor_web_poll_pad();
+void porpor_web_sound_load(int handle, const char* path);
+void porpor_web_sound_play(int handle, int loop);
+void porpor_web_sound_stop(int handle);
+int porpor_web_sound_playing(int handle);
+void porpor_web_sound_free_all();
+void porpor_web_persist_files();
+void porpor_web_ended();
+}
+
+namespace {
+
+struct WebMedia {
+    bool initialised = false;
+    uint8_t keyboard[256] = {};  // held keys from the page's key events
+    uint8_t live[256] = {};      // keyboard and gamepad together
+    uint64_t frames = 0;
+    double startMs = 0;
+    char title[256] = "";
+    char dataDir[1024] = "";
+    FramePace pace;
+    bool (*runFrame)() = nullptr;
+    void (*ended)() = nullptr;
+};
+WebMedia web;
+
+constexpr int kMaxSounds = 64;
+struct SoundSlot {
+    bool used;
+};
+SoundSlot sounds[kMaxSounds];
+int currentLoop = -1;  // the looping sound, known here also before audio may start
+
+bool SoundUsed(int handle) { return handle >= 1 && handle <= kMaxSounds && sounds[handle - 1].used; }
+
+void MergeInput() {
+    std::memcpy(web.live, web.keyboard, sizeof web.live);
+    const int buttons = porpor_web_poll_pad();
+    for (int i = 0; i < kPadMapSize; ++i)
+        if (buttons & (1 << kPadMap[i].standardIndex)) web.live[kPadMap[i].dinput] = 1;
+}
+
+void OneAnimationFrame() {
+    const int due = FramesDue(web.pace, emscripten_get_now());
+    for (int i = 0; i < due; ++i) {
+        MergeInput();
+        if (!web.runFrame()) {
+            emscripten_cancel_main_loop();
+            porpor_web_present(gCanvas.pixels, kWebScreenW, kWebScreenH);
+            if (web.ended) web.ended();
+            porpor_web_ended();
+            return;
+        }
+    }
+    if (due > 0) porpor_web_present(gCanvas.pixels, kWebScreenW, kWebScreenH);
+}
+
+}  // namespace
+
+// ---- Called by the page ------------------------------------------------------------
+
+extern "C" {
+
+// A key went down or up (KeyboardEvent.code); false when the game has no use for it.
+EMSCRIPTEN_KEEPALIVE int porpor_web_key(const char* code, int down) {
+    int sc = ScanCodeFromWebName(code);
+    if (sc == 0) return 0;
+    web.keyboard[sc] = down ? 1 : 0;
+    return 1;
+}
+
+// The page lost the keyboard: no key stays held.
+EMSCRIPTEN_KEEPALIVE void porpor_web_release_keys() { std::memset(web.keyboard, 0, sizeof web.keyboard); }
+
+EMSCRIPTEN_KEEPALIVE double porpor_web_frames() { return static_cast<double>(web.frames); }
+
+}  // extern "C"
+
+// ---- Set-up -------------------------------------------------------------------------
+
+void UseHeadlessBackend() {}
+bool IsHeadless() { return false; }
+
+void SetDataDir(const char* dir) { std::snprintf(web.dataDir, sizeof web.dataDir, "%s", dir ? dir : ""); }
+const char* GetDataDir() { return web.dataDir; }
+
+void WebResolvePath(const char* path, char* out, unsigned long outSize) {
+    char local[1024];
+    std::snprintf(local, sizeof local, "%s", path);
+    for (char* p = local; *p; ++p)
+        if (*p == '\\') *p = '/';
+    if (web.dataDir[0] && local[0] != '/')
+        std::snprintf(out, outSize, "%s/%s", web.dataDir, local);
+    else
+        std::snprintf(out, outSize, "%s", local);
+}
+
+int ChangeWindowMode(int) { return 0; }
+
+void SetWindowTitle(const char* sjisText) {
+    SjisToUtf8(sjisText, web.title, sizeof web.title);
+    porpor_web_set_title(web.title);
+}
+
+int InitMediaLibrary() {
+    if (web.initialised) return 0;
+    porpor_web_init();
+    WebCanvasOpenFont();
+    web.initialised = true;
+    web.frames = 0;
+    web.startMs = emscripten_get_now();
+    std::memset(web.keyboard, 0, sizeof web.keyboard);
+    std::memset(web.live, 0, sizeof web.live);
+    return 0;
+}
+
+void EndMediaLibrary() {
+    if (!web.initialised) return;
+    DeleteAllSounds(0);
+    WebCanvasRelease();
+    web.initialised = false;
+}
+
+// A page is closed by the browser, never by the game: nothing to report.
+int ProcessMessage() { return 0; }
+
+int IsKeyDown(int scanCode) {
+    if (scanCode < 0 || scanCode > 255) return 0;
+    return web.live[scanCode] ? 1 : 0;
+}
+
+void ReadKeyboard(uint8_t* buffer) { std::memcpy(buffer, web.live, 256); }
+void SetScriptedKeys(const uint8_t* keys256) { std::memcpy(web.keyboard, keys256, 256); }
+int ScanCodeFromSdl(int sdlScancode) { return ScanCodeFromUsb(sdlScancode); }
+
+uint32_t GetTickMs(int) { return static_cast<uint32_t>(static_cast<uint64_t>(emscripten_get_now() - web.startMs)); }
+
+void FlipScreen() { ++web.frames; }
+uint64_t PresentedFrames() { return web.frames; }
+// The browser sets the pace (RunBrowserLoop); there is nothing to switch.
+void SetFramePacing(bool) {}
+const char* RendererName() { return "canvas"; }
+
+void RunBrowserLoop(bool (*runFrame)(), void (*ended)()) {
+    web.runFrame = runFrame;
+    web.ended = ended;
+    web.pace = FramePace{};
+    // 0 fps: called on every animation frame of the display, whatever its rate.
+    emscripten_set_main_loop(OneAnimationFrame, 0, 0);
+}
+
+// ---- Sounds: decoded and played by the page's WebAudio -------------------------------
+
+int LoadSound(const char* path, int) {
+    char full[1024];
+    WebResolvePath(path, full, sizeof full);
+    FILE* f = std::fopen(full, "rb");
+    if (!f) return -1;
+    std::fclose(f);
+    for (int i = 0; i < kMaxSounds; ++i) {
+        if (sounds[i].used) continue;
+        sounds[i].used = true;
+        porpor_web_sound_load(i + 1, full);
+        return i + 1;
+    }
+    return -1;
+}
+
+void PlaySound(int handle, int mode, int) {
+    if (!SoundUsed(handle)) return;
+    if (mode == 3) currentLoop = handle;
+    porpor_web_sound_play(handle, mode == 3 ? 1 : 0);
+}
+
+void StopSound(int handle) {
+    if (!SoundUsed(handle)) return;
+    if (currentLoop == handle) currentLoop = -1;
+    porpor_web_sound_stop(handle);
+}
+
+int IsSoundPlaying(int handle) {
+    if (!SoundUsed(handle)) return 0;
+    if (currentLoop == handle) return 1;
+    return porpor_web_sound_playing(handle);
+}
+
+void DeleteAllSounds(int) {
+    porpor_web_sound_free_all();
+    for (SoundSlot& s : sounds) s = SoundSlot{};
+    currentLoop = -1;
+}
+
+// ---- Saves ------------------------------------------------------------------------------
+
+void PersistUserFiles() { porpor_web_persist_files(); }

@@ -1,0 +1,191 @@
+// The page's half of the browser backend (an Emscripten JS library): the
+// canvas, keys and gamepads, WebAudio sound, and syncing the save folder to
+// IndexedDB. The C++ half is media/web_backend.cpp.
+mergeInto(LibraryManager.library, {
+  $PorporWeb: {
+    canvas: null, context: null, image: null,
+    audio: null, buffers: {}, loopHandle: 0, loopNode: null, effects: {},
+    syncing: false, syncAgain: false,
+    // The AudioContext starts suspended until the player's first key press
+    // (browsers forbid sound before); music started earlier begins then.
+    audioContext: function () {
+      if (!PorporWeb.audio) {
+        var AC = window.AudioContext || window.webkitAudioContext;
+        if (!AC) return null;
+        PorporWeb.audio = new AC();
+      }
+      return PorporWeb.audio;
+    },
+    startLoop: function (handle) {
+      var ctx = PorporWeb.audioContext(), buffer = PorporWeb.buffers[handle];
+      if (!ctx || !buffer) return;
+      var node = ctx.createBufferSource();
+      node.buffer = buffer;
+      node.loop = true;
+      // Loop the music itself, not the encoder's silence around it.
+      if (buffer.porporLoop) {
+        node.loopStart = buffer.porporLoop[0];
+        node.loopEnd = buffer.porporLoop[1];
+      }
+      node.connect(ctx.destination);
+      node.start(0, buffer.porporLoop ? buffer.porporLoop[0] : 0);
+      PorporWeb.loopNode = node;
+    },
+    stopLoop: function () {
+      if (PorporWeb.loopNode) {
+        try { PorporWeb.loopNode.stop(); } catch (e) {}
+        PorporWeb.loopNode.disconnect();
+      }
+      PorporWeb.loopNode = null;
+    },
+    // Encoder delay and padding from the LAME tag of an MP3 (null when none):
+    // the decoded audio holds them as silence at both ends.
+    lameGap: function (bytes) {
+      for (var i = 0; i + 160 < bytes.length && i < 4096; ++i) {
+        var tag = String.fromCharCode(bytes[i], bytes[i + 1], bytes[i + 2], bytes[i + 3]);
+        if (tag !== 'Xing' && tag !== 'Info') continue;
+        var lame = i + 120;
+        if (String.fromCharCode(bytes[lame], bytes[lame + 1], bytes[lame + 2], bytes[lame + 3]) !== 'LAME') return null;
+        var d = lame + 21;
+        return { delay: (bytes[d] << 4) | (bytes[d + 1] >> 4), padding: ((bytes[d + 1] & 15) << 8) | bytes[d + 2] };
+      }
+      return null;
+    },
+  },
+
+  porpor_web_init__deps: ['$PorporWeb'],
+  porpor_web_init: function () {
+    PorporWeb.canvas = Module['canvas'] || document.getElementById('canvas');
+    var unlock = function () {
+      var ctx = PorporWeb.audioContext();
+      if (ctx && ctx.state !== 'running') ctx.resume();
+    };
+    var key = function (e, down) {
+      if (down) unlock();
+      if (e.repeat && down) { e.preventDefault(); return; }
+      if (Module['ccall']('porpor_web_key', 'number', ['string', 'number'], [e.code, down ? 1 : 0])) e.preventDefault();
+    };
+    window.addEventListener('keydown', function (e) { key(e, true); });
+    window.addEventListener('keyup', function (e) { key(e, false); });
+    window.addEventListener('pointerdown', unlock);
+    window.addEventListener('blur', function () { Module['_porpor_web_release_keys'](); });
+  },
+
+  porpor_web_present__deps: ['$PorporWeb'],
+  porpor_web_present: function (pixels, w, h) {
+    if (!PorporWeb.canvas) return;
+    if (!PorporWeb.context) {
+      PorporWeb.context = PorporWeb.canvas.getContext('2d', { alpha: false });
+      PorporWeb.image = PorporWeb.context.createImageData(w, h);
+    }
+    PorporWeb.image.data.set(HEAPU8.subarray(pixels, pixels + w * h * 4));
+    PorporWeb.context.putImageData(PorporWeb.image, 0, 0);
+  },
+
+  porpor_web_set_title: function (text) { document.title = UTF8ToString(text); },
+
+  // The held buttons of every connected standard gamepad as one bit mask
+  // (bit = button index); the left stick counts as the D-pad.
+  porpor_web_poll_pad: function () {
+    if (!navigator.getGamepads) return 0;
+    var mask = 0, pads = navigator.getGamepads();
+    for (var p = 0; p < pads.length; ++p) {
+      var pad = pads[p];
+      if (!pad || !pad.connected || pad.mapping !== 'standard') continue;
+      for (var b = 0; b < pad.buttons.length && b < 31; ++b)
+        if (pad.buttons[b].pressed) mask |= 1 << b;
+      if (pad.axes.length >= 2) {
+        if (pad.axes[1] < -0.5) mask |= 1 << 12;
+        if (pad.axes[1] > 0.5) mask |= 1 << 13;
+        if (pad.axes[0] < -0.5) mask |= 1 << 14;
+        if (pad.axes[0] > 0.5) mask |= 1 << 15;
+      }
+    }
+    return mask;
+  },
+
+  porpor_web_sound_load__deps: ['$PorporWeb'],
+  porpor_web_sound_load: function (handle, path) {
+    var ctx = PorporWeb.audioContext();
+    if (!ctx) return;
+    var bytes;
+    try { bytes = FS.readFile(UTF8ToString(path)); } catch (e) { return; }
+    var gap = PorporWeb.lameGap(bytes);
+    ctx.decodeAudioData(bytes.buffer.slice(bytes.byteOffset, bytes.byteOffset + bytes.byteLength)).then(function (buffer) {
+      if (gap) {
+        // 529 samples of decoder delay come on top of the encoder's.
+        var rate = buffer.sampleRate, start = (gap.delay + 529) / rate;
+        var end = buffer.duration - Math.max(0, gap.padding - 529) / rate;
+        if (end > start + 0.1) buffer.porporLoop = [start, end];
+      }
+      PorporWeb.buffers[handle] = buffer;
+      if (PorporWeb.loopHandle === handle && !PorporWeb.loopNode) PorporWeb.startLoop(handle);
+    }, function () {});
+  },
+
+  porpor_web_sound_play__deps: ['$PorporWeb'],
+  porpor_web_sound_play: function (handle, loop) {
+    var ctx = PorporWeb.audioContext();
+    if (loop) {
+      PorporWeb.stopLoop();
+      PorporWeb.loopHandle = handle;
+      PorporWeb.startLoop(handle);
+      return;
+    }
+    // An effect before the first key press would only pile up.
+    if (!ctx || ctx.state !== 'running' || !PorporWeb.buffers[handle]) return;
+    var node = ctx.createBufferSource();
+    node.buffer = PorporWeb.buffers[handle];
+    node.connect(ctx.destination);
+    var list = PorporWeb.effects[handle] || (PorporWeb.effects[handle] = []);
+    list.push(node);
+    node.onended = function () {
+      var i = list.indexOf(node);
+      if (i >= 0) list.splice(i, 1);
+    };
+    node.start();
+  },
+
+  porpor_web_sound_stop__deps: ['$PorporWeb'],
+  porpor_web_sound_stop: function (handle) {
+    if (PorporWeb.loopHandle === handle) {
+      PorporWeb.loopHandle = 0;
+      PorporWeb.stopLoop();
+    }
+    var list = PorporWeb.effects[handle] || [];
+    list.forEach(function (node) { try { node.stop(); } catch (e) {} });
+    PorporWeb.effects[handle] = [];
+  },
+
+  porpor_web_sound_playing__deps: ['$PorporWeb'],
+  porpor_web_sound_playing: function (handle) {
+    return (PorporWeb.effects[handle] || []).length > 0 ? 1 : 0;
+  },
+
+  porpor_web_sound_free_all__deps: ['$PorporWeb'],
+  porpor_web_sound_free_all: function () {
+    PorporWeb.loopHandle = 0;
+    PorporWeb.stopLoop();
+    for (var h in PorporWeb.effects) PorporWeb.effects[h].forEach(function (n) { try { n.stop(); } catch (e) {} });
+    PorporWeb.effects = {};
+    PorporWeb.buffers = {};
+  },
+
+  // Writes the save folder to IndexedDB; a save made while a sync runs is
+  // synced again right after it.
+  porpor_web_persist_files__deps: ['$PorporWeb'],
+  porpor_web_persist_files: function () {
+    if (PorporWeb.syncing) { PorporWeb.syncAgain = true; return; }
+    PorporWeb.syncing = true;
+    FS.syncfs(false, function (err) {
+      PorporWeb.syncing = false;
+      if (err) console.warn('porpor: the save could not be stored in the browser', err);
+      Module['savesSynced'] = (Module['savesSynced'] || 0) + 1;
+      if (PorporWeb.syncAgain) { PorporWeb.syncAgain = false; _porpor_web_persist_files(); }
+    });
+  },
+
+  porpor_web_ended: function () {
+    if (Module['onGameEnded']) Module['onGameEnded']();
+  },
+});

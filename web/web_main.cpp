@@ -1,0 +1,52 @@
+// The game's entry point in a browser page: data from the packaged files,
+// saves in the browser's storage, the frame loop driven by the browser. Two
+// hooks for outside checks (never used by the game): the state dump and the
+// replay language's set-up lines.
+#include <emscripten.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+
+#include "media/media.h"
+#include "media/web.h"
+#include "save/save.h"
+#include "shell/shell.h"
+#include "tools/setup_commands.h"
+#include "tools/state_dump.h"
+
+extern "C" {
+
+// The JSON of the replay tool's "state -" (valid until the next call).
+EMSCRIPTEN_KEEPALIVE const char* porpor_state_json() {
+    static char* text = nullptr;
+    static size_t size = 0;
+    std::free(text);
+    text = nullptr;
+    FILE* out = open_memstream(&text, &size);
+    if (!out) return "{}";
+    DumpStateJson(out);
+    std::fclose(out);
+    return text ? text : "{}";
+}
+
+// Runs one "set", "warp" or "give" line; 1 when it was done.
+EMSCRIPTEN_KEEPALIVE int porpor_command(const char* line) {
+    char buf[512];
+    std::snprintf(buf, sizeof buf, "%s", line ? line : "");
+    char* tok[6] = {};
+    int n = 0;
+    for (char* t = std::strtok(buf, " \t\r\n"); t && n < 6; t = std::strtok(nullptr, " \t\r\n")) tok[n++] = t;
+    return RunSetupLine(n, tok) ? 1 : 0;
+}
+
+}  // extern "C"
+
+int main() {
+    SetDataDir(kWebDataDir);
+    SetSaveDir(kWebSaveDir);
+    if (!StartUp(static_cast<uint32_t>(std::time(nullptr)))) return -1;
+    RunBrowserLoop(RunFrame, ShutDown);
+    return 0;
+}
