@@ -5,12 +5,13 @@
 
 #include "battle/battle.h"
 #include "battle/battle_internal.h"
+#include "core/heroine.h"
+#include "core/message_lines.h"
+#include "core/random.h"
+#include "core/scene.h"
 #include "events/events.h"
-#include "field/field.h"
 #include "items/items.h"
 #include "media/media.h"
-#include "shell/random.h"
-#include "shell/shell.h"
 #include "world/world.h"
 
 namespace {
@@ -105,7 +106,7 @@ void EndOfCycle() {
         } else {
             g.uiMode = 'A';
             g.battleClock = 999;
-            WriteLine(0, "どうする？");
+            SetLineFormat(0, "どうする？");
         }
         return;
     }
@@ -128,8 +129,7 @@ void Defeat() {
     LoadMap(kHomeMap, 24, 25);
     StopSound(g.media.fieldMusic);
     StopSound(g.media.dungeonMusic);
-    g.transitionWait = 200;
-    g.sceneCode = '8';
+    StartBlackWait(200);
     g.objects[0].eventState = 9;
     RunEvent(0);
 }
@@ -142,9 +142,9 @@ void BattleOver() {
     if (clock == 0) {
         ClearMessageLines();
         if (won) {
-            WriteLine(0, "%sをやっつけた", MonsterName());
+            SetLineFormat(0, "%sをやっつけた", MonsterName());
         } else if (!alive) {
-            WriteLine(0, "%sは氏んでしまった・・orz", HeroineName());
+            SetLineFormat(0, "%sは氏んでしまった・・orz", HeroineName());
         }
     }
     if (clock == s && won && g.monster.exp > 0) GiveRewards();
@@ -208,8 +208,8 @@ void StartBattle(int monsterId) {
     g.uiMode = 'A';
     ClearMessageLines();
     g.battleClock = 999;
-    WriteLine(0, "%sが現れた", MonsterName());
-    WriteLine(1, "どうする？");
+    SetLineFormat(0, "%sが現れた", MonsterName());
+    SetLineFormat(1, "どうする？");
 }
 
 void BattleFrame() {

@@ -2,18 +2,16 @@
 // spells and the message window.
 #pragma once
 
-#include "shell/state.h"
+#include "core/message_lines.h"
+#include "core/state.h"
+#include "core/status_window.h"
 
 void FieldInput();
 void DrawStatusWindow();
-// The status window (name, level, HP, MP, experience, gold) of a heroine record.
-void DrawHeroineStatus(const Combatant& h);
 void DrawFieldWindows();
-// Brings PlayTimeTotal up to date and, in UiMode 't', draws it.
+// In UiMode 't', draws the play time (brought up to date by the field frame).
 void DrawPlayTime();
 void DrawMessageWindow();
-// Writes the empty string into all six message lines.
-void ClearMessageLines();
 
 // Field spells (first step from the magic list; warp and escape also take a
 // second step from UiMode 'n' / 'r' with choiceKey set).

@@ -1,7 +1,7 @@
 // Items: the catalogue, the inventory and equipment, using items on the field.
 #pragma once
 
-#include "shell/state.h"
+#include "core/state.h"
 
 constexpr int kItemCatalogueSize = 44;
 

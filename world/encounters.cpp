@@ -2,7 +2,7 @@
 // starts and with which monster. The zones are data: the world map's zones
 // by cell, one zone per dungeon map.
 #include "battle/battle.h"
-#include "shell/random.h"
+#include "core/random.h"
 #include "world/world.h"
 
 namespace {

@@ -3,6 +3,8 @@
 // the witch's final monster, and encounter terrain rolls for a battle.
 #include <cstring>
 
+#include "core/message_lines.h"
+#include "core/scene.h"
 #include "events/events.h"
 #include "field/field.h"
 #include "items/items.h"
@@ -24,7 +26,7 @@ constexpr TileCode kSwamp = 15;
 void SayExpired(const char* text) {
     g.uiMode = 'h';
     ClearMessageLines();
-    std::strcpy(g.messageLines[0], text);
+    SetLine(0, text);
 }
 
 // Counts the repel effect down by one step. True when the step was a grace
@@ -61,8 +63,7 @@ void DieOnTheField() {
     ClearMessageLines();
     g.heroine.gold /= 2;
     LoadMap(21, 24, 25);
-    g.transitionWait = 200;
-    g.sceneCode = '8';
+    StartBlackWait(200);
     g.objects[kMother].eventState = kMotherAfterSwampDeath;
     RunEvent(kMother);
 }

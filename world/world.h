@@ -2,7 +2,7 @@
 // effects of each step, the map objects and random encounters.
 #pragma once
 
-#include "shell/state.h"
+#include "core/state.h"
 
 constexpr int kMapCount = 26;
 constexpr i8 kRemovedMap = 99;
