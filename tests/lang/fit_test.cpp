@@ -16,7 +16,7 @@
 #include "battle/battle.h"
 #include "lang/lang.h"
 #include "media/media.h"
-#include "shell/state.h"
+#include "core/state.h"
 
 namespace {
 
