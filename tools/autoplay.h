@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "shell/state.h"
+#include "core/state.h"
 
 // What one run counts and where it stands.
 struct AutoRun {
