@@ -9,8 +9,9 @@ set -e
 # music (fluidsynth with its sound font, lame).
 PACKAGES="build-essential cmake pkg-config libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev libfontconfig-dev fonts-ipafont-gothic librsvg2-bin imagemagick fluidsynth timgm6mb-soundfont lame python3"
 # Tests: GoogleTest; Xvfb, xdotool and a window manager for the real window;
-# the desktop entry, AppStream, man page and package checks; clang for the fuzzer.
-TEST_PACKAGES="libgtest-dev googletest xvfb xauth xdotool evilwm desktop-file-utils appstream groff-base dpkg-dev lintian clang"
+# the desktop entry, AppStream, man page and package checks; the catalogue
+# check (gettext); clang for the fuzzer.
+TEST_PACKAGES="libgtest-dev googletest xvfb xauth xdotool evilwm desktop-file-utils appstream groff-base dpkg-dev lintian gettext clang"
 case "${1:-}" in
   "") ;;
   --test) PACKAGES="$PACKAGES $TEST_PACKAGES" ;;
