@@ -2,7 +2,7 @@
 // status effects, rewards and levels.
 #pragma once
 
-#include "shell/state.h"
+#include "core/state.h"
 
 void StartBattle(int monsterId);
 void BattleFrame();

@@ -1,9 +1,6 @@
 // The step rules shared by every battle action (which step runs at the
-// current clock, ending and jumping), the message-line writer, and the small
-// record operations both sides use.
-#include <cstdarg>
-#include <cstdio>
-
+// current clock, ending and jumping) and the small record operations both
+// sides use.
 #include "battle/battle_internal.h"
 #include "media/media.h"
 
@@ -20,14 +17,6 @@ int ActionStep() {
 void EndAction() { g.battleClock = static_cast<i16>(999 - MessageSpeedFrames()); }
 
 void JumpToStep(int k) { g.battleClock = static_cast<i16>((k - 1) * MessageSpeedFrames() + 1); }
-
-void WriteLine(int n, const char* format, ...) {
-    if (n < 0 || n >= kMessageLineCount) return;
-    va_list args;
-    va_start(args, format);
-    std::vsnprintf(g.messageLines[n], kMessageLineBytes, format, args);
-    va_end(args);
-}
 
 const char* HeroineName() { return g.heroineInBattle.name; }
 const char* MonsterName() { return g.monster.name; }

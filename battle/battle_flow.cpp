@@ -5,22 +5,19 @@
 
 #include "battle/battle.h"
 #include "battle/battle_internal.h"
-#include "events/events.h"
-#include "field/field.h"
+#include "core/heroine.h"
+#include "core/message_lines.h"
+#include "core/random.h"
+#include "events/outcomes.h"
 #include "items/items.h"
 #include "media/media.h"
-#include "shell/random.h"
-#include "shell/shell.h"
-#include "world/world.h"
 
 namespace {
 
-// Story monsters whose outcome the story reads, and the objects it lives in.
+// Monsters whose battle ends differently: the witch's spell is undone, the
+// final monster's track is put back.
 constexpr const char* kWitchName = "魔女へケティ";
 constexpr const char* kLastBossName = "ポルポルポルダ";
-constexpr const char* kGodName = "神様";
-constexpr int kWitchObject = 46;
-constexpr int kGodObject = 47;
 constexpr int kHomeMap = 21;
 
 // The clock value at which a phase hands over to the next.
@@ -105,7 +102,7 @@ void EndOfCycle() {
         } else {
             g.uiMode = 'A';
             g.battleClock = 999;
-            WriteLine(0, "どうする？");
+            SetLineFormat(0, "どうする？");
         }
         return;
     }
@@ -120,18 +117,10 @@ void EndOfCycle() {
     if (g.uiMode == '0') ++g.battleClock;
 }
 
+// The home village's music rule silences the field and dungeon tracks.
 void Defeat() {
-    const i32 gold = g.heroineInBattle.gold;
     LeaveBattle();
-    g.heroine.hp = 1;
-    g.heroine.gold = gold / 2;
-    LoadMap(kHomeMap, 24, 25);
-    StopSound(g.media.fieldMusic);
-    StopSound(g.media.dungeonMusic);
-    g.transitionWait = 200;
-    g.sceneCode = '8';
-    g.objects[0].eventState = 9;
-    RunEvent(0);
+    SendHeroineHome(kMotherAfterDefeat);
 }
 
 void BattleOver() {
@@ -142,9 +131,9 @@ void BattleOver() {
     if (clock == 0) {
         ClearMessageLines();
         if (won) {
-            WriteLine(0, "%sをやっつけた", MonsterName());
+            SetLineFormat(0, "%sをやっつけた", MonsterName());
         } else if (!alive) {
-            WriteLine(0, "%sは氏んでしまった・・orz", HeroineName());
+            SetLineFormat(0, "%sは氏んでしまった・・orz", HeroineName());
         }
     }
     if (clock == s && won && g.monster.exp > 0) GiveRewards();
@@ -208,8 +197,8 @@ void StartBattle(int monsterId) {
     g.uiMode = 'A';
     ClearMessageLines();
     g.battleClock = 999;
-    WriteLine(0, "%sが現れた", MonsterName());
-    WriteLine(1, "どうする？");
+    SetLineFormat(0, "%sが現れた", MonsterName());
+    SetLineFormat(1, "どうする？");
 }
 
 void BattleFrame() {
@@ -244,29 +233,19 @@ void LeaveBattle() {
     if (g.monsterPicture != g.media.heroineImage) DeleteImage(g.monsterPicture, 0);
 
     const bool won = g.heroineInBattle.hp != 0;
+    StoryAfterBattle(g.monster.name, won);
     const bool witch = MonsterIs(kWitchName);
     if (witch) {
         // Her spell lowers attack and defence for good; they come back here.
         g.heroineInBattle.attack = g.heroine.attack;
         g.heroineInBattle.defence = g.heroine.defence;
-        if (won) {
-            g.objects[kWitchObject].eventState = 2;
-        } else {
-            g.objects[kWitchObject].eventState = 0;
-            g.objects[kWitchObject].map = 20;
-        }
     } else if (MonsterIs(kLastBossName)) {
         if (won) {
-            g.objects[kWitchObject].eventState = 9;
             StopSound(g.media.dungeonMusic);
         } else {
-            g.objects[kWitchObject].eventState = 0;
-            g.objects[kWitchObject].map = 20;
             // The story swapped in the final battle's track; bring back ours.
             g.media.battleMusic = LoadSound("oto/teki.mp3", 3);
         }
-    } else if (MonsterIs(kGodName)) {
-        g.objects[kGodObject].eventState = won ? 3 : 1;
     }
 
     g.heroine = g.heroineInBattle;

@@ -3,10 +3,11 @@
 // whether an equipped weapon's special comes instead of the plain attack.
 #include "battle/battle.h"
 #include "battle/battle_internal.h"
-#include "field/field.h"
+#include "core/message_lines.h"
+#include "core/random.h"
+#include "core/status_window.h"
 #include "items/items.h"
 #include "media/media.h"
-#include "shell/random.h"
 
 namespace {
 

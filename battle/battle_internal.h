@@ -4,7 +4,8 @@
 // resistance roll, direct damage, physical hit, hit sound).
 #pragma once
 
-#include "shell/state.h"
+#include "core/message_lines.h"
+#include "core/state.h"
 
 // Battle codes with names, compared in more than one place.
 constexpr int kHeroineAttack = 0;
@@ -40,10 +41,8 @@ void EndAction();
 // Jumps to step k: the steps in between are passed over.
 void JumpToStep(int k);
 
-// ---- Message lines -------------------------------------------------------
+// ---- Names in the message lines ------------------------------------------
 
-// printf into message line n (0..5), cut at 49 bytes.
-void WriteLine(int n, const char* format, ...) __attribute__((format(printf, 2, 3)));
 const char* HeroineName();
 const char* MonsterName();
 

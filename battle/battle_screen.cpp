@@ -2,8 +2,9 @@
 // spell list, item list), the message window, the monster picture with its
 // blink, and the scouter's monster window.
 #include "battle/battle.h"
-#include "field/field.h"
 #include "battle/battle_internal.h"
+#include "core/message_lines.h"
+#include "core/status_window.h"
 #include "items/items.h"
 #include "media/media.h"
 

@@ -2,7 +2,7 @@
 // test (one level per victory at most) and the growth messages of phase 'L'.
 #include "battle/battle.h"
 #include "battle/battle_internal.h"
-#include "shell/random.h"
+#include "core/random.h"
 
 namespace {
 
@@ -58,8 +58,8 @@ void GiveRewards() {
     Combatant& h = g.heroineInBattle;
     h.exp = Capped(h.exp + g.monster.exp);
     h.gold = Capped(h.gold + g.monster.gold);
-    WriteLine(1, "%dの経験値を獲得", g.monster.exp);
-    WriteLine(2, "%dゴールドを手に入れた", g.monster.gold);
+    SetLineFormat(1, "%dの経験値を獲得", g.monster.exp);
+    SetLineFormat(2, "%dゴールドを手に入れた", g.monster.gold);
 }
 
 bool CheckLevelUp() {
@@ -67,7 +67,7 @@ bool CheckLevelUp() {
     const int next = h.level + 1;
     if (next < 2 || next > kMaxLevel || h.exp < kLevelExp[next]) return false;
     h.level = static_cast<i8>(next);
-    WriteLine(3, kLevelUpLines[next], h.name);
+    SetLineFormat(3, kLevelUpLines[next], h.name);
     return true;
 }
 
@@ -78,25 +78,25 @@ void GrowthMessages() {
     if (clock == 1) {
         const int n = Rand() % 3 + 4;
         h.maxHp = static_cast<i16>(h.maxHp + n);
-        WriteLine(0, "最大ＨＰが%d上がった", n);
+        SetLineFormat(0, "最大ＨＰが%d上がった", n);
     }
     if (clock == s) {
         const int n = Rand() % 3 + 4;
         h.maxMp = static_cast<i16>(h.maxMp + n);
-        WriteLine(1, "最大ＭＰが%d上がった", n);
+        SetLineFormat(1, "最大ＭＰが%d上がった", n);
     }
     if (clock == 2 * s) {
         const int n = Rand() % 3 + 2;
         h.attack = static_cast<u8>(h.attack + n);
-        WriteLine(2, "ちからが%d上がった", n);
+        SetLineFormat(2, "ちからが%d上がった", n);
     }
     if (clock == 3 * s) {
         const int n = Rand() % 3 + 2;
         h.defence = static_cast<u8>(h.defence + n);
-        WriteLine(3, "まもりが%d上がった", n);
+        SetLineFormat(3, "まもりが%d上がった", n);
     }
     if (clock == 4 * s) {
-        if (const char* spell = SpellLearnt(h.level)) WriteLine(4, "%s", spell);
+        if (const char* spell = SpellLearnt(h.level)) SetLineFormat(4, "%s", spell);
     }
     if (clock == 7 * s) {
         LeaveBattle();

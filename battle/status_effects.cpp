@@ -3,8 +3,8 @@
 // monster's half, each announcing the effects that run out.
 #include "battle/battle.h"
 #include "battle/battle_internal.h"
+#include "core/random.h"
 #include "items/items.h"
-#include "shell/random.h"
 
 namespace {
 
@@ -31,7 +31,7 @@ int CountDown(Combatant& c) {
         i8& counter = c.effects[row.effect];
         if (counter <= 0) continue;
         --counter;
-        if (counter == 0) WriteLine(n++, row.message, c.name);
+        if (counter == 0) SetLineFormat(n++, row.message, c.name);
     }
     return n;
 }

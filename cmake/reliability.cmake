@@ -29,7 +29,7 @@ if(PORPOR_FUZZ)
     # built as it is.
     find_package(Python3 REQUIRED COMPONENTS Interpreter)
     set(porpor_cp932_root ${CMAKE_BINARY_DIR}/cp932)
-    set(porpor_cp932_dirs shell world field items events battle save)
+    set(porpor_cp932_dirs core shell world field items events battle save)
     set(porpor_cp932_convert ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/fuzz/cp932_sources.py
         ${CMAKE_SOURCE_DIR} ${porpor_cp932_root} ${porpor_cp932_dirs})
     execute_process(COMMAND ${porpor_cp932_convert} COMMAND_ERROR_IS_FATAL ANY)

@@ -7,7 +7,6 @@
 
 #include "events/event_pages.h"
 #include "events/events.h"
-#include "field/field.h"
 
 namespace {
 
@@ -60,9 +59,6 @@ constexpr EventGroup kEventGroups[] = {
     {.first = 100, .last = 108, .run = RunDoor, .stateOwner = kOwnState},
 };
 
-// True for the first byte of a two-byte Shift-JIS character.
-bool IsLeadByte(unsigned char c) { return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC); }
-
 }  // namespace
 
 void RunEvent(int n) {
@@ -76,33 +72,6 @@ void RunEvent(int n) {
         group.run(owner);
         return;
     }
-}
-
-void SetLine(int k, const char* text) {
-    if (k < 0 || k >= kMessageLineCount) return;
-    char* line = g.messageLines[k];
-    int n = 0;
-    while (text[n] != '\0') {
-        int width = IsLeadByte(static_cast<unsigned char>(text[n])) && text[n + 1] != '\0' ? 2 : 1;
-        if (n + width > kMessageLineBytes - 1) break;
-        n += width;
-    }
-    std::memcpy(line, text, n);
-    line[n] = '\0';
-}
-
-void SetPage(std::initializer_list<const char*> lines) {
-    int k = 0;
-    for (const char* text : lines) SetLine(k++, text);
-}
-
-void SetLineFormat(int k, const char* format, ...) {
-    char buffer[128];
-    va_list args;
-    va_start(args, format);
-    std::vsnprintf(buffer, sizeof buffer, format, args);
-    va_end(args);
-    SetLine(k, buffer);
 }
 
 void AddGold(int amount) {

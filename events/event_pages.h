@@ -3,9 +3,8 @@
 // indices, and the handlers the dispatch table points at.
 #pragma once
 
-#include <initializer_list>
-
-#include "shell/state.h"
+#include "core/message_lines.h"
+#include "core/state.h"
 
 // Map objects the events refer to by number.
 constexpr int kMother = 0;
@@ -34,13 +33,6 @@ constexpr int kWitchMap = 20;
 
 // Letters of list rows 0..11, upper case as drawn.
 constexpr char kListLetters[] = "ZXCVBASDFGQW";
-
-// Writes text into message line k (cut at 49 bytes, never mid-character).
-void SetLine(int k, const char* text);
-// Fills lines 0, 1, 2 ... in order; "" leaves a line empty.
-void SetPage(std::initializer_list<const char*> lines);
-// printf into message line k.
-void SetLineFormat(int k, const char* format, ...) __attribute__((format(printf, 2, 3)));
 
 // Adds gold to the heroine, capped at 60000.
 void AddGold(int amount);

@@ -2,7 +2,7 @@
 // services, chests and doors, the story, storage, food shop and coin king.
 #pragma once
 
-#include "shell/state.h"
+#include "core/state.h"
 
 // Runs one page of event n (0..108).
 void RunEvent(int n);

@@ -3,6 +3,7 @@
 // Stock, greetings and inn texts are tables below.
 #include <cstdio>
 
+#include "core/scene.h"
 #include "events/event_pages.h"
 #include "events/events.h"
 #include "items/items.h"
@@ -189,8 +190,7 @@ void RunInn(int n) {
         case 3:
             // The night passes in the black transition wait; the morning page
             // shows when the field returns.
-            g.sceneCode = '8';
-            g.transitionWait = kInnNightFrames;
+            StartBlackWait(kInnNightFrames);
             g.heroine.hp = g.heroine.maxHp;
             g.heroine.mp = g.heroine.maxMp;
             g.heroine.gold -= inn->price;

@@ -3,11 +3,11 @@
 // is used, and the coin king who trades small coins for accessories.
 #include <cstdio>
 
+#include "core/random.h"
 #include "events/event_pages.h"
 #include "events/events.h"
 #include "items/items.h"
 #include "media/media.h"
-#include "shell/random.h"
 
 namespace {
 

@@ -1,19 +1,27 @@
-// Field play: walking and the field commands, the field windows, the field
-// spells and the message window.
+// Field play: walking and the field commands, what a step and the examine
+// key do, the field windows, the field spells and the message window.
 #pragma once
 
-#include "shell/state.h"
+#include "core/message_lines.h"
+#include "core/state.h"
+#include "core/status_window.h"
 
 void FieldInput();
+// Runs the event of every object of the current map on the heroine's
+// neighbour cell in direction 'u', 'd', 'l' or 'r'.
+void ExamineObjects(char direction);
+// Runs the effects of the cell the heroine has just stepped onto.
+void StepEffects();
+// Rolls for a random encounter at rate percent after the repel tests.
+void TryEncounter(int rate);
 void DrawStatusWindow();
-// The status window (name, level, HP, MP, experience, gold) of a heroine record.
-void DrawHeroineStatus(const Combatant& h);
 void DrawFieldWindows();
-// Brings PlayTimeTotal up to date and, in UiMode 't', draws it.
+// In UiMode 't', draws the play time (brought up to date by the field frame).
 void DrawPlayTime();
 void DrawMessageWindow();
-// Writes the empty string into all six message lines.
-void ClearMessageLines();
+
+// Uses an item (21..43) from the field's item page.
+void UseItem(int id);
 
 // Field spells (first step from the magic list; warp and escape also take a
 // second step from UiMode 'n' / 'r' with choiceKey set).

@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "core/random.h"
 #include "field/field.h"
-#include "shell/random.h"
 #include "world/world.h"
 
 namespace {
@@ -14,13 +14,11 @@ namespace {
 void Say(const char* text) {
     g.uiMode = 'h';
     ClearMessageLines();
-    std::snprintf(g.messageLines[0], kMessageLineBytes, "%s", text);
+    SetLine(0, text);
 }
 
 void SayNoMp() { Say("しかし、MPが足りない・・（´・ω・`）"); }
 void SayForbidden() { Say("この魔法はここでは使えない。"); }
-
-void SetLine(int k, const char* text) { std::snprintf(g.messageLines[k], kMessageLineBytes, "%s", text); }
 
 // Warp destinations: answer letter, map, cell.
 struct WarpTarget {

@@ -1,6 +1,7 @@
 // The right-hand column of the field screen: the status window, always
 // shown, and below it the window of the current UiMode (command list, magic
 // list, item list, status details, config) or the message window.
+#include "core/play_clock.h"
 #include "events/events.h"
 #include "field/field.h"
 #include "media/media.h"
@@ -123,15 +124,6 @@ void DrawConfigWindow() {
 
 void DrawStatusWindow() { DrawHeroineStatus(g.heroine); }
 
-void DrawHeroineStatus(const Combatant& h) {
-    DrawRect(485, 10, 636, 135, kWhite, 0);
-    DrawTextFormat(490, 20, kWhite, "%s(LV:%2d)", h.name, h.level);
-    DrawTextFormat(490, 40, kWhite, "HP:%3d/%3d", h.hp, h.maxHp);
-    DrawTextFormat(490, 60, kWhite, "MP:%3d/%3d", h.mp, h.maxMp);
-    DrawTextFormat(490, 90, kWhite, "経験値　:%5d", h.exp);
-    DrawTextFormat(490, 110, kWhite, "ゴールド:%5d G", h.gold);
-}
-
 void DrawFieldWindows() {
     DrawRect(485, 145, 636, 477, kWhite, 0);
     switch (g.uiMode) {
@@ -154,13 +146,10 @@ void DrawFieldWindows() {
 }
 
 void DrawPlayTime() {
-    constexpr u32 kClockLimit = 360000000u;  // 100 hours
-    PlayClock& clock = g.playClock;
-    if (clock.playTimeTotal < kClockLimit)
-        clock.playTimeTotal = GetTickMs(0) - clock.playStartTick + clock.playTimeCarried;
+    const PlayClock& clock = g.playClock;
     // From 100 hours on the clock stops and shows its last full value.
     u32 hours = 99, minutes = 59, seconds = 59;
-    if (clock.playTimeTotal < kClockLimit) {
+    if (clock.playTimeTotal < kPlayClockLimit) {
         hours = clock.playTimeTotal / 3600000u;
         minutes = (clock.playTimeTotal / 60000u) % 60;
         seconds = (clock.playTimeTotal / 1000u) % 60;

@@ -1,11 +1,7 @@
-// The six message lines and the window at the bottom left that shows them.
-// Operations write whole lines by number; nothing wraps or scrolls.
+// The field's message window at the bottom left, which shows the six
+// message lines.
 #include "field/field.h"
 #include "media/media.h"
-
-void ClearMessageLines() {
-    for (auto& line : g.messageLines) line[0] = '\0';
-}
 
 void DrawMessageWindow() {
     DrawRect(35, 275, 445, 475, kWhite, 1);

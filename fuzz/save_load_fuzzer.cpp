@@ -9,12 +9,12 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "core/random.h"
+#include "core/state.h"
 #include "media/media.h"
 #include "save/save.h"
 #include "save/save_record.h"
-#include "shell/random.h"
 #include "shell/shell.h"
-#include "shell/state.h"
 
 namespace {
 
@@ -69,10 +69,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     SetDataDir(PORPOR_DATA_DIR);
     if (InitMediaLibrary() != 0) Fail("the media kit did not start");
     SetDrawingEnabled(false);
-    ResetGameState();
-    SeedRandom(1);
-    LoadResources();
-    NewGame();
+    ResetGame(1);
     // The save folder in memory: one file rewritten per input.
     char dir[] = "/dev/shm/porpor-fuzz-XXXXXX";
     char fallback[] = "/tmp/porpor-fuzz-XXXXXX";

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <utility>
 
-#include "field/field.h"
+#include "core/message_lines.h"
 #include "items/items.h"
 
 namespace {
@@ -23,20 +23,15 @@ void MoveToFront(int k, int to) {
     g.inventory[to] = item;
 }
 
-void SayLine0(const char* format, const char* name) {
-    std::snprintf(g.messageLines[0], kMessageLineBytes, format, name);
-}
-
 }  // namespace
 
 void AddItem(int id, char mode) {
     const ItemRecord& item = CatalogueItem(id);
     if (mode == 'b') {
         g.uiMode = 'h';
-        SayLine0("「%s をゲットやよ～！」", item.name);
+        SetLineFormat(0, "「%s をゲットやよ～！」", item.name);
     } else if (mode == 's') {
-        std::snprintf(g.messageLines[0], kMessageLineBytes, "%s", "ありがとうございます。");
-        std::snprintf(g.messageLines[1], kMessageLineBytes, "%s", "他にもまだ買いますか？");
+        SetPage({"ありがとうございます。", "他にもまだ買いますか？"});
         g.heroine.gold -= item.price;
     } else if (mode != 'a') {
         return;
@@ -63,7 +58,7 @@ void SortInventory() {
 
 void Equip(int k) {
     g.uiMode = 'h';
-    SayLine0("ころみんは%sを装備した", g.inventory[k].name);
+    SetLineFormat(0, "ころみんは%sを装備した", g.inventory[k].name);
     const int id = g.inventory[k].id;
     if (IsWeapon(id)) {
         MoveToFront(k, 0);
@@ -85,7 +80,7 @@ void Unequip(int k) {
         if ((k == 0 && !WeaponFlag() && ArmourFlag()) || (k == 1 && WeaponFlag() && ArmourFlag())) ArmourFlag() = 0;
     }
     g.uiMode = 'h';
-    SayLine0("ころみんは%sの装備をはずした", g.inventory[k].name);
+    SetLineFormat(0, "ころみんは%sの装備をはずした", g.inventory[k].name);
     RemoveSlot(k);
     AddItem(id, 'a');
 }
@@ -95,13 +90,13 @@ void DiscardItem(int k) {
     const bool weapon = WeaponFlag() != 0;
     const bool armour = ArmourFlag() != 0;
     if (item.price == 0) {
-        SayLine0("%sは捨てたくないんやよ～", item.name);
+        SetLineFormat(0, "%sは捨てたくないんやよ～", item.name);
     } else if (item.id <= 10 && k == 0 && weapon) {
-        SayLine0("%s", "装備中の武器は捨てられないやよ");
+        SetLineFormat(0, "%s", "装備中の武器は捨てられないやよ");
     } else if (item.id <= 20 && ((k == 0 && !weapon && armour) || (k == 1 && weapon && armour))) {
-        SayLine0("%s", "装備中の防具は捨てられないやよ");
+        SetLineFormat(0, "%s", "装備中の防具は捨てられないやよ");
     } else {
-        SayLine0("%sを捨てたやよ", item.name);
+        SetLineFormat(0, "%sを捨てたやよ", item.name);
         RemoveSlot(k);
     }
 }

@@ -3,7 +3,7 @@
 // their headings and notes, and the item page the item list opens.
 #include <cstdio>
 
-#include "field/field.h"
+#include "core/message_lines.h"
 #include "items/items.h"
 
 namespace {
@@ -114,14 +114,14 @@ void OpenItemPage(int slot) {
     g.uiMode = 'i';
 
     const ItemCategory* category = CategoryOf(item.id);
-    std::snprintf(g.messageLines[0], kMessageLineBytes, "%s%s", item.name, category ? category->heading : "");
-    if (category && category->note) std::snprintf(g.messageLines[2], kMessageLineBytes, "%s", category->note);
-    if (const char* d = Entry(item.id).description) std::snprintf(g.messageLines[1], kMessageLineBytes, "%s", d);
+    SetLineFormat(0, "%s%s", item.name, category ? category->heading : "");
+    if (category && category->note) SetLine(2, category->note);
+    if (const char* d = Entry(item.id).description) SetLine(1, d);
 
     const char* action = item.id >= 21       ? "　　　Z ： 使う"
                          : SlotIsEquipped(slot) ? "　　　Z ： はずす"
                                                 : "　　　Z ： 装備する";
-    std::snprintf(g.messageLines[3], kMessageLineBytes, "%s", action);
-    std::snprintf(g.messageLines[4], kMessageLineBytes, "%s", "　　　X ： 捨てる");
-    std::snprintf(g.messageLines[5], kMessageLineBytes, "%s", "     　　　　　【(SPACE)：キャンセル】");
+    SetLine(3, action);
+    SetLine(4, "　　　X ： 捨てる");
+    SetLine(5, "     　　　　　【(SPACE)：キャンセル】");
 }

@@ -1,7 +1,7 @@
 // The saved game: a scrambled text record in YAYO/55.poru.
 #pragma once
 
-#include "shell/state.h"
+#include "core/state.h"
 
 void SaveGame();
 // 1 when the save was read and accepted, else 0.

@@ -11,7 +11,8 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "field/field.h"
+#include "core/message_lines.h"
+#include "core/play_clock.h"
 #include "items/items.h"
 #include "media/media.h"
 #include "save/save.h"
@@ -82,7 +83,7 @@ bool WriteSaveFile(const char* scrambled, size_t len) {
 
 void FailPage() {
     g.uiMode = 'h';
-    std::snprintf(g.messageLines[0], kMessageLineBytes, "%s", kFailLine);
+    SetLine(0, kFailLine);
 }
 
 }  // namespace
@@ -92,7 +93,7 @@ void SetSaveFaultStep(SaveStep step) { faultStep = static_cast<int>(step); }
 void SaveGame() {
     u8& saves = g.heroine.tail[kTailSaveCount];
     if (g.currentMap == 21 && saves < 99) ++saves;
-    DrawPlayTime();
+    UpdatePlayClock();
     char plain[kMaxRecordBytes];
     size_t len = WritePlainRecord(plain, sizeof plain);
     char scrambled[kMaxRecordBytes];
@@ -103,8 +104,7 @@ void SaveGame() {
     }
     if (g.currentMap == 21) {
         g.uiMode = 'h';
-        std::snprintf(g.messageLines[0], kMessageLineBytes, "＜お母さん＞");
-        std::snprintf(g.messageLines[1], kMessageLineBytes, "セーブしといたやよ～");
+        SetPage({"＜お母さん＞", "セーブしといたやよ～"});
     }
 }
 

@@ -4,7 +4,7 @@
 
 #include <cstddef>
 
-#include "shell/state.h"
+#include "core/state.h"
 
 constexpr size_t kMaxRecordBytes = 4096;
 

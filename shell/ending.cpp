@@ -3,6 +3,7 @@
 // unlocks the post-ending events and saves the game.
 #include <cstring>
 
+#include "core/play_clock.h"
 #include "media/media.h"
 #include "save/save.h"
 #include "shell/shell.h"
@@ -92,7 +93,7 @@ void ComputeResults(Results* r) {
 void EndingRoll() {
     if (!g.endingStarted) {
         g.endingStarted = 1;
-        g.playClock.playTimeTotal = GetTickMs(0) - g.playClock.playStartTick + g.playClock.playTimeCarried;
+        g.playClock.playTimeTotal = PlayTimeNow();
         DeleteAllSounds(0);
         DeleteAllImages(0);
         g.monsterPicture = -1;

@@ -3,9 +3,10 @@
 #include <cstdio>
 
 #include "battle/battle.h"
+#include "core/play_clock.h"
+#include "core/scene.h"
 #include "field/field.h"
 #include "media/media.h"
-#include "shell/random.h"
 #include "shell/shell.h"
 #include "world/world.h"
 
@@ -14,6 +15,8 @@ namespace {
 void FieldFrame() {
     DrawMapView();
     DrawStatusWindow();
+    // The status page shows the running play clock.
+    if (g.uiMode == 't') UpdatePlayClock();
     DrawFieldWindows();
     FieldInput();
 }
@@ -25,9 +28,7 @@ bool StartUp(uint32_t seed) {
     ChangeWindowMode(1);
     SetWindowTitle("ポルポルクエスト");
     if (InitMediaLibrary() == -1) return false;
-    SeedRandom(seed);
-    LoadResources();
-    NewGame();
+    ResetGame(seed);
     SetFontSize(16);
     SetDrawTarget(-2);
     return true;
@@ -50,9 +51,3 @@ bool RunFrame() {
 }
 
 void ShutDown() { EndMediaLibrary(); }
-
-void TransitionStep() {
-    g.sceneCode = '8';
-    --g.transitionWait;
-    if (g.transitionWait == 0) g.sceneCode = '1';
-}

@@ -1,6 +1,8 @@
 // Start-up loading of every picture and sound, and the state of a new game.
 #include <cstring>
 
+#include "core/heroine.h"
+#include "core/random.h"
 #include "media/media.h"
 #include "shell/shell.h"
 #include "world/world.h"
@@ -45,13 +47,6 @@ void LoadResources() {
     m.monsterHitSound = LoadSound("oto/hitT.mp3", 3);
 }
 
-void ClearEffects() { std::memset(g.heroine.effects, 0, sizeof g.heroine.effects); }
-
-void ResetResist() {
-    static constexpr i8 kStartResist[5] = {4, 3, 3, 2, 4};
-    std::memcpy(g.heroine.resist, kStartResist, sizeof kStartResist);
-}
-
 void NewGame() {
     Combatant& h = g.heroine;
     std::memset(h.name, 0, sizeof h.name);
@@ -70,4 +65,14 @@ void NewGame() {
     ResetResist();
     LoadMap(21, 28, 29);
     g.sceneCode = '0';
+}
+
+void ResetGame(uint32_t seed) {
+    // The state reset alone would forget the kit's handles, not free them.
+    DeleteAllImages(0);
+    DeleteAllSounds(0);
+    ResetGameState();
+    SeedRandom(seed);
+    LoadResources();
+    NewGame();
 }

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "shell/state.h"
+#include "core/state.h"
 
 // Start-up: window, random seed, resources, new game. False when the media
 // kit cannot be initialised.
@@ -16,15 +16,18 @@ void ShutDown();
 // Scene handlers.
 void TitleScreen();
 void TitleKeys();
-void TransitionStep();
 void EndingRoll();
 void ResultsScreen();
+
+// Back to what start-up leaves before the first frame: every loaded picture
+// and sound freed, the state reset, the generator seeded, the resources
+// loaded afresh and a new game set up. The game, the tests and the tools
+// all start a game through this.
+void ResetGame(uint32_t seed);
 
 // Resources and a new game.
 void LoadResources();
 void NewGame();
-void ClearEffects();
-void ResetResist();
 
 // The ending's results, computed from the counters (also used by tests).
 void ComputeResults(Results* out);

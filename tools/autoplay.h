@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "shell/state.h"
+#include "core/state.h"
 
 // Maps where the bosses stand: the god at the top of the tower, the witch
 // and the final monster in her hall.

@@ -11,10 +11,10 @@
 #include <cstring>
 #include <string>
 
+#include "core/random.h"
 #include "items/items.h"
 #include "media/media.h"
 #include "save/save.h"
-#include "shell/random.h"
 #include "shell/shell.h"
 #include "world/world.h"
 
@@ -180,12 +180,7 @@ const char* BrokenInvariant() {
 
 SoakResult RunSoak(uint32_t seed, uint64_t frames) {
     SoakResult r{true, 0, "", 0, 0, 0, ""};
-    DeleteAllImages(0);
-    DeleteAllSounds(0);
-    ResetGameState();
-    SeedRandom(seed);
-    LoadResources();
-    NewGame();
+    ResetGame(seed);
     SetDrawingEnabled(false);
     SetFramePacing(false);
     KeyDice dice{seed * 2654435761u + 0x9E3779B9u};

@@ -7,9 +7,9 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "core/state.h"
 #include "items/items.h"
 #include "media/media.h"
-#include "shell/state.h"
 
 namespace {
 

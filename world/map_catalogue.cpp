@@ -2,8 +2,8 @@
 // which copies a built-in map into the MapBuffer and places the heroine.
 #include "world/map_catalogue.h"
 
+#include "core/scene.h"
 #include "media/media.h"
-#include "shell/shell.h"
 #include "world/world.h"
 
 using enum MapMusic;
@@ -86,7 +86,8 @@ void SwitchMusic(MapMusic music) {
 }  // namespace
 
 void LoadMap(i8 mapId, i8 x, i8 y) {
-    g.transitionWait = 30;
+    // The black wait starts with this frame.
+    StartBlackWait(30);
     TransitionStep();
     g.currentMap = mapId;
     g.heroineX = x;

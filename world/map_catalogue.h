@@ -2,7 +2,7 @@
 // link and object tables as data, shared by the game, the tools and tests.
 #pragma once
 
-#include "shell/state.h"
+#include "core/state.h"
 #include "world/map_data.h"
 
 // What loading a map does to the music.

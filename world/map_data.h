@@ -2,7 +2,7 @@
 // south. The legend below is shared by every map.
 #pragma once
 
-#include "shell/state.h"
+#include "core/state.h"
 
 //  char  code  tile
 //  '.'    0    black filler (link back out in some maps)

@@ -1,5 +1,6 @@
 // The field windows on the screen: the yellow equipped entries of the item
 // list, and the play clock that stops at 100 hours.
+#include "core/play_clock.h"
 #include "field/field.h"
 #include "items/items.h"
 #include "media/media.h"
@@ -44,13 +45,13 @@ TEST_F(FieldWindowTest, PlayClockStopsAtOneHundredHours) {
     g.uiMode = 't';
     g.playClock.playStartTick = GetTickMs(0);
     g.playClock.playTimeCarried = 3723000;  // 1:02:03
-    DrawPlayTime();
+    UpdatePlayClock();
     EXPECT_GE(g.playClock.playTimeTotal, 3723000u);
     EXPECT_LT(g.playClock.playTimeTotal, 3724000u);
 
     g.playClock.playTimeTotal = 360000000u;
     g.playClock.playTimeCarried = 400000000u;
-    DrawPlayTime();
+    UpdatePlayClock();
     EXPECT_EQ(g.playClock.playTimeTotal, 360000000u);
 }
 

@@ -2,9 +2,9 @@
 // what is used up, the towel's night, the flute and the legendary items.
 #include <vector>
 
+#include "core/random.h"
 #include "field/field.h"
 #include "items/items.h"
-#include "shell/random.h"
 #include "tests/support/game_fixture.h"
 #include "world/world.h"
 

@@ -9,20 +9,15 @@
 #include <unistd.h>
 #include <string>
 
+#include "core/random.h"
+#include "core/state.h"
 #include "media/media.h"
 #include "save/save.h"
-#include "shell/random.h"
 #include "shell/shell.h"
-#include "shell/state.h"
 
 // A fresh process state: what start-up leaves before the first frame.
 inline void FreshGame(uint32_t seed = 1) {
-    DeleteAllImages(0);
-    DeleteAllSounds(0);
-    ResetGameState();
-    SeedRandom(seed);
-    LoadResources();
-    NewGame();
+    ResetGame(seed);
 }
 
 // Holds exactly these keys (DirectInput codes) from the next frame on.

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/state.h"
+#include "core/state.h"
 #include "world/map_catalogue.h"
 #include "world/world.h"
 

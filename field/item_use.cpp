@@ -3,18 +3,16 @@
 // monster, keys that do nothing here, and the legendary singing items.
 #include <cstdio>
 
+#include "core/message_lines.h"
+#include "core/random.h"
+#include "core/scene.h"
 #include "field/field.h"
 #include "items/items.h"
-#include "shell/random.h"
 #include "world/world.h"
 
 namespace {
 
 constexpr int kFoodShop = 23;  // its eventState 4 means sold out
-
-void SetLine(int k, const char* text) { std::snprintf(g.messageLines[k], kMessageLineBytes, "%s", text); }
-
-void SetLineNumber(int k, const char* format, int n) { std::snprintf(g.messageLines[k], kMessageLineBytes, format, n); }
 
 i16 AtMost(int value, int limit) { return static_cast<i16>(value > limit ? limit : value); }
 
@@ -24,8 +22,7 @@ void RedTowel() {
     Combatant& h = g.heroine;
     if (g.currentMap != 0) return SetLine(0, "ここでは使えないようだ");
     // A night's rest: the field comes back after 100 black frames.
-    g.transitionWait = 100;
-    g.sceneCode = '8';
+    StartBlackWait(100);
     h.hp = h.maxHp;
     h.mp = h.maxMp;
     SetLine(0, "「赤いタオルのおかげでぐっすり眠れたんやよ～」");
@@ -41,7 +38,7 @@ void Beads() {
     const int a = Rand() % 12 + 12;
     h.mp = AtMost(h.mp + a, h.maxMp);
     SetLine(0, "ころみんはばぁばの数珠をつかった");
-    SetLineNumber(2, "ころみんのＭＰが%d回復した", a);
+    SetLineFormat(2, "ころみんのＭＰが%d回復した", a);
     if (Rand() % 5 == 0) {
         SetLine(4, "なんと、ばぁばの数珠は壊れてしまった・・");
         UseUp();
@@ -62,10 +59,10 @@ void LegendaryItem(int id) {
     ++HeroineTailByte(kTailSingingRank);
     UseUp();
     SetLine(0, "ころみんの歌唱レベルがアップした！");
-    SetLineNumber(1, "ころみんの声量が %dあがった", Rand() % 5 + 5);
-    SetLineNumber(2, "ころみんの表現力が %dあがった", Rand() % 5 + 5);
-    SetLineNumber(3, "ころみんのリズム感が %dあがった", Rand() % 5 + 5);
-    SetLineNumber(4, kFourthLines[id - 41], Rand() % 5 + 10);
+    SetLineFormat(1, "ころみんの声量が %dあがった", Rand() % 5 + 5);
+    SetLineFormat(2, "ころみんの表現力が %dあがった", Rand() % 5 + 5);
+    SetLineFormat(3, "ころみんのリズム感が %dあがった", Rand() % 5 + 5);
+    SetLineFormat(4, kFourthLines[id - 41], Rand() % 5 + 10);
     // The food shop sells its dish again.
     g.objects[kFoodShop].eventState = 0;
 }
@@ -116,7 +113,7 @@ void UseItem(int id) {
             const int a = Rand() % 3 + 4;
             h.maxHp = static_cast<i16>(h.maxHp + a);
             SetLine(0, "ころみんはガッツショコラを食べた");
-            SetLineNumber(2, "ころみんの最大ＨＰが%dあがった", a);
+            SetLineFormat(2, "ころみんの最大ＨＰが%dあがった", a);
             UseUp();
             break;
         }
@@ -124,7 +121,7 @@ void UseItem(int id) {
             const int a = Rand() % 3 + 4;
             h.maxMp = static_cast<i16>(h.maxMp + a);
             SetLine(0, "ころみんは賢者のわたあめを食べた");
-            SetLineNumber(2, "ころみんの最大ＭＰが%dあがった", a);
+            SetLineFormat(2, "ころみんの最大ＭＰが%dあがった", a);
             UseUp();
             break;
         }

@@ -1,5 +1,5 @@
 // The one instance of the game state and its reset to process-start values.
-#include "shell/state.h"
+#include "core/state.h"
 
 #include <cstring>
 

@@ -1,8 +1,8 @@
 // The effects of a step: the repel countdown with its grace hundreds and
 // expiry messages, the swamp and death on the field, the bridge rule.
+#include "core/random.h"
 #include "field/field.h"
 #include "items/items.h"
-#include "shell/random.h"
 #include "tests/field/field_arena.h"
 
 namespace {

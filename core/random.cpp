@@ -1,6 +1,6 @@
 // The game's one random generator. Every "rand() % n" of the rules is one
 // fresh draw taken modulo n, so the order of draws is part of the rules.
-#include "shell/random.h"
+#include "core/random.h"
 
 namespace {
 uint32_t state = 1;
