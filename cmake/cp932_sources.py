@@ -2,7 +2,8 @@
 """Copies game sources for a clang build, every non-ASCII character written
 as octal escapes of its Shift-JIS (CP932) bytes: clang has no
 -fexec-charset=CP932, and raw Shift-JIS would break on 0x5C trail bytes.
-Usage: cp932_sources.py SOURCE_ROOT OUT_ROOT DIR... (only changed files are written)."""
+Usage: cp932_sources.py SOURCE_ROOT OUT_ROOT DIR... (only changed files are written)
+       cp932_sources.py --file IN OUT (one file, e.g. a generated table)."""
 import os
 import sys
 
@@ -17,7 +18,21 @@ def convert(text):
     return "".join(out)
 
 
+def write_if_changed(target, text):
+    os.makedirs(os.path.dirname(os.path.abspath(target)), exist_ok=True)
+    if os.path.exists(target):
+        with open(target, encoding="ascii") as f:
+            if f.read() == text:
+                return
+    with open(target, "w", encoding="ascii") as f:
+        f.write(text)
+
+
 def main():
+    if sys.argv[1] == "--file":
+        with open(sys.argv[2], encoding="utf-8") as f:
+            write_if_changed(sys.argv[3], convert(f.read()))
+        return
     src, dst, dirs = sys.argv[1], sys.argv[2], sys.argv[3:]
     for d in dirs:
         for root, _, files in os.walk(os.path.join(src, d)):
@@ -28,14 +43,7 @@ def main():
                 rel = os.path.relpath(path, src)
                 with open(path, encoding="utf-8") as f:
                     text = convert(f.read())
-                target = os.path.join(dst, rel)
-                os.makedirs(os.path.dirname(target), exist_ok=True)
-                if os.path.exists(target):
-                    with open(target, encoding="ascii") as f:
-                        if f.read() == text:
-                            continue
-                with open(target, "w", encoding="ascii") as f:
-                    f.write(text)
+                write_if_changed(os.path.join(dst, rel), text)
 
 
 main()

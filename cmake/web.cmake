@@ -40,15 +40,23 @@ endif()
 
 # ---- The game, the browser backend and the page's hooks -----------------------------
 include(${CMAKE_SOURCE_DIR}/cmake/cp932_sources.cmake)
-porpor_cp932_sources(porpor_web_game core shell world field items events battle save tools)
+porpor_cp932_sources(porpor_web_game core shell world field items events battle save lang tools)
 list(FILTER porpor_web_game EXCLUDE REGEX ".*/shell/main/.*")
 # Of the developer tools, only what the page's test hooks need.
 list(FILTER porpor_web_game EXCLUDE REGEX ".*/cp932/tools/.*")
 list(APPEND porpor_web_game ${PORPOR_CP932_ROOT}/tools/state_dump.cpp ${PORPOR_CP932_ROOT}/tools/setup_commands.cpp)
 file(GLOB porpor_web_media CONFIGURE_DEPENDS
   media/web_*.cpp media/key_map.cpp media/pad_map.cpp media/frame_pace.cpp media/user_folders.cpp)
-# The browser's C library has no CP932: its text codes come from a table.
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
+# The message catalogues, their Japanese keys escaped as the game's texts are.
+add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/generated/catalogue_en.inc
+  COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/lang/po_to_table.py
+          ${CMAKE_SOURCE_DIR}/po/en.po ${CMAKE_BINARY_DIR}/generated/catalogue_en.utf8.inc
+  COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/cmake/cp932_sources.py --file
+          ${CMAKE_BINARY_DIR}/generated/catalogue_en.utf8.inc ${CMAKE_BINARY_DIR}/generated/catalogue_en.inc
+  DEPENDS ${CMAKE_SOURCE_DIR}/po/en.po ${CMAKE_SOURCE_DIR}/lang/po_to_table.py ${CMAKE_SOURCE_DIR}/cmake/cp932_sources.py
+  COMMENT "Generating the English catalogue table from po/en.po")
+# The browser's C library has no CP932: its text codes come from a table.
 add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/generated/cp932_table.inc
   COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/cmake/cp932_table.py ${CMAKE_BINARY_DIR}/generated/cp932_table.inc
   DEPENDS ${CMAKE_SOURCE_DIR}/cmake/cp932_table.py
@@ -57,7 +65,8 @@ file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/generated)
 set_source_files_properties(media/web_text_codes.cpp PROPERTIES
   OBJECT_DEPENDS ${CMAKE_BINARY_DIR}/generated/cp932_table.inc)
 
-add_executable(porpor-web web/web_main.cpp ${porpor_web_game} ${porpor_web_media})
+add_executable(porpor-web web/web_main.cpp ${porpor_web_game} ${porpor_web_media}
+  ${CMAKE_BINARY_DIR}/generated/catalogue_en.inc)
 add_dependencies(porpor-web porpor_cp932_sources porpor_web_data)
 target_include_directories(porpor-web PRIVATE ${PORPOR_CP932_ROOT} ${CMAKE_SOURCE_DIR} ${PORPOR_STB_DIR}
   ${CMAKE_BINARY_DIR}/generated)

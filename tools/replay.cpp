@@ -84,7 +84,7 @@ struct Replay {
 // presented frame shows the new map.
 void FinishWarp(Replay& r) {
     uint8_t none[256] = {};
-    for (int i = 0; i < 400 && g.sceneCode != '1' && !r.ended; ++i) r.Frames(1, none);
+    for (int i = 0; i < 400 && g.sceneCode != kSceneField && !r.ended; ++i) r.Frames(1, none);
     if (!r.ended) r.Frames(1, none);
 }
 

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "core/ids.h"
 #include "core/state.h"
 #include "items/items.h"
 #include "media/media.h"
@@ -14,14 +15,14 @@ namespace {
 
 // A warp from the title first starts play as Z would.
 void StartWarp(int map, int x, int y) {
-    if (g.sceneCode == '0') {
+    if (g.sceneCode == kSceneTitle) {
         g.playClock.playStartTick = GetTickMs(0);
         DeleteImage(g.monsterPicture, 0);
         g.monsterPicture = -1;
         g.loadFailed = 0;
     }
-    g.uiMode = 'f';
-    g.sceneCode = '1';
+    g.uiMode = kModeWalking;
+    g.sceneCode = kSceneField;
     LoadMap(static_cast<i8>(map), static_cast<i8>(x), static_cast<i8>(y));
 }
 
