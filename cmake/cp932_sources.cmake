@@ -17,6 +17,8 @@ function(porpor_cp932_sources out)
   endif()
   set(files)
   foreach(d ${ARGN})
+    # A source added or removed configures again, so the copies follow.
+    file(GLOB_RECURSE watched CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${d}/*.cpp ${CMAKE_SOURCE_DIR}/${d}/*.h)
     file(GLOB_RECURSE part ${root}/${d}/*.cpp)
     list(APPEND files ${part})
   endforeach()

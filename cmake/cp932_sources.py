@@ -34,6 +34,7 @@ def main():
             write_if_changed(sys.argv[3], convert(f.read()))
         return
     src, dst, dirs = sys.argv[1], sys.argv[2], sys.argv[3:]
+    wanted = set()
     for d in dirs:
         for root, _, files in os.walk(os.path.join(src, d)):
             for name in files:
@@ -41,9 +42,15 @@ def main():
                     continue
                 path = os.path.join(root, name)
                 rel = os.path.relpath(path, src)
+                wanted.add(rel)
                 with open(path, encoding="utf-8") as f:
-                    text = convert(f.read())
-                write_if_changed(os.path.join(dst, rel), text)
-
+                    write_if_changed(os.path.join(dst, rel), convert(f.read()))
+    # Copies of moved or deleted sources would still be compiled: remove them.
+    for d in dirs:
+        for root, _, files in os.walk(os.path.join(dst, d)):
+            for name in files:
+                rel = os.path.relpath(os.path.join(root, name), dst)
+                if rel not in wanted:
+                    os.remove(os.path.join(dst, rel))
 
 main()
