@@ -205,6 +205,7 @@ void BattleFrame() {
     DrawBattleCommands();
     RunBattlePhase();
     DrawMonster();
+    CountDownBlink();
     DrawScouter();
     BattleInput();
 }
