@@ -1,5 +1,5 @@
 // What the event handlers share: writing a page into the message lines, the
-// two inventory tests, capped gold, the list letters, the story objects'
+// two inventory tests, capped gold, the story objects'
 // indices, and the handlers the dispatch table points at.
 #pragma once
 
@@ -27,23 +27,14 @@ constexpr int kGod = 47;
 constexpr int kCape = 48;
 constexpr int kHiddenSpot = 49;
 
-constexpr int kGoldCap = 60000;
 constexpr int kSmallCoin = 40;
 constexpr int kWitchMap = 20;
 
-// Letters of list rows 0..11, upper case as drawn.
-constexpr char kListLetters[] = "ZXCVBASDFGQW";
-
-// Adds gold to the heroine, capped at 60000.
+// Adds gold to the heroine, capped at kGoldExpCap.
 void AddGold(int amount);
 // Full: slot 11 holds an item. Empty: slot 0 holds none.
 bool InventoryFull();
 bool InventoryEmpty();
-// Row 0..11 of a list letter in choiceKey ('z'..'w'); -1 for anything else.
-int RowOfChoice(char key);
-// Equipped items stand at the front of the inventory (the weapon in slot 0,
-// the armour in slot 0 alone or slot 1 after a weapon): is this row one?
-bool RowIsEquipped(int row);
 // The state byte of an object.
 inline i8& StateOf(int object) { return g.objects[object].eventState; }
 

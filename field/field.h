@@ -13,6 +13,9 @@ void DrawFieldWindows();
 void DrawPlayTime();
 void DrawMessageWindow();
 
+struct Spell;
+// Casts a spell of the magic list (its field operation below).
+void CastFieldSpell(const Spell& spell);
 // Field spells (first step from the magic list; warp and escape also take a
 // second step from UiMode 'n' / 'r' with choiceKey set).
 void CastHeal();
