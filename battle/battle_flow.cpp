@@ -8,20 +8,16 @@
 #include "core/heroine.h"
 #include "core/message_lines.h"
 #include "core/random.h"
-#include "core/scene.h"
-#include "events/events.h"
+#include "events/outcomes.h"
 #include "items/items.h"
 #include "media/media.h"
-#include "world/world.h"
 
 namespace {
 
-// Story monsters whose outcome the story reads, and the objects it lives in.
+// Monsters whose battle ends differently: the witch's spell is undone, the
+// final monster's track is put back.
 constexpr const char* kWitchName = "魔女へケティ";
 constexpr const char* kLastBossName = "ポルポルポルダ";
-constexpr const char* kGodName = "神様";
-constexpr int kWitchObject = 46;
-constexpr int kGodObject = 47;
 constexpr int kHomeMap = 21;
 
 // The clock value at which a phase hands over to the next.
@@ -120,17 +116,10 @@ void EndOfCycle() {
     if (g.uiMode == '0') ++g.battleClock;
 }
 
+// The home village's music rule silences the field and dungeon tracks.
 void Defeat() {
-    const i32 gold = g.heroineInBattle.gold;
     LeaveBattle();
-    g.heroine.hp = 1;
-    g.heroine.gold = gold / 2;
-    LoadMap(kHomeMap, 24, 25);
-    StopSound(g.media.fieldMusic);
-    StopSound(g.media.dungeonMusic);
-    StartBlackWait(200);
-    g.objects[0].eventState = 9;
-    RunEvent(0);
+    SendHeroineHome(kMotherAfterDefeat);
 }
 
 void BattleOver() {
@@ -243,29 +232,19 @@ void LeaveBattle() {
     if (g.monsterPicture != g.media.heroineImage) DeleteImage(g.monsterPicture, 0);
 
     const bool won = g.heroineInBattle.hp != 0;
+    StoryAfterBattle(g.monster.name, won);
     const bool witch = MonsterIs(kWitchName);
     if (witch) {
         // Her spell lowers attack and defence for good; they come back here.
         g.heroineInBattle.attack = g.heroine.attack;
         g.heroineInBattle.defence = g.heroine.defence;
-        if (won) {
-            g.objects[kWitchObject].eventState = 2;
-        } else {
-            g.objects[kWitchObject].eventState = 0;
-            g.objects[kWitchObject].map = 20;
-        }
     } else if (MonsterIs(kLastBossName)) {
         if (won) {
-            g.objects[kWitchObject].eventState = 9;
             StopSound(g.media.dungeonMusic);
         } else {
-            g.objects[kWitchObject].eventState = 0;
-            g.objects[kWitchObject].map = 20;
             // The story swapped in the final battle's track; bring back ours.
             g.media.battleMusic = LoadSound("oto/teki.mp3", 3);
         }
-    } else if (MonsterIs(kGodName)) {
-        g.objects[kGodObject].eventState = won ? 3 : 1;
     }
 
     g.heroine = g.heroineInBattle;

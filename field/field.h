@@ -1,5 +1,5 @@
-// Field play: walking and the field commands, the field windows, the field
-// spells and the message window.
+// Field play: walking and the field commands, what a step and the examine
+// key do, the field windows, the field spells and the message window.
 #pragma once
 
 #include "core/message_lines.h"
@@ -7,11 +7,21 @@
 #include "core/status_window.h"
 
 void FieldInput();
+// Runs the event of every object of the current map on the heroine's
+// neighbour cell in direction 'u', 'd', 'l' or 'r'.
+void ExamineObjects(char direction);
+// Runs the effects of the cell the heroine has just stepped onto.
+void StepEffects();
+// Rolls for a random encounter at rate percent after the repel tests.
+void TryEncounter(int rate);
 void DrawStatusWindow();
 void DrawFieldWindows();
 // In UiMode 't', draws the play time (brought up to date by the field frame).
 void DrawPlayTime();
 void DrawMessageWindow();
+
+// Uses an item (21..43) from the field's item page.
+void UseItem(int id);
 
 struct Spell;
 // Casts a spell of the magic list (its field operation below).

@@ -224,3 +224,10 @@ void FieldInput() {
         default: break;
     }
 }
+
+void ExamineObjects(char direction) {
+    // An event may move the heroine or change the map: every object is
+    // looked at afresh.
+    for (int k = 0; k < kObjectCount; ++k)
+        if (ObjectStandsAt(k, direction)) RunEvent(k);
+}

@@ -1,4 +1,5 @@
-// Items: the catalogue, the inventory and equipment, using items on the field.
+// Items: the catalogue, the inventory and equipment (using them on the field
+// is a field command, in field/).
 #pragma once
 
 #include "core/state.h"
@@ -37,5 +38,3 @@ bool SlotIsEquipped(int slot, const Combatant& who = g.heroine);
 bool HasItem(int id);
 // Judged on the battle copy's equipment flags and slots 0 and 1.
 bool IsEquipped(int id);
-// Uses an item (21..43) on the field.
-void UseItem(int id);

@@ -1,8 +1,5 @@
-// Random encounters: after a step on encounter terrain, whether a battle
-// starts and with which monster. The zones are data: the world map's zones
-// by cell, one zone per dungeon map.
-#include "battle/battle.h"
-#include "core/random.h"
+// The encounter zones: which ten monsters live where. The world map's zones
+// go by cell, every dungeon map is one zone. The roll itself is the field's.
 #include "world/world.h"
 
 namespace {
@@ -79,13 +76,4 @@ const int* EncounterZone(int mapId, int x, int y) {
     }
     if (mapId < 1 || mapId > kLastDungeonMap) return nullptr;
     return kMapZones[mapId];
-}
-
-void TryEncounter(int rate) {
-    if (g.repelCounter > 0 && Rand() % 2 != 0) return;
-    if (g.repelCounter < 0 && Rand() % 3 != 0) return;
-    if (Rand() % 100 >= rate) return;
-    const int* zone = EncounterZone(g.currentMap, g.heroineX, g.heroineY);
-    if (zone == nullptr) return;
-    StartBattle(zone[Rand() % 10]);
 }

@@ -1,6 +1,5 @@
 // The 109 map objects (people, chests, doors, the witch, two sea spots):
 // their start places and pictures, and the neighbour queries of the field.
-#include "events/events.h"
 #include "world/map_catalogue.h"
 #include "world/world.h"
 
@@ -176,11 +175,7 @@ int ObjectAt(char direction) {
     return 0;
 }
 
-void ExamineObjects(char direction) {
-    for (int k = 0; k < kObjectCount; ++k) {
-        // An event may move the heroine or change the map: look afresh.
-        int x, y;
-        if (!Neighbour(direction, &x, &y)) return;
-        if (StandsAt(g.objects[k], x, y)) RunEvent(k);
-    }
+bool ObjectStandsAt(int k, char direction) {
+    int x, y;
+    return Neighbour(direction, &x, &y) && StandsAt(g.objects[k], x, y);
 }

@@ -1,5 +1,5 @@
 // The world: map catalogue and loading, map view, links between maps, the
-// effects of each step, the map objects and random encounters.
+// map objects and the encounter zones.
 #pragma once
 
 #include "core/state.h"
@@ -14,16 +14,13 @@ void LoadMap(i8 mapId, i8 x, i8 y);
 void DrawMapView();
 // Follows the link of the cell the heroine stands on (tile codes 0..6).
 void FollowMapLink();
-// Runs the effects of the cell the heroine has just stepped onto.
-void StepEffects();
 // Sets map, cell and picture of all 109 map objects.
 void FillMapObjects();
 // 2 when an object of the current map stands next to the heroine in
 // direction 'u', 'd', 'l' or 'r'; otherwise 0.
 int ObjectAt(char direction);
-// Runs the event of every object of the current map on that neighbour cell.
-void ExamineObjects(char direction);
-// Rolls for a random encounter at rate percent after the repel tests.
-void TryEncounter(int rate);
+// True when object k stands on the current map next to the heroine in
+// direction 'u', 'd', 'l' or 'r'.
+bool ObjectStandsAt(int k, char direction);
 // The ten monster ids of the zone of a map cell, or nullptr where none.
 const int* EncounterZone(int mapId, int x, int y);

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "tests/battle/battle_test_support.h"
+#include "field/field.h"
 #include "media/media.h"
 #include "world/world.h"
 

@@ -1,5 +1,6 @@
 // The storage, the food shop and the coin king.
 #include "event_test_support.h"
+#include "field/field.h"
 #include "world/world.h"
 
 namespace {

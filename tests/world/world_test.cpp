@@ -3,6 +3,7 @@
 #include <string>
 
 #include "../support/game_fixture.h"
+#include "field/field.h"
 #include "world/map_catalogue.h"
 #include "world/world.h"
 

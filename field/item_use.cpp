@@ -6,6 +6,7 @@
 #include "core/message_lines.h"
 #include "core/random.h"
 #include "core/scene.h"
+#include "field/field.h"
 #include "items/items.h"
 #include "world/world.h"
 

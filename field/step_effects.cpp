@@ -1,21 +1,19 @@
 // What a step onto a new cell does: the repel effects count down, link cells
 // lead to other maps, the poison swamp hurts (and may kill), bridges may bring
 // the witch's final monster, and encounter terrain rolls for a battle.
-#include <cstring>
-
+#include "battle/battle.h"
 #include "core/message_lines.h"
-#include "core/scene.h"
+#include "core/random.h"
 #include "events/events.h"
+#include "events/outcomes.h"
 #include "field/field.h"
 #include "items/items.h"
 #include "world/world.h"
 
 namespace {
 
-constexpr int kMother = 0;
 constexpr int kWitch = 46;
 constexpr i8 kWitchFinalBeaten = 9;
-constexpr i8 kMotherAfterSwampDeath = 11;
 constexpr int kSafetySlippers = 22;
 
 constexpr TileCode kTownFloor = 7;
@@ -57,17 +55,6 @@ bool CountDownRepel() {
     return false;
 }
 
-// Not a game over: the heroine wakes at home with 1 HP and half her gold.
-void DieOnTheField() {
-    g.heroine.hp = 1;
-    ClearMessageLines();
-    g.heroine.gold /= 2;
-    LoadMap(21, 24, 25);
-    StartBlackWait(200);
-    g.objects[kMother].eventState = kMotherAfterSwampDeath;
-    RunEvent(kMother);
-}
-
 }  // namespace
 
 void StepEffects() {
@@ -91,6 +78,15 @@ void StepEffects() {
     } else if (t == kSwamp) {
         if (!HasItem(kSafetySlippers)) g.heroine.hp -= 5;
         if (g.heroine.hp > 0) TryEncounter(5);
-        else DieOnTheField();
+        else SendHeroineHome(kMotherAfterSwampDeath);
     }
+}
+
+void TryEncounter(int rate) {
+    if (g.repelCounter > 0 && Rand() % 2 != 0) return;
+    if (g.repelCounter < 0 && Rand() % 3 != 0) return;
+    if (Rand() % 100 >= rate) return;
+    const int* zone = EncounterZone(g.currentMap, g.heroineX, g.heroineY);
+    if (zone == nullptr) return;
+    StartBattle(zone[Rand() % 10]);
 }
