@@ -25,7 +25,7 @@ void MoveToFront(int k, int to) {
 void AddItem(int id, char mode) {
     const ItemRecord& item = CatalogueItem(id);
     if (mode == 'b') {
-        g.uiMode = 'h';
+        g.uiMode = kModeMessage;
         SetLineFormat(0, "「%s をゲットやよ～！」", item.name);
     } else if (mode == 's') {
         SetPage({"ありがとうございます。", "他にもまだ買いますか？"});
@@ -69,7 +69,7 @@ void SortInventory() {
 }
 
 void Equip(int k) {
-    g.uiMode = 'h';
+    g.uiMode = kModeMessage;
     SetLineFormat(0, "ころみんは%sを装備した", g.inventory[k].name);
     const int id = g.inventory[k].id;
     if (IsWeapon(id)) {
@@ -91,7 +91,7 @@ void Unequip(int k) {
     } else if (IsArmour(id)) {
         if (k == EquippedArmourSlot()) ArmourFlag() = 0;
     }
-    g.uiMode = 'h';
+    g.uiMode = kModeMessage;
     SetLineFormat(0, "ころみんは%sの装備をはずした", g.inventory[k].name);
     RemoveSlot(k);
     AddItem(id, 'a');
@@ -101,9 +101,9 @@ void DiscardItem(int k) {
     const InventorySlot& item = g.inventory[k];
     if (item.price == 0) {
         SetLineFormat(0, "%sは捨てたくないんやよ～", item.name);
-    } else if (item.id <= 10 && k == EquippedWeaponSlot()) {
+    } else if (item.id <= kLastWeapon && k == EquippedWeaponSlot()) {
         SetLineFormat(0, "%s", "装備中の武器は捨てられないやよ");
-    } else if (item.id <= 20 && k == EquippedArmourSlot()) {
+    } else if (item.id <= kLastArmour && k == EquippedArmourSlot()) {
         SetLineFormat(0, "%s", "装備中の防具は捨てられないやよ");
     } else {
         SetLineFormat(0, "%sを捨てたやよ", item.name);

@@ -22,9 +22,8 @@ void Unequip(int slot);
 // The discard rule of the item page for SelectedSlot.
 void DiscardItem(int slot);
 
-// Weapons are ids 1..10, armour 11..20.
-constexpr bool IsWeapon(int id) { return id >= 1 && id <= 10; }
-constexpr bool IsArmour(int id) { return id >= 11 && id <= 20; }
+constexpr bool IsWeapon(int id) { return id >= kFirstWeapon && id <= kLastWeapon; }
+constexpr bool IsArmour(int id) { return id >= kFirstArmour && id <= kLastArmour; }
 // The equipped weapon stands in slot 0, the equipped armour after it (slot 1
 // after a weapon, else slot 0). Judged on the equip flags of `who`: the
 // heroine, or her battle copy in battle.

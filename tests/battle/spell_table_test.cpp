@@ -27,29 +27,29 @@ protected:
     // at the heroine's level, or -1 when the key does nothing.
     static int BattleKeyCode(int level, int p) {
         g.heroineInBattle.level = static_cast<i8>(level);
-        g.uiMode = 'M';
+        g.uiMode = kModeBattleSpells;
         g.inputDelay = 0;
         g.heroineActionCode = 0;
         HoldKeys({ListKeyAt(p)});
         BattleInput();
         HoldKeys({});
-        return g.uiMode == '0' ? g.heroineActionCode : -1;
+        return g.uiMode == kModeBattleRunning ? g.heroineActionCode : -1;
     }
 
     // Whether list position p of the field's magic list casts anything at
     // the heroine's level (in a dungeon, where every spell answers).
     static bool FieldKeyWorks(int level, int p) {
         const char scene = g.sceneCode;
-        g.sceneCode = '1';
-        g.currentMap = 5;
+        g.sceneCode = kSceneField;
+        g.currentMap = kMapTowerGround + 2;
         g.heroine.level = static_cast<i8>(level);
         g.heroine.mp = 99;
-        g.uiMode = 'm';
+        g.uiMode = kModeSpellList;
         g.inputDelay = 0;
         HoldKeys({ListKeyAt(p)});
         FieldInput();
         HoldKeys({});
-        const bool worked = g.uiMode != 'm';
+        const bool worked = g.uiMode != kModeSpellList;
         g.sceneCode = scene;
         return worked;
     }
