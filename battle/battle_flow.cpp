@@ -204,6 +204,7 @@ void BattleFrame() {
     DrawBattleCommands();
     RunBattlePhase();
     DrawMonster();
+    CountDownBlink();
     DrawScouter();
     BattleInput();
 }
