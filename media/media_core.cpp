@@ -125,15 +125,6 @@ SoundSlot* SoundFor(int handle) {
     return s->used ? s : nullptr;
 }
 
-long FileSize(const char* path) {
-    FILE* f = std::fopen(path, "rb");
-    if (!f) return -1;
-    std::fseek(f, 0, SEEK_END);
-    long n = std::ftell(f);
-    std::fclose(f);
-    return n;
-}
-
 }  // namespace
 
 // ---- Paths -------------------------------------------------------------------
@@ -174,15 +165,15 @@ bool CoreOpenFont() {
     if (TTF_Init() != 0) return false;
     char path[1024];
     ResolvePath("font/ipag.ttf", path, sizeof path);
-    gMedia.font = TTF_OpenFont(path, 16);
+    const bool usable = CheckDataFile(path) >= 0;
+    if (usable) {
+        gMedia.font = TTF_OpenFont(path, 16);
+        if (!gMedia.font) ReportDataProblem(path, TTF_GetError());
+    }
+    if (gMedia.font) gMedia.edgeFont = TTF_OpenFont(path, 16);
 #ifdef PORPOR_SYSTEM_FONT
     if (!gMedia.font) gMedia.font = TTF_OpenFont(PORPOR_SYSTEM_FONT, 16);
-    if (!gMedia.edgeFont) {
-        gMedia.edgeFont = TTF_OpenFont(path, 16);
-        if (!gMedia.edgeFont) gMedia.edgeFont = TTF_OpenFont(PORPOR_SYSTEM_FONT, 16);
-    }
-#else
-    gMedia.edgeFont = TTF_OpenFont(path, 16);
+    if (!gMedia.edgeFont) gMedia.edgeFont = TTF_OpenFont(PORPOR_SYSTEM_FONT, 16);
 #endif
     if (gMedia.edgeFont) TTF_SetFontOutline(gMedia.edgeFont, 1);
     return true;
@@ -275,8 +266,12 @@ int LoadImage(const char* path) {
     if (!gMedia.renderer) return -1;
     char full[1024];
     ResolvePath(path, full, sizeof full);
+    if (CheckDataFile(full) < 0) return -1;
     SDL_Surface* loaded = IMG_Load(full);
-    if (!loaded) return -1;
+    if (!loaded) {
+        ReportDataProblem(full, IMG_GetError());
+        return -1;
+    }
     const bool hasAlpha = SDL_ISPIXELFORMAT_ALPHA(loaded->format->format);
     SDL_Surface* s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
     SDL_FreeSurface(loaded);
@@ -410,7 +405,7 @@ void SetFontSize(int) {}
 int LoadSound(const char* path, int) {
     char full[1024];
     ResolvePath(path, full, sizeof full);
-    long size = FileSize(full);
+    long size = CheckDataFile(full);
     if (size <= 0) return -1;
     for (int i = 0; i < kMaxSounds; ++i) {
         SoundSlot& s = sounds[i];
@@ -424,6 +419,7 @@ int LoadSound(const char* path, int) {
                 s.music = Mix_LoadMUS(full);
             else
                 s.chunk = Mix_LoadWAV(full);
+            if (!s.music && !s.chunk) ReportDataProblem(full, Mix_GetError());
         }
         return i + 1;
     }

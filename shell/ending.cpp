@@ -112,8 +112,9 @@ void ResultsScreen() {
     if (!r.computed) {
         g.objects[47].eventState = 1;
         g.objects[49].eventState = 4;
-        SaveGame();
+        const bool saved = SaveGame();
         ComputeResults(&r);
+        r.saveFailed = saved ? 0 : 1;
     }
     const Combatant& h = g.heroine;
     DrawText(300, 140, "おちまい", kRed, 0);
@@ -125,5 +126,9 @@ void ResultsScreen() {
     DrawTextFormat(250, 330, kWhite, "余りゴールド：%d", h.gold);
     DrawTextFormat(250, 350, kWhite, "プレイ時間　：%2d時間%2d分%2d秒", r.hours, r.minutes, r.seconds);
     DrawTextFormat(250, 390, kWhite, "総合評価　　：%c　(%5dpoint)", r.grade, r.score);
-    DrawText(230, 450, "（現在の状態をセーブしておきました）", kBlue, 0);
+    // The page says it saved only when it did.
+    if (r.saveFailed)
+        DrawText(230, 450, kSaveFailedLine, kBlue, 0);
+    else
+        DrawText(230, 450, "（現在の状態をセーブしておきました）", kBlue, 0);
 }
