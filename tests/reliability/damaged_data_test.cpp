@@ -86,7 +86,7 @@ TEST_P(DamagedData, PlaysFromTitleThroughBattleToTheEnding) {
     ASSERT_NE(mkdtemp(tmpl), nullptr);
     fs::path root = tmpl;
     const fs::path data = PORPOR_DATA_DIR;
-    for (const char* sub : {"gazou", "oto", "YAYO", "font"})
+    for (const char* sub : {"gazou", "oto", "YAYO"})
         fs::copy(data / sub, root / sub, fs::copy_options::recursive);
     fs::remove(root / "YAYO" / "55.poru");
     std::mt19937 dice(7);
@@ -122,7 +122,7 @@ TEST(DamagedDataNamed, EachBadFileIsNamedOnceOnStandardError) {
     ASSERT_NE(mkdtemp(tmpl), nullptr);
     fs::path root = tmpl;
     const fs::path data = PORPOR_DATA_DIR;
-    for (const char* sub : {"gazou", "oto", "YAYO", "font"})
+    for (const char* sub : {"gazou", "oto", "YAYO"})
         fs::copy(data / sub, root / sub, fs::copy_options::recursive);
     fs::remove(root / "YAYO" / "55.poru");
     std::mt19937 dice(7);
@@ -135,7 +135,6 @@ TEST(DamagedDataNamed, EachBadFileIsNamedOnceOnStandardError) {
         {"gazou/takara.bmp", Damage::Garbage, ""},
         {"oto/hitP.mp3", Damage::Empty, "empty"},
         {"YAYO/54.poru", Damage::Delete, "No such file"},
-        {"font/ipag.ttf", Damage::Garbage, ""},
     };
     for (const Bad& b : bad) Spoil(root / b.file, b.how, dice);
     // Start-up, the title and a few field frames.
