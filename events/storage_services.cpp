@@ -136,7 +136,7 @@ void RunStorage(int n) {
         case 0:
             SetPage({"＜預かり屋＞", "ここでは、お客様の道具をお預かりします。", "いかがいたしましょう？",
                      "　　Z : 道具を預ける", "　　X : 道具を引取る", "　　C : やめる"});
-            g.uiMode = 's';
+            g.uiMode = kModeEventQuestion;
             state = 1;
             break;
         case 1:
@@ -151,7 +151,7 @@ void RunStorage(int n) {
                              "またのお越しをお待ちしております。"});
                     state = 0;
                 } else {
-                    g.uiMode = '1';
+                    g.uiMode = kModeDepositList;
                     state = 2;
                 }
             } else if (g.choiceKey == 'x') {
@@ -164,12 +164,12 @@ void RunStorage(int n) {
                              "荷物を整理してから、またいらしてください。"});
                     state = 0;
                 } else {
-                    g.uiMode = '2';
+                    g.uiMode = kModeWithdrawList;
                     state = 2;
                 }
             } else {
                 SetLine(0, kFarewell);
-                g.uiMode = 'h';
+                g.uiMode = kModeMessage;
                 state = 0;
             }
             break;
@@ -177,14 +177,14 @@ void RunStorage(int n) {
             int row = RowOfChoice(g.choiceKey);
             if (row < 0) {
                 SetLine(0, "おや？お止めになりますか。");
-            } else if (g.uiMode == '1' && RowIsEquipped(row)) {
+            } else if (g.uiMode == kModeDepositList && RowIsEquipped(row)) {
                 SetPage({"装備中のアイテムを預かることはできません", "装備をはずしてから、またおいで下さい。"});
-            } else if (g.uiMode == '1') {
+            } else if (g.uiMode == kModeDepositList) {
                 DepositItem(row);
-            } else if (g.uiMode == '2') {
+            } else if (g.uiMode == kModeWithdrawList) {
                 WithdrawItem(row);
             }
-            g.uiMode = 'q';
+            g.uiMode = kModeEventPage;
             state = 0;
             break;
         }
@@ -237,25 +237,25 @@ void RunFoodShop(int n) {
         case 0:
             SetPage({"＜ソースカツ丼屋＞", "いらっしゃいませ。", "クイーフ名物ソースカツ丼屋です。",
                      "メニューはこちらです。"});
-            g.uiMode = 'q';
+            g.uiMode = kModeEventPage;
             state = 1;
             break;
         case 1:
             SetPage({"Z : 命のソースカツ丼　　　１８０Ｇ", "X : 力のソースカツ丼　　　１６０Ｇ",
                      "C : 守りのソースカツ丼　　１４０Ｇ", "V : 魔力のソースカツ丼　　１２０Ｇ",
                      "　　　　　　　【(SPACE)：食べない】"});
-            g.uiMode = 's';
+            g.uiMode = kModeEventQuestion;
             state = 2;
             break;
         case 2:
-            g.uiMode = 'q';
+            g.uiMode = kModeEventPage;
             for (const Dish& dish : kDishes) {
                 if (dish.key != g.choiceKey) continue;
                 Eat(dish, state);
                 return;
             }
             SetLine(0, kFarewell);
-            g.uiMode = 'h';
+            g.uiMode = kModeMessage;
             state = 0;
             break;
         case 3:
@@ -278,14 +278,14 @@ void RunCoinKing(int n) {
         case 0:
             SetPage({"＜コイン王＞", "よくぞ来た、ころみん。", "私は「ちいさなコイン」を集めている。",
                      "私にちいさなコインを持ってくれば、", "代わりにほうびをとらせようぞ。"});
-            g.uiMode = 'q';
+            g.uiMode = kModeEventPage;
             state = 1;
             break;
         case 1:
             CollectCoins();
             SetPage({"＜コイン王＞", "ころみんが持っているコインは", "わしが預ることにしよう。",
                      "欲しいアイテムを選ぶがよい。"});
-            g.uiMode = 'q';
+            g.uiMode = kModeEventPage;
             state = 2;
             break;
         case 2:
@@ -295,7 +295,7 @@ void RunCoinKing(int n) {
             SetLine(3, "C : ガドラの腕輪　　　（必要枚数５枚）");
             SetLine(4, "V : ミルテクラウン　　（必要枚数７枚）");
             SetLine(5, "　　　【(SPACE)：やめる】");
-            g.uiMode = 's';
+            g.uiMode = kModeEventQuestion;
             state = 3;
             break;
         case 3:

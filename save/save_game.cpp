@@ -118,7 +118,7 @@ bool WriteSaveFile(const char* scrambled, size_t len) {
 }
 
 void FailPage() {
-    g.uiMode = 'h';
+    g.uiMode = kModeMessage;
     SetLine(0, kSaveFailedLine);
 }
 
@@ -130,7 +130,7 @@ void SetSaveFaultStep(SaveStep step) { faultStep = static_cast<int>(step); }
 
 bool SaveGame() {
     u8& saves = g.heroine.tail[kTailSaveCount];
-    if (g.currentMap == 21 && saves < 99) ++saves;
+    if (g.currentMap == kMapHomeVillage && saves < 99) ++saves;
     UpdatePlayClock();
     char plain[kMaxRecordBytes];
     size_t len = WritePlainRecord(plain, sizeof plain);
@@ -140,8 +140,8 @@ bool SaveGame() {
         FailPage();
         return false;
     }
-    if (g.currentMap == 21) {
-        g.uiMode = 'h';
+    if (g.currentMap == kMapHomeVillage) {
+        g.uiMode = kModeMessage;
         SetPage({"＜お母さん＞", "セーブしといたやよ～"});
     }
     return true;

@@ -65,8 +65,8 @@ void NewGame() {
     ResetResist();
     // Silently: the title that follows makes no sound; the title starts the
     // village music when play begins.
-    LoadMapSilently(21, 28, 29);
-    g.sceneCode = '0';
+    LoadMapSilently(kMapHomeVillage, 28, 29);
+    g.sceneCode = kSceneTitle;
 }
 
 void ResetGame(uint32_t seed) {

@@ -152,7 +152,7 @@ int ToolAutoplay(int argc, char** argv) {
     // First leg: from the title to the results page.
     Frame(kKeyZ);
     PlayStory();
-    if (g.sceneCode == '9') WatchEnding();
+    if (g.sceneCode == kSceneEnding) WatchEnding();
     Summary s{};
     s.reachedResults = g.results.computed != 0;
     s.playTimeMs = g.playClock.playTimeTotal;
@@ -174,7 +174,7 @@ int ToolAutoplay(int argc, char** argv) {
         }
         gAuto.secondLeg = true;
         Frame(kKeyX);
-        gAuto.saveLoaded = g.sceneCode == '1';
+        gAuto.saveLoaded = g.sceneCode == kSceneField;
         if (gAuto.saveLoaded) PlayAfterEnding();
         s.level = g.heroine.level;
         s.gold = g.heroine.gold;

@@ -29,8 +29,6 @@ constexpr int kSongRow = 26;
 constexpr int kCapeTipX = 41;
 constexpr int kIslandX = 37;
 constexpr int kCapeObject = 48;
-constexpr int kHiddenSpot = 49;
-constexpr int kWitchObject = 46;
 
 struct Cell {
     int map, x, y;
@@ -158,7 +156,7 @@ bool EndingReachableWithout(int lost) {
     // The witch must be met, and the cell that starts the ending stood on
     // (it links only once the final monster is beaten).
     Walk after = WalkWithKeys(lost, true);
-    const ObjectPlace& witch = kObjectPlaces[kWitchObject];
+    const ObjectPlace& witch = kObjectPlaces[kWitch];
     if (!StandsNextTo(after, witch.map, witch.x, witch.y)) return false;
     for (int i = 0; i < kLinkRuleCount; ++i) {
         const LinkRule& r = kLinkRules[i];
