@@ -99,7 +99,7 @@ void Unequip(int k) {
 
 void DiscardItem(int k) {
     const InventorySlot& item = g.inventory[k];
-    if (item.price == 0) {
+    if (item.price == 0 || IsKeptItem(item.id)) {
         SetLineFormat(0, "%sは捨てたくないんやよ～", item.name);
     } else if (item.id <= kLastWeapon && k == EquippedWeaponSlot()) {
         SetLineFormat(0, "%s", "装備中の武器は捨てられないやよ");
