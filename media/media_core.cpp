@@ -2,6 +2,7 @@
 // images, rectangles, cached text, sounds and the keyboard snapshot. Those
 // backends only create the renderer and present what is drawn here.
 #include "media/media.h"
+#include "media/media_dev.h"
 
 #include <SDL_image.h>
 

@@ -13,6 +13,7 @@
 
 #include "media/media.h"
 #include "media/key_map.h"
+#include "media/media_dev.h"
 #include "media/media_internal.h"
 #include "media/user_folders.h"
 

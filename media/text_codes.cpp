@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "media/media.h"
+#include "media/media_dev.h"
 
 namespace {
 void Convert(const char* from, const char* to, const char* in, char* out, size_t outSize, bool* ok) {

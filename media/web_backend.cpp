@@ -10,6 +10,7 @@
 #include "media/frame_pace.h"
 #include "media/key_map.h"
 #include "media/media.h"
+#include "media/media_dev.h"
 #include "media/pad_map.h"
 #include "media/web.h"
 #include "media/web_internal.h"

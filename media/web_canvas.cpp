@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "media/media.h"
+#include "media/media_dev.h"
 #include "media/web_internal.h"
 
 #define STB_IMAGE_IMPLEMENTATION

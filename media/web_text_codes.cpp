@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "media/media.h"
+#include "media/media_dev.h"
 
 namespace {
 
