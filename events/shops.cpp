@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "core/scene.h"
+#include "core/list_keys.h"
 #include "events/event_pages.h"
 #include "events/events.h"
 #include "items/items.h"
@@ -104,7 +105,7 @@ void Buy(const ShopItem& item) {
 
 void Sell(int row) {
     const InventorySlot& slot = g.inventory[row];
-    if (RowIsEquipped(row)) {
+    if (SlotIsEquipped(row)) {
         SetPage({"装備中のアイテムは買い取れません", "装備をはずしてから、またおいで下さい。"});
         return;
     }
@@ -226,7 +227,7 @@ void RunBuyBack(int n) {
             }
             break;
         case 2: {
-            int row = RowOfChoice(g.choiceKey);
+            int row = ListPositionOfLetter(g.choiceKey);
             if (row < 0) {
                 SetPage({"おや？お止めになりますか。", "", "ありがとうございました。", "またのお越しを。"});
                 state = 0;
@@ -250,7 +251,7 @@ void DrawSellList() {
     for (int i = 0; i < kInventorySize; ++i) {
         const InventorySlot& slot = g.inventory[i];
         if (i > 0 && slot.id == 0) break;
-        std::snprintf(row, sizeof row, "%c : %s　（%5d Ｇ）", kListLetters[i], slot.name, slot.price / 2);
+        std::snprintf(row, sizeof row, "%c : %s　（%5d Ｇ）", ListLabelAt(i), slot.name, slot.price / 2);
         DrawText(50, 200 + 20 * i, row, kWhite, 0);
     }
 }
