@@ -2,6 +2,7 @@
 // current clock, ending and jumping) and the small record operations both
 // sides use.
 #include "battle/battle_internal.h"
+#include "lang/lang.h"
 #include "media/media.h"
 
 int MessageSpeedFrames() { return g.messageSpeed; }
@@ -18,8 +19,8 @@ void EndAction() { g.battleClock = static_cast<i16>(999 - MessageSpeedFrames());
 
 void JumpToStep(int k) { g.battleClock = static_cast<i16>((k - 1) * MessageSpeedFrames() + 1); }
 
-const char* HeroineName() { return g.heroineInBattle.name; }
-const char* MonsterName() { return g.monster.name; }
+const char* HeroineName() { return _(g.heroineInBattle.name); }
+const char* MonsterName() { return _(g.monster.name); }
 
 void HurtHeroine(int d) {
     int hp = g.heroineInBattle.hp - d;

@@ -7,6 +7,7 @@
 #include "battle/monster_scripts.h"
 #include "core/random.h"
 #include "items/items.h"
+#include "lang/lang.h"
 
 namespace {
 
@@ -17,16 +18,16 @@ struct MonsterSpellRow {
     int mp;
 };
 constexpr MonsterSpellRow kMonsterSpells[] = {
-    {11, "%sはホミーの魔法を唱えた", 4},
-    {12, "%sはギーラの魔法を唱えた", 2},
-    {13, "%sはマスーサの魔法を唱えた", 2},
-    {14, "%sはルカナーの魔法を唱えた", 3},
-    {15, "%sはマホトニンの魔法を唱えた", 2},
-    {16, "%sはスクルタの魔法を唱えた", 3},
-    {17, "%sはラリホレの魔法を唱えた", 2},
-    {18, "%sはバイキューンの魔法を唱えた", 4},
-    {19, "%sはベホミーンの魔法を唱えた", 7},
-    {20, "%sはベギラガンの魔法を唱えた", 8},
+    {11, N_("%sはホミーの魔法を唱えた"), 4},
+    {12, N_("%sはギーラの魔法を唱えた"), 2},
+    {13, N_("%sはマスーサの魔法を唱えた"), 2},
+    {14, N_("%sはルカナーの魔法を唱えた"), 3},
+    {15, N_("%sはマホトニンの魔法を唱えた"), 2},
+    {16, N_("%sはスクルタの魔法を唱えた"), 3},
+    {17, N_("%sはラリホレの魔法を唱えた"), 2},
+    {18, N_("%sはバイキューンの魔法を唱えた"), 4},
+    {19, N_("%sはベホミーンの魔法を唱えた"), 7},
+    {20, N_("%sはベギラガンの魔法を唱えた"), 8},
 };
 
 constexpr int kMissMail = 16;  // armour that makes a hit miss one time in five
@@ -55,18 +56,18 @@ bool WorthCasting(int considered) {
 
 void HealStep(int amount) {
     HealMonster(amount);
-    SetLineFormat(1, "%sのＨＰが%d 回復した", MonsterName(), amount);
+    SetLineFormat(1, _("%sのＨＰが%d 回復した"), MonsterName(), amount);
 }
 
 }  // namespace
 
 bool MonsterSpellCheck(int cost) {
     if (EffectOn(M(), kEffMagicSealed)) {
-        SetLineFormat(1, "しかし、%sの魔法は封じられている", MonsterName());
+        SetLineFormat(1, _("しかし、%sの魔法は封じられている"), MonsterName());
         return false;
     }
     if (M().mp < cost) {
-        SetLineFormat(1, "しかし、ＭＰが足りない！");
+        SetLineFormat(1, _("しかし、ＭＰが足りない！"));
         return false;
     }
     M().mp = static_cast<i16>(M().mp - cost);
@@ -75,11 +76,11 @@ bool MonsterSpellCheck(int cost) {
 
 bool HeroineResists(int family, int line, bool throwBack) {
     if (throwBack && H().resist[family] == 0) {
-        SetLineFormat(line, "しかし、%sは魔法をはじき返した", HeroineName());
+        SetLineFormat(line, _("しかし、%sは魔法をはじき返した"), HeroineName());
         return false;
     }
     if (Rand() % 4 < H().resist[family]) return true;
-    SetLineFormat(line, "しかし、%sにはきかなかった", HeroineName());
+    SetLineFormat(line, _("しかし、%sにはきかなかった"), HeroineName());
     return false;
 }
 
@@ -87,16 +88,16 @@ void DirectDamage(int d, int line) {
     d = GuardDivided(d);
     HurtHeroine(d);
     PlayMonsterHitSound();
-    SetLineFormat(line, "%sは%dポイントのダメージを受けた", HeroineName(), d);
+    SetLineFormat(line, _("%sは%dポイントのダメージを受けた"), HeroineName(), d);
 }
 
 bool MonsterMisses(int line) {
     if (EffectOn(M(), kEffIllusion) && Rand() % 4 != 0) {
-        SetLineFormat(line, "ミス。%sの攻撃は当たらない", MonsterName());
+        SetLineFormat(line, _("ミス。%sの攻撃は当たらない"), MonsterName());
         return true;
     }
     if (IsEquipped(kMissMail) && Rand() % 5 == 0) {
-        SetLineFormat(line, "ミス。ミススルメイルの効果で攻撃が外れた");
+        SetLineFormat(line, _("ミス。ミススルメイルの効果で攻撃が外れた"));
         return true;
     }
     return false;
@@ -107,7 +108,7 @@ void LandMonsterHit(int d, int line) {
     if (H().effects[kEffSleep] >= 2) --H().effects[kEffSleep];
     HurtHeroine(d);
     PlayMonsterHitSound();
-    SetLineFormat(line, "%sは%dポイントのダメージを受けた", HeroineName(), d);
+    SetLineFormat(line, _("%sは%dポイントのダメージを受けた"), HeroineName(), d);
 }
 
 bool MonsterPhysicalHit(int line, int (*damage)(int r)) {
@@ -127,34 +128,34 @@ void MonsterSpellEffect(int spellCode) {
         case 13:
             if (HeroineResists(1, 1, true)) {
                 H().effects[kEffIllusion] = static_cast<i8>(Rand() % 3 + 6);
-                SetLineFormat(1, "%sは幻に包まれた", HeroineName());
+                SetLineFormat(1, _("%sは幻に包まれた"), HeroineName());
             }
             break;
         case 14:
             if (HeroineResists(4, 1, false)) {
                 H().effects[kEffDefenceDown] = static_cast<i8>(Rand() % 3 + 8);
-                SetLineFormat(1, "%sの防御力が下がった", HeroineName());
+                SetLineFormat(1, _("%sの防御力が下がった"), HeroineName());
             }
             break;
         case 15:
             if (HeroineResists(2, 1, true)) {
                 H().effects[kEffMagicSealed] = static_cast<i8>(Rand() % 3 + 6);
-                SetLineFormat(1, "%sは魔法が使えなくなった", HeroineName());
+                SetLineFormat(1, _("%sは魔法が使えなくなった"), HeroineName());
             }
             break;
         case 16:
             M().effects[kEffDefenceUp] = static_cast<i8>(Rand() % 3 + 8);
-            SetLineFormat(1, "%sの防御力が上がった", MonsterName());
+            SetLineFormat(1, _("%sの防御力が上がった"), MonsterName());
             break;
         case 17:
             if (HeroineResists(3, 1, true)) {
                 H().effects[kEffSleep] = static_cast<i8>(Rand() % 4 + 3);
-                SetLineFormat(1, "%sは深い眠りに落ちた", HeroineName());
+                SetLineFormat(1, _("%sは深い眠りに落ちた"), HeroineName());
             }
             break;
         case 18:
             M().effects[kEffAttackUp] = static_cast<i8>(Rand() % 3 + 6);
-            SetLineFormat(1, "%sの攻撃力が倍になった", MonsterName());
+            SetLineFormat(1, _("%sの攻撃力が倍になった"), MonsterName());
             break;
         case 19: HealStep(Rand() % 10 + 85); break;
         case 20:
@@ -176,33 +177,33 @@ void DoMonsterAction(int code) {
         return;
     }
     if (code >= 11 && code <= 20) {
-        if (step == 0) SetLineFormat(0, SpellOf(code).castLine, MonsterName());
+        if (step == 0) SetLineFormat(0, _(SpellOf(code).castLine), MonsterName());
         if (step == 1) MonsterSpellEffect(code);
         if (step == 2) EndAction();
         return;
     }
     switch (code) {
         case kMonsterAttack:
-            if (step == 0) SetLineFormat(0, "%sの攻撃", MonsterName());
+            if (step == 0) SetLineFormat(0, _("%sの攻撃"), MonsterName());
             if (step == 1) MonsterPhysicalHit(1, nullptr);
             if (step == 2) EndAction();
             return;
         case 2:  // runs away
-            if (step == 0) SetLineFormat(0, "%sは逃げ出した", MonsterName());
+            if (step == 0) SetLineFormat(0, _("%sは逃げ出した"), MonsterName());
             if (step == 1) LeaveBattle();
             if (step == 2) EndAction();
             return;
         case kMonsterAsleep:
-            if (step == 0) SetLineFormat(0, "%sは眠っている・・", MonsterName());
+            if (step == 0) SetLineFormat(0, _("%sは眠っている・・"), MonsterName());
             if (step == 1) EndAction();
             return;
         case kMonsterCharmed:
-            if (step == 0) SetLineFormat(0, "%sは水着のころみんに見とれている", MonsterName());
+            if (step == 0) SetLineFormat(0, _("%sは水着のころみんに見とれている"), MonsterName());
             if (step == 2) EndAction();
             return;
         case kMonsterTurnedOver:
             if (step == 0) {
-                SetLineFormat(0, "%sはひっくり返って動けない", MonsterName());
+                SetLineFormat(0, _("%sはひっくり返って動けない"), MonsterName());
                 M().effects[kEffSleep] = static_cast<i8>(M().effects[kEffSleep] - kTurnedOverSleep);
             }
             if (step == 1) EndAction();

@@ -8,6 +8,7 @@
 #include "core/scene.h"
 #include "events/event_pages.h"
 #include "events/events.h"
+#include "lang/lang.h"
 #include "world/world.h"
 
 namespace {
@@ -23,9 +24,9 @@ struct BattleOutcome {
 };
 
 constexpr BattleOutcome kBattleOutcomes[] = {
-    {.monster = "魔女へケティ", .object = kWitch, .stateIfWon = 2, .stateIfLost = 0, .mapIfLost = kWitchMap},
-    {.monster = "ポルポルポルダ", .object = kWitch, .stateIfWon = 9, .stateIfLost = 0, .mapIfLost = kWitchMap},
-    {.monster = "神様", .object = kGod, .stateIfWon = 3, .stateIfLost = 1, .mapIfLost = kStayWhereItIs},
+    {.monster = N_("魔女へケティ"), .object = kWitch, .stateIfWon = 2, .stateIfLost = 0, .mapIfLost = kWitchMap},
+    {.monster = N_("ポルポルポルダ"), .object = kWitch, .stateIfWon = 9, .stateIfLost = 0, .mapIfLost = kWitchMap},
+    {.monster = N_("神様"), .object = kGod, .stateIfWon = 3, .stateIfLost = 1, .mapIfLost = kStayWhereItIs},
 };
 
 constexpr int kHomeMap = 21;

@@ -6,6 +6,7 @@
 
 #include "core/random.h"
 #include "field/field.h"
+#include "lang/lang.h"
 #include "world/world.h"
 
 namespace {
@@ -17,8 +18,8 @@ void Say(const char* text) {
     SetLine(0, text);
 }
 
-void SayNoMp() { Say("しかし、MPが足りない・・（´・ω・`）"); }
-void SayForbidden() { Say("この魔法はここでは使えない。"); }
+void SayNoMp() { Say(_("しかし、MPが足りない・・（´・ω・`）")); }
+void SayForbidden() { Say(_("この魔法はここでは使えない。")); }
 
 // Warp destinations: answer letter, map, cell.
 struct WarpTarget {
@@ -47,8 +48,8 @@ void CastHeal() {
     g.uiMode = 'h';
     Combatant& h = g.heroine;
     if (h.mp < 4) return SayNoMp();
-    SetLine(0, "ころみんはホミーの魔法を唱えた");
-    SetLine(2, "ころみんのHPが回復した");
+    SetLine(0, _("ころみんはホミーの魔法を唱えた"));
+    SetLine(2, _("ころみんのHPが回復した"));
     const int hp = h.hp + Rand() % 5 + 35;
     h.hp = static_cast<i16>(hp > h.maxHp ? h.maxHp : hp);
     h.mp -= 4;
@@ -58,8 +59,8 @@ void CastBigHeal() {
     g.uiMode = 'h';
     Combatant& h = g.heroine;
     if (h.mp < 7) return SayNoMp();
-    SetLine(0, "ころみんはベホミーンの魔法を唱えた");
-    SetLine(2, "ころみんのHPが大幅に回復した");
+    SetLine(0, _("ころみんはベホミーンの魔法を唱えた"));
+    SetLine(2, _("ころみんのHPが大幅に回復した"));
     h.mp -= 7;
     const int hp = h.hp + Rand() % 10 + 85;
     h.hp = static_cast<i16>(hp > h.maxHp ? h.maxHp : hp);
@@ -69,8 +70,8 @@ void CastRepel() {
     g.uiMode = 'h';
     Combatant& h = g.heroine;
     if (h.mp < 12) return SayNoMp();
-    SetLine(0, "ころみんはトロペスの魔法を唱えた");
-    SetLine(2, "しばらくの間モンスターの出現率が低くなった");
+    SetLine(0, _("ころみんはトロペスの魔法を唱えた"));
+    SetLine(2, _("しばらくの間モンスターの出現率が低くなった"));
     h.mp -= 12;
     g.repelCounter = -60;
 }
@@ -79,12 +80,12 @@ void CastWarp() {
     if (g.currentMap >= 1 && g.currentMap <= 20) return SayForbidden();
     const u8 towns = HeroineTailByte(kTailWarpTowns);
     if (g.uiMode != 'n') {
-        SetLine(0, "どこに移動しますか？");
-        SetLine(1, "　　Z:エルハの村");
-        if (towns & 1) SetLine(2, "　　X:クイーフ城");
-        if (towns & 2) SetLine(3, "　　C:ガルツの町");
-        if (towns & 4) SetLine(4, "　　V:シーガータウン");
-        SetLine(5, "     　　　【(SPACE)：やめる】");
+        SetLine(0, _("どこに移動しますか？"));
+        SetLine(1, _("　　Z:エルハの村"));
+        if (towns & 1) SetLine(2, _("　　X:クイーフ城"));
+        if (towns & 2) SetLine(3, _("　　C:ガルツの町"));
+        if (towns & 4) SetLine(4, _("　　V:シーガータウン"));
+        SetLine(5, _("     　　　【(SPACE)：やめる】"));
         g.uiMode = 'n';
         return;
     }
@@ -101,8 +102,8 @@ void CastEscape() {
     const int map = g.currentMap;
     if (map == 0 || map >= 21) return SayForbidden();
     if (map == 20) {
-        Say("ころみんはリレニートの魔法を使おうとした。");
-        SetLine(1, "しかし、ポルポルな力でかき消されてしまった。");
+        Say(_("ころみんはリレニートの魔法を使おうとした。"));
+        SetLine(1, _("しかし、ポルポルな力でかき消されてしまった。"));
         return;
     }
     if (g.uiMode == 'r') {
@@ -115,8 +116,8 @@ void CastEscape() {
         return;
     }
     if (g.heroine.mp < 5) return SayNoMp();
-    SetLine(0, "リレニートの魔法で地上に脱出しますか？");
-    SetLine(1, "　　Z : はい");
-    SetLine(2, "　　X : いいえ");
+    SetLine(0, _("リレニートの魔法で地上に脱出しますか？"));
+    SetLine(1, _("　　Z : はい"));
+    SetLine(2, _("　　X : いいえ"));
     g.uiMode = 'r';
 }

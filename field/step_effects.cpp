@@ -8,6 +8,7 @@
 #include "events/outcomes.h"
 #include "field/field.h"
 #include "items/items.h"
+#include "lang/lang.h"
 #include "world/world.h"
 
 namespace {
@@ -37,7 +38,7 @@ bool CountDownRepel() {
     }
     if (r >= 1) {
         if (--r == 0) {
-            SayExpired("聖水(100%)の効果がきれたようだ");
+            SayExpired(_("聖水(100%)の効果がきれたようだ"));
             return true;
         }
         return false;
@@ -48,7 +49,7 @@ bool CountDownRepel() {
     }
     if (r <= -1) {
         if (++r == 0) {
-            SayExpired("トロペスの効果がきれたようだ");
+            SayExpired(_("トロペスの効果がきれたようだ"));
             return true;
         }
     }

@@ -14,6 +14,7 @@
 #include "core/message_lines.h"
 #include "core/play_clock.h"
 #include "items/items.h"
+#include "lang/lang.h"
 #include "media/media.h"
 #include "save/save.h"
 #include "save/save_record.h"
@@ -22,7 +23,7 @@ namespace {
 
 constexpr const char* kSaveFile = "55.poru";
 constexpr const char* kTempFile = "kiroku.dat";
-constexpr const char* kFailLine = "セーブに失敗しました・・。";
+constexpr const char* kFailLine = N_("セーブに失敗しました・・。");
 
 int faultStep = 0;  // tests: the write step that fails (0 = none)
 
@@ -83,7 +84,7 @@ bool WriteSaveFile(const char* scrambled, size_t len) {
 
 void FailPage() {
     g.uiMode = 'h';
-    SetLine(0, kFailLine);
+    SetLine(0, _(kFailLine));
 }
 
 }  // namespace
@@ -104,7 +105,7 @@ void SaveGame() {
     }
     if (g.currentMap == 21) {
         g.uiMode = 'h';
-        SetPage({"＜お母さん＞", "セーブしといたやよ～"});
+        SetPage({_("＜お母さん＞"), _("セーブしといたやよ～")});
     }
 }
 

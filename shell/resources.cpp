@@ -3,6 +3,7 @@
 
 #include "core/heroine.h"
 #include "core/random.h"
+#include "lang/lang.h"
 #include "media/media.h"
 #include "shell/shell.h"
 #include "world/world.h"
@@ -22,7 +23,7 @@ constexpr const char* kTileFiles[20] = {
 void LoadResources() {
     MediaHandles& m = g.media;
     // The title logo lives in the monster picture slot until play starts.
-    g.monsterPicture = LoadImage("gazou/logo.bmp");
+    g.monsterPicture = LoadImage(LocalisedPicture("gazou/logo.bmp"));
     for (int i = 0; i < 20; ++i) m.tileImages[i] = LoadImage(kTileFiles[i]);
     m.heroineImage = LoadImage("gazou/koro.bmp");
     m.king = LoadImage("gazou/ousama.bmp");
@@ -50,7 +51,7 @@ void LoadResources() {
 void NewGame() {
     Combatant& h = g.heroine;
     std::memset(h.name, 0, sizeof h.name);
-    std::strcpy(h.name, "ころみん");
+    std::strcpy(h.name, N_("ころみん"));
     h.level = 1;
     h.maxHp = 45;
     h.hp = 45;

@@ -11,12 +11,14 @@
 
 #include "core/random.h"
 #include "core/state.h"
+#include "lang/lang.h"
 #include "media/media.h"
 #include "save/save.h"
 #include "shell/shell.h"
 
 // A fresh process state: what start-up leaves before the first frame.
 inline void FreshGame(uint32_t seed = 1) {
+    SetLanguage(Language::kJapanese);  // a test in English leaves no trace
     ResetGame(seed);
 }
 
