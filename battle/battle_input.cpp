@@ -33,23 +33,23 @@ bool Held(int key) { return g.keySnapshot[key] != 0; }
 
 void StartAction(int code) {
     g.inputDelay = kHandledKeyDelay;
-    g.uiMode = '0';
+    g.uiMode = kModeBattleRunning;
     ClearMessageLines();
     g.battleClock = 0;
     g.heroineActionCode = static_cast<u8>(code);
 }
 
-void OpenMode(char mode) {
+void OpenMode(UiMode mode) {
     g.inputDelay = kHandledKeyDelay;
     g.uiMode = mode;
 }
 
 // The attack of the Z key: a weapon special when its draw comes up.
 int AttackCode() {
-    if (IsEquipped(8)) return Rand() % 6 == 0 ? 101 : kHeroineAttack;
-    if (IsEquipped(6)) return Rand() % 16 == 0 && g.monster.level < 23 ? 102 : kHeroineAttack;
-    if (IsEquipped(9) && IsEquipped(19)) return Rand() % 11 < 2 ? 103 : kHeroineAttack;
-    if (IsEquipped(10)) {
+    if (IsEquipped(kHeraclesPike)) return Rand() % 6 == 0 ? 101 : kHeroineAttack;
+    if (IsEquipped(kMiracleDarts)) return Rand() % 16 == 0 && g.monster.level < 23 ? 102 : kHeroineAttack;
+    if (IsEquipped(kZambaSword) && IsEquipped(kBordArmour)) return Rand() % 11 < 2 ? 103 : kHeroineAttack;
+    if (IsEquipped(kSapphireSword)) {
         if (Rand() % 2 == 0) return 106;
         if (Rand() % 2 == 0) return 105;
         if (Rand() % 2 == 0) return 104;
@@ -59,11 +59,11 @@ int AttackCode() {
 
 void CommandKeys() {
     if (Held(kKeyZ)) StartAction(AttackCode());
-    else if (Held(kKeyX)) OpenMode('M');
-    else if (Held(kKeyC)) OpenMode('D');
+    else if (Held(kKeyX)) OpenMode(kModeBattleSpells);
+    else if (Held(kKeyC)) OpenMode(kModeBattleItems);
     else if (Held(kKeyV)) StartAction(kHeroineGuard);
     else if (Held(kKeyB)) StartAction(kHeroineFlee);
-    else if (Held(kKeySpace)) OpenMode('A');
+    else if (Held(kKeySpace)) OpenMode(kModeBattleCommands);
 }
 
 void SpellKeys() {
@@ -73,7 +73,7 @@ void SpellKeys() {
             return;
         }
     }
-    if (Held(kKeySpace)) OpenMode('A');
+    if (Held(kKeySpace)) OpenMode(kModeBattleCommands);
 }
 
 void ItemKeys() {
@@ -84,7 +84,7 @@ void ItemKeys() {
             return;
         }
     }
-    if (Held(kKeySpace)) OpenMode('A');
+    if (Held(kKeySpace)) OpenMode(kModeBattleCommands);
 }
 
 }  // namespace
@@ -96,9 +96,9 @@ void BattleInput() {
         return;
     }
     switch (g.uiMode) {
-        case 'A': CommandKeys(); break;
-        case 'M': SpellKeys(); break;
-        case 'D': ItemKeys(); break;
+        case kModeBattleCommands: CommandKeys(); break;
+        case kModeBattleSpells: SpellKeys(); break;
+        case kModeBattleItems: ItemKeys(); break;
         default: break;
     }
 }

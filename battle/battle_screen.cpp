@@ -94,9 +94,9 @@ void DrawBattleStatus() { DrawHeroineStatus(g.heroineInBattle); }
 void DrawBattleCommands() {
     DrawRect(485, 145, 636, 477, kWhite, 0);
     switch (g.uiMode) {
-        case 'A': DrawCommandMenu(); break;
-        case 'M': DrawSpellList(); break;
-        case 'D': DrawItemList(); break;
+        case kModeBattleCommands: DrawCommandMenu(); break;
+        case kModeBattleSpells: DrawSpellList(); break;
+        case kModeBattleItems: DrawItemList(); break;
         default: break;
     }
 }
@@ -111,7 +111,7 @@ void DrawMessageLines() {
 }
 
 void DrawMonster() {
-    if (g.monster.hp == 0 && (g.battlePhase == 'E' || g.battlePhase == 'L')) return;
+    if (g.monster.hp == 0 && (g.battlePhase == kPhaseOver || g.battlePhase == kPhaseGrowth)) return;
     if (g.monsterBlink > 0) {
         --g.monsterBlink;
         if (g.monsterBlink % 4 == 0) return;
@@ -120,7 +120,7 @@ void DrawMonster() {
 }
 
 void DrawScouter() {
-    if (!HasItem(21)) return;
+    if (!HasItem(kCatScouter)) return;
     const Combatant& m = g.monster;
     DrawRect(3, 10, 150, 85, kWhite, 0);
     DrawTextFormat(6, 20, kWhite, "%s", _(m.name));

@@ -129,7 +129,7 @@ void RunShop(int n) {
     switch (state) {
         case 0:
             SetPage({_(shop->speaker), _("いらっしゃいませ。"), _(shop->kind), _("どれになさいますか？")});
-            g.uiMode = 'q';
+            g.uiMode = kModeEventPage;
             state = 1;
             break;
         case 1:
@@ -141,14 +141,14 @@ void RunShop(int n) {
             for (int row = 0; row < kMaxStock; ++row)
                 if (shop->stock[row].itemId != 0) SetLine(row, _(shop->stock[row].menuLine));
             SetLine(4, _("　　　【(SPACE)：買わない】"));
-            g.uiMode = 's';
+            g.uiMode = kModeEventQuestion;
             state = 2;
             break;
         case 2:
             for (const ShopItem& item : shop->stock) {
                 if (item.itemId == 0 || item.key != g.choiceKey) continue;
                 Buy(item);
-                g.uiMode = 'q';
+                g.uiMode = kModeEventPage;
                 state = 1;
                 return;
             }
@@ -167,12 +167,12 @@ void RunInn(int n) {
     switch (state) {
         case 0:
             SetPage({_("＜宿屋＞"), _(inn->welcome), _(inn->priceLine), _("お泊まりになりますか？")});
-            g.uiMode = 'q';
+            g.uiMode = kModeEventPage;
             state = 1;
             break;
         case 1:
             SetPage({"", _("Z:はい"), _("X:いいえ")});
-            g.uiMode = 's';
+            g.uiMode = kModeEventQuestion;
             state = 2;
             break;
         case 2:
@@ -184,7 +184,7 @@ void RunInn(int n) {
                 state = 0;
             } else {
                 SetPage({_("ありがとうございます。"), _("それではごゆっくりお休みください。")});
-                g.uiMode = 'q';
+                g.uiMode = kModeEventPage;
                 state = 3;
             }
             break;
@@ -209,7 +209,7 @@ void RunBuyBack(int n) {
         case 0:
             SetPage({_("＜買取屋＞"), _("いらっしゃいませ。いかがいたしましょう？"), "", _("　　Z : 道具を売る"),
                      _("　　X : やめる")});
-            g.uiMode = 's';
+            g.uiMode = kModeEventQuestion;
             state = 1;
             break;
         case 1:
@@ -221,7 +221,7 @@ void RunBuyBack(int n) {
                          _("またのお越しをお待ちしております。")});
                 state = 0;
             } else {
-                g.uiMode = '0';
+                g.uiMode = kModeSellList;
                 state = 2;
             }
             break;
@@ -233,7 +233,7 @@ void RunBuyBack(int n) {
                 break;
             }
             Sell(row);
-            g.uiMode = 'q';
+            g.uiMode = kModeEventPage;
             state = 0;
             break;
         }

@@ -137,7 +137,7 @@ void RunStorage(int n) {
         case 0:
             SetPage({_("＜預かり屋＞"), _("ここでは、お客様の道具をお預かりします。"), _("いかがいたしましょう？"),
                      _("　　Z : 道具を預ける"), _("　　X : 道具を引取る"), _("　　C : やめる")});
-            g.uiMode = 's';
+            g.uiMode = kModeEventQuestion;
             state = 1;
             break;
         case 1:
@@ -152,7 +152,7 @@ void RunStorage(int n) {
                              _("またのお越しをお待ちしております。")});
                     state = 0;
                 } else {
-                    g.uiMode = '1';
+                    g.uiMode = kModeDepositList;
                     state = 2;
                 }
             } else if (g.choiceKey == 'x') {
@@ -165,12 +165,12 @@ void RunStorage(int n) {
                              _("荷物を整理してから、またいらしてください。")});
                     state = 0;
                 } else {
-                    g.uiMode = '2';
+                    g.uiMode = kModeWithdrawList;
                     state = 2;
                 }
             } else {
                 SetLine(0, _(kFarewell));
-                g.uiMode = 'h';
+                g.uiMode = kModeMessage;
                 state = 0;
             }
             break;
@@ -178,14 +178,14 @@ void RunStorage(int n) {
             int row = RowOfChoice(g.choiceKey);
             if (row < 0) {
                 SetLine(0, _("おや？お止めになりますか。"));
-            } else if (g.uiMode == '1' && RowIsEquipped(row)) {
+            } else if (g.uiMode == kModeDepositList && RowIsEquipped(row)) {
                 SetPage({_("装備中のアイテムを預かることはできません"), _("装備をはずしてから、またおいで下さい。")});
-            } else if (g.uiMode == '1') {
+            } else if (g.uiMode == kModeDepositList) {
                 DepositItem(row);
-            } else if (g.uiMode == '2') {
+            } else if (g.uiMode == kModeWithdrawList) {
                 WithdrawItem(row);
             }
-            g.uiMode = 'q';
+            g.uiMode = kModeEventPage;
             state = 0;
             break;
         }
@@ -238,25 +238,25 @@ void RunFoodShop(int n) {
         case 0:
             SetPage({_("＜ソースカツ丼屋＞"), _("いらっしゃいませ。"), _("クイーフ名物ソースカツ丼屋です。"),
                      _("メニューはこちらです。")});
-            g.uiMode = 'q';
+            g.uiMode = kModeEventPage;
             state = 1;
             break;
         case 1:
             SetPage({_("Z : 命のソースカツ丼　　　１８０Ｇ"), _("X : 力のソースカツ丼　　　１６０Ｇ"),
                      _("C : 守りのソースカツ丼　　１４０Ｇ"), _("V : 魔力のソースカツ丼　　１２０Ｇ"),
                      _("　　　　　　　【(SPACE)：食べない】")});
-            g.uiMode = 's';
+            g.uiMode = kModeEventQuestion;
             state = 2;
             break;
         case 2:
-            g.uiMode = 'q';
+            g.uiMode = kModeEventPage;
             for (const Dish& dish : kDishes) {
                 if (dish.key != g.choiceKey) continue;
                 Eat(dish, state);
                 return;
             }
             SetLine(0, _(kFarewell));
-            g.uiMode = 'h';
+            g.uiMode = kModeMessage;
             state = 0;
             break;
         case 3:
@@ -279,14 +279,14 @@ void RunCoinKing(int n) {
         case 0:
             SetPage({_("＜コイン王＞"), _("よくぞ来た、ころみん。"), _("私は「ちいさなコイン」を集めている。"),
                      _("私にちいさなコインを持ってくれば、"), _("代わりにほうびをとらせようぞ。")});
-            g.uiMode = 'q';
+            g.uiMode = kModeEventPage;
             state = 1;
             break;
         case 1:
             CollectCoins();
             SetPage({_("＜コイン王＞"), _("ころみんが持っているコインは"), _("わしが預ることにしよう。"),
                      _("欲しいアイテムを選ぶがよい。")});
-            g.uiMode = 'q';
+            g.uiMode = kModeEventPage;
             state = 2;
             break;
         case 2:
@@ -296,7 +296,7 @@ void RunCoinKing(int n) {
             SetLine(3, _("C : ガドラの腕輪　　　（必要枚数５枚）"));
             SetLine(4, _("V : ミルテクラウン　　（必要枚数７枚）"));
             SetLine(5, _("　　　【(SPACE)：やめる】"));
-            g.uiMode = 's';
+            g.uiMode = kModeEventQuestion;
             state = 3;
             break;
         case 3:

@@ -19,7 +19,6 @@ constexpr TileCode kSand = 10;
 constexpr int kWitchMonster = 51;
 constexpr int kFinalMonster = 52;
 constexpr int kGodMonster = 0;
-constexpr int kHealingBerry = 27;
 constexpr int kThiefFee = 5;
 
 void CountDeath() {
@@ -64,7 +63,7 @@ void RunMother(int n) {
         case 1:
             SetPage({_("＜お母さん＞"), _("お帰りなさい。ころみん。"), _("冒険の記録をセーブするかの？"),
                      _("　　Z : はい"), _("　　X : いいえ")});
-            g.uiMode = 's';
+            g.uiMode = kModeEventQuestion;
             state = 2;
             break;
         case 2:
@@ -77,7 +76,7 @@ void RunMother(int n) {
         case 9:
             // Empty page: the window opens after the black wait, and the next
             // key shows what she says.
-            g.uiMode = 'q';
+            g.uiMode = kModeEventPage;
             state = 10;
             break;
         case 10:
@@ -102,7 +101,7 @@ void RunSister(int n) {
     switch (state) {
         case 0:
             SetPage({_("＜妹＞"), _("お姉ちゃん、行ってらっしゃい。"), _("これあげる！")});
-            g.uiMode = 'q';
+            g.uiMode = kModeEventPage;
             state = 1;
             break;
         case 1:
@@ -130,12 +129,12 @@ void RunChief(int n) {
             SetPage({_("＜村長＞"), _("いよいよ出発じゃな、ころみん。"), _("モンスターを倒しに行くとは"),
                      _("なんとも見上げた心がけじゃ。"), _("まずはクイーフ城へ行って、"),
                      _("王様のお話を聞いてくるがよい。")});
-            g.uiMode = 'q';
+            g.uiMode = kModeEventPage;
             state = 1;
             break;
         case 1:
             SetPage({_("＜村長＞"), _("そこにある宝を持っていくがよいぞ。")});
-            g.uiMode = 'q';
+            g.uiMode = kModeEventPage;
             state = 2;
             break;
         case 2:
@@ -153,12 +152,12 @@ void RunKing(int n) {
         case 0:
             SetPage({_("＜クイーフ国王＞"), _("よくぞ来た。"), _("そなたがエルハの村のころみんじゃな。"),
                      _("待っておったぞ。")});
-            g.uiMode = 'q';
+            g.uiMode = kModeEventPage;
             state = 1;
             break;
         case 1:
             SetPage({_("＜クイーフ国王＞"), _("そなたのすべき事は"), _("人々を苦しめる魔王を倒すことじゃ。")});
-            g.uiMode = 'q';
+            g.uiMode = kModeEventPage;
             state = 2;
             break;
         case 2:
@@ -191,12 +190,12 @@ void RunThief(int n) {
     switch (state) {
         case 0:
             SetPage({_("＜盗賊ゴンザ＞"), _("5ゴールドめぐんでくれたら"), _("いい事を教えてやるで～。")});
-            g.uiMode = 'q';
+            g.uiMode = kModeEventPage;
             state = 1;
             break;
         case 1:
             SetPage({_("Z : めぐんでやる"), _("X : やるかボケ")});
-            g.uiMode = 's';
+            g.uiMode = kModeEventQuestion;
             state = 2;
             break;
         case 2:
@@ -223,13 +222,13 @@ void RunSingingTest(int n) {
         case 0:
             SetPage({_("わしは伝説の歌い手を探しておる。"), _("ちょっと歌ってみてくれんか？"), _("　　Z : いいやよ"),
                      _("　　X : いややよ")});
-            g.uiMode = 's';
+            g.uiMode = kModeEventQuestion;
             state = 1;
             break;
         case 1:
             if (g.choiceKey == 'z') {
                 SetLine(0, _("ころみんは歌を歌った。"));
-                g.uiMode = 'q';
+                g.uiMode = kModeEventPage;
                 state = 2;
             } else {
                 SetLine(0, _("しょ、しょんな・・。"));
@@ -262,17 +261,17 @@ void RunCape(int n) {
         case 1:
             SetPage({_("ここはクイーフの名所、ボウジントウ岬だ。"), _("『ソレントの歌』を歌いますか？"), "",
                      _("　　　Z:はい"), _("　　　X:いいえ")});
-            g.uiMode = 's';
+            g.uiMode = kModeEventQuestion;
             state = 2;
             break;
         case 2:
             if (g.choiceKey == 'z') {
                 SetPage({_("ころみんは『ソレント』の歌を歌った。"), "", _("♪波よ　しずまれ　ポルポルと"),
                          _("♪ソレントの海に　道よ　できろ"), _("♪ラララ　ラ～ラ　ポルポル～")});
-                g.uiMode = 'q';
+                g.uiMode = kModeEventPage;
                 state = 3;
             } else {
-                g.uiMode = 'f';
+                g.uiMode = kModeWalking;
                 state = 1;
             }
             break;
@@ -299,33 +298,33 @@ void RunCape(int n) {
 void RunWitch(int n) {
     i8& state = StateOf(n);
     switch (state) {
-        case 0:
+        case kWitchWaiting:
             SetPage({_("よくここまで来た。ころみん。"), _("私は魔女へケティ"), _("お前の美しい魂は私がいただこう。")});
-            g.uiMode = 'q';
-            state = 1;
+            g.uiMode = kModeEventPage;
+            state = kWitchChallenging;
             break;
-        case 1:
-            StartBattle(kWitchMonster);  // the battle end writes 2 or 0
+        case kWitchChallenging:
+            StartBattle(kWitchMonster);  // the battle's end writes kWitchBeaten or kWitchWaiting
             break;
-        case 2:
+        case kWitchBeaten:
             SetPage({_("ま、まさか私が負けるとは・・。"), _("だが、もう遅い。"), _("ポルポルの神はすでに復活した。"),
                      _("この世界と供にポルポルされてしまうがよいわ。"), _("・・グフッ")});
-            g.uiMode = 'q';
-            state = 3;
+            g.uiMode = kModeEventPage;
+            state = kWitchVanishing;
             break;
-        case 3:
+        case kWitchVanishing:
             g.media.battleMusic = LoadSound("YAYO/00.poru", 3);
             g.objects[n].map = kRemovedMap;
-            g.uiMode = 'f';
-            state = 4;
+            g.uiMode = kModeWalking;
+            state = kWitchGone;
             break;
-        case 4:
+        case kWitchGone:
             SetPage({_("あたりにポルポルな空気が満ちている・・"), "", _("ポルポルな何かが襲いかかってきた！")});
-            g.uiMode = 'q';
-            state = 5;
+            g.uiMode = kModeEventPage;
+            state = kWitchFinalMonster;
             break;
-        case 5:
-            StartBattle(kFinalMonster);  // the battle end writes 9 or 0
+        case kWitchFinalMonster:
+            StartBattle(kFinalMonster);  // the battle's end writes kWitchFinalBeaten or kWitchWaiting
             break;
         default:
             break;
@@ -342,7 +341,7 @@ void RunGod(int n) {
         case 1:
             SetPage({_("よくぞここまで来た。ころみん。"), _("わしと戦ってみるか？"), "", _("　　　Z:はい"),
                      _("　　　X:いいえ")});
-            g.uiMode = 's';
+            g.uiMode = kModeEventQuestion;
             state = 2;
             break;
         case 2:
@@ -373,7 +372,7 @@ void RunHiddenSpot(int n) {
         case 1:
             SetPage({_("「わしは海に住む、ただの通りすがりじゃ」"), _("「こんな所までよう来たのう。」"),
                      _("「ごほうびに、ちょっとばかり"), _("　小遣いをやろう。遠慮はいらんぞい」")});
-            g.uiMode = 'q';
+            g.uiMode = kModeEventPage;
             state = 2;
             break;
         case 2:
@@ -389,7 +388,7 @@ void RunHiddenSpot(int n) {
                      _("「世界を救ったおぬしに、わしからも"), _("　祝いをやりたいところじゃが・・」"),
                      _("「さて、ふところ具合はどうかの？」")});
             if (g.heroine.gold < 50000) {
-                g.uiMode = 'q';
+                g.uiMode = kModeEventPage;
                 state = 5;
             } else {
                 state = 3;

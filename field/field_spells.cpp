@@ -13,7 +13,7 @@ namespace {
 
 // Starts a new one-line message page.
 void Say(const char* text) {
-    g.uiMode = 'h';
+    g.uiMode = kModeMessage;
     ClearMessageLines();
     SetLine(0, text);
 }
@@ -45,7 +45,7 @@ constexpr EscapeExit kEscapeExits[] = {
 }  // namespace
 
 void CastHeal() {
-    g.uiMode = 'h';
+    g.uiMode = kModeMessage;
     Combatant& h = g.heroine;
     if (h.mp < 4) return SayNoMp();
     SetLine(0, _("ころみんはホミーの魔法を唱えた"));
@@ -56,7 +56,7 @@ void CastHeal() {
 }
 
 void CastBigHeal() {
-    g.uiMode = 'h';
+    g.uiMode = kModeMessage;
     Combatant& h = g.heroine;
     if (h.mp < 7) return SayNoMp();
     SetLine(0, _("ころみんはベホミーンの魔法を唱えた"));
@@ -67,7 +67,7 @@ void CastBigHeal() {
 }
 
 void CastRepel() {
-    g.uiMode = 'h';
+    g.uiMode = kModeMessage;
     Combatant& h = g.heroine;
     if (h.mp < 12) return SayNoMp();
     SetLine(0, _("ころみんはトロペスの魔法を唱えた"));
@@ -77,16 +77,16 @@ void CastRepel() {
 }
 
 void CastWarp() {
-    if (g.currentMap >= 1 && g.currentMap <= 20) return SayForbidden();
+    if (g.currentMap >= kFirstDungeonMap && g.currentMap <= kLastDungeonMap) return SayForbidden();
     const u8 towns = HeroineTailByte(kTailWarpTowns);
-    if (g.uiMode != 'n') {
+    if (g.uiMode != kModeWarpQuestion) {
         SetLine(0, _("どこに移動しますか？"));
         SetLine(1, _("　　Z:エルハの村"));
         if (towns & 1) SetLine(2, _("　　X:クイーフ城"));
         if (towns & 2) SetLine(3, _("　　C:ガルツの町"));
         if (towns & 4) SetLine(4, _("　　V:シーガータウン"));
         SetLine(5, _("     　　　【(SPACE)：やめる】"));
-        g.uiMode = 'n';
+        g.uiMode = kModeWarpQuestion;
         return;
     }
     if (g.heroine.mp < 5) return SayNoMp();
@@ -95,29 +95,29 @@ void CastWarp() {
             g.heroine.mp -= 5;
             LoadMap(t.map, t.x, t.y);
         }
-    g.uiMode = 'f';
+    g.uiMode = kModeWalking;
 }
 
 void CastEscape() {
     const int map = g.currentMap;
-    if (map == 0 || map >= 21) return SayForbidden();
-    if (map == 20) {
+    if (map == kMapWorld || map >= kMapHomeVillage) return SayForbidden();
+    if (map == kMapWitchHall) {
         Say(_("ころみんはリレニートの魔法を使おうとした。"));
         SetLine(1, _("しかし、ポルポルな力でかき消されてしまった。"));
         return;
     }
-    if (g.uiMode == 'r') {
+    if (g.uiMode == kModeEscapeQuestion) {
         if (g.choiceKey == 'z') {
             g.heroine.mp -= 5;
             for (const EscapeExit& e : kEscapeExits)
-                if (map >= e.firstMap && map <= e.lastMap) LoadMap(0, e.x, e.y);
+                if (map >= e.firstMap && map <= e.lastMap) LoadMap(kMapWorld, e.x, e.y);
         }
-        g.uiMode = 'f';
+        g.uiMode = kModeWalking;
         return;
     }
     if (g.heroine.mp < 5) return SayNoMp();
     SetLine(0, _("リレニートの魔法で地上に脱出しますか？"));
     SetLine(1, _("　　Z : はい"));
     SetLine(2, _("　　X : いいえ"));
-    g.uiMode = 'r';
+    g.uiMode = kModeEscapeQuestion;
 }

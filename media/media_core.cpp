@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "media/font_lookup.h"
 #include "media/media_internal.h"
 
 MediaCore gMedia;
@@ -170,20 +171,31 @@ void SetWindowTitle(const char* sjisText) {
     if (gMedia.window) SDL_SetWindowTitle(gMedia.window, gMedia.title);
 }
 
+namespace {
+
+// The font is looked up once per process, so the one line about a fallback
+// (or a missing font) is written once however often the kit starts.
+const GameFont& GameFontOnce() {
+    static GameFont font{};
+    static bool looked = false;
+    if (!looked) {
+        looked = true;
+        if (!FindGameFont(&font))
+            std::fprintf(stderr, "font: no installed font covers Japanese (install fonts-ipafont-gothic); text is not drawn\n");
+        else if (font.fallback)
+            std::fprintf(stderr, "font: IPA Gothic not found, using %s (%s)\n", font.family, font.path);
+    }
+    return font;
+}
+
+}  // namespace
+
 bool CoreOpenFont() {
     if (TTF_Init() != 0) return false;
-    char path[1024];
-    ResolvePath("font/ipag.ttf", path, sizeof path);
-    gMedia.font = TTF_OpenFont(path, 16);
-#ifdef PORPOR_SYSTEM_FONT
-    if (!gMedia.font) gMedia.font = TTF_OpenFont(PORPOR_SYSTEM_FONT, 16);
-    if (!gMedia.edgeFont) {
-        gMedia.edgeFont = TTF_OpenFont(path, 16);
-        if (!gMedia.edgeFont) gMedia.edgeFont = TTF_OpenFont(PORPOR_SYSTEM_FONT, 16);
-    }
-#else
-    gMedia.edgeFont = TTF_OpenFont(path, 16);
-#endif
+    const GameFont& found = GameFontOnce();
+    if (!found.path[0]) return true;  // text draws nothing, the game plays on
+    gMedia.font = TTF_OpenFontIndex(found.path, 16, found.index);
+    gMedia.edgeFont = TTF_OpenFontIndex(found.path, 16, found.index);
     if (gMedia.edgeFont) TTF_SetFontOutline(gMedia.edgeFont, 1);
     return true;
 }

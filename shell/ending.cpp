@@ -53,8 +53,8 @@ constexpr float kStartY[kEndingLines] = {
 void ComputeResults(Results* r) {
     const Combatant& h = g.heroine;
     int opened = 0;
-    for (int k = 50; k <= 99; ++k)
-        if (g.objects[k].eventState == 1) ++opened;
+    for (int k = kFirstChest; k <= kLastChest; ++k)
+        if (g.objects[k].eventState == kOpened) ++opened;
     r->chestsOpened = static_cast<i8>(opened);
     r->chestRate = static_cast<i8>(opened * 100 / 50);
     u32 t = g.playClock.playTimeTotal;
@@ -111,8 +111,8 @@ void EndingRoll() {
 void ResultsScreen() {
     Results& r = g.results;
     if (!r.computed) {
-        g.objects[47].eventState = 1;
-        g.objects[49].eventState = 4;
+        g.objects[kGod].eventState = 1;
+        g.objects[kHiddenSpot].eventState = 4;
         SaveGame();
         ComputeResults(&r);
     }

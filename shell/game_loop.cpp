@@ -17,7 +17,7 @@ void FieldFrame() {
     DrawMapView();
     DrawStatusWindow();
     // The status page shows the running play clock.
-    if (g.uiMode == 't') UpdatePlayClock();
+    if (g.uiMode == kModeStatus) UpdatePlayClock();
     DrawFieldWindows();
     FieldInput();
 }
@@ -49,11 +49,11 @@ bool RunFrame() {
     if (IsKeyDown(kKeyEsc)) return false;
     ClearScreen();
     switch (g.sceneCode) {
-        case '0': TitleScreen(); break;
-        case '1': FieldFrame(); break;
-        case '2': BattleFrame(); break;
-        case '8': TransitionStep(); break;
-        case '9': EndingRoll(); break;
+        case kSceneTitle: TitleScreen(); break;
+        case kSceneField: FieldFrame(); break;
+        case kSceneBattle: BattleFrame(); break;
+        case kSceneBlackWait: TransitionStep(); break;
+        case kSceneEnding: EndingRoll(); break;
         default: break;  // an unknown scene shows an empty frame
     }
     FlipScreen();

@@ -39,11 +39,6 @@ void Cast(int key) {
     Press(key);
 }
 
-// The god's hall: he is the only monster of level 25 there.
-constexpr int kGodMap = 10;
-// The witch's hall, where she and the final monster wait.
-constexpr int kWitchMap = 20;
-
 // The most the god can take off her in his next turn: a plain blow at the
 // top of the roll (doubled while his attack is), a vacuum wave, or a
 // ベギラガン unless her resistance throws it off for good.
@@ -198,16 +193,16 @@ void FinalStep(const Combatant& h, const Combatant& m) {
 }  // namespace
 
 void BattleStep() {
-    if (g.sceneCode != '2') return;
-    if (g.inputDelay > 0 || g.uiMode == '0') {
+    if (g.sceneCode != kSceneBattle) return;
+    if (g.inputDelay > 0 || g.uiMode == kModeSellList) {
         Frame();
         return;
     }
-    if (g.uiMode == 'M' || g.uiMode == 'D') {
+    if (g.uiMode == kModeBattleSpells || g.uiMode == kModeBattleItems) {
         Press(kKeySpace);
         return;
     }
-    if (g.uiMode != 'A') {
+    if (g.uiMode != kModeBattleCommands) {
         Frame();
         return;
     }
@@ -223,8 +218,8 @@ void BattleStep() {
     const bool island = (g.currentMap >= 14 && g.currentMap <= 20) || (g.currentMap == 0 && g.heroineX < 38 && g.heroineY < 40);
     const int reserve = island && !boss ? 5 : 0;
     if (g.currentMap == kGodMap && m.level >= 25) return GodStep(h, m);
-    if (g.currentMap == kWitchMap && m.level == 23 && m.maxHp == 350) return WitchStep(h, m);
-    if (g.currentMap == kWitchMap && m.level == 25 && m.maxMp == 88) return FinalStep(h, m);
+    if (g.currentMap == kMapWitchHall && m.level == 23 && m.maxHp == 350) return WitchStep(h, m);
+    if (g.currentMap == kMapWitchHall && m.level == 25 && m.maxMp == 88) return FinalStep(h, m);
 
     // A charged or meditating monster strikes hard next: a guard takes two
     // thirds of a spell or a wave off.

@@ -126,17 +126,22 @@ std::vector<Step> Search(const Goal& goal, bool endingIsGoal) {
     return {path.rbegin(), path.rend()};
 }
 
+// Gives up after a defeat: she wakes at home with 1 HP, and walking on to
+// the goal from there only loses again; the plan must rest first.
 bool Travel(const Goal& goal, bool ending) {
+    const int defeats = g.heroine.tail[kTailDeathCount];
     for (int attempt = 0; attempt < 600 && !Stopped(); ++attempt) {
         Settle();
-        if (g.sceneCode == '9') return ending;
+        if (g.heroine.tail[kTailDeathCount] != defeats) return false;
+        if (g.sceneCode == kSceneEnding) return ending;
         if (goal(g.currentMap, g.heroineX, g.heroineY) && !ending) return true;
         std::vector<Step> path = Search(goal, ending);
         if (path.empty()) return false;
         for (const Step& s : path) {
             StepDir(s.dir);
             if (Stopped()) return false;
-            if (g.sceneCode == '9') return ending;
+            if (g.sceneCode == kSceneEnding) return ending;
+            if (g.heroine.tail[kTailDeathCount] != defeats) return false;
             if (Node(g.currentMap, g.heroineX, g.heroineY) != s.node) break;
         }
     }
@@ -158,7 +163,7 @@ bool IsEncounterGround(int t) { return t >= 8 && t <= 13; }
 
 void StepDir(int dir) {
     Settle();
-    if (Stopped() || g.sceneCode != '1') return;
+    if (Stopped() || g.sceneCode != kSceneField) return;
     Press(kDirKeys[dir]);
     Settle();
 }

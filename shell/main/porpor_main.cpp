@@ -54,7 +54,7 @@ bool ChooseLanguage(int argc, char** argv) {
         if (std::strcmp(argv[i], "--lang") == 0 && i + 1 < argc && ParseLanguage(argv[i + 1], &language)) {
             ++i;
         } else {
-            std::fprintf(stderr, "usage: porpor [--lang en|ja]\n");
+            std::fprintf(stderr, "usage: porpor [--version] [--lang en|ja]\n");
             return false;
         }
     }
@@ -65,6 +65,10 @@ bool ChooseLanguage(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc > 1 && std::strcmp(argv[1], "--version") == 0) {
+        std::printf("porpor (ポルポルクエスト) %s\n", PORPOR_VERSION);
+        return 0;
+    }
     if (!ChooseLanguage(argc, argv)) return 2;
     ChooseDataDir();
     ChooseUserDirs();

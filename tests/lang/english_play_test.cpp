@@ -134,7 +134,8 @@ TEST_F(EnglishScreens, SwitchingOnTheTitleSwapsTheLogo) {
 }
 
 // Every Japanese literal in the game's sources carries _() or N_(), so the
-// catalogue can hold it. The one exception is a folder name, never shown.
+// catalogue can hold it. Exceptions: a folder name, never shown, and the
+// thin main's terminal output (UTF-8, outside the game).
 TEST(EnglishCatalogue, EveryJapaneseLiteralIsMarked) {
     namespace fs = std::filesystem;
     const std::regex literal("\"(?:[^\"\\\\\\n]|\\\\.)*\"");
@@ -153,7 +154,9 @@ TEST(EnglishCatalogue, EveryJapaneseLiteralIsMarked) {
                     for (unsigned char ch : m->str()) japanese |= ch >= 0x80;
                     const size_t at = static_cast<size_t>(m->position());
                     const bool marked = at >= 2 && code.compare(at - 2, 2, "_(") == 0;
-                    if (!japanese || marked || f.path().filename() == "user_folders.cpp") continue;
+                    if (!japanese || marked || f.path().filename() == "user_folders.cpp" ||
+                        f.path().parent_path().filename() == "main")
+                        continue;
                     ADD_FAILURE() << f.path().string() << ":" << n << ": " << m->str();
                     ++unmarked;
                 }
