@@ -49,7 +49,7 @@ TEST(Autoplay, PlaysTheWholeGameInEnglish) {
     EXPECT_EQ(r.exitCode, 0) << r.out;
     EXPECT_TRUE(Has(r.out, "\"reachedResults\": true")) << r.out;
     EXPECT_TRUE(Has(r.out, "\"language\": \"en\"")) << r.out;
-    EXPECT_TRUE(Has(r.out, "\"untranslatedDraws\": 0}")) << r.out;
+    EXPECT_TRUE(Has(r.out, "\"untranslatedDraws\": 0,")) << r.out;
     std::system((std::string("rm -rf '") + saves + "'").c_str());
 }
 
