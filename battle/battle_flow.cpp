@@ -206,6 +206,7 @@ void BattleFrame() {
     DrawBattleCommands();
     RunBattlePhase();
     DrawMonster();
+    CountDownBlink();
     DrawScouter();
     BattleInput();
 }

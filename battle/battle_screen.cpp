@@ -110,13 +110,22 @@ void DrawMessageLines() {
     for (int k = 0; k < kMessageLineCount; ++k) DrawText(50, 290 + 30 * k, g.messageLines[k], kWhite, 0);
 }
 
+namespace {
+
+// A beaten monster is not drawn once the battle is over.
+bool MonsterGone() { return g.monster.hp == 0 && (g.battlePhase == kPhaseOver || g.battlePhase == kPhaseGrowth); }
+
+}  // namespace
+
 void DrawMonster() {
-    if (g.monster.hp == 0 && (g.battlePhase == kPhaseOver || g.battlePhase == kPhaseGrowth)) return;
-    if (g.monsterBlink > 0) {
-        --g.monsterBlink;
-        if (g.monsterBlink % 4 == 0) return;
-    }
+    if (MonsterGone()) return;
+    // While it blinks after a hit, every fourth frame leaves it out.
+    if (g.monsterBlink > 0 && (g.monsterBlink - 1) % 4 == 0) return;
     DrawImage(g.monsterPictureX, g.monsterPictureY, g.monsterPicture, 1);
+}
+
+void CountDownBlink() {
+    if (!MonsterGone() && g.monsterBlink > 0) --g.monsterBlink;
 }
 
 void DrawScouter() {
