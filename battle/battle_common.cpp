@@ -2,6 +2,7 @@
 // current clock, ending and jumping) and the small record operations both
 // sides use.
 #include "battle/battle_internal.h"
+#include "battle/spells.h"
 #include "lang/lang.h"
 #include "media/media.h"
 
@@ -20,6 +21,8 @@ void EndAction() { g.battleClock = static_cast<i16>(999 - MessageSpeedFrames());
 void JumpToStep(int k) { g.battleClock = static_cast<i16>((k - 1) * MessageSpeedFrames() + 1); }
 
 const char* HeroineName() { return _(g.heroineInBattle.name); }
+
+void SayCast(const char* caster, const Spell& spell) { SetLineFormat(0, _("%sは%sの魔法を唱えた"), caster, _(spell.name)); }
 const char* MonsterName() { return _(g.monster.name); }
 
 void HurtHeroine(int d) {

@@ -3,6 +3,8 @@
 // blink, and the scouter's monster window.
 #include "battle/battle.h"
 #include "battle/battle_internal.h"
+#include "battle/spells.h"
+#include "core/list_keys.h"
 #include "core/message_lines.h"
 #include "core/status_window.h"
 #include "items/items.h"
@@ -38,24 +40,6 @@ constexpr EffectRow kEffectRows[] = {
     {kEffSleep, 450, N_("眠り"), kMagenta},
 };
 
-// Spell list, UiMode 'M': a spell shows once her level reaches it.
-struct SpellRow {
-    int y;
-    const char* text;
-    int level;
-};
-constexpr SpellRow kSpellRows[] = {
-    {170, N_("Z:ホミー"), 1},     {190, N_("X:ギーラ"), 2},       {210, N_("C:マスーサ"), 4},
-    {230, N_("V:ルカナー"), 5},   {250, N_("B:マホトニン"), 6},   {270, N_("A:スクルタ"), 8},
-    {290, N_("S:ラリホレ"), 9},   {310, N_("D:バイキューン"), 10}, {330, N_("F:ベホミーン"), 11},
-    {350, N_("G:ベギラガン"), 16},
-};
-
-constexpr const char* kSlotFormats[kInventorySize] = {
-    "Z:%s", "X:%s", "C:%s", "V:%s", "B:%s", "A:%s",
-    "S:%s", "D:%s", "F:%s", "G:%s", "Q:%s", "W:%s",
-};
-
 void DrawCommandMenu() {
     for (const TextRow& row : kCommandRows) DrawText(490, row.y, _(row.text), kWhite, 0);
     for (const EffectRow& row : kEffectRows) {
@@ -65,8 +49,10 @@ void DrawCommandMenu() {
 
 void DrawSpellList() {
     DrawText(490, 150, _("＜魔法＞"), kWhite, 0);
-    for (const SpellRow& row : kSpellRows) {
-        if (g.heroineInBattle.level >= row.level) DrawText(490, row.y, _(row.text), kWhite, 0);
+    // A spell shows once her level reaches it.
+    for (int k = 0; const Spell* spell = BattleSpellAt(k); ++k) {
+        if (g.heroineInBattle.level >= spell->level)
+            DrawTextFormat(490, 170 + 20 * k, kWhite, "%c:%s", ListLabelAt(k), _(spell->name));
     }
     DrawText(490, 452, _("(SPACE:戻る)"), kWhite, 0);
 }
@@ -78,11 +64,10 @@ void DrawItemList() {
         DrawText(490, 170, _("何も持っていない"), kWhite, 0);
         return;
     }
-    const int equipped =
-        (g.heroine.tail[kTailWeaponEquipped] ? 1 : 0) + (g.heroine.tail[kTailArmourEquipped] ? 1 : 0);
+    const int equipped = EquippedCount();
     for (int k = 0; k < kInventorySize && g.inventory[k].id != 0; ++k) {
         const uint32_t colour = k < equipped ? kYellow : kWhite;
-        DrawTextFormat(490, 170 + 20 * k, colour, kSlotFormats[k], _(g.inventory[k].name));
+        DrawTextFormat(490, 170 + 20 * k, colour, "%c:%s", ListLabelAt(k), _(g.inventory[k].name));
     }
 }
 

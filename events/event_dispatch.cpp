@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "core/heroine.h"
 #include "events/event_pages.h"
 #include "events/events.h"
 
@@ -74,21 +75,8 @@ void RunEvent(int n) {
     }
 }
 
-void AddGold(int amount) {
-    g.heroine.gold += amount;
-    if (g.heroine.gold > kGoldCap) g.heroine.gold = kGoldCap;
-}
+void AddGold(int amount) { g.heroine.gold = CapGoldExp(g.heroine.gold + amount); }
 
 bool InventoryFull() { return g.inventory[kInventorySize - 1].id != 0; }
 bool InventoryEmpty() { return g.inventory[0].id == 0; }
 
-int RowOfChoice(char key) {
-    for (int row = 0; row < kInventorySize; ++row)
-        if (key == kListLetters[row] - 'A' + 'a') return row;
-    return -1;
-}
-
-bool RowIsEquipped(int row) {
-    int equipped = HeroineTailByte(kTailWeaponEquipped) + HeroineTailByte(kTailArmourEquipped);
-    return row < equipped;
-}

@@ -3,6 +3,7 @@
 // Stock, greetings and inn texts are tables below.
 #include <cstdio>
 
+#include "core/list_keys.h"
 #include "core/scene.h"
 #include "events/event_pages.h"
 #include "events/events.h"
@@ -105,11 +106,12 @@ void Buy(const ShopItem& item) {
 
 void Sell(int row) {
     const InventorySlot& slot = g.inventory[row];
-    if (RowIsEquipped(row)) {
+    if (SlotIsEquipped(row)) {
         SetPage({_("装備中のアイテムは買い取れません"), _("装備をはずしてから、またおいで下さい。")});
         return;
     }
-    if (slot.price == 0) {
+    // Priceless items and the keys the ending needs are not bought back.
+    if (slot.price == 0 || IsKeptItem(slot.id)) {
         SetLine(0, _("残念ですが、そのアイテムは買い取れません"));
         return;
     }
@@ -226,7 +228,7 @@ void RunBuyBack(int n) {
             }
             break;
         case 2: {
-            int row = RowOfChoice(g.choiceKey);
+            int row = ListPositionOfLetter(g.choiceKey);
             if (row < 0) {
                 SetPage({_("おや？お止めになりますか。"), "", _("ありがとうございました。"), _("またのお越しを。")});
                 state = 0;
@@ -250,7 +252,14 @@ void DrawSellList() {
     for (int i = 0; i < kInventorySize; ++i) {
         const InventorySlot& slot = g.inventory[i];
         if (i > 0 && slot.id == 0) break;
-        std::snprintf(row, sizeof row, _("%c : %s　（%5d Ｇ）"), kListLetters[i], _(slot.name), slot.price / 2);
+        std::snprintf(row, sizeof row, _("%c : %s　（%5d Ｇ）"), ListLabelAt(i), slot.name, slot.price / 2);
         DrawText(50, 200 + 20 * i, row, kWhite, 0);
     }
+}
+
+bool AnyShopSells(int itemId) {
+    for (const Shop& shop : kShops)
+        for (const ShopItem& item : shop.stock)
+            if (item.itemId != 0 && item.itemId == itemId) return true;
+    return false;
 }

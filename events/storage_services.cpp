@@ -3,6 +3,7 @@
 // is used, and the coin king who trades small coins for accessories.
 #include <cstdio>
 
+#include "core/list_keys.h"
 #include "core/random.h"
 #include "events/event_pages.h"
 #include "events/events.h"
@@ -123,7 +124,7 @@ void DrawListFrame(const char* title) {
 
 void DrawListRow(int row, const char* name) {
     char text[64];
-    std::snprintf(text, sizeof text, "%c : %s", kListLetters[row], name);
+    std::snprintf(text, sizeof text, "%c : %s", ListLabelAt(row), name);
     DrawText(50, 200 + 20 * row, text, kWhite, 0);
 }
 
@@ -175,10 +176,10 @@ void RunStorage(int n) {
             }
             break;
         case 2: {
-            int row = RowOfChoice(g.choiceKey);
+            int row = ListPositionOfLetter(g.choiceKey);
             if (row < 0) {
                 SetLine(0, _("おや？お止めになりますか。"));
-            } else if (g.uiMode == kModeDepositList && RowIsEquipped(row)) {
+            } else if (g.uiMode == kModeDepositList && SlotIsEquipped(row)) {
                 SetPage({_("装備中のアイテムを預かることはできません"), _("装備をはずしてから、またおいで下さい。")});
             } else if (g.uiMode == kModeDepositList) {
                 DepositItem(row);

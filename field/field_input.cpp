@@ -1,6 +1,8 @@
 // The field scene's keyboard handler: walking, the command keys and the keys
 // of every field menu, question and list. One UiMode character decides which
 // table row applies; the first key that applies is the only one handled.
+#include "battle/spells.h"
+#include "core/list_keys.h"
 #include "events/events.h"
 #include "field/field.h"
 #include "items/items.h"
@@ -11,11 +13,6 @@ namespace {
 
 constexpr i8 kStepDelay = 12;
 constexpr i8 kKeyDelay = 14;
-
-// List positions 0..11 and the letters choiceKey receives for them.
-constexpr int kSlotKeys[kInventorySize] = {kKeyZ, kKeyX, kKeyC, kKeyV, kKeyB, kKeyA,
-                                           kKeyS, kKeyD, kKeyF, kKeyG, kKeyQ, kKeyW};
-constexpr char kSlotLetters[kInventorySize + 1] = "zxcvbasdfgqw";
 
 // Examine and talk look in this order; there is no facing direction.
 constexpr char kDirections[4] = {'u', 'd', 'l', 'r'};
@@ -29,17 +26,6 @@ void SwitchMode(UiMode mode) {
 }
 
 bool ArrowHeld() { return Held(kKeyUp) || Held(kKeyDown) || Held(kKeyLeft) || Held(kKeyRight); }
-
-// The spell keys of the magic list: key, level from which it works, spell.
-struct SpellKey {
-    int key;
-    int minLevel;
-    void (*cast)();
-};
-constexpr SpellKey kSpellKeys[] = {
-    {kKeyZ, 1, CastHeal},   {kKeyX, 3, CastWarp},    {kKeyC, 7, CastEscape},
-    {kKeyV, 11, CastBigHeal}, {kKeyB, 13, CastRepel},
-};
 
 // Tries one step with the first held arrow. False when the frame's handling
 // must end here (an object blocks, or the step changed the scene or mode).
@@ -91,10 +77,10 @@ void WalkingKeys() {
 
 void MagicListKeys() {
     ClearMessageLines();
-    for (const SpellKey& s : kSpellKeys)
-        if (Held(s.key) && g.heroine.level >= s.minLevel) {
+    for (int k = 0; const Spell* spell = FieldSpellAt(k); ++k)
+        if (Held(ListKeyAt(k)) && g.heroine.level >= spell->level) {
             g.inputDelay = kKeyDelay;
-            s.cast();
+            CastFieldSpell(*spell);
             return;
         }
     if (Held(kKeySpace) || ArrowHeld()) SwitchMode(kModeWalking);
@@ -102,7 +88,7 @@ void MagicListKeys() {
 
 void ItemListKeys() {
     for (int k = 0; k < kInventorySize; ++k)
-        if (Held(kSlotKeys[k]) && g.inventory[k].id > 0) {
+        if (Held(ListKeyAt(k)) && g.inventory[k].id > 0) {
             g.inputDelay = kKeyDelay;
             OpenItemPage(k);
             return;
@@ -119,13 +105,11 @@ void ItemListKeys() {
 void ItemPageAction() {
     const int id = g.selectedItemId;
     const int slot = g.selectedSlot;
-    const bool weapon = HeroineTailByte(kTailWeaponEquipped) != 0;
-    const bool armour = HeroineTailByte(kTailArmourEquipped) != 0;
-    if (id >= kFirstWeapon && id <= kLastWeapon) {
-        if (slot == 0 && weapon) Unequip(slot);
+    if (IsWeapon(id)) {
+        if (slot == EquippedWeaponSlot()) Unequip(slot);
         else Equip(slot);
-    } else if (id >= kFirstArmour && id <= kLastArmour) {
-        if ((slot == 0 && !weapon && armour) || (slot == 1 && weapon && armour)) Unequip(slot);
+    } else if (IsArmour(id)) {
+        if (slot == EquippedArmourSlot()) Unequip(slot);
         else Equip(slot);
     } else {
         UseItem(id);
@@ -154,7 +138,7 @@ void StatusKeys() {
 void ConfigKeys() {
     constexpr i8 kSpeeds[5] = {20, 35, 50, 65, 80};
     for (int k = 0; k < 5; ++k)
-        if (Held(kSlotKeys[k])) {
+        if (Held(ListKeyAt(k))) {
             g.inputDelay = kKeyDelay;
             g.messageSpeed = kSpeeds[k];
             g.uiMode = kModeWalking;
@@ -178,7 +162,7 @@ void WarpQuestionKeys() {
     if (Held(kKeyZ)) return Answer('z', CastWarp);
     const u8 towns = HeroineTailByte(kTailWarpTowns);
     for (int bit = 0; bit < 3; ++bit)
-        if (Held(kSlotKeys[bit + 1]) && (towns & (1 << bit))) return Answer(kSlotLetters[bit + 1], CastWarp);
+        if (Held(ListKeyAt(bit + 1)) && (towns & (1 << bit))) return Answer(ListLetterAt(bit + 1), CastWarp);
     if (Held(kKeySpace) || ArrowHeld()) Answer('0', CastWarp);
 }
 
@@ -197,7 +181,7 @@ void AnswerEvent(char letter, char mode) {
 
 void EventPageKeys() {
     for (int k = 0; k < 5; ++k)
-        if (Held(kSlotKeys[k])) return AnswerEvent(kSlotLetters[k], g.uiMode);
+        if (Held(ListKeyAt(k))) return AnswerEvent(ListLetterAt(k), g.uiMode);
     if (Held(kKeySpace)) AnswerEvent('0', g.uiMode);
 }
 
@@ -206,7 +190,7 @@ void EventPageKeys() {
 void ListKeys(UiMode stayMode, bool (*occupied)(int)) {
     if (Held(kKeyZ)) return AnswerEvent('z', stayMode);
     for (int k = 1; k < kInventorySize; ++k)
-        if (Held(kSlotKeys[k]) && occupied(k)) return AnswerEvent(kSlotLetters[k], stayMode);
+        if (Held(ListKeyAt(k)) && occupied(k)) return AnswerEvent(ListLetterAt(k), stayMode);
     if (Held(kKeySpace) || ArrowHeld()) AnswerEvent('0', kModeMessage);
 }
 

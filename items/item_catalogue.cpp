@@ -12,6 +12,7 @@ namespace {
 struct CatalogueEntry {
     ItemRecord record;        // name, id, price, attackBonus, defenceBonus
     const char* description;  // line 1 of the item page, or nullptr
+    bool neededForEnding;     // a key no shop sells that the ending cannot do without
 };
 
 // One row per item: {name, id, price, atk, def}, description.
@@ -60,7 +61,7 @@ constexpr CatalogueEntry kCatalogue[kItemCatalogueSize] = {
     {{N_("聖なるたいまつ"), 35, 50, 0, 0}, N_("暗い洞窟の中を明るくすることができる")},
     {{N_("ブレーメンの笛"), 36, 480, 0, 0}, N_("モンスターを呼び寄せる")},
     {{N_("盗賊のカギ"), 37, 30, 0, 0}, N_("簡単なカギの扉なら開けることができる")},
-    {{N_("魔法のカギ"), 38, 200, 0, 0}, N_("複雑なカギの扉も開けることができる")},
+    {{N_("魔法のカギ"), 38, 200, 0, 0}, N_("複雑なカギの扉も開けることができる"), true},
     {{N_("ゴイサのカギ"), 39, 0, 0, 0}, N_("どんな扉でも開けることができる")},
     {{N_("ちいさなコイン"), 40, 500, 0, 0}, N_("どこかにコレを集めている人がいるらしい")},
     // Legendary items: they raise the singing rank
@@ -94,18 +95,13 @@ const ItemCategory* CategoryOf(int id) {
     return nullptr;
 }
 
-// Whether the slot holds the equipped weapon or armour.
-bool SlotIsEquipped(int slot) {
-    const bool weapon = HeroineTailByte(kTailWeaponEquipped) != 0;
-    const bool armour = HeroineTailByte(kTailArmourEquipped) != 0;
-    return (slot == 0 && weapon) || (slot == 0 && !weapon && armour) || (slot == 1 && weapon && armour);
-}
-
 }  // namespace
 
 const ItemRecord& CatalogueItem(int id) { return Entry(id).record; }
 
 const char* ItemName(int id) { return Entry(id).record.name; }
+
+bool IsKeptItem(int id) { return Entry(id).record.price == 0 || Entry(id).neededForEnding; }
 
 void OpenItemPage(int slot) {
     const InventorySlot& item = g.inventory[slot];
