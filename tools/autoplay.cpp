@@ -7,6 +7,7 @@
 
 #include "lang/lang.h"
 #include "media/media.h"
+#include "media/media_dev.h"
 #include "save/save.h"
 #include "shell/shell.h"
 #include "tools/autoplay.h"

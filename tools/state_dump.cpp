@@ -11,6 +11,7 @@
 #include "items/items.h"
 #include "lang/lang.h"
 #include "media/media.h"
+#include "media/media_dev.h"
 
 namespace {
 

@@ -13,6 +13,7 @@
 #include "core/state.h"
 #include "lang/lang.h"
 #include "media/media.h"
+#include "media/media_dev.h"
 #include "save/save.h"
 #include "shell/shell.h"
 
