@@ -8,6 +8,7 @@
 #include "field/field.h"
 #include "lang/lang.h"
 #include "media/media.h"
+#include "shell/pictures.h"
 #include "shell/shell.h"
 #include "world/world.h"
 
@@ -40,7 +41,7 @@ void ApplyLanguage(Language language) {
     SetWindowTitle(_("ポルポルクエスト"));
     if (g.sceneCode == '0' && g.monsterPicture != -1) {
         DeleteImage(g.monsterPicture, 0);
-        g.monsterPicture = LoadImage(LocalisedPicture("gazou/logo.bmp"));
+        g.monsterPicture = LoadImage(LocalisedPicture(kLogoPicture));
     }
 }
 
