@@ -14,14 +14,14 @@
 namespace {
 
 constexpr int kMaxStock = 4;
-constexpr int kCoinCatalogueRefund = 500;  // AddItem takes the coin's catalogue 500
 constexpr int kCoinShopPrice = 5000;
 
+// A row of a shop's menu; its list position is its key. The price is the
+// catalogue's (the small coin's is the shop's own), and the menu line that
+// shows it is written out in full.
 struct ShopItem {
-    char key;            // 'z', 'x', 'c', 'v'
     int itemId;
     const char* menuLine;
-    int goldNeeded;
 };
 
 struct Shop {
@@ -33,32 +33,32 @@ struct Shop {
 
 constexpr Shop kShops[] = {
     {.event = 3, .speaker = N_("＜武器屋＞"), .kind = N_("ここは武器と防具の店です。"),
-     .stock = {{'z', 1, N_("Z : ハリセン　　　　４０Ｇ"), 40},
-               {'x', 2, N_("X : 竹刀　　　　　　８０Ｇ"), 80},
-               {'c', 11, N_("C : 適当Ｔシャツ　　３０Ｇ"), 30},
-               {'v', 12, N_("V : 練習ジャージ　　９０Ｇ"), 90}}},
+     .stock = {{1, N_("Z : ハリセン　　　　４０Ｇ")},
+               {2, N_("X : 竹刀　　　　　　８０Ｇ")},
+               {11, N_("C : 適当Ｔシャツ　　３０Ｇ")},
+               {12, N_("V : 練習ジャージ　　９０Ｇ")}}},
     {.event = 4, .speaker = N_("＜道具屋＞"), .kind = N_("ここは道具の店です。"),
-     .stock = {{'z', 27, N_("Z : 癒しのイチゴ　　１５Ｇ"), 15},
-               {'x', 28, N_("X : マジカルベリー　２５Ｇ"), 25},
-               {'c', 30, N_("C : 聖水(100%)　　　３０Ｇ"), 30}}},
+     .stock = {{27, N_("Z : 癒しのイチゴ　　１５Ｇ")},
+               {28, N_("X : マジカルベリー　２５Ｇ")},
+               {30, N_("C : 聖水(100%)　　　３０Ｇ")}}},
     {.event = 17, .speaker = N_("＜武器屋＞"), .kind = N_("ここは武器の店です。"),
-     .stock = {{'z', 3, N_("Z : 胴のつるぎ　　　１２０Ｇ"), 120},
-               {'x', 4, N_("X : 鉄のヤリ　　　　２４０Ｇ"), 240},
-               {'c', 5, N_("C : ナマリの斧　　　３７０Ｇ"), 370}}},
+     .stock = {{3, N_("Z : 胴のつるぎ　　　１２０Ｇ")},
+               {4, N_("X : 鉄のヤリ　　　　２４０Ｇ")},
+               {5, N_("C : ナマリの斧　　　３７０Ｇ")}}},
     {.event = 18, .speaker = N_("＜防具屋＞"), .kind = N_("ここは防具の店です。"),
-     .stock = {{'z', 13, N_("Z : 踊り子の服　　　１１０Ｇ"), 110},
-               {'x', 14, N_("X : くさりかたびら　２３０Ｇ"), 230},
-               {'c', 15, N_("C : 鋼鉄のよろい　　４００Ｇ"), 400}}},
+     .stock = {{13, N_("Z : 踊り子の服　　　１１０Ｇ")},
+               {14, N_("X : くさりかたびら　２３０Ｇ")},
+               {15, N_("C : 鋼鉄のよろい　　４００Ｇ")}}},
     {.event = 31, .speaker = N_("＜武器・防具屋＞"), .kind = N_("ここは武器と防具の店です。"),
-     .stock = {{'z', 6, N_("Z : 奇跡のダーツ　　　７７０Ｇ"), 770},
-               {'x', 7, N_("X : 水晶の剣　　　　　９３０Ｇ"), 930},
-               {'c', 16, N_("C : ミススルメイル　　７５０Ｇ"), 750},
-               {'v', 17, N_("V : 黄色のローブ　　　８２０Ｇ"), 820}}},
+     .stock = {{6, N_("Z : 奇跡のダーツ　　　７７０Ｇ")},
+               {7, N_("X : 水晶の剣　　　　　９３０Ｇ")},
+               {16, N_("C : ミススルメイル　　７５０Ｇ")},
+               {17, N_("V : 黄色のローブ　　　８２０Ｇ")}}},
     {.event = 40, .speaker = N_("＜道具屋＞"), .kind = N_("ここは道具の店です。"),
-     .stock = {{'z', 29, N_("Z : エリクサ苺　　　　　９１４Ｇ"), 914},
-               {'x', 25, N_("X : マイナイオン石　　３５００Ｇ"), 3500},
-               {'c', 26, N_("C : 騎士のリボン　　　４４００Ｇ"), 4400},
-               {'v', kSmallCoin, N_("V : ちいさなコイン　　５０００Ｇ"), kCoinShopPrice}}},
+     .stock = {{29, N_("Z : エリクサ苺　　　　　９１４Ｇ")},
+               {25, N_("X : マイナイオン石　　３５００Ｇ")},
+               {26, N_("C : 騎士のリボン　　　４４００Ｇ")},
+               {kSmallCoin, N_("V : ちいさなコイン　　５０００Ｇ")}}},
 };
 
 // event, price, welcome line, price line
@@ -95,13 +95,18 @@ void WriteFullInventoryPage() {
              _("荷物を整理してから、またいらしてください。")});
 }
 
+int ShopPrice(const ShopItem& item) {
+    return item.itemId == kSmallCoin ? kCoinShopPrice : CatalogueItem(item.itemId).price;
+}
+
 void Buy(const ShopItem& item) {
-    if (g.heroine.gold < item.goldNeeded) {
+    if (g.heroine.gold < ShopPrice(item)) {
         SetLine(0, _("残念ですがお金が足りません。"));
         return;
     }
     AddItem(item.itemId, 's');
-    if (item.itemId == kSmallCoin) g.heroine.gold += kCoinCatalogueRefund - kCoinShopPrice;
+    // AddItem took the coin's catalogue price; the shop asks its own.
+    if (item.itemId == kSmallCoin) g.heroine.gold += CatalogueItem(kSmallCoin).price - kCoinShopPrice;
 }
 
 void Sell(int row) {
@@ -147,8 +152,9 @@ void RunShop(int n) {
             state = 2;
             break;
         case 2:
-            for (const ShopItem& item : shop->stock) {
-                if (item.itemId == 0 || item.key != g.choiceKey) continue;
+            for (int row = 0; row < kMaxStock; ++row) {
+                const ShopItem& item = shop->stock[row];
+                if (item.itemId == 0 || ListLetterAt(row) != g.choiceKey) continue;
                 Buy(item);
                 g.uiMode = kModeEventPage;
                 state = 1;
