@@ -202,6 +202,13 @@ int ToolReplay(int argc, char** argv) {
                     else std::fflush(stdout);
                 }
             }
+        } else if (!std::strcmp(cmd, "lang")) {
+            // Before the first frame the start-up already loads the language's pictures.
+            const bool en = n == 2 && !std::strcmp(tok[1], "en");
+            ok = n == 2 && (en || !std::strcmp(tok[1], "ja"));
+            const Language language = en ? Language::kEnglish : Language::kJapanese;
+            if (ok && r.started) ApplyLanguage(language);
+            if (ok && !r.started) SetLanguage(language);
         } else if (!std::strcmp(cmd, "warp") || !std::strcmp(cmd, "set") || !std::strcmp(cmd, "give")) {
             ok = r.EnsureStarted() && RunSetupLine(n, tok);
             if (ok && !std::strcmp(cmd, "warp")) FinishWarp(r);
