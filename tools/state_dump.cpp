@@ -10,6 +10,7 @@
 #include "core/state.h"
 #include "items/items.h"
 #include "media/media.h"
+#include "media/media_dev.h"
 
 namespace {
 
