@@ -1,4 +1,4 @@
-// What a victory brings: experience and gold (capped at 60000), the level
+// What a victory brings: experience and gold (capped at kGoldExpCap), the level
 // test (one level per victory at most) and the growth messages of phase 'L'.
 #include "battle/battle.h"
 #include "battle/battle_internal.h"
