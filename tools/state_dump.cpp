@@ -11,6 +11,7 @@
 
 #include "core/state.h"
 #include "items/items.h"
+#include "lang/lang.h"
 #include "media/media.h"
 #include "media/media_dev.h"
 
@@ -80,6 +81,8 @@ void PrintMessageLines(FILE* out) {
     std::fputc(']', out);
 }
 
+void PrintLanguage(FILE* out) { std::fprintf(out, "\"%s\"", LanguageCode(CurrentLanguage())); }
+
 void PrintResults(FILE* out) {
     const Results& r = g.results;
     std::fprintf(out,
@@ -147,6 +150,7 @@ const DumpField kStateFields[] = {
     {"messageLines",      Kind::Special, 0, 0, 0, nullptr, 0, PrintMessageLines},
     {"objects",           Kind::Record, AT(GameState, objects), kObjectCount, sizeof(MapObject), kObjectFields, Count(kObjectFields)},
     {"playTimeTotal",     Kind::U32,  AT(GameState, playClock) + AT(PlayClock, playTimeTotal)},
+    {"language",          Kind::Special, 0, 0, 0, nullptr, 0, PrintLanguage},
 };
 // clang-format on
 
