@@ -1,6 +1,7 @@
 // The battle flow: setting a battle up, the battle frame, the phases of a
 // cycle (heroine, monster, end of cycle, battle over) with their clock
 // pacing, and leaving the battle (music, story outcomes, bonuses, grace).
+#include "core/pad_cursor.h"
 #include <cstring>
 
 #include "battle/battle.h"
@@ -205,6 +206,7 @@ void BattleFrame() {
     DrawBattleStatus();
     DrawBattleCommands();
     RunBattlePhase();
+    DrawPadCursor();
     DrawMonster();
     DrawScouter();
     BattleInput();

@@ -2,6 +2,7 @@
 // chosen action starts the heroine's turn; the attack key also decides here
 // whether an equipped weapon's special comes instead of the plain attack.
 #include "battle/battle.h"
+#include "core/pad_cursor.h"
 #include "battle/battle_internal.h"
 #include "core/message_lines.h"
 #include "core/random.h"
@@ -90,7 +91,7 @@ void ItemKeys() {
 }  // namespace
 
 void BattleInput() {
-    ReadKeyboard(g.keySnapshot);
+    ReadControls(g.keySnapshot);
     if (g.inputDelay > 0) {
         --g.inputDelay;
         return;
@@ -99,6 +100,33 @@ void BattleInput() {
         case 'A': CommandKeys(); break;
         case 'M': SpellKeys(); break;
         case 'D': ItemKeys(); break;
+        default: break;
+    }
+}
+
+// The controller cursor's view of the battle windows, from the key tables
+// the handlers above test.
+void BattlePadWindow(PadWindow* w) {
+    const i32 id = ('2' << 16) | (g.uiMode << 8);
+    BeginPadWindow(w, id, kSideWindowShape, kKeySpace);
+    switch (g.uiMode) {
+        case 'A': {
+            static constexpr int kCommandKeys[] = {kKeyZ, kKeyX, kKeyC, kKeyV, kKeyB};
+            for (int k = 0; k < 5; ++k) AddPadChoice(w, kCommandKeys[k], k);
+            break;
+        }
+        case 'M': {
+            int row = 0;
+            for (const SpellKey& spell : kSpellKeys) {
+                if (g.heroineInBattle.level >= spell.level) AddPadChoice(w, spell.key, row);
+                ++row;
+            }
+            break;
+        }
+        case 'D':
+            for (int slot = 0; slot < kInventorySize && g.inventory[slot].id > 0; ++slot)
+                AddPadChoice(w, kListKeys[slot], slot);
+            break;
         default: break;
     }
 }

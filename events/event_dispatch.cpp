@@ -1,6 +1,7 @@
 // RunEvent: which handler runs which map object's event, and the page
 // protocol every handler shares (clear the lines, default to a last page,
 // shared handlers keeping their state in the first object of their group).
+#include "core/pad_cursor.h"
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
@@ -62,6 +63,7 @@ constexpr EventGroup kEventGroups[] = {
 }  // namespace
 
 void RunEvent(int n) {
+    ClearOfferedChoices();  // a question page offers its own
     ClearMessageLines();
     // The storage reads the list mode the field input left it in.
     if (!(n == kStorage && g.currentEvent == kStorage)) g.uiMode = 'h';

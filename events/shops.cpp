@@ -1,6 +1,7 @@
 // The shops that sell equipment and goods, the inns at two prices, and the
 // buy-back that pays half the catalogue price, with its sell list window.
 // Stock, greetings and inn texts are tables below.
+#include "core/pad_cursor.h"
 #include <cstdio>
 
 #include "core/scene.h"
@@ -140,6 +141,10 @@ void RunShop(int n) {
             for (int row = 0; row < kMaxStock; ++row)
                 if (shop->stock[row].itemId != 0) SetLine(row, shop->stock[row].menuLine);
             SetLine(4, "　　　【(SPACE)：買わない】");
+            OfferChoices({}, kKeySpace);
+            for (int row = 0; row < kMaxStock; ++row)
+                if (shop->stock[row].itemId != 0) AddOfferedChoice(KeyOfLetter(shop->stock[row].key), row);
+            AddOfferedChoice(kKeySpace, 4);
             g.uiMode = 's';
             state = 2;
             break;
@@ -171,6 +176,7 @@ void RunInn(int n) {
             break;
         case 1:
             SetPage({"", "Z:はい", "X:いいえ"});
+            OfferChoices({{kKeyZ, 1}, {kKeyX, 2}}, kKeyX);
             g.uiMode = 's';
             state = 2;
             break;
@@ -208,6 +214,7 @@ void RunBuyBack(int n) {
         case 0:
             SetPage({"＜買取屋＞", "いらっしゃいませ。いかがいたしましょう？", "", "　　Z : 道具を売る",
                      "　　X : やめる"});
+            OfferChoices({{kKeyZ, 3}, {kKeyX, 4}}, kKeyX);
             g.uiMode = 's';
             state = 1;
             break;

@@ -1,6 +1,7 @@
 // The storage that keeps up to twelve items (with its deposit and withdraw
 // list windows), the food shop whose dish sells out until a legendary item
 // is used, and the coin king who trades small coins for accessories.
+#include "core/pad_cursor.h"
 #include <cstdio>
 
 #include "core/random.h"
@@ -136,6 +137,7 @@ void RunStorage(int n) {
         case 0:
             SetPage({"＜預かり屋＞", "ここでは、お客様の道具をお預かりします。", "いかがいたしましょう？",
                      "　　Z : 道具を預ける", "　　X : 道具を引取る", "　　C : やめる"});
+            OfferChoices({{kKeyZ, 3}, {kKeyX, 4}, {kKeyC, 5}}, kKeySpace);
             g.uiMode = 's';
             state = 1;
             break;
@@ -244,6 +246,9 @@ void RunFoodShop(int n) {
             SetPage({"Z : 命のソースカツ丼　　　１８０Ｇ", "X : 力のソースカツ丼　　　１６０Ｇ",
                      "C : 守りのソースカツ丼　　１４０Ｇ", "V : 魔力のソースカツ丼　　１２０Ｇ",
                      "　　　　　　　【(SPACE)：食べない】"});
+            OfferChoices({}, kKeySpace);
+            for (int row = 0; row < 4; ++row) AddOfferedChoice(KeyOfLetter(kDishes[row].key), row);
+            AddOfferedChoice(kKeySpace, 4);
             g.uiMode = 's';
             state = 2;
             break;
@@ -295,6 +300,7 @@ void RunCoinKing(int n) {
             SetLine(3, "C : ガドラの腕輪　　　（必要枚数５枚）");
             SetLine(4, "V : ミルテクラウン　　（必要枚数７枚）");
             SetLine(5, "　　　【(SPACE)：やめる】");
+            OfferChoices({{kKeyZ, 1}, {kKeyX, 2}, {kKeyC, 3}, {kKeyV, 4}, {kKeySpace, 5}}, kKeySpace);
             g.uiMode = 's';
             state = 3;
             break;

@@ -1,6 +1,7 @@
 // The field scene's keyboard handler: walking, the command keys and the keys
 // of every field menu, question and list. One UiMode character decides which
 // table row applies; the first key that applies is the only one handled.
+#include "core/pad_cursor.h"
 #include "events/events.h"
 #include "field/field.h"
 #include "items/items.h"
@@ -220,7 +221,7 @@ void FieldInput() {
         --g.inputDelay;
         return;
     }
-    ReadKeyboard(g.keySnapshot);
+    ReadControls(g.keySnapshot);
     switch (g.uiMode) {
         case 'f': WalkingKeys(); break;
         case 'm': MagicListKeys(); break;
@@ -246,4 +247,41 @@ void ExamineObjects(char direction) {
     // looked at afresh.
     for (int k = 0; k < kObjectCount; ++k)
         if (ObjectStandsAt(k, direction)) RunEvent(k);
+}
+
+// The controller cursor's view of the field windows: the options each one
+// offers, from the same key tables the handlers above test. The question
+// pages ('i', 'n', 'r', 's') offer their own, written with their text.
+void FieldPadWindow(PadWindow* w) {
+    const i32 id = ('1' << 16) | (g.uiMode << 8) | static_cast<u8>(g.currentEvent);
+    switch (g.uiMode) {
+        case 'm':
+            BeginPadWindow(w, id, kSideWindowShape, kKeySpace);
+            for (int k = 0; k < 5; ++k)
+                if (g.heroine.level >= kSpellKeys[k].minLevel) AddPadChoice(w, kSpellKeys[k].key, k);
+            break;
+        case 'd':
+            BeginPadWindow(w, id, kSideWindowShape, kKeySpace);
+            for (int k = 0; k < kInventorySize && g.inventory[k].id > 0; ++k) AddPadChoice(w, kSlotKeys[k], k);
+            break;
+        case 'c':
+            // The five speeds stand from the third row on.
+            BeginPadWindow(w, id, kSideWindowShape, kKeySpace);
+            for (int k = 0; k < 5; ++k) AddPadChoice(w, kSlotKeys[k], k + 2);
+            break;
+        case 'i':
+        case 'n':
+        case 'r':
+        case 's': OfferedChoicesWindow(w, id); break;
+        case '0':
+        case '1':
+        case '2': {
+            // Row 0 is always listed; the list ends at the first empty row.
+            BeginPadWindow(w, id, kListWindowShape, kKeySpace);
+            bool (*occupied)(int) = g.uiMode == '2' ? StorageHoldsItem : SlotHoldsItem;
+            for (int k = 0; k < kInventorySize && (k == 0 || occupied(k)); ++k) AddPadChoice(w, kSlotKeys[k], k);
+            break;
+        }
+        default: BeginPadWindow(w, id, kSideWindowShape, kKeySpace); break;
+    }
 }

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "core/pad_cursor.h"
 #include "core/random.h"
 #include "field/field.h"
 #include "world/world.h"
@@ -85,6 +86,11 @@ void CastWarp() {
         if (towns & 2) SetLine(3, "　　C:ガルツの町");
         if (towns & 4) SetLine(4, "　　V:シーガータウン");
         SetLine(5, "     　　　【(SPACE)：やめる】");
+        OfferChoices({{kKeyZ, 1}}, kKeySpace);
+        if (towns & 1) AddOfferedChoice(kKeyX, 2);
+        if (towns & 2) AddOfferedChoice(kKeyC, 3);
+        if (towns & 4) AddOfferedChoice(kKeyV, 4);
+        AddOfferedChoice(kKeySpace, 5);
         g.uiMode = 'n';
         return;
     }
@@ -118,5 +124,6 @@ void CastEscape() {
     SetLine(0, "リレニートの魔法で地上に脱出しますか？");
     SetLine(1, "　　Z : はい");
     SetLine(2, "　　X : いいえ");
+    OfferChoices({{kKeyZ, 1}, {kKeyX, 2}}, kKeyX);
     g.uiMode = 'r';
 }

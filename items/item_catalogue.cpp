@@ -3,6 +3,7 @@
 // their headings and notes, and the item page the item list opens.
 #include <cstdio>
 
+#include "core/pad_cursor.h"
 #include "core/message_lines.h"
 #include "items/items.h"
 
@@ -124,4 +125,5 @@ void OpenItemPage(int slot) {
     SetLine(3, action);
     SetLine(4, "　　　X ： 捨てる");
     SetLine(5, "     　　　　　【(SPACE)：キャンセル】");
+    OfferChoices({{kKeyZ, 3}, {kKeyX, 4}, {kKeySpace, 5}}, kKeySpace);
 }

@@ -62,6 +62,29 @@ void StopSound(int handle);
 int IsSoundPlaying(int handle);
 void DeleteAllSounds(int unused);
 
+// ---- Controllers, volumes and the window ----------------------------------
+
+// The buttons held on all connected controllers together, one bit per
+// PadButton (media/pad_map.h); the left stick counts as the D-pad.
+uint32_t ReadPadButtons();
+// The device the player touched last: a key on the keyboard or a controller.
+enum class InputDevice : uint8_t { kKeyboard, kPad };
+InputDevice LastInputDevice();
+// Volumes in percent, 0..100, applied at once to what is playing.
+void SetMusicVolume(int percent);
+void SetSoundVolume(int percent);
+// The window's scale: 0 = auto (2x on a desktop large enough), 1..4.
+// Before InitMediaLibrary it sets the starting size.
+void SetWindowScale(int scale);
+// Desktop fullscreen on or off (also toggled by F11 and Alt+Enter).
+void SetFullscreen(bool on);
+bool IsFullscreen();
+// The window's size in screen pixels (640x480 headless).
+void GetWindowSize(int* w, int* h);
+// True when the last InitMediaLibrary failed because there is no display
+// (no X11 or Wayland) to open a window on.
+bool MediaHadNoDisplay();
+
 // ---- Colours the game uses -------------------------------------------------
 
 constexpr uint32_t kWhite = 0xFFFFFFFFu;
@@ -81,6 +104,7 @@ enum ScanCode : int {
     kKeyZ = 0x2C, kKeyX = 0x2D, kKeyC = 0x2E, kKeyV = 0x2F, kKeyB = 0x30,
     kKeyRShift = 0x36,
     kKeySpace = 0x39,
+    kKeyF1 = 0x3B,
     kKeyUp = 0xC8, kKeyLeft = 0xCB, kKeyRight = 0xCD, kKeyDown = 0xD0,
 };
 
@@ -90,6 +114,13 @@ enum ScanCode : int {
 int ScanCodeFromSdl(int sdlScancode);
 // Headless: the keys held from the next ReadKeyboard/IsKeyDown on.
 void SetScriptedKeys(const uint8_t* keys256);
+// Headless: the controller buttons held from the next frame on (PadButtons).
+void SetScriptedPad(uint32_t buttons);
+// Window backend: a virtual controller that tests plug in, press and unplug.
+// Attach returns false when SDL cannot make one.
+bool AttachVirtualPad();
+void SetVirtualPadButton(int padButton, bool down);
+void DetachVirtualPad();
 // Headless: whether drawing is done at all (skip it for fast simulation).
 void SetDrawingEnabled(bool enabled);
 // Number of frames presented since InitMediaLibrary.

@@ -16,6 +16,8 @@ void ShutDown();
 // Scene handlers.
 void TitleScreen();
 void TitleKeys();
+struct PadWindow;
+void TitlePadWindow(PadWindow* w);
 void EndingRoll();
 void ResultsScreen();
 

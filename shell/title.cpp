@@ -1,5 +1,6 @@
 // The title screen: the logo, Z for the new game that start-up prepared,
 // X to load the saved game.
+#include "core/pad_cursor.h"
 #include <cstdio>
 
 #include "media/media.h"
@@ -14,11 +15,19 @@ void TitleScreen() {
     DrawText(190, 440, "（前回データをロードする時はＸキー）", kWhite, 0);
     // The title is silent although the village map has started its music.
     StopSound(g.media.townMusic);
+    DrawPadCursor();
     TitleKeys();
 }
 
+// START and LOAD for the controller cursor.
+void TitlePadWindow(PadWindow* w) {
+    BeginPadWindow(w, '0' << 16, kTitleShape, kKeySpace);
+    AddPadChoice(w, kKeyZ, 0);
+    AddPadChoice(w, kKeyX, 1);
+}
+
 void TitleKeys() {
-    ReadKeyboard(g.keySnapshot);
+    ReadControls(g.keySnapshot);
     if (g.keySnapshot[kKeyZ]) {
         g.playClock.playStartTick = GetTickMs(0);
         g.inputDelay = 14;
