@@ -9,7 +9,7 @@ data=$2
 here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d /tmp/porpor-corpus-XXXXXX)
 trap 'rm -rf "$work"' EXIT
-for part in gazou oto font; do ln -s "$data/$part" "$work/$part"; done
+for part in gazou oto; do ln -s "$data/$part" "$work/$part"; done
 
 # The mother's save: talk to her from the cell below and answer Z.
 mother_save='

@@ -134,6 +134,16 @@ void SjisToUtf8(const char* sjis, char* out, size_t outSize);
 // Converts UTF-8 to Shift-JIS into out (always NUL-terminated); false if a
 // character has no Shift-JIS form or the result does not fit.
 bool Utf8ToSjis(const char* utf8, char* out, size_t outSize);
+// Text audit: counts the texts drawn (or, with drawing off, handed to the
+// text operations) that still hold a double-byte character, i.e. texts the
+// current language left untranslated. Off by default; turning it on resets.
+void SetTextAudit(bool on);
+uint64_t UntranslatedDraws();
+// The first kTextAuditSamples distinct such texts, UTF-8; "" past the last.
+constexpr int kTextAuditSamples = 8;
+const char* UntranslatedDrawSample(int i);
+// Width in pixels of a Shift-JIS text at the game's font (0 before start-up).
+int TextWidth(const char* sjisText);
 // Presents without waiting for the 60 fps pace (benchmarks).
 void SetFramePacing(bool paced);
 // Number of live image handles (tests of load/free balance).

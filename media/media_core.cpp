@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "media/font_lookup.h"
 #include "media/media_internal.h"
 
 MediaCore gMedia;
@@ -170,20 +171,31 @@ void SetWindowTitle(const char* sjisText) {
     if (gMedia.window) SDL_SetWindowTitle(gMedia.window, gMedia.title);
 }
 
+namespace {
+
+// The font is looked up once per process, so the one line about a fallback
+// (or a missing font) is written once however often the kit starts.
+const GameFont& GameFontOnce() {
+    static GameFont font{};
+    static bool looked = false;
+    if (!looked) {
+        looked = true;
+        if (!FindGameFont(&font))
+            std::fprintf(stderr, "font: no installed font covers Japanese (install fonts-ipafont-gothic); text is not drawn\n");
+        else if (font.fallback)
+            std::fprintf(stderr, "font: IPA Gothic not found, using %s (%s)\n", font.family, font.path);
+    }
+    return font;
+}
+
+}  // namespace
+
 bool CoreOpenFont() {
     if (TTF_Init() != 0) return false;
-    char path[1024];
-    ResolvePath("font/ipag.ttf", path, sizeof path);
-    gMedia.font = TTF_OpenFont(path, 16);
-#ifdef PORPOR_SYSTEM_FONT
-    if (!gMedia.font) gMedia.font = TTF_OpenFont(PORPOR_SYSTEM_FONT, 16);
-    if (!gMedia.edgeFont) {
-        gMedia.edgeFont = TTF_OpenFont(path, 16);
-        if (!gMedia.edgeFont) gMedia.edgeFont = TTF_OpenFont(PORPOR_SYSTEM_FONT, 16);
-    }
-#else
-    gMedia.edgeFont = TTF_OpenFont(path, 16);
-#endif
+    const GameFont& found = GameFontOnce();
+    if (!found.path[0]) return true;  // text draws nothing, the game plays on
+    gMedia.font = TTF_OpenFontIndex(found.path, 16, found.index);
+    gMedia.edgeFont = TTF_OpenFontIndex(found.path, 16, found.index);
     if (gMedia.edgeFont) TTF_SetFontOutline(gMedia.edgeFont, 1);
     return true;
 }
@@ -388,7 +400,50 @@ void DrawRect(int x1, int y1, int x2, int y2, uint32_t colour, int filled) {
         SDL_RenderDrawRect(gMedia.renderer, &r);
 }
 
+namespace {
+
+struct TextAudit {
+    bool on = false;
+    uint64_t count = 0;
+    int samples = 0;
+    char sample[kTextAuditSamples][256] = {};
+};
+TextAudit textAudit;
+
+void AuditText(const char* sjis) {
+    const unsigned char* p = reinterpret_cast<const unsigned char*>(sjis);
+    while (*p && *p < 0x80) ++p;
+    if (!*p) return;
+    ++textAudit.count;
+    if (textAudit.samples == kTextAuditSamples) return;
+    char utf8[256];
+    SjisToUtf8(sjis, utf8, sizeof utf8);
+    for (int i = 0; i < textAudit.samples; ++i)
+        if (std::strcmp(textAudit.sample[i], utf8) == 0) return;
+    std::memcpy(textAudit.sample[textAudit.samples++], utf8, sizeof utf8);
+}
+
+}  // namespace
+
+void SetTextAudit(bool on) { textAudit = TextAudit{.on = on}; }
+
+uint64_t UntranslatedDraws() { return textAudit.count; }
+
+const char* UntranslatedDrawSample(int i) {
+    return i >= 0 && i < textAudit.samples ? textAudit.sample[i] : "";
+}
+
+int TextWidth(const char* sjisText) {
+    if (!gMedia.font || !sjisText || !sjisText[0]) return 0;
+    char utf8[4096];
+    SjisToUtf8(sjisText, utf8, sizeof utf8);
+    int w = 0, h = 0;
+    if (TTF_SizeUTF8(gMedia.font, utf8, &w, &h) != 0) return 0;
+    return w;
+}
+
 void DrawText(int x, int y, const char* sjisText, uint32_t colour, uint32_t edgeColour) {
+    if (textAudit.on && sjisText) AuditText(sjisText);
     if (!gMedia.drawing || !gMedia.renderer || !sjisText || !sjisText[0]) return;
     size_t len = std::strlen(sjisText);
     if (len >= kTextKeyBytes) {
@@ -432,7 +487,7 @@ void DrawText(int x, int y, const char* sjisText, uint32_t colour, uint32_t edge
 }
 
 void DrawTextFormat(int x, int y, uint32_t colour, const char* format, ...) {
-    if (!gMedia.drawing) return;
+    if (!gMedia.drawing && !textAudit.on) return;
     char buf[1024];
     va_list ap;
     va_start(ap, format);

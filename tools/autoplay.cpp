@@ -44,16 +44,40 @@ void WatchEnding() {
     if (g.results.computed) Shot("results");
 }
 
+// Each defeat as "map M (x,y) L<level> vs L<monster level>/<hp>", a swamp death as "... swamp".
+void DescribeDefeat(const AutoRun::Defeat& d, char* out, size_t size) {
+    if (d.monsterLevel > 0)
+        std::snprintf(out, size, "map %d (%d,%d) L%d vs L%d/%dHP", d.map, d.x, d.y, d.level, d.monsterLevel,
+                      d.monsterMaxHp);
+    else
+        std::snprintf(out, size, "map %d (%d,%d) L%d swamp", d.map, d.x, d.y, d.level);
+}
+
+void PrintDefeatsJson() {
+    std::printf(", \"witchLevel\": %d, \"finalLevel\": %d, \"godLevel\": %d, \"defeatPlaces\": [", gAuto.witchLevel,
+                gAuto.finalLevel, gAuto.godLevel);
+    for (int i = 0; i < gAuto.defeatCount; ++i) {
+        const AutoRun::Defeat& d = gAuto.defeats[i];
+        std::printf("%s{\"map\": %d, \"x\": %d, \"y\": %d, \"level\": %d, \"monsterLevel\": %d, "
+                    "\"monsterMaxHp\": %d, \"afterEnding\": %s}",
+                    i ? ", " : "", d.map, d.x, d.y, d.level, d.monsterLevel, d.monsterMaxHp,
+                    d.afterEnding ? "true" : "false");
+    }
+    std::printf("]");
+}
+
 void PrintSummary(const Summary& s, bool json, unsigned seed) {
     if (json) {
         std::printf(
             "{\"seed\": %u, \"reachedResults\": %s, \"frames\": %llu, \"playTimeMs\": %u, \"battles\": %d, "
             "\"fled\": %d, \"defeats\": %d, \"level\": %d, \"gold\": %d, \"chestsOpened\": %d, \"score\": %d, "
-            "\"grade\": \"%c\", \"storyDefeats\": %d, \"saveLoaded\": %s, \"godBeaten\": %s, \"bonusCollected\": %s, \"failure\": \"%s\"}\n",
+            "\"grade\": \"%c\", \"storyDefeats\": %d, \"saveLoaded\": %s, \"godBeaten\": %s, \"bonusCollected\": %s, \"failure\": \"%s\"",
             seed, s.reachedResults ? "true" : "false", static_cast<unsigned long long>(s.frames), s.playTimeMs,
             s.battles, s.fled, s.defeats, s.level, s.gold, s.chestsOpened, s.score, s.grade ? s.grade : '-',
             gAuto.storyDefeats, gAuto.saveLoaded ? "true" : "false", gAuto.godBeaten ? "true" : "false",
             gAuto.bonusCollected ? "true" : "false", gAuto.failure);
+        PrintDefeatsJson();
+        std::printf("}\n");
         return;
     }
     const uint32_t t = s.playTimeMs;
@@ -70,6 +94,13 @@ void PrintSummary(const Summary& s, bool json, unsigned seed) {
     std::printf("  save loaded     %s\n", gAuto.saveLoaded ? "yes" : "no");
     std::printf("  god beaten      %s\n", gAuto.godBeaten ? "yes" : "no");
     std::printf("  bonus collected %s\n", gAuto.bonusCollected ? "yes" : "no");
+    std::printf("  level at bosses witch %d, final monster %d, god %d\n", gAuto.witchLevel, gAuto.finalLevel,
+                gAuto.godLevel);
+    for (int i = 0; i < gAuto.defeatCount; ++i) {
+        char where[96];
+        DescribeDefeat(gAuto.defeats[i], where, sizeof where);
+        std::printf("  defeat %-2d       %s%s\n", i + 1, where, gAuto.defeats[i].afterEnding ? " (after the ending)" : "");
+    }
 }
 
 }  // namespace
@@ -137,6 +168,7 @@ int ToolAutoplay(int argc, char** argv) {
     // Second leg: load the save from the title and take what the ending opened.
     if (s.reachedResults && !Stopped()) {
         if (!Start(dir, seed + 1, argv[0], saves)) return 1;
+        gAuto.secondLeg = true;
         Frame(kKeyX);
         gAuto.saveLoaded = g.sceneCode == '1';
         if (gAuto.saveLoaded) PlayAfterEnding();

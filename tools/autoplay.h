@@ -8,6 +8,11 @@
 
 #include "core/state.h"
 
+// Maps where the bosses stand: the god at the top of the tower, the witch
+// and the final monster in her hall.
+constexpr int kGodMap = 10;
+constexpr int kWitchMap = 20;
+
 // What one run counts and where it stands.
 struct AutoRun {
     // Options
@@ -38,6 +43,20 @@ struct AutoRun {
     int deathsSeen;        // defeats already logged
     int storyDefeats;      // defeats in the first leg, which the score counts
     char failure[128];  // why the run stopped early, empty when it did not
+
+    // Where the curve bites: each defeat and the heroine's level at each boss.
+    struct Defeat {
+        int map, x, y;        // the field cell where the fatal battle began (or the swamp cell)
+        int level;            // the heroine's level
+        int monsterLevel;     // 0 for a poison-swamp death
+        int monsterMaxHp;
+        bool afterEnding;     // in the second leg, after the results page
+    };
+    Defeat defeats[64];
+    int defeatCount;
+    int witchLevel, finalLevel, godLevel;  // level at the first fight; 0 = not fought
+    bool secondLeg;
+    Defeat battleStart;  // the battle in progress
 };
 
 extern AutoRun gAuto;

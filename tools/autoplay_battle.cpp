@@ -39,11 +39,6 @@ void Cast(int key) {
     Press(key);
 }
 
-// The god's hall: he is the only monster of level 25 there.
-constexpr int kGodMap = 10;
-// The witch's hall, where she and the final monster wait.
-constexpr int kWitchMap = 20;
-
 // The most the god can take off her in his next turn: a plain blow at the
 // top of the roll (doubled while his attack is), a vacuum wave, or a
 // ベギラガン unless her resistance throws it off for good.

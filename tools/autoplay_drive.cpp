@@ -65,6 +65,17 @@ void Fail(const char* why) {
     }
 }
 
+// Remembers where a battle began and, for the bosses, the heroine's level.
+static void NoteBattle() {
+    const Combatant& m = g.monster;
+    gAuto.battleStart = {g.currentMap, g.heroineX, g.heroineY, g.heroine.level, m.level, m.maxHp, gAuto.secondLeg};
+    int* boss = nullptr;
+    if (g.currentMap == kWitchMap && m.level == 23 && m.maxHp == 350) boss = &gAuto.witchLevel;
+    if (g.currentMap == kWitchMap && m.level == 25 && m.maxMp == 88) boss = &gAuto.finalLevel;
+    if (g.currentMap == kGodMap && m.level >= 25) boss = &gAuto.godLevel;
+    if (boss && !*boss) *boss = g.heroine.level;
+}
+
 bool Stopped() { return gAuto.ended || gAuto.failure[0] != '\0'; }
 
 void Frame(int key1, int key2) {
@@ -73,15 +84,26 @@ void Frame(int key1, int key2) {
     if (key1) keys[key1] = 1;
     if (key2) keys[key2] = 1;
     SetScriptedKeys(keys);
+    const bool wasBattle = g.sceneCode == '2';
+    const bool wasPlaying = g.sceneCode == '1' || wasBattle;
+    const AutoRun::Defeat before = {g.currentMap, g.heroineX, g.heroineY, g.heroine.level, 0, 0, gAuto.secondLeg};
     if (!RunFrame()) gAuto.ended = true;
     ++gAuto.frames;
+    // A defeat, in battle or in the swamp, wakes her beside her mother; the
+    // count itself only grows when the mother speaks.
+    const bool wokeAtHome = g.currentMap == 21 && g.heroineX == 24 && g.heroineY == 25 && before.map != 21;
+    if (wasPlaying && wokeAtHome && gAuto.defeatCount < 64)
+        gAuto.defeats[gAuto.defeatCount++] = wasBattle ? gAuto.battleStart : before;
     if (gAuto.frames >= gAuto.frameLimit) {
         gAuto.ended = true;
         Fail("frame limit reached");
     }
     if (g.currentMap >= 0 && g.currentMap < 32) gAuto.visited[g.currentMap] = true;
     const bool inBattle = g.sceneCode == '2';
-    if (inBattle && !gAuto.prevInBattle) ++gAuto.battles;
+    if (inBattle && !gAuto.prevInBattle) {
+        ++gAuto.battles;
+        NoteBattle();
+    }
     gAuto.prevInBattle = inBattle;
     TourHook();
 }

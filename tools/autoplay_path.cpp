@@ -126,9 +126,13 @@ std::vector<Step> Search(const Goal& goal, bool endingIsGoal) {
     return {path.rbegin(), path.rend()};
 }
 
+// Gives up after a defeat: she wakes at home with 1 HP, and walking on to
+// the goal from there only loses again; the plan must rest first.
 bool Travel(const Goal& goal, bool ending) {
+    const int defeats = g.heroine.tail[kTailDeathCount];
     for (int attempt = 0; attempt < 600 && !Stopped(); ++attempt) {
         Settle();
+        if (g.heroine.tail[kTailDeathCount] != defeats) return false;
         if (g.sceneCode == '9') return ending;
         if (goal(g.currentMap, g.heroineX, g.heroineY) && !ending) return true;
         std::vector<Step> path = Search(goal, ending);
@@ -137,6 +141,7 @@ bool Travel(const Goal& goal, bool ending) {
             StepDir(s.dir);
             if (Stopped()) return false;
             if (g.sceneCode == '9') return ending;
+            if (g.heroine.tail[kTailDeathCount] != defeats) return false;
             if (Node(g.currentMap, g.heroineX, g.heroineY) != s.node) break;
         }
     }

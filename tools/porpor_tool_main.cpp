@@ -25,7 +25,7 @@ constexpr Command kCommands[] = {
 };
 
 void Usage() {
-    std::fprintf(stderr, "usage: porpor-tool COMMAND ...\n");
+    std::fprintf(stderr, "usage: porpor-tool COMMAND ... | --version\n");
     for (const Command& c : kCommands) std::fprintf(stderr, "  porpor-tool %s\n", c.usage);
 }
 
@@ -35,6 +35,10 @@ int main(int argc, char** argv) {
     if (argc < 2) {
         Usage();
         return 2;
+    }
+    if (std::strcmp(argv[1], "--version") == 0) {
+        std::printf("porpor-tool (ポルポルクエスト) %s\n", PORPOR_VERSION);
+        return 0;
     }
     for (const Command& c : kCommands)
         if (std::strcmp(argv[1], c.name) == 0) return c.run(argc, argv);

@@ -76,7 +76,7 @@ def main():
         ap.error("OUTDIR is needed")
     out = args.outdir
     svgdir = args.work or os.path.join(out, "art_svg")
-    for d in (os.path.join(out, "gazou"), os.path.join(out, "YAYO"), svgdir):
+    for d in {os.path.dirname(os.path.join(out, n)) for n in names} | {svgdir}:
         os.makedirs(d, exist_ok=True)
     with ThreadPoolExecutor(max_workers=4) as pool:
         for f in [pool.submit(bake, p, out, svgdir, args.rsvg, args.convert) for p in pics]:

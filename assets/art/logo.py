@@ -35,12 +35,20 @@ def mascot(cx, cy):
     return b
 
 
-def picture():
+# The lettering per language: (top line, bottom line, font size).
+LETTERING = {
+    "ja": ("ポルポル", "クエスト", 78),
+    "en": ("PORPOR", "QUEST", 84),
+}
+
+
+def picture(lang="ja"):
     defs = (lingrad("gtop", [(0, "#fff27a"), (0.55, "#ffb52e"), (1, "#ff6a3d")]) +
             lingrad("gbot", [(0, "#ffd9f2"), (0.5, "#ff7ac8"), (1, "#c23fd8")]))
     b = group(sword(), "translate(0,-14)")
-    b += title_text("ポルポル", 200, 92, 78, "gtop")
-    b += title_text("クエスト", 200, 186, 78, "gbot")
+    top, bottom, size = LETTERING[lang]
+    b += title_text(top, 200, 92, size, "gtop")
+    b += title_text(bottom, 200, 186, size, "gbot")
     b += mascot(414, 146)
     b += star(30, 36, 18, "#ffe14a", INK, 3) + star(438, 26, 12, "#7fe8ff", INK, 2.5)
     # a quaver: the heroine sings
@@ -49,4 +57,5 @@ def picture():
 
 
 def pictures():
-    return [("gazou/logo.bmp", "sprite", picture())]
+    # English variants live under en/ with the same name (see lang/lang.cpp).
+    return [("gazou/logo.bmp", "sprite", picture("ja")), ("gazou/en/logo.bmp", "sprite", picture("en"))]

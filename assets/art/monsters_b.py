@@ -9,11 +9,11 @@ from svgkit import (svg, rect, ell, circ, path, line, poly, group, mirror, shape
 from monsters_a import eggplant, stubby_feet, shrimp, elephant, head, blood_cabbage, METAL, SW
 
 
-def abuse_magazine():
+def abuse_magazine(lang="ja"):
     w, h = 190, 200
     b = path("M30,30 L160,20 L170,180 L40,190Z", "#ffec4a", INK, SW)
     b += rect(50, 40, 100, 26, "#e8344e", INK, 3, extra='transform="rotate(-4 100 53)"')
-    b += '<text x="100" y="60" font-family="IPAGothic" font-size="20" text-anchor="middle" fill="#ffffff" transform="rotate(-4 100 53)">ぎゃく</text>'
+    b += '<text x="100" y="60" font-family="IPAGothic" font-size="20" text-anchor="middle" fill="#ffffff" transform="rotate(-4 100 53)">' + {"ja": "ぎゃく", "en": "BULLY!"}[lang] + '</text>'
     b += slit_eyes(100, 100, 28, 14, "#ffffff") + angry_brows(100, 100, 28, 12)
     b += fang_mouth(100, 136, 32, 14, 4)
     b += path("M40,120 L10,110 M160,110 L186,96", "none", INK, 6)
@@ -157,7 +157,7 @@ def king_nasu_bombi():
     return svg(w, h, b)
 
 
-def night_wolf():
+def night_wolf(lang="ja"):
     """A dark wolf sitting under the moon, howling (the full stop is its name's)."""
     w, h = 230, 210
     fur, pale = "#3a3f70", "#8a90c0"
@@ -175,7 +175,7 @@ def night_wolf():
     b += path("M46,8 Q52,12 50,20", "none", INK, 2.5) + circ(45, 6, 3, INK, None)
     b += path("M54,26 Q62,30 64,36", "none", "#c8284a", 3)
     b += path("M30,24 Q20,14 26,4 M20,38 Q6,32 8,18", "none", "#fff7c8", 3)                      # the howl
-    b += '<text x="178" y="212" font-family="IPAGothic" font-size="72" fill="#fff7c8" stroke="#2b1d2e" stroke-width="1.5">。</text>'
+    b += '<text x="178" y="212" font-family="IPAGothic" font-size="72" fill="#fff7c8" stroke="#2b1d2e" stroke-width="1.5">' + {"ja": "。", "en": "."}[lang] + '</text>'
     return svg(w, h, b)
 
 
@@ -451,4 +451,7 @@ def pictures():
         ("47", flame_knight), ("48", darth_gator), ("49", elephant_devil), ("50", meta_nasu_king),
         ("51", witch_hekety), ("52", porporpolda), ("56", god),
     ]
-    return [(f"YAYO/{num}.poru", "png", draw()) for num, draw in table]
+    pics = [(f"YAYO/{num}.poru", "png", draw()) for num, draw in table]
+    # Pictures with lettering have an English variant under en/ (see lang/lang.cpp).
+    pics += [("YAYO/en/27.poru", "png", abuse_magazine("en")), ("YAYO/en/35.poru", "png", night_wolf("en"))]
+    return pics

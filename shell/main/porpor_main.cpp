@@ -5,6 +5,7 @@
 
 #include <climits>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <ctime>
 
@@ -47,7 +48,11 @@ void ChooseUserDirs() {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    if (argc > 1 && std::strcmp(argv[1], "--version") == 0) {
+        std::printf("porpor (ポルポルクエスト) %s\n", PORPOR_VERSION);
+        return 0;
+    }
     ChooseDataDir();
     ChooseUserDirs();
     if (!StartUp(static_cast<uint32_t>(std::time(nullptr)))) return -1;

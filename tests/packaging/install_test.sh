@@ -1,9 +1,9 @@
 #!/bin/sh
 # Installs the build into a temporary prefix, checks that everything lands
-# under the one application id (and that no saved game travels along), and
-# starts the installed game away from the build: it must find its data in
-# share/porpor-quest, and F12 without a pictures folder writes into the save
-# folder.
+# under the one application id (and that neither a saved game nor a font
+# travels along), and starts the installed game away from the build: it must
+# find its data in share/porpor-quest, and F12 without a pictures folder
+# writes into the save folder.
 # usage: install_test.sh BUILD_DIR APP_ID   (exit 77 = tools missing)
 set -u
 BUILD="$1"
@@ -29,11 +29,16 @@ S="$P/prefix/share"
 for f in bin/porpor bin/porpor-tool \
          share/applications/$ID.desktop share/metainfo/$ID.metainfo.xml \
          share/icons/hicolor/scalable/apps/$ID.svg share/icons/hicolor/48x48/apps/$ID.png \
-         share/man/man6/porpor.6 share/porpor-quest/font/ipag.ttf \
+         share/man/man6/porpor.6.gz share/man/man1/porpor-tool.1.gz \
+         share/doc/porpor-quest/copyright share/doc/porpor-quest/changelog.gz \
          share/porpor-quest/gazou/logo.bmp share/porpor-quest/oto/field.mp3 share/porpor-quest/YAYO/01.poru; do
   [ -e "$P/prefix/$f" ]; check "installed $f" $?
 done
 [ -z "$(find "$S/porpor-quest" -name 55.poru -o -name '*.dat')" ]; check "no save files installed" $?
+# The font is the system's: no font file in the install, nor in the build.
+[ -z "$(find "$P/prefix" "$BUILD/gazou" "$BUILD/oto" "$BUILD/YAYO" -iname '*.ttf' -o -iname '*.otf' -o -iname '*.ttc')" ]
+check "no font file installed or baked" $?
+[ ! -e "$BUILD/font" ]; check "no font folder in the build" $?
 for d in gazou oto YAYO; do
   n_build=$(find "$BUILD/$d" -type f ! -name 55.poru ! -name '*.dat' | wc -l)
   n_inst=$(find "$S/porpor-quest/$d" -type f | wc -l)

@@ -1,5 +1,5 @@
 #!/bin/sh
-# Validates the desktop entry, the AppStream metainfo and the man page with
+# Validates the desktop entry, the AppStream metainfo and the man pages with
 # the tools a distribution checks them with.
 # usage: validate_packaging.sh PACKAGING_DIR APP_ID   (exit 77 = tools missing)
 set -u
@@ -17,8 +17,10 @@ grep -q "<launchable type=\"desktop-id\">$ID.desktop</launchable>" "$DIR/$ID.met
   { echo "metainfo does not launch $ID.desktop"; fail=1; }
 grep -qx "Icon=$ID" "$DIR/$ID.desktop" || { echo "desktop entry icon is not $ID"; fail=1; }
 grep -qx "Exec=porpor" "$DIR/$ID.desktop" || { echo "desktop entry does not start porpor"; fail=1; }
-# The man page must format without a single warning.
-warnings=$(groff -k -man -ww -z -Tutf8 "$DIR/porpor.6" 2>&1)
-[ -z "$warnings" ] || { echo "man page warnings: $warnings"; fail=1; }
+# The man pages must format without a single warning.
+for page in porpor.6 porpor-tool.1; do
+  warnings=$(groff -k -man -ww -z -Tutf8 "$DIR/$page" 2>&1)
+  [ -z "$warnings" ] || { echo "$page warnings: $warnings"; fail=1; }
+done
 [ $fail -eq 0 ] && echo "packaging files valid"
 exit $fail

@@ -85,7 +85,7 @@ TEST_P(DamagedData, PlaysFromTitleThroughBattleToTheEnding) {
     ASSERT_NE(mkdtemp(tmpl), nullptr);
     fs::path root = tmpl;
     const fs::path data = PORPOR_DATA_DIR;
-    for (const char* sub : {"gazou", "oto", "YAYO", "font"})
+    for (const char* sub : {"gazou", "oto", "YAYO"})
         fs::copy(data / sub, root / sub, fs::copy_options::recursive);
     fs::remove(root / "YAYO" / "55.poru");
     std::mt19937 dice(7);

@@ -2,12 +2,15 @@
 // links, as the heroine would, and checks what the game relies on: the
 // view never reads outside a map, link cells where the link table wants
 // them, every person, chest and door within reach, every map reachable,
-// and the witch's island reachable only over the road the song makes.
-// Each failure names the map and the cell.
+// and the witch's island reachable only over the road the song makes; and
+// the shape of each floor: no walk between two links longer than a floor
+// should be, no empty dead end. Each failure names the map and the cell.
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <cstring>
+#include <deque>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -140,6 +143,213 @@ std::string Join(const std::vector<std::string>& v) {
     return s;
 }
 
+// ---- The shape of a floor ------------------------------------------------------------
+
+// The longest walk a floor may ask between two of its links, and the
+// smallest pocket that counts as a room (a nook of a few cells does not).
+constexpr int kLongestWalk = 60;
+constexpr int kSmallestRoom = 4;
+
+using Spot = std::pair<int, int>;  // (x, y)
+
+// One floor as the heroine walks it: the cells she can stand on or step
+// onto, the link group of each link cell (cells that lead the same way
+// share one) and the cells that give her a reason to come: links,
+// arrivals, and the cells beside a person, chest or door.
+struct Floor {
+    std::set<Spot> open;
+    std::map<Spot, int> link;
+    std::set<Spot> reason;
+};
+
+constexpr int kDirs[4][2] = {{0, -1}, {0, 1}, {-1, 0}, {1, 0}};
+
+Floor FloorOfMap(int m) {
+    Floor f;
+    const Walk& w = FullWalk();
+    for (const std::set<Cell>* cells : {&w.stood, &w.leaving})
+        for (const Cell& c : *cells)
+            if (c.map == m) f.open.insert({c.x, c.y});
+    for (const Spot& s : f.open) {
+        const int rule = IsLinkTile(BuiltInTile(m, s.first, s.second)) ? FindLinkRule(m, s.first, s.second) : -1;
+        if (rule >= 0) {
+            f.link[s] = rule;
+            f.reason.insert(s);
+        }
+    }
+    for (int i = 0; i < kLinkRuleCount; ++i)
+        if (kLinkRules[i].kind != LinkKind::kEnding && kLinkRules[i].target == m)
+            f.reason.insert({kLinkRules[i].targetX, kLinkRules[i].targetY});
+    for (int k = 0; k < kObjectCount; ++k) {
+        const ObjectPlace& p = kObjectPlaces[k];
+        if (p.map != m) continue;
+        for (const auto& d : kDirs) f.reason.insert({p.x + d[0], p.y + d[1]});
+    }
+    return f;
+}
+
+// A floor drawn as text: '#' wall, '.' floor, 'a'..'z' link cells (one
+// group per letter), '@' a cell beside an object.
+Floor FloorOfText(std::initializer_list<const char*> rows) {
+    Floor f;
+    int y = 0;
+    for (const char* row : rows) {
+        for (int x = 0; row[x]; ++x) {
+            const char c = row[x];
+            if (c == '#') continue;
+            f.open.insert({x, y});
+            if (c >= 'a' && c <= 'z') f.link[{x, y}] = c;
+            if (c != '.') f.reason.insert({x, y});
+        }
+        ++y;
+    }
+    return f;
+}
+
+// Steps from one link group to the nearest cell of each other group, never
+// walking through a link (that would leave the floor). -1 where none.
+struct LongestWalk {
+    int steps = 0;
+    Spot from{-1, -1}, to{-1, -1};
+};
+LongestWalk LongestLinkToLinkWalk(const Floor& f) {
+    std::map<int, std::vector<Spot>> groups;
+    for (const auto& [spot, group] : f.link) groups[group].push_back(spot);
+    LongestWalk longest;
+    for (const auto& [group, cells] : groups) {
+        std::map<Spot, int> dist;
+        std::deque<Spot> queue;
+        for (const Spot& c : cells) {
+            dist[c] = 0;
+            queue.push_back(c);
+        }
+        std::map<int, std::pair<int, Spot>> nearest;  // other group -> (steps, cell)
+        while (!queue.empty()) {
+            const Spot c = queue.front();
+            queue.pop_front();
+            const auto l = f.link.find(c);
+            if (l != f.link.end() && l->second != group) {
+                if (!nearest.count(l->second)) nearest[l->second] = {dist[c], c};
+                continue;
+            }
+            for (const auto& d : kDirs) {
+                const Spot n = {c.first + d[0], c.second + d[1]};
+                if (f.open.count(n) && !dist.count(n)) {
+                    dist[n] = dist[c] + 1;
+                    queue.push_back(n);
+                }
+            }
+        }
+        for (const auto& [other, found] : nearest)
+            if (found.first > longest.steps) longest = {found.first, cells.front(), found.second};
+    }
+    return longest;
+}
+
+// Parts of the floor that hang off a single cell and hold no reason to
+// come: a player walks in, finds nothing and walks out the way she came.
+// Each pocket of kSmallestRoom cells or more, as (size, its first cell).
+std::vector<std::pair<int, Spot>> EmptyDeadEnds(const Floor& f) {
+    std::set<Spot> dead;
+    for (const Spot& door : f.open) {
+        for (const auto& d : kDirs) {
+            const Spot start = {door.first + d[0], door.second + d[1]};
+            if (!f.open.count(start) || dead.count(start)) continue;
+            // Everything reachable from start without the door cell.
+            std::set<Spot> part = {start};
+            std::vector<Spot> todo = {start};
+            bool reason = false;
+            while (!todo.empty() && !reason) {
+                const Spot c = todo.back();
+                todo.pop_back();
+                reason = f.reason.count(c) > 0;
+                for (const auto& e : kDirs) {
+                    const Spot n = {c.first + e[0], c.second + e[1]};
+                    if (n != door && f.open.count(n) && part.insert(n).second) todo.push_back(n);
+                }
+            }
+            if (!reason && static_cast<int>(part.size()) < static_cast<int>(f.open.size()) - 1)
+                dead.insert(part.begin(), part.end());
+        }
+    }
+    std::vector<std::pair<int, Spot>> pockets;
+    std::set<Spot> seen;
+    for (const Spot& c : dead) {
+        if (seen.count(c)) continue;
+        int size = 0;
+        std::vector<Spot> todo = {c};
+        seen.insert(c);
+        while (!todo.empty()) {
+            const Spot u = todo.back();
+            todo.pop_back();
+            ++size;
+            for (const auto& e : kDirs) {
+                const Spot n = {u.first + e[0], u.second + e[1]};
+                if (dead.count(n) && seen.insert(n).second) todo.push_back(n);
+            }
+        }
+        if (size >= kSmallestRoom) pockets.push_back({size, c});
+    }
+    return pockets;
+}
+
+// The floors with encounters: the caves, the tower and the demon lord's
+// castle. In towns and on the world map a quiet corner costs nothing.
+bool IsDungeon(int m) { return m >= 1 && m <= 20; }
+
+TEST(FloorShape, TheMeasuresSeeWhatAPlayerWouldSee) {
+    // A spiral: 18 steps from the way in to the stairs.
+    const Floor spiral = FloorOfText({
+        "#########",
+        "#a......#",
+        "#######.#",
+        "#b....#.#",
+        "#####.#.#",
+        "#####...#",
+        "#########",
+    });
+    const LongestWalk walk = LongestLinkToLinkWalk(spiral);
+    EXPECT_EQ(walk.steps, 18);
+    EXPECT_TRUE((walk.from == Spot(1, 1) && walk.to == Spot(1, 3)) || (walk.from == Spot(1, 3) && walk.to == Spot(1, 1)));
+    EXPECT_TRUE(EmptyDeadEnds(spiral).empty());
+    // A room off the corridor with nothing in it; a nook of two cells is no room.
+    const Floor room = FloorOfText({
+        "##########",
+        "#a......b#",
+        "####.##.##",
+        "###...#.##",
+        "###...####",
+        "##########",
+    });
+    const auto pockets = EmptyDeadEnds(room);
+    ASSERT_EQ(pockets.size(), 1u);
+    EXPECT_EQ(pockets[0].first, 7);
+    EXPECT_EQ(pockets[0].second, Spot(3, 3));
+    // The same room with a chest in it, or joined back into the corridor.
+    const Floor chest = FloorOfText({
+        "##########",
+        "#a......b#",
+        "####.##.##",
+        "###..@#.##",
+        "###...####",
+        "##########",
+    });
+    EXPECT_TRUE(EmptyDeadEnds(chest).empty());
+    const Floor loop = FloorOfText({
+        "##########",
+        "#a......b#",
+        "####.##.##",
+        "###.....##",
+        "###...####",
+        "##########",
+    });
+    EXPECT_TRUE(EmptyDeadEnds(loop).empty());
+    EXPECT_EQ(LongestLinkToLinkWalk(loop).steps, 7);
+    // Two link groups that cannot meet have no walk between them.
+    const Floor apart = FloorOfText({"#####", "#a#b#", "#####"});
+    EXPECT_EQ(LongestLinkToLinkWalk(apart).steps, 0);
+}
+
 // ---- Checks of each map ------------------------------------------------------------
 
 class MapChecker : public ::testing::TestWithParam<int> {};
@@ -229,6 +439,26 @@ TEST_P(MapChecker, ObjectsStandOnWalkableCellsAndCanBeReached) {
         }
         if (!StandsNextTo(w, m, p.x, p.y)) bad.push_back(what + " cannot be reached");
     }
+    EXPECT_TRUE(bad.empty()) << "map " << m << ":" << Join(bad);
+}
+
+TEST_P(MapChecker, NoWalkBetweenTwoLinksIsLongerThanAFloorShouldBe) {
+    const int m = GetParam();
+    const LongestWalk w = LongestLinkToLinkWalk(FloorOfMap(m));
+    ::testing::Test::RecordProperty("longest_walk", w.steps);
+    if (m == 0) return;  // the world map is one long journey
+    EXPECT_LE(w.steps, kLongestWalk) << "map " << m << ": " << w.steps << " steps from "
+                                     << Where(m, w.from.first, w.from.second) << " to "
+                                     << Where(m, w.to.first, w.to.second);
+}
+
+TEST_P(MapChecker, NoEmptyDeadEnds) {
+    const int m = GetParam();
+    if (!IsDungeon(m)) return;
+    std::vector<std::string> bad;
+    for (const auto& [size, cell] : EmptyDeadEnds(FloorOfMap(m)))
+        bad.push_back(std::to_string(size) + " cells from " + Where(m, cell.first, cell.second) +
+                      " lead nowhere and hold nothing");
     EXPECT_TRUE(bad.empty()) << "map " << m << ":" << Join(bad);
 }
 

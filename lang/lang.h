@@ -1,0 +1,49 @@
+// The language the game speaks and the message catalogue behind it. Texts
+// are written in Japanese (Shift-JIS) and marked with _() where they are
+// used or N_() where a table only names them; _() looks the Japanese text up
+// in the chosen language's catalogue, a table generated from po/<lang>.po.
+#pragma once
+
+#include <cstdint>
+
+enum class Language : int8_t {
+    kJapanese = 0,  // the game's own language: texts as written
+    kEnglish = 1,   // po/en.po
+};
+
+Language CurrentLanguage();
+// Takes effect from the next text looked up or drawn.
+void SetLanguage(Language language);
+// "ja" / "en" (and the locale spellings "ja_JP.UTF-8", "en_GB" ...); false
+// for anything else.
+bool ParseLanguage(const char* name, Language* out);
+// "ja" or "en".
+const char* LanguageCode(Language language);
+// What the environment's locale asks for (LC_ALL, LC_MESSAGES, LANG in that
+// order): Japanese for a Japanese or C/POSIX locale or none, English for any
+// other.
+Language LanguageFromLocale();
+
+// The text in the current language: the catalogue's entry for this Japanese
+// text, or the text itself (Japanese, or a text the catalogue lacks).
+// Constant time, allocates nothing.
+const char* Translate(const char* sjis);
+// The same lookup in a given language's catalogue (nullptr when missing).
+const char* CatalogueLookup(Language language, const char* sjis);
+
+// The picture to load for a picture path: the current language's variant for
+// pictures that carry lettering, else the path itself.
+const char* LocalisedPicture(const char* path);
+
+// The catalogue as a list, for tests and tools.
+struct CatalogueEntry {
+    const char* source;       // Japanese, Shift-JIS
+    const char* translation;  // the language's text
+};
+int CatalogueSize(Language language);
+const CatalogueEntry& CatalogueAt(Language language, int index);
+
+// Marks a text and translates it where it is used.
+#define _(text) Translate(text)
+// Marks a text in a table; the code that shows it calls _() on the value.
+#define N_(text) text
