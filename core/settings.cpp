@@ -10,13 +10,12 @@ bool applied = false;
 
 Settings& CurrentSettings() { return current; }
 
-Language CurrentLanguage() { return current.lang; }
-
 // The window is resized only when its own settings change, so a volume step
 // does not move a window the player has placed or resized.
 void ApplySettings(const Settings& s) {
     const Settings old = current;
     current = s;
+    SetLanguage(s.lang);
     SetMusicVolume(s.musicVolume);
     SetSoundVolume(s.soundVolume);
     if (IsFullscreen() != (s.fullscreen != 0)) SetFullscreen(s.fullscreen != 0);

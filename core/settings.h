@@ -4,12 +4,8 @@
 #pragma once
 
 #include "core/state.h"
+#include "lang/lang.h"
 #include "media/pad_map.h"
-
-enum class Language : u8 {
-    kJa = 0,  // 日本語
-    kEn = 1,  // English
-};
 
 struct Settings {
     i8 musicVolume;       // percent, 0..100 in steps of 10
@@ -26,13 +22,12 @@ constexpr Settings kDefaultSettings = {
     .soundVolume = 100,
     .windowScale = 0,
     .fullscreen = 0,
-    .lang = Language::kJa,
+    .lang = Language::kJapanese,
     .confirm = PadConfirm::kA,
 };
 
 // The settings in force for this run.
 Settings& CurrentSettings();
-// The language every text of the game is shown in.
-Language CurrentLanguage();
-// Hands volumes, window scale, fullscreen to the media kit.
+// Puts the settings in force: volumes, window scale and fullscreen to the
+// media kit, the language to the text catalogue (CurrentLanguage()).
 void ApplySettings(const Settings& s);

@@ -3,10 +3,13 @@
 #include <cstdio>
 
 #include "battle/battle.h"
+#include "core/pad_cursor.h"
 #include "core/play_clock.h"
 #include "core/scene.h"
 #include "field/field.h"
 #include "media/media.h"
+#include "shell/settings_file.h"
+#include "shell/settings_window.h"
 #include "shell/shell.h"
 #include "world/world.h"
 
@@ -18,7 +21,24 @@ void FieldFrame() {
     // The status page shows the running play clock.
     if (g.uiMode == 't') UpdatePlayClock();
     DrawFieldWindows();
+    DrawPadCursor();
     FieldInput();
+}
+
+// The window of the current scene and mode, as the controller cursor sees it.
+void CurrentPadWindow(PadWindow* w) {
+    switch (g.sceneCode) {
+        case '0': TitlePadWindow(w); break;
+        case '1': FieldPadWindow(w); break;
+        case '2': BattlePadWindow(w); break;
+        default: BeginPadWindow(w, g.sceneCode << 16, kSideWindowShape, kKeySpace); break;
+    }
+}
+
+// F11 and Alt+Enter switch fullscreen inside the media kit; the setting
+// follows, so the choice is kept like one made in the settings window.
+void FollowFullscreenKey() {
+    if (IsFullscreen() != (CurrentSettings().fullscreen != 0)) ChangeSetting(kSettingFullscreen, IsFullscreen());
 }
 
 }  // namespace
@@ -37,6 +57,15 @@ bool StartUp(uint32_t seed) {
 bool RunFrame() {
     if (ProcessMessage() != 0) return false;
     if (IsKeyDown(kKeyEsc)) return false;
+    FollowFullscreenKey();
+    if (SettingsWindowFrame()) {
+        // Paused: no scene runs, the last frame stays behind the window.
+        FlipScreen();
+        return true;
+    }
+    PadWindow padWindow;
+    CurrentPadWindow(&padWindow);
+    UpdatePadCursor(padWindow);
     ClearScreen();
     switch (g.sceneCode) {
         case '0': TitleScreen(); break;

@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "core/state.h"
+#include "core/pad_cursor.h"
 #include "items/items.h"
 #include "media/media.h"
 
@@ -198,6 +199,8 @@ void DumpStateJson(FILE* out) {
                      o.eventState);
     }
     std::fprintf(out, "],\"playTimeTotal\":%u", g.playClock.playTimeTotal);
+    // The controller cursor: the option under it, -1 while it is hidden.
+    std::fprintf(out, ",\"padCursor\":%d", PadCursorIndex());
     if (g.results.computed) {
         const Results& r = g.results;
         std::fprintf(out,
