@@ -25,6 +25,8 @@ void DrawBattleCommands();
 void DrawMessageWindowBackground();
 void DrawMessageLines();
 void DrawMonster();
+// One frame of the monster's blink after a hit, counted while it is shown.
+void CountDownBlink();
 void DrawScouter();
 
 // Rewards of a victory (lines 1 and 2) and the level-up growth phase 'L'.

@@ -19,7 +19,6 @@ namespace {
 // final monster's track is put back.
 constexpr const char* kWitchName = "魔女へケティ";
 constexpr const char* kLastBossName = "ポルポルポルダ";
-constexpr int kHomeMap = 21;
 
 // The clock value at which a phase hands over to the next.
 constexpr int kPhaseDone = 1000;
@@ -37,10 +36,10 @@ void ApplyEquipmentBonuses(Combatant& c, int sign) {
         c.attack = static_cast<u8>(c.attack + sign * g.inventory[0].attackBonus);
     }
     if (c.tail[kTailArmourEquipped]) {
-        const int slot = g.inventory[0].id <= 10 ? 1 : 0;
+        const int slot = g.inventory[0].id <= kLastWeapon ? 1 : 0;
         c.defence = static_cast<u8>(c.defence + sign * g.inventory[slot].defenceBonus);
     }
-    if (HasItem(23)) {
+    if (HasItem(kGadoraBracelet)) {
         c.attack = static_cast<u8>(c.attack + sign * 10);
         c.defence = static_cast<u8>(c.defence + sign * 10);
     }
@@ -50,7 +49,7 @@ bool MonsterIs(const char* name) { return std::strcmp(g.monster.name, name) == 0
 
 void HeroineTurn() {
     if (g.battleClock == kPhaseDone) {
-        g.battlePhase = g.monster.hp == 0 ? 'E' : 'T';
+        g.battlePhase = g.monster.hp == 0 ? kPhaseOver : kPhaseMonster;
         g.battleClock = 0;
         return;
     }
@@ -59,15 +58,15 @@ void HeroineTurn() {
         DoHeroineAction(g.heroineActionCode);
     }
     if (IsRunningStep()) DoHeroineAction(g.heroineActionCode);
-    if (g.sceneCode != '2') return;  // she fled
-    if (g.uiMode == '0' && g.battleClock < kPhaseDone) ++g.battleClock;
+    if (g.sceneCode != kSceneBattle) return;  // she fled
+    if (g.uiMode == kModeBattleRunning && g.battleClock < kPhaseDone) ++g.battleClock;
 }
 
 int ChooseMonsterAction() {
     const i8 sleep = g.monster.effects[kEffSleep];
     if (sleep >= kTurnedOverSleep) return kMonsterTurnedOver;
     if (sleep > 0) return kMonsterAsleep;
-    if (IsEquipped(18) && Rand() % 6 == 0) return kMonsterCharmed;
+    if (IsEquipped(kAngelBikini) && Rand() % 6 == 0) return kMonsterCharmed;
     if (MonsterTrait() >= kForcedActionBase) {
         MonsterTrait() = static_cast<u8>(MonsterTrait() - kForcedActionBase);
         return MonsterTrait();
@@ -78,7 +77,7 @@ int ChooseMonsterAction() {
 void MonsterTurn() {
     if (g.battleClock == kPhaseDone) {
         ClearMessageLines();
-        g.battlePhase = g.heroineInBattle.hp == 0 ? 'E' : 'Z';
+        g.battlePhase = g.heroineInBattle.hp == 0 ? kPhaseOver : kPhaseEndOfCycle;
         g.battleClock = 0;
         return;
     }
@@ -88,20 +87,20 @@ void MonsterTurn() {
         DoMonsterAction(g.monsterActionCode);
     }
     if (IsRunningStep()) DoMonsterAction(g.monsterActionCode);
-    if (g.sceneCode != '2') return;  // the monster left the battle
-    if (g.uiMode == '0') ++g.battleClock;
+    if (g.sceneCode != kSceneBattle) return;  // the monster left the battle
+    if (g.uiMode == kModeBattleRunning) ++g.battleClock;
 }
 
 void EndOfCycle() {
     if (g.battleClock == kPhaseDone) {
-        g.battlePhase = 'P';
+        g.battlePhase = kPhaseHeroine;
         ClearMessageLines();
         if (g.heroineInBattle.effects[kEffSleep] > 0) {
-            g.uiMode = '0';
+            g.uiMode = kModeBattleRunning;
             g.heroineActionCode = kHeroineAsleep;
             g.battleClock = 0;
         } else {
-            g.uiMode = 'A';
+            g.uiMode = kModeBattleCommands;
             g.battleClock = 999;
             SetLineFormat(0, "どうする？");
         }
@@ -115,7 +114,7 @@ void EndOfCycle() {
         ClearMessageLines();
         CountDownEffects();
     }
-    if (g.uiMode == '0') ++g.battleClock;
+    if (g.uiMode == kModeBattleRunning) ++g.battleClock;
 }
 
 // The home village's music rule silences the field and dungeon tracks.
@@ -153,7 +152,7 @@ void BattleOver() {
     if (clock == 5 * s) {
         g.battleClock = 0;
         ClearMessageLines();
-        g.battlePhase = 'L';
+        g.battlePhase = kPhaseGrowth;
     }
     ++g.battleClock;
 }
@@ -164,7 +163,7 @@ void StartBattle(int monsterId) {
     StopSound(g.media.fieldMusic);
     StopSound(g.media.dungeonMusic);
     PlaySound(g.media.battleMusic, 3, 1);
-    g.sceneCode = '2';
+    g.sceneCode = kSceneBattle;
     LoadMonster(monsterId);
 
     int w = 0, h = 0;
@@ -177,16 +176,16 @@ void StartBattle(int monsterId) {
 
     g.heroineInBattle = g.heroine;
     ApplyEquipmentBonuses(g.heroineInBattle, +1);
-    if (HasItem(24)) {
+    if (HasItem(kMirteCrown)) {
         for (i8& r : g.monster.resist) {
             if (r > 0) r = static_cast<i8>(r + 2);
         }
     }
-    if (HasItem(26)) {
+    if (HasItem(kKnightRibbon)) {
         static constexpr i8 kRibbonResist[5] = {2, 1, 1, 1, 2};
         std::memcpy(g.heroineInBattle.resist, kRibbonResist, sizeof kRibbonResist);
     }
-    if (IsEquipped(17)) {
+    if (IsEquipped(kYellowRobe)) {
         i8* r = g.heroineInBattle.resist;
         --r[1];
         --r[2];
@@ -194,8 +193,8 @@ void StartBattle(int monsterId) {
         r[3] = 0;
     }
 
-    g.battlePhase = 'P';
-    g.uiMode = 'A';
+    g.battlePhase = kPhaseHeroine;
+    g.uiMode = kModeBattleCommands;
     ClearMessageLines();
     g.battleClock = 999;
     SetLineFormat(0, "%sが現れた", MonsterName());
@@ -208,6 +207,7 @@ void BattleFrame() {
     RunBattlePhase();
     DrawPadCursor();
     DrawMonster();
+    CountDownBlink();
     DrawScouter();
     BattleInput();
 }
@@ -215,11 +215,11 @@ void BattleFrame() {
 void RunBattlePhase() {
     DrawMessageWindowBackground();
     switch (g.battlePhase) {
-        case 'P': HeroineTurn(); break;
-        case 'T': MonsterTurn(); break;
-        case 'Z': EndOfCycle(); break;
-        case 'E': BattleOver(); break;
-        case 'L': GrowthMessages(); break;
+        case kPhaseHeroine: HeroineTurn(); break;
+        case kPhaseMonster: MonsterTurn(); break;
+        case kPhaseEndOfCycle: EndOfCycle(); break;
+        case kPhaseOver: BattleOver(); break;
+        case kPhaseGrowth: GrowthMessages(); break;
         default: break;
     }
     DrawMessageLines();
@@ -227,9 +227,9 @@ void RunBattlePhase() {
 
 void LeaveBattle() {
     StopSound(g.media.battleMusic);
-    if (g.currentMap == 0) {
+    if (g.currentMap == kMapWorld) {
         PlaySound(g.media.fieldMusic, 3, 1);
-    } else if (g.currentMap != kHomeMap) {
+    } else if (g.currentMap != kMapHomeVillage) {
         PlaySound(g.media.dungeonMusic, 3, 1);
     }
     if (g.monsterPicture != g.media.heroineImage) DeleteImage(g.monsterPicture, 0);
@@ -262,6 +262,6 @@ void LeaveBattle() {
     }
     g.monsterBlink = 0;
     g.guardFlag = 0;
-    g.uiMode = 'f';
-    g.sceneCode = '1';
+    g.uiMode = kModeWalking;
+    g.sceneCode = kSceneField;
 }

@@ -34,23 +34,23 @@ bool Held(int key) { return g.keySnapshot[key] != 0; }
 
 void StartAction(int code) {
     g.inputDelay = kHandledKeyDelay;
-    g.uiMode = '0';
+    g.uiMode = kModeBattleRunning;
     ClearMessageLines();
     g.battleClock = 0;
     g.heroineActionCode = static_cast<u8>(code);
 }
 
-void OpenMode(char mode) {
+void OpenMode(UiMode mode) {
     g.inputDelay = kHandledKeyDelay;
     g.uiMode = mode;
 }
 
 // The attack of the Z key: a weapon special when its draw comes up.
 int AttackCode() {
-    if (IsEquipped(8)) return Rand() % 6 == 0 ? 101 : kHeroineAttack;
-    if (IsEquipped(6)) return Rand() % 16 == 0 && g.monster.level < 23 ? 102 : kHeroineAttack;
-    if (IsEquipped(9) && IsEquipped(19)) return Rand() % 11 < 2 ? 103 : kHeroineAttack;
-    if (IsEquipped(10)) {
+    if (IsEquipped(kHeraclesPike)) return Rand() % 6 == 0 ? 101 : kHeroineAttack;
+    if (IsEquipped(kMiracleDarts)) return Rand() % 16 == 0 && g.monster.level < 23 ? 102 : kHeroineAttack;
+    if (IsEquipped(kZambaSword) && IsEquipped(kBordArmour)) return Rand() % 11 < 2 ? 103 : kHeroineAttack;
+    if (IsEquipped(kSapphireSword)) {
         if (Rand() % 2 == 0) return 106;
         if (Rand() % 2 == 0) return 105;
         if (Rand() % 2 == 0) return 104;
@@ -60,11 +60,11 @@ int AttackCode() {
 
 void CommandKeys() {
     if (Held(kKeyZ)) StartAction(AttackCode());
-    else if (Held(kKeyX)) OpenMode('M');
-    else if (Held(kKeyC)) OpenMode('D');
+    else if (Held(kKeyX)) OpenMode(kModeBattleSpells);
+    else if (Held(kKeyC)) OpenMode(kModeBattleItems);
     else if (Held(kKeyV)) StartAction(kHeroineGuard);
     else if (Held(kKeyB)) StartAction(kHeroineFlee);
-    else if (Held(kKeySpace)) OpenMode('A');
+    else if (Held(kKeySpace)) OpenMode(kModeBattleCommands);
 }
 
 void SpellKeys() {
@@ -74,7 +74,7 @@ void SpellKeys() {
             return;
         }
     }
-    if (Held(kKeySpace)) OpenMode('A');
+    if (Held(kKeySpace)) OpenMode(kModeBattleCommands);
 }
 
 void ItemKeys() {
@@ -85,7 +85,7 @@ void ItemKeys() {
             return;
         }
     }
-    if (Held(kKeySpace)) OpenMode('A');
+    if (Held(kKeySpace)) OpenMode(kModeBattleCommands);
 }
 
 }  // namespace
@@ -97,9 +97,9 @@ void BattleInput() {
         return;
     }
     switch (g.uiMode) {
-        case 'A': CommandKeys(); break;
-        case 'M': SpellKeys(); break;
-        case 'D': ItemKeys(); break;
+        case kModeBattleCommands: CommandKeys(); break;
+        case kModeBattleSpells: SpellKeys(); break;
+        case kModeBattleItems: ItemKeys(); break;
         default: break;
     }
 }
@@ -107,15 +107,15 @@ void BattleInput() {
 // The controller cursor's view of the battle windows, from the key tables
 // the handlers above test.
 void BattlePadWindow(PadWindow* w) {
-    const i32 id = ('2' << 16) | (g.uiMode << 8);
+    const i32 id = (kSceneBattle << 16) | (g.uiMode << 8);
     BeginPadWindow(w, id, kSideWindowShape, kKeySpace);
     switch (g.uiMode) {
-        case 'A': {
+        case kModeBattleCommands: {
             static constexpr int kCommandKeys[] = {kKeyZ, kKeyX, kKeyC, kKeyV, kKeyB};
             for (int k = 0; k < 5; ++k) AddPadChoice(w, kCommandKeys[k], k);
             break;
         }
-        case 'M': {
+        case kModeBattleSpells: {
             int row = 0;
             for (const SpellKey& spell : kSpellKeys) {
                 if (g.heroineInBattle.level >= spell.level) AddPadChoice(w, spell.key, row);
@@ -123,7 +123,7 @@ void BattlePadWindow(PadWindow* w) {
             }
             break;
         }
-        case 'D':
+        case kModeBattleItems:
             for (int slot = 0; slot < kInventorySize && g.inventory[slot].id > 0; ++slot)
                 AddPadChoice(w, kListKeys[slot], slot);
             break;

@@ -93,9 +93,9 @@ void DrawBattleStatus() { DrawHeroineStatus(g.heroineInBattle); }
 void DrawBattleCommands() {
     DrawRect(485, 145, 636, 477, kWhite, 0);
     switch (g.uiMode) {
-        case 'A': DrawCommandMenu(); break;
-        case 'M': DrawSpellList(); break;
-        case 'D': DrawItemList(); break;
+        case kModeBattleCommands: DrawCommandMenu(); break;
+        case kModeBattleSpells: DrawSpellList(); break;
+        case kModeBattleItems: DrawItemList(); break;
         default: break;
     }
 }
@@ -109,17 +109,26 @@ void DrawMessageLines() {
     for (int k = 0; k < kMessageLineCount; ++k) DrawText(50, 290 + 30 * k, g.messageLines[k], kWhite, 0);
 }
 
+namespace {
+
+// A beaten monster is not drawn once the battle is over.
+bool MonsterGone() { return g.monster.hp == 0 && (g.battlePhase == kPhaseOver || g.battlePhase == kPhaseGrowth); }
+
+}  // namespace
+
 void DrawMonster() {
-    if (g.monster.hp == 0 && (g.battlePhase == 'E' || g.battlePhase == 'L')) return;
-    if (g.monsterBlink > 0) {
-        --g.monsterBlink;
-        if (g.monsterBlink % 4 == 0) return;
-    }
+    if (MonsterGone()) return;
+    // While it blinks after a hit, every fourth frame leaves it out.
+    if (g.monsterBlink > 0 && (g.monsterBlink - 1) % 4 == 0) return;
     DrawImage(g.monsterPictureX, g.monsterPictureY, g.monsterPicture, 1);
 }
 
+void CountDownBlink() {
+    if (!MonsterGone() && g.monsterBlink > 0) --g.monsterBlink;
+}
+
 void DrawScouter() {
-    if (!HasItem(21)) return;
+    if (!HasItem(kCatScouter)) return;
     const Combatant& m = g.monster;
     DrawRect(3, 10, 150, 85, kWhite, 0);
     DrawTextFormat(6, 20, kWhite, "%s", m.name);

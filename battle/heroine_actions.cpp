@@ -30,9 +30,6 @@ constexpr SpellRow kSpells[] = {
 };
 
 // Items that work in battle.
-constexpr int kStrawberry = 27;
-constexpr int kMagicBerry = 28;
-constexpr int kElixirBerry = 29;
 constexpr int kPrayerBeads = 34;
 // The beads break when their draw is this much or less.
 constexpr int kBeadsBreakAtMost = 15;
@@ -173,7 +170,7 @@ void MultiHit(int step, int lastStep, int share) {
 
 void UseItemStep(int id, int step) {
     switch (id) {
-        case kStrawberry:
+        case kHealingBerry:
             if (step == 0) SetLineFormat(0, "%sは癒しのイチゴを食べた", HeroineName());
             if (step == 1) {
                 H().hp = H().maxHp;

@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr int kItemPinoSuit = 20;    // ピノさんのスーツ: breath does 0.7 times
 
 constexpr int kSpellGiira = 12;
 constexpr int kSpellMasusa = 13;
@@ -233,7 +232,7 @@ void Breath(int step) {
         break;
     case 1: {
         int d = Rand() % 10 + (fierce ? 50 : 30);
-        if (IsEquipped(kItemPinoSuit)) d = static_cast<int>(d * 0.7);
+        if (IsEquipped(kPinoSuit)) d = static_cast<int>(d * 0.7);
         DirectDamage(d, 1);
         break;
     }

@@ -22,7 +22,6 @@ constexpr ExpiryRow kExpiryOrder[] = {
     {kEffSleep, "%sは眠りから醒めた"},
 };
 
-constexpr int kHealingStone = 25;
 
 // Counts one side down; returns the number of lines written.
 int CountDown(Combatant& c) {

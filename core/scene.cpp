@@ -2,15 +2,15 @@
 // one way back to the field from a map change, an inn night or a defeat.
 #include "core/scene.h"
 
-void SetScene(char scene) { g.sceneCode = scene; }
+void SetScene(SceneCode scene) { g.sceneCode = scene; }
 
 void StartBlackWait(int frames) {
     g.transitionWait = static_cast<u8>(frames);
-    SetScene('8');
+    SetScene(kSceneBlackWait);
 }
 
 void TransitionStep() {
-    SetScene('8');
+    SetScene(kSceneBlackWait);
     --g.transitionWait;
-    if (g.transitionWait == 0) SetScene('1');
+    if (g.transitionWait == 0) SetScene(kSceneField);
 }

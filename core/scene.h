@@ -5,8 +5,8 @@
 #include "core/state.h"
 
 // Switches to scene `scene`; the new scene's handler runs from the next frame.
-void SetScene(char scene);
-// Shows `frames` black frames (scene '8'), then the field.
+void SetScene(SceneCode scene);
+// Shows `frames` black frames (kSceneBlackWait), then the field.
 void StartBlackWait(int frames);
 // The black wait's handler: one frame less to wait, and the field once it is over.
 void TransitionStep();

@@ -9,8 +9,8 @@ GameState g;
 
 void ResetGameState() {
     std::memset(&g, 0, sizeof g);
-    g.sceneCode = '0';
-    g.uiMode = 'f';
+    g.sceneCode = kSceneTitle;
+    g.uiMode = kModeWalking;
     g.messageSpeed = 50;
     // Handles start unset: -1 draws and plays nothing.
     int* handles = reinterpret_cast<int*>(&g.media);

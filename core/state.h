@@ -189,3 +189,6 @@ void ResetGameState();
 
 // Convenience accessors for the heroine's tail.
 inline u8& HeroineTailByte(int which) { return g.heroine.tail[which]; }
+
+// The names of scenes, modes, maps, objects and items.
+#include "core/ids.h"

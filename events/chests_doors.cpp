@@ -7,9 +7,6 @@
 
 namespace {
 
-constexpr int kFirstChest = 50;
-constexpr int kFirstDoor = 100;
-
 // A chest holds an item (itemId) or gold (gold with its own page).
 struct Chest {
     int itemId;
@@ -95,14 +92,14 @@ struct DoorKey {
 
 // Strongest first: the best key held is the one named.
 constexpr DoorKey kDoorKeys[] = {
-    {.grade = 3, .itemId = 39, .openPage = "ころみんは、ゴイサのカギでとびらを開けた！"},
-    {.grade = 2, .itemId = 38, .openPage = "ころみんは、魔法のカギでとびらを開けた！"},
-    {.grade = 1, .itemId = 37, .openPage = "ころみんは、盗賊のカギでとびらを開けた！"},
+    {.grade = 3, .itemId = kGoisaKey, .openPage = "ころみんは、ゴイサのカギでとびらを開けた！"},
+    {.grade = 2, .itemId = kMagicKey, .openPage = "ころみんは、魔法のカギでとびらを開けた！"},
+    {.grade = 1, .itemId = kThiefKey, .openPage = "ころみんは、盗賊のカギでとびらを開けた！"},
 };
 
 void MarkOpened(int n) {
     g.objects[n].image = g.media.openedChest;
-    StateOf(n) = 1;
+    StateOf(n) = kOpened;
 }
 
 }  // namespace
@@ -137,7 +134,7 @@ void RunDoor(int n) {
         }
         SetLine(0, key.openPage);
         g.objects[n].map = kRemovedMap;
-        StateOf(n) = 1;
+        StateOf(n) = kOpened;
         return;
     }
     SetLine(0, "「カギがかかって開かないんやよ～」");

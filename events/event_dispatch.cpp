@@ -66,7 +66,7 @@ void RunEvent(int n) {
     ClearOfferedChoices();  // a question page offers its own
     ClearMessageLines();
     // The storage reads the list mode the field input left it in.
-    if (!(n == kStorage && g.currentEvent == kStorage)) g.uiMode = 'h';
+    if (!(n == kStorage && g.currentEvent == kStorage)) g.uiMode = kModeMessage;
     for (const EventGroup& group : kEventGroups) {
         if (n < group.first || n > group.last) continue;
         int owner = group.stateOwner == kOwnState ? n : group.stateOwner;

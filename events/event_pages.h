@@ -1,35 +1,11 @@
-// What the event handlers share: writing a page into the message lines, the
-// two inventory tests, capped gold, the list letters, the story objects'
-// indices, and the handlers the dispatch table points at.
+// What the event handlers share: the two inventory tests, capped gold, the
+// list letters, and the handlers the dispatch table points at.
 #pragma once
 
 #include "core/message_lines.h"
 #include "core/state.h"
 
-// Map objects the events refer to by number.
-constexpr int kMother = 0;
-constexpr int kSister = 1;
-constexpr int kChief = 2;
-constexpr int kItemShop = 4;
-constexpr int kCheapInn = 5;
-constexpr int kKing = 10;
-constexpr int kFirstLady = 11;
-constexpr int kLastLady = 14;
-constexpr int kCapeLady = 13;
-constexpr int kBuyBack = 20;
-constexpr int kDearInn = 21;
-constexpr int kStorage = 22;
-constexpr int kFoodShop = 23;
-constexpr int kCoinKing = 30;
-constexpr int kSingingTest = 45;
-constexpr int kWitch = 46;
-constexpr int kGod = 47;
-constexpr int kCape = 48;
-constexpr int kHiddenSpot = 49;
-
 constexpr int kGoldCap = 60000;
-constexpr int kSmallCoin = 40;
-constexpr int kWitchMap = 20;
 
 // Letters of list rows 0..11, upper case as drawn.
 constexpr char kListLetters[] = "ZXCVBASDFGQW";

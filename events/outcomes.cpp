@@ -23,12 +23,10 @@ struct BattleOutcome {
 };
 
 constexpr BattleOutcome kBattleOutcomes[] = {
-    {.monster = "魔女へケティ", .object = kWitch, .stateIfWon = 2, .stateIfLost = 0, .mapIfLost = kWitchMap},
-    {.monster = "ポルポルポルダ", .object = kWitch, .stateIfWon = 9, .stateIfLost = 0, .mapIfLost = kWitchMap},
+    {.monster = "魔女へケティ", .object = kWitch, .stateIfWon = kWitchBeaten, .stateIfLost = kWitchWaiting, .mapIfLost = kMapWitchHall},
+    {.monster = "ポルポルポルダ", .object = kWitch, .stateIfWon = kWitchFinalBeaten, .stateIfLost = kWitchWaiting, .mapIfLost = kMapWitchHall},
     {.monster = "神様", .object = kGod, .stateIfWon = 3, .stateIfLost = 1, .mapIfLost = kStayWhereItIs},
 };
-
-constexpr int kHomeMap = 21;
 
 }  // namespace
 
@@ -45,7 +43,7 @@ void StoryAfterBattle(const char* monsterName, bool won) {
 void SendHeroineHome(i8 motherState) {
     g.heroine.hp = 1;
     g.heroine.gold /= 2;
-    LoadMap(kHomeMap, 24, 25);
+    LoadMap(kMapHomeVillage, 24, 25);
     StartBlackWait(200);
     StateOf(kMother) = motherState;
     RunEvent(kMother);

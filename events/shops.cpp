@@ -129,7 +129,7 @@ void RunShop(int n) {
     switch (state) {
         case 0:
             SetPage({shop->speaker, "いらっしゃいませ。", shop->kind, "どれになさいますか？"});
-            g.uiMode = 'q';
+            g.uiMode = kModeEventPage;
             state = 1;
             break;
         case 1:
@@ -145,14 +145,14 @@ void RunShop(int n) {
             for (int row = 0; row < kMaxStock; ++row)
                 if (shop->stock[row].itemId != 0) AddOfferedChoice(KeyOfLetter(shop->stock[row].key), row);
             AddOfferedChoice(kKeySpace, 4);
-            g.uiMode = 's';
+            g.uiMode = kModeEventQuestion;
             state = 2;
             break;
         case 2:
             for (const ShopItem& item : shop->stock) {
                 if (item.itemId == 0 || item.key != g.choiceKey) continue;
                 Buy(item);
-                g.uiMode = 'q';
+                g.uiMode = kModeEventPage;
                 state = 1;
                 return;
             }
@@ -171,13 +171,13 @@ void RunInn(int n) {
     switch (state) {
         case 0:
             SetPage({"＜宿屋＞", inn->welcome, inn->priceLine, "お泊まりになりますか？"});
-            g.uiMode = 'q';
+            g.uiMode = kModeEventPage;
             state = 1;
             break;
         case 1:
             SetPage({"", "Z:はい", "X:いいえ"});
             OfferChoices({{kKeyZ, 1}, {kKeyX, 2}}, kKeyX);
-            g.uiMode = 's';
+            g.uiMode = kModeEventQuestion;
             state = 2;
             break;
         case 2:
@@ -189,7 +189,7 @@ void RunInn(int n) {
                 state = 0;
             } else {
                 SetPage({"ありがとうございます。", "それではごゆっくりお休みください。"});
-                g.uiMode = 'q';
+                g.uiMode = kModeEventPage;
                 state = 3;
             }
             break;
@@ -215,7 +215,7 @@ void RunBuyBack(int n) {
             SetPage({"＜買取屋＞", "いらっしゃいませ。いかがいたしましょう？", "", "　　Z : 道具を売る",
                      "　　X : やめる"});
             OfferChoices({{kKeyZ, 3}, {kKeyX, 4}}, kKeyX);
-            g.uiMode = 's';
+            g.uiMode = kModeEventQuestion;
             state = 1;
             break;
         case 1:
@@ -227,7 +227,7 @@ void RunBuyBack(int n) {
                          "またのお越しをお待ちしております。"});
                 state = 0;
             } else {
-                g.uiMode = '0';
+                g.uiMode = kModeSellList;
                 state = 2;
             }
             break;
@@ -239,7 +239,7 @@ void RunBuyBack(int n) {
                 break;
             }
             Sell(row);
-            g.uiMode = 'q';
+            g.uiMode = kModeEventPage;
             state = 0;
             break;
         }

@@ -138,7 +138,7 @@ void RunStorage(int n) {
             SetPage({"＜預かり屋＞", "ここでは、お客様の道具をお預かりします。", "いかがいたしましょう？",
                      "　　Z : 道具を預ける", "　　X : 道具を引取る", "　　C : やめる"});
             OfferChoices({{kKeyZ, 3}, {kKeyX, 4}, {kKeyC, 5}}, kKeySpace);
-            g.uiMode = 's';
+            g.uiMode = kModeEventQuestion;
             state = 1;
             break;
         case 1:
@@ -153,7 +153,7 @@ void RunStorage(int n) {
                              "またのお越しをお待ちしております。"});
                     state = 0;
                 } else {
-                    g.uiMode = '1';
+                    g.uiMode = kModeDepositList;
                     state = 2;
                 }
             } else if (g.choiceKey == 'x') {
@@ -166,12 +166,12 @@ void RunStorage(int n) {
                              "荷物を整理してから、またいらしてください。"});
                     state = 0;
                 } else {
-                    g.uiMode = '2';
+                    g.uiMode = kModeWithdrawList;
                     state = 2;
                 }
             } else {
                 SetLine(0, kFarewell);
-                g.uiMode = 'h';
+                g.uiMode = kModeMessage;
                 state = 0;
             }
             break;
@@ -179,14 +179,14 @@ void RunStorage(int n) {
             int row = RowOfChoice(g.choiceKey);
             if (row < 0) {
                 SetLine(0, "おや？お止めになりますか。");
-            } else if (g.uiMode == '1' && RowIsEquipped(row)) {
+            } else if (g.uiMode == kModeDepositList && RowIsEquipped(row)) {
                 SetPage({"装備中のアイテムを預かることはできません", "装備をはずしてから、またおいで下さい。"});
-            } else if (g.uiMode == '1') {
+            } else if (g.uiMode == kModeDepositList) {
                 DepositItem(row);
-            } else if (g.uiMode == '2') {
+            } else if (g.uiMode == kModeWithdrawList) {
                 WithdrawItem(row);
             }
-            g.uiMode = 'q';
+            g.uiMode = kModeEventPage;
             state = 0;
             break;
         }
@@ -239,7 +239,7 @@ void RunFoodShop(int n) {
         case 0:
             SetPage({"＜ソースカツ丼屋＞", "いらっしゃいませ。", "クイーフ名物ソースカツ丼屋です。",
                      "メニューはこちらです。"});
-            g.uiMode = 'q';
+            g.uiMode = kModeEventPage;
             state = 1;
             break;
         case 1:
@@ -249,18 +249,18 @@ void RunFoodShop(int n) {
             OfferChoices({}, kKeySpace);
             for (int row = 0; row < 4; ++row) AddOfferedChoice(KeyOfLetter(kDishes[row].key), row);
             AddOfferedChoice(kKeySpace, 4);
-            g.uiMode = 's';
+            g.uiMode = kModeEventQuestion;
             state = 2;
             break;
         case 2:
-            g.uiMode = 'q';
+            g.uiMode = kModeEventPage;
             for (const Dish& dish : kDishes) {
                 if (dish.key != g.choiceKey) continue;
                 Eat(dish, state);
                 return;
             }
             SetLine(0, kFarewell);
-            g.uiMode = 'h';
+            g.uiMode = kModeMessage;
             state = 0;
             break;
         case 3:
@@ -283,14 +283,14 @@ void RunCoinKing(int n) {
         case 0:
             SetPage({"＜コイン王＞", "よくぞ来た、ころみん。", "私は「ちいさなコイン」を集めている。",
                      "私にちいさなコインを持ってくれば、", "代わりにほうびをとらせようぞ。"});
-            g.uiMode = 'q';
+            g.uiMode = kModeEventPage;
             state = 1;
             break;
         case 1:
             CollectCoins();
             SetPage({"＜コイン王＞", "ころみんが持っているコインは", "わしが預ることにしよう。",
                      "欲しいアイテムを選ぶがよい。"});
-            g.uiMode = 'q';
+            g.uiMode = kModeEventPage;
             state = 2;
             break;
         case 2:
@@ -301,7 +301,7 @@ void RunCoinKing(int n) {
             SetLine(4, "V : ミルテクラウン　　（必要枚数７枚）");
             SetLine(5, "　　　【(SPACE)：やめる】");
             OfferChoices({{kKeyZ, 1}, {kKeyX, 2}, {kKeyC, 3}, {kKeyV, 4}, {kKeySpace, 5}}, kKeySpace);
-            g.uiMode = 's';
+            g.uiMode = kModeEventQuestion;
             state = 3;
             break;
         case 3:

@@ -19,7 +19,6 @@ constexpr TileCode kSand = 10;
 constexpr int kWitchMonster = 51;
 constexpr int kFinalMonster = 52;
 constexpr int kGodMonster = 0;
-constexpr int kHealingBerry = 27;
 constexpr int kThiefFee = 5;
 
 void CountDeath() {
@@ -65,7 +64,7 @@ void RunMother(int n) {
             SetPage({"＜お母さん＞", "お帰りなさい。ころみん。", "冒険の記録をセーブするかの？",
                      "　　Z : はい", "　　X : いいえ"});
             OfferChoices({{kKeyZ, 3}, {kKeyX, 4}}, kKeyX);
-            g.uiMode = 's';
+            g.uiMode = kModeEventQuestion;
             state = 2;
             break;
         case 2:
@@ -78,7 +77,7 @@ void RunMother(int n) {
         case 9:
             // Empty page: the window opens after the black wait, and the next
             // key shows what she says.
-            g.uiMode = 'q';
+            g.uiMode = kModeEventPage;
             state = 10;
             break;
         case 10:
@@ -103,7 +102,7 @@ void RunSister(int n) {
     switch (state) {
         case 0:
             SetPage({"＜妹＞", "お姉ちゃん、行ってらっしゃい。", "これあげる！"});
-            g.uiMode = 'q';
+            g.uiMode = kModeEventPage;
             state = 1;
             break;
         case 1:
@@ -131,12 +130,12 @@ void RunChief(int n) {
             SetPage({"＜村長＞", "いよいよ出発じゃな、ころみん。", "モンスターを倒しに行くとは",
                      "なんとも見上げた心がけじゃ。", "まずはクイーフ城へ行って、",
                      "王様のお話を聞いてくるがよい。"});
-            g.uiMode = 'q';
+            g.uiMode = kModeEventPage;
             state = 1;
             break;
         case 1:
             SetPage({"＜村長＞", "そこにある宝を持っていくがよいぞ。"});
-            g.uiMode = 'q';
+            g.uiMode = kModeEventPage;
             state = 2;
             break;
         case 2:
@@ -154,12 +153,12 @@ void RunKing(int n) {
         case 0:
             SetPage({"＜クイーフ国王＞", "よくぞ来た。", "そなたがエルハの村のころみんじゃな。",
                      "待っておったぞ。"});
-            g.uiMode = 'q';
+            g.uiMode = kModeEventPage;
             state = 1;
             break;
         case 1:
             SetPage({"＜クイーフ国王＞", "そなたのすべき事は", "人々を苦しめる魔王を倒すことじゃ。"});
-            g.uiMode = 'q';
+            g.uiMode = kModeEventPage;
             state = 2;
             break;
         case 2:
@@ -192,13 +191,13 @@ void RunThief(int n) {
     switch (state) {
         case 0:
             SetPage({"＜盗賊ゴンザ＞", "5ゴールドめぐんでくれたら", "いい事を教えてやるで～。"});
-            g.uiMode = 'q';
+            g.uiMode = kModeEventPage;
             state = 1;
             break;
         case 1:
             SetPage({"Z : めぐんでやる", "X : やるかボケ"});
             OfferChoices({{kKeyZ, 0}, {kKeyX, 1}}, kKeyX);
-            g.uiMode = 's';
+            g.uiMode = kModeEventQuestion;
             state = 2;
             break;
         case 2:
@@ -226,13 +225,13 @@ void RunSingingTest(int n) {
             SetPage({"わしは伝説の歌い手を探しておる。", "ちょっと歌ってみてくれんか？", "　　Z : いいやよ",
                      "　　X : いややよ"});
             OfferChoices({{kKeyZ, 2}, {kKeyX, 3}}, kKeyX);
-            g.uiMode = 's';
+            g.uiMode = kModeEventQuestion;
             state = 1;
             break;
         case 1:
             if (g.choiceKey == 'z') {
                 SetLine(0, "ころみんは歌を歌った。");
-                g.uiMode = 'q';
+                g.uiMode = kModeEventPage;
                 state = 2;
             } else {
                 SetLine(0, "しょ、しょんな・・。");
@@ -266,17 +265,17 @@ void RunCape(int n) {
             SetPage({"ここはクイーフの名所、ボウジントウ岬だ。", "『ソレントの歌』を歌いますか？", "",
                      "　　　Z:はい", "　　　X:いいえ"});
             OfferChoices({{kKeyZ, 3}, {kKeyX, 4}}, kKeyX);
-            g.uiMode = 's';
+            g.uiMode = kModeEventQuestion;
             state = 2;
             break;
         case 2:
             if (g.choiceKey == 'z') {
                 SetPage({"ころみんは『ソレント』の歌を歌った。", "", "♪波よ　しずまれ　ポルポルと",
                          "♪ソレントの海に　道よ　できろ", "♪ラララ　ラ～ラ　ポルポル～"});
-                g.uiMode = 'q';
+                g.uiMode = kModeEventPage;
                 state = 3;
             } else {
-                g.uiMode = 'f';
+                g.uiMode = kModeWalking;
                 state = 1;
             }
             break;
@@ -303,33 +302,33 @@ void RunCape(int n) {
 void RunWitch(int n) {
     i8& state = StateOf(n);
     switch (state) {
-        case 0:
+        case kWitchWaiting:
             SetPage({"よくここまで来た。ころみん。", "私は魔女へケティ", "お前の美しい魂は私がいただこう。"});
-            g.uiMode = 'q';
-            state = 1;
+            g.uiMode = kModeEventPage;
+            state = kWitchChallenging;
             break;
-        case 1:
-            StartBattle(kWitchMonster);  // the battle end writes 2 or 0
+        case kWitchChallenging:
+            StartBattle(kWitchMonster);  // the battle's end writes kWitchBeaten or kWitchWaiting
             break;
-        case 2:
+        case kWitchBeaten:
             SetPage({"ま、まさか私が負けるとは・・。", "だが、もう遅い。", "ポルポルの神はすでに復活した。",
                      "この世界と供にポルポルされてしまうがよいわ。", "・・グフッ"});
-            g.uiMode = 'q';
-            state = 3;
+            g.uiMode = kModeEventPage;
+            state = kWitchVanishing;
             break;
-        case 3:
+        case kWitchVanishing:
             g.media.battleMusic = LoadSound("YAYO/00.poru", 3);
             g.objects[n].map = kRemovedMap;
-            g.uiMode = 'f';
-            state = 4;
+            g.uiMode = kModeWalking;
+            state = kWitchGone;
             break;
-        case 4:
+        case kWitchGone:
             SetPage({"あたりにポルポルな空気が満ちている・・", "", "ポルポルな何かが襲いかかってきた！"});
-            g.uiMode = 'q';
-            state = 5;
+            g.uiMode = kModeEventPage;
+            state = kWitchFinalMonster;
             break;
-        case 5:
-            StartBattle(kFinalMonster);  // the battle end writes 9 or 0
+        case kWitchFinalMonster:
+            StartBattle(kFinalMonster);  // the battle's end writes kWitchFinalBeaten or kWitchWaiting
             break;
         default:
             break;
@@ -347,7 +346,7 @@ void RunGod(int n) {
             SetPage({"よくぞここまで来た。ころみん。", "わしと戦ってみるか？", "", "　　　Z:はい",
                      "　　　X:いいえ"});
             OfferChoices({{kKeyZ, 3}, {kKeyX, 4}}, kKeyX);
-            g.uiMode = 's';
+            g.uiMode = kModeEventQuestion;
             state = 2;
             break;
         case 2:
@@ -378,7 +377,7 @@ void RunHiddenSpot(int n) {
         case 1:
             SetPage({"「わしは海に住む、ただの通りすがりじゃ」", "「こんな所までよう来たのう。」",
                      "「ごほうびに、ちょっとばかり", "　小遣いをやろう。遠慮はいらんぞい」"});
-            g.uiMode = 'q';
+            g.uiMode = kModeEventPage;
             state = 2;
             break;
         case 2:
@@ -394,7 +393,7 @@ void RunHiddenSpot(int n) {
                      "「世界を救ったおぬしに、わしからも", "　祝いをやりたいところじゃが・・」",
                      "「さて、ふところ具合はどうかの？」"});
             if (g.heroine.gold < 50000) {
-                g.uiMode = 'q';
+                g.uiMode = kModeEventPage;
                 state = 5;
             } else {
                 state = 3;

@@ -70,7 +70,7 @@ void RunTalk(int n) {
             WriteTalkPage(talk.page);
         } else if (StateOf(n) == 0) {
             WriteTalkPage(talk.page);
-            g.uiMode = 'q';
+            g.uiMode = kModeEventPage;
             StateOf(n) = 1;
         } else {
             WriteTalkPage(talk.secondPage);

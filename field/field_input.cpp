@@ -24,7 +24,7 @@ constexpr char kDirections[4] = {'u', 'd', 'l', 'r'};
 bool Held(int key) { return g.keySnapshot[key] != 0; }
 
 // A handled key: the 14-frame delay and the next mode.
-void SwitchMode(char mode) {
+void SwitchMode(UiMode mode) {
     g.inputDelay = kKeyDelay;
     g.uiMode = mode;
 }
@@ -80,13 +80,13 @@ void WalkingKeys() {
                 break;
             }
     } else if (Held(kKeyX)) {
-        SwitchMode('m');
+        SwitchMode(kModeSpellList);
     } else if (Held(kKeyC)) {
-        SwitchMode('d');
+        SwitchMode(kModeItemList);
     } else if (Held(kKeyV)) {
-        SwitchMode('t');
+        SwitchMode(kModeStatus);
     } else if (Held(kKeyB)) {
-        SwitchMode('c');
+        SwitchMode(kModeConfig);
     }
 }
 
@@ -98,7 +98,7 @@ void MagicListKeys() {
             s.cast();
             return;
         }
-    if (Held(kKeySpace) || ArrowHeld()) SwitchMode('f');
+    if (Held(kKeySpace) || ArrowHeld()) SwitchMode(kModeWalking);
 }
 
 void ItemListKeys() {
@@ -112,7 +112,7 @@ void ItemListKeys() {
         g.inputDelay = kKeyDelay;
         SortInventory();
     } else if (Held(kKeySpace) || ArrowHeld()) {
-        SwitchMode('f');
+        SwitchMode(kModeWalking);
     }
 }
 
@@ -122,10 +122,10 @@ void ItemPageAction() {
     const int slot = g.selectedSlot;
     const bool weapon = HeroineTailByte(kTailWeaponEquipped) != 0;
     const bool armour = HeroineTailByte(kTailArmourEquipped) != 0;
-    if (id >= 1 && id <= 10) {
+    if (id >= kFirstWeapon && id <= kLastWeapon) {
         if (slot == 0 && weapon) Unequip(slot);
         else Equip(slot);
-    } else if (id >= 11 && id <= 20) {
+    } else if (id >= kFirstArmour && id <= kLastArmour) {
         if ((slot == 0 && !weapon && armour) || (slot == 1 && weapon && armour)) Unequip(slot);
         else Equip(slot);
     } else {
@@ -140,16 +140,16 @@ void ItemPageKeys() {
         ItemPageAction();
     } else if (Held(kKeyX)) {
         g.inputDelay = kKeyDelay;
-        g.uiMode = 'h';
+        g.uiMode = kModeMessage;
         ClearMessageLines();
         DiscardItem(g.selectedSlot);
     } else if (Held(kKeySpace) || ArrowHeld()) {
-        g.uiMode = 'f';  // straight back to walking, without a delay
+        g.uiMode = kModeWalking;  // straight back to walking, without a delay
     }
 }
 
 void StatusKeys() {
-    if (Held(kKeyZ) || Held(kKeySpace) || ArrowHeld()) SwitchMode('f');
+    if (Held(kKeyZ) || Held(kKeySpace) || ArrowHeld()) SwitchMode(kModeWalking);
 }
 
 void ConfigKeys() {
@@ -158,14 +158,14 @@ void ConfigKeys() {
         if (Held(kSlotKeys[k])) {
             g.inputDelay = kKeyDelay;
             g.messageSpeed = kSpeeds[k];
-            g.uiMode = 'f';
+            g.uiMode = kModeWalking;
             return;
         }
-    if (Held(kKeySpace) || ArrowHeld()) SwitchMode('f');
+    if (Held(kKeySpace) || ArrowHeld()) SwitchMode(kModeWalking);
 }
 
 void MessageKeys() {
-    if (Held(kKeyZ) || Held(kKeySpace)) SwitchMode('f');
+    if (Held(kKeyZ) || Held(kKeySpace)) SwitchMode(kModeWalking);
 }
 
 // Answers a spell's question and takes its second step.
@@ -204,11 +204,11 @@ void EventPageKeys() {
 
 // The sell, deposit and withdraw lists: Z is passed on as it is, the other
 // letters only for an occupied position; cancel leaves with a message page.
-void ListKeys(char stayMode, bool (*occupied)(int)) {
+void ListKeys(UiMode stayMode, bool (*occupied)(int)) {
     if (Held(kKeyZ)) return AnswerEvent('z', stayMode);
     for (int k = 1; k < kInventorySize; ++k)
         if (Held(kSlotKeys[k]) && occupied(k)) return AnswerEvent(kSlotLetters[k], stayMode);
-    if (Held(kKeySpace) || ArrowHeld()) AnswerEvent('0', 'h');
+    if (Held(kKeySpace) || ArrowHeld()) AnswerEvent('0', kModeMessage);
 }
 
 bool SlotHoldsItem(int k) { return g.inventory[k].id > 0; }
@@ -223,21 +223,21 @@ void FieldInput() {
     }
     ReadControls(g.keySnapshot);
     switch (g.uiMode) {
-        case 'f': WalkingKeys(); break;
-        case 'm': MagicListKeys(); break;
-        case 'd': ItemListKeys(); break;
-        case 'i': ItemPageKeys(); break;
-        case 't': StatusKeys(); break;
-        case 'c': ConfigKeys(); break;
-        case 'h': MessageKeys(); break;
-        case 'n': WarpQuestionKeys(); break;
-        case 'r': EscapeQuestionKeys(); break;
-        case 'q':
-        case 's': EventPageKeys(); break;
+        case kModeWalking: WalkingKeys(); break;
+        case kModeSpellList: MagicListKeys(); break;
+        case kModeItemList: ItemListKeys(); break;
+        case kModeItemPage: ItemPageKeys(); break;
+        case kModeStatus: StatusKeys(); break;
+        case kModeConfig: ConfigKeys(); break;
+        case kModeMessage: MessageKeys(); break;
+        case kModeWarpQuestion: WarpQuestionKeys(); break;
+        case kModeEscapeQuestion: EscapeQuestionKeys(); break;
+        case kModeEventPage:
+        case kModeEventQuestion: EventPageKeys(); break;
         // The sell list ends in a message page whatever is chosen.
-        case '0': ListKeys('h', SlotHoldsItem); break;
-        case '1': ListKeys('1', SlotHoldsItem); break;
-        case '2': ListKeys('2', StorageHoldsItem); break;
+        case kModeSellList: ListKeys(kModeMessage, SlotHoldsItem); break;
+        case kModeDepositList: ListKeys(kModeDepositList, SlotHoldsItem); break;
+        case kModeWithdrawList: ListKeys(kModeWithdrawList, StorageHoldsItem); break;
         default: break;
     }
 }
@@ -251,34 +251,35 @@ void ExamineObjects(char direction) {
 
 // The controller cursor's view of the field windows: the options each one
 // offers, from the same key tables the handlers above test. The question
-// pages ('i', 'n', 'r', 's') offer their own, written with their text.
+// pages (item page, warp and escape questions, event questions) offer their
+// own, written with their text.
 void FieldPadWindow(PadWindow* w) {
-    const i32 id = ('1' << 16) | (g.uiMode << 8) | static_cast<u8>(g.currentEvent);
+    const i32 id = (kSceneField << 16) | (g.uiMode << 8) | static_cast<u8>(g.currentEvent);
     switch (g.uiMode) {
-        case 'm':
+        case kModeSpellList:
             BeginPadWindow(w, id, kSideWindowShape, kKeySpace);
             for (int k = 0; k < 5; ++k)
                 if (g.heroine.level >= kSpellKeys[k].minLevel) AddPadChoice(w, kSpellKeys[k].key, k);
             break;
-        case 'd':
+        case kModeItemList:
             BeginPadWindow(w, id, kSideWindowShape, kKeySpace);
             for (int k = 0; k < kInventorySize && g.inventory[k].id > 0; ++k) AddPadChoice(w, kSlotKeys[k], k);
             break;
-        case 'c':
+        case kModeConfig:
             // The five speeds stand from the third row on.
             BeginPadWindow(w, id, kSideWindowShape, kKeySpace);
             for (int k = 0; k < 5; ++k) AddPadChoice(w, kSlotKeys[k], k + 2);
             break;
-        case 'i':
-        case 'n':
-        case 'r':
-        case 's': OfferedChoicesWindow(w, id); break;
-        case '0':
-        case '1':
-        case '2': {
+        case kModeItemPage:
+        case kModeWarpQuestion:
+        case kModeEscapeQuestion:
+        case kModeEventQuestion: OfferedChoicesWindow(w, id); break;
+        case kModeSellList:
+        case kModeDepositList:
+        case kModeWithdrawList: {
             // Row 0 is always listed; the list ends at the first empty row.
             BeginPadWindow(w, id, kListWindowShape, kKeySpace);
-            bool (*occupied)(int) = g.uiMode == '2' ? StorageHoldsItem : SlotHoldsItem;
+            bool (*occupied)(int) = g.uiMode == kModeWithdrawList ? StorageHoldsItem : SlotHoldsItem;
             for (int k = 0; k < kInventorySize && (k == 0 || occupied(k)); ++k) AddPadChoice(w, kSlotKeys[k], k);
             break;
         }

@@ -13,7 +13,7 @@ namespace {
 
 // Starts a new one-line message page.
 void Say(const char* text) {
-    g.uiMode = 'h';
+    g.uiMode = kModeMessage;
     ClearMessageLines();
     SetLine(0, text);
 }
@@ -45,7 +45,7 @@ constexpr EscapeExit kEscapeExits[] = {
 }  // namespace
 
 void CastHeal() {
-    g.uiMode = 'h';
+    g.uiMode = kModeMessage;
     Combatant& h = g.heroine;
     if (h.mp < 4) return SayNoMp();
     SetLine(0, "ころみんはホミーの魔法を唱えた");
@@ -56,7 +56,7 @@ void CastHeal() {
 }
 
 void CastBigHeal() {
-    g.uiMode = 'h';
+    g.uiMode = kModeMessage;
     Combatant& h = g.heroine;
     if (h.mp < 7) return SayNoMp();
     SetLine(0, "ころみんはベホミーンの魔法を唱えた");
@@ -67,7 +67,7 @@ void CastBigHeal() {
 }
 
 void CastRepel() {
-    g.uiMode = 'h';
+    g.uiMode = kModeMessage;
     Combatant& h = g.heroine;
     if (h.mp < 12) return SayNoMp();
     SetLine(0, "ころみんはトロペスの魔法を唱えた");
@@ -77,9 +77,9 @@ void CastRepel() {
 }
 
 void CastWarp() {
-    if (g.currentMap >= 1 && g.currentMap <= 20) return SayForbidden();
+    if (g.currentMap >= kFirstDungeonMap && g.currentMap <= kLastDungeonMap) return SayForbidden();
     const u8 towns = HeroineTailByte(kTailWarpTowns);
-    if (g.uiMode != 'n') {
+    if (g.uiMode != kModeWarpQuestion) {
         SetLine(0, "どこに移動しますか？");
         SetLine(1, "　　Z:エルハの村");
         if (towns & 1) SetLine(2, "　　X:クイーフ城");
@@ -91,7 +91,7 @@ void CastWarp() {
         if (towns & 2) AddOfferedChoice(kKeyC, 3);
         if (towns & 4) AddOfferedChoice(kKeyV, 4);
         AddOfferedChoice(kKeySpace, 5);
-        g.uiMode = 'n';
+        g.uiMode = kModeWarpQuestion;
         return;
     }
     if (g.heroine.mp < 5) return SayNoMp();
@@ -100,24 +100,24 @@ void CastWarp() {
             g.heroine.mp -= 5;
             LoadMap(t.map, t.x, t.y);
         }
-    g.uiMode = 'f';
+    g.uiMode = kModeWalking;
 }
 
 void CastEscape() {
     const int map = g.currentMap;
-    if (map == 0 || map >= 21) return SayForbidden();
-    if (map == 20) {
+    if (map == kMapWorld || map >= kMapHomeVillage) return SayForbidden();
+    if (map == kMapWitchHall) {
         Say("ころみんはリレニートの魔法を使おうとした。");
         SetLine(1, "しかし、ポルポルな力でかき消されてしまった。");
         return;
     }
-    if (g.uiMode == 'r') {
+    if (g.uiMode == kModeEscapeQuestion) {
         if (g.choiceKey == 'z') {
             g.heroine.mp -= 5;
             for (const EscapeExit& e : kEscapeExits)
-                if (map >= e.firstMap && map <= e.lastMap) LoadMap(0, e.x, e.y);
+                if (map >= e.firstMap && map <= e.lastMap) LoadMap(kMapWorld, e.x, e.y);
         }
-        g.uiMode = 'f';
+        g.uiMode = kModeWalking;
         return;
     }
     if (g.heroine.mp < 5) return SayNoMp();
@@ -125,5 +125,5 @@ void CastEscape() {
     SetLine(1, "　　Z : はい");
     SetLine(2, "　　X : いいえ");
     OfferChoices({{kKeyZ, 1}, {kKeyX, 2}}, kKeyX);
-    g.uiMode = 'r';
+    g.uiMode = kModeEscapeQuestion;
 }

@@ -127,20 +127,20 @@ void DrawStatusWindow() { DrawHeroineStatus(g.heroine); }
 void DrawFieldWindows() {
     DrawRect(485, 145, 636, 477, kWhite, 0);
     switch (g.uiMode) {
-        case 'f': DrawCommandWindow(); break;
-        case 'm': DrawMagicList(); break;
-        case 'd': DrawItemList(); break;
-        case 't': DrawStatusDetails(); break;
-        case 'c': DrawConfigWindow(); break;
-        case 'h':
-        case 'i':
-        case 'n':
-        case 'q':
-        case 'r':
-        case 's': DrawMessageWindow(); break;
-        case '0': DrawSellList(); break;
-        case '1': DrawDepositList(); break;
-        case '2': DrawWithdrawList(); break;
+        case kModeWalking: DrawCommandWindow(); break;
+        case kModeSpellList: DrawMagicList(); break;
+        case kModeItemList: DrawItemList(); break;
+        case kModeStatus: DrawStatusDetails(); break;
+        case kModeConfig: DrawConfigWindow(); break;
+        case kModeMessage:
+        case kModeItemPage:
+        case kModeWarpQuestion:
+        case kModeEventPage:
+        case kModeEscapeQuestion:
+        case kModeEventQuestion: DrawMessageWindow(); break;
+        case kModeSellList: DrawSellList(); break;
+        case kModeDepositList: DrawDepositList(); break;
+        case kModeWithdrawList: DrawWithdrawList(); break;
         default: break;
     }
 }
@@ -154,5 +154,5 @@ void DrawPlayTime() {
         minutes = (clock.playTimeTotal / 60000u) % 60;
         seconds = (clock.playTimeTotal / 1000u) % 60;
     }
-    if (g.uiMode == 't') DrawTextFormat(490, 400, kWhite, "%2d時間%2d分%2d秒", (int)hours, (int)minutes, (int)seconds);
+    if (g.uiMode == kModeStatus) DrawTextFormat(490, 400, kWhite, "%2d時間%2d分%2d秒", (int)hours, (int)minutes, (int)seconds);
 }

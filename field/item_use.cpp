@@ -12,15 +12,13 @@
 
 namespace {
 
-constexpr int kFoodShop = 23;  // its eventState 4 means sold out
-
 i16 AtMost(int value, int limit) { return static_cast<i16>(value > limit ? limit : value); }
 
 void UseUp() { RemoveSlot(g.selectedSlot); }
 
 void RedTowel() {
     Combatant& h = g.heroine;
-    if (g.currentMap != 0) return SetLine(0, "ここでは使えないようだ");
+    if (g.currentMap != kMapWorld) return SetLine(0, "ここでは使えないようだ");
     // A night's rest: the field comes back after 100 black frames.
     StartBlackWait(100);
     h.hp = h.maxHp;
@@ -76,9 +74,9 @@ void NothingHappens(const char* usedLine) {
 }  // namespace
 
 void UseItem(int id) {
-    g.uiMode = 'h';
+    g.uiMode = kModeMessage;
     Combatant& h = g.heroine;
-    if (id >= 21 && id <= 26) {
+    if (id >= kFirstCarried && id <= kLastCarried) {
         SetLine(0, "このアイテムは装備しなくても");
         SetLine(1, "持っているだけで効果がある。");
         return;

@@ -12,17 +12,13 @@
 
 namespace {
 
-constexpr int kWitch = 46;
-constexpr i8 kWitchFinalBeaten = 9;
-constexpr int kSafetySlippers = 22;
-
 constexpr TileCode kTownFloor = 7;
 constexpr TileCode kMountain = 13;
 constexpr TileCode kBridge = 14;
 constexpr TileCode kSwamp = 15;
 
 void SayExpired(const char* text) {
-    g.uiMode = 'h';
+    g.uiMode = kModeMessage;
     ClearMessageLines();
     SetLine(0, text);
 }

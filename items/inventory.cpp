@@ -9,8 +9,8 @@
 
 namespace {
 
-bool IsWeapon(int id) { return id >= 1 && id <= 10; }
-bool IsArmour(int id) { return id >= 11 && id <= 20; }
+bool IsWeapon(int id) { return id >= kFirstWeapon && id <= kLastWeapon; }
+bool IsArmour(int id) { return id >= kFirstArmour && id <= kLastArmour; }
 
 u8& WeaponFlag() { return HeroineTailByte(kTailWeaponEquipped); }
 u8& ArmourFlag() { return HeroineTailByte(kTailArmourEquipped); }
@@ -28,7 +28,7 @@ void MoveToFront(int k, int to) {
 void AddItem(int id, char mode) {
     const ItemRecord& item = CatalogueItem(id);
     if (mode == 'b') {
-        g.uiMode = 'h';
+        g.uiMode = kModeMessage;
         SetLineFormat(0, "「%s をゲットやよ～！」", item.name);
     } else if (mode == 's') {
         SetPage({"ありがとうございます。", "他にもまだ買いますか？"});
@@ -57,7 +57,7 @@ void SortInventory() {
 }
 
 void Equip(int k) {
-    g.uiMode = 'h';
+    g.uiMode = kModeMessage;
     SetLineFormat(0, "ころみんは%sを装備した", g.inventory[k].name);
     const int id = g.inventory[k].id;
     if (IsWeapon(id)) {
@@ -79,7 +79,7 @@ void Unequip(int k) {
     } else if (IsArmour(id)) {
         if ((k == 0 && !WeaponFlag() && ArmourFlag()) || (k == 1 && WeaponFlag() && ArmourFlag())) ArmourFlag() = 0;
     }
-    g.uiMode = 'h';
+    g.uiMode = kModeMessage;
     SetLineFormat(0, "ころみんは%sの装備をはずした", g.inventory[k].name);
     RemoveSlot(k);
     AddItem(id, 'a');
@@ -91,9 +91,9 @@ void DiscardItem(int k) {
     const bool armour = ArmourFlag() != 0;
     if (item.price == 0) {
         SetLineFormat(0, "%sは捨てたくないんやよ～", item.name);
-    } else if (item.id <= 10 && k == 0 && weapon) {
+    } else if (item.id <= kLastWeapon && k == 0 && weapon) {
         SetLineFormat(0, "%s", "装備中の武器は捨てられないやよ");
-    } else if (item.id <= 20 && ((k == 0 && !weapon && armour) || (k == 1 && weapon && armour))) {
+    } else if (item.id <= kLastArmour && ((k == 0 && !weapon && armour) || (k == 1 && weapon && armour))) {
         SetLineFormat(0, "%s", "装備中の防具は捨てられないやよ");
     } else {
         SetLineFormat(0, "%sを捨てたやよ", item.name);
@@ -111,8 +111,8 @@ bool IsEquipped(int id) {
     const bool weapon = g.heroineInBattle.tail[kTailWeaponEquipped] != 0;
     const bool armour = g.heroineInBattle.tail[kTailArmourEquipped] != 0;
     if (id < 1) return false;
-    if (id <= 10) return weapon && g.inventory[0].id == id;
-    if (id <= 20) {
+    if (id <= kLastWeapon) return weapon && g.inventory[0].id == id;
+    if (id <= kLastArmour) {
         if (weapon && armour) return g.inventory[1].id == id;
         if (armour) return g.inventory[0].id == id;
         return false;

@@ -112,14 +112,14 @@ void OpenItemPage(int slot) {
     g.selectedItemId = item.id;
     g.selectedSlot = static_cast<i8>(slot);
     ClearMessageLines();
-    g.uiMode = 'i';
+    g.uiMode = kModeItemPage;
 
     const ItemCategory* category = CategoryOf(item.id);
     SetLineFormat(0, "%s%s", item.name, category ? category->heading : "");
     if (category && category->note) SetLine(2, category->note);
     if (const char* d = Entry(item.id).description) SetLine(1, d);
 
-    const char* action = item.id >= 21       ? "　　　Z ： 使う"
+    const char* action = item.id >= kFirstCarried ? "　　　Z ： 使う"
                          : SlotIsEquipped(slot) ? "　　　Z ： はずす"
                                                 : "　　　Z ： 装備する";
     SetLine(3, action);

@@ -82,7 +82,7 @@ bool WriteSaveFile(const char* scrambled, size_t len) {
 }
 
 void FailPage() {
-    g.uiMode = 'h';
+    g.uiMode = kModeMessage;
     SetLine(0, kFailLine);
 }
 
@@ -92,7 +92,7 @@ void SetSaveFaultStep(SaveStep step) { faultStep = static_cast<int>(step); }
 
 void SaveGame() {
     u8& saves = g.heroine.tail[kTailSaveCount];
-    if (g.currentMap == 21 && saves < 99) ++saves;
+    if (g.currentMap == kMapHomeVillage && saves < 99) ++saves;
     UpdatePlayClock();
     char plain[kMaxRecordBytes];
     size_t len = WritePlainRecord(plain, sizeof plain);
@@ -102,8 +102,8 @@ void SaveGame() {
         FailPage();
         return;
     }
-    if (g.currentMap == 21) {
-        g.uiMode = 'h';
+    if (g.currentMap == kMapHomeVillage) {
+        g.uiMode = kModeMessage;
         SetPage({"＜お母さん＞", "セーブしといたやよ～"});
     }
 }

@@ -233,7 +233,7 @@ void ApplyRecord(const SaveRecord& r, u32 nowTick) {
     for (int i = 0; i < r.eventCount; ++i) {
         MapObject& o = g.objects[i];
         o.eventState = r.eventState[i];
-        if (i >= 50 && i <= 99 && o.eventState == 1) o.image = g.media.openedChest;
-        if (i >= 100 && i <= 108 && o.eventState == 1) o.map = 99;
+        if (i >= kFirstChest && i <= kLastChest && o.eventState == kOpened) o.image = g.media.openedChest;
+        if (i >= kFirstDoor && i <= kLastDoor && o.eventState == kOpened) o.map = kRemovedMap;
     }
 }

@@ -52,8 +52,8 @@ constexpr float kStartY[kEndingLines] = {
 void ComputeResults(Results* r) {
     const Combatant& h = g.heroine;
     int opened = 0;
-    for (int k = 50; k <= 99; ++k)
-        if (g.objects[k].eventState == 1) ++opened;
+    for (int k = kFirstChest; k <= kLastChest; ++k)
+        if (g.objects[k].eventState == kOpened) ++opened;
     r->chestsOpened = static_cast<i8>(opened);
     r->chestRate = static_cast<i8>(opened * 100 / 50);
     u32 t = g.playClock.playTimeTotal;
@@ -99,22 +99,36 @@ void EndingRoll() {
         g.monsterPicture = -1;
         std::memcpy(g.endingY, kStartY, sizeof kStartY);
     }
-    for (int k = 0; k < kEndingLines; ++k) {
-        float y = g.endingY[k];
-        if (y > -20 && y < 480) DrawText(140, static_cast<int>(y), kEndingText[k], kWhite, 0);
-        g.endingY[k] = y - 0.5f;
-    }
+    DrawEndingLines();
+    ScrollEnding();
     if (g.endingY[kEndingLines - 1] < -20) ResultsScreen();
 }
 
-void ResultsScreen() {
-    Results& r = g.results;
-    if (!r.computed) {
-        g.objects[47].eventState = 1;
-        g.objects[49].eventState = 4;
-        SaveGame();
-        ComputeResults(&r);
+void DrawEndingLines() {
+    for (int k = 0; k < kEndingLines; ++k) {
+        const float y = g.endingY[k];
+        if (y > -20 && y < 480) DrawText(140, static_cast<int>(y), kEndingText[k], kWhite, 0);
     }
+}
+
+void ScrollEnding() {
+    for (float& y : g.endingY) y -= 0.5f;
+}
+
+void ResultsScreen() {
+    if (!g.results.computed) RecordResults();
+    DrawResults();
+}
+
+void RecordResults() {
+    g.objects[kGod].eventState = 1;
+    g.objects[kHiddenSpot].eventState = 4;
+    SaveGame();
+    ComputeResults(&g.results);
+}
+
+void DrawResults() {
+    const Results& r = g.results;
     const Combatant& h = g.heroine;
     DrawText(300, 140, "おちまい", kRed, 0);
     DrawTextFormat(250, 230, kWhite, "逃走回数　　：%d回", h.tail[kTailEscapeCount]);

@@ -19,7 +19,7 @@ void FieldFrame() {
     DrawMapView();
     DrawStatusWindow();
     // The status page shows the running play clock.
-    if (g.uiMode == 't') UpdatePlayClock();
+    if (g.uiMode == kModeStatus) UpdatePlayClock();
     DrawFieldWindows();
     DrawPadCursor();
     FieldInput();
@@ -28,9 +28,9 @@ void FieldFrame() {
 // The window of the current scene and mode, as the controller cursor sees it.
 void CurrentPadWindow(PadWindow* w) {
     switch (g.sceneCode) {
-        case '0': TitlePadWindow(w); break;
-        case '1': FieldPadWindow(w); break;
-        case '2': BattlePadWindow(w); break;
+        case kSceneTitle: TitlePadWindow(w); break;
+        case kSceneField: FieldPadWindow(w); break;
+        case kSceneBattle: BattlePadWindow(w); break;
         default: BeginPadWindow(w, g.sceneCode << 16, kSideWindowShape, kKeySpace); break;
     }
 }
@@ -68,11 +68,11 @@ bool RunFrame() {
     UpdatePadCursor(padWindow);
     ClearScreen();
     switch (g.sceneCode) {
-        case '0': TitleScreen(); break;
-        case '1': FieldFrame(); break;
-        case '2': BattleFrame(); break;
-        case '8': TransitionStep(); break;
-        case '9': EndingRoll(); break;
+        case kSceneTitle: TitleScreen(); break;
+        case kSceneField: FieldFrame(); break;
+        case kSceneBattle: BattleFrame(); break;
+        case kSceneBlackWait: TransitionStep(); break;
+        case kSceneEnding: EndingRoll(); break;
         default: break;  // an unknown scene shows an empty frame
     }
     FlipScreen();

@@ -63,8 +63,8 @@ void NewGame() {
     h.gold = 0;
     ClearEffects();
     ResetResist();
-    LoadMap(21, 28, 29);
-    g.sceneCode = '0';
+    LoadMap(kMapHomeVillage, 28, 29);
+    g.sceneCode = kSceneTitle;
 }
 
 void ResetGame(uint32_t seed) {

@@ -21,6 +21,14 @@ void TitlePadWindow(PadWindow* w);
 void EndingRoll();
 void ResultsScreen();
 
+// The ending's parts: the rolling lines drawn and moved half a pixel up;
+// the first results frame unlocks the post-ending events, saves and computes
+// the results; every results frame draws them.
+void DrawEndingLines();
+void ScrollEnding();
+void RecordResults();
+void DrawResults();
+
 // Back to what start-up leaves before the first frame: every loaded picture
 // and sound freed, the state reset, the generator seeded, the resources
 // loaded afresh and a new game set up. The game, the tests and the tools

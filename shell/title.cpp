@@ -21,7 +21,7 @@ void TitleScreen() {
 
 // START and LOAD for the controller cursor.
 void TitlePadWindow(PadWindow* w) {
-    BeginPadWindow(w, '0' << 16, kTitleShape, kKeySpace);
+    BeginPadWindow(w, kSceneTitle << 16, kTitleShape, kKeySpace);
     AddPadChoice(w, kKeyZ, 0);
     AddPadChoice(w, kKeyX, 1);
 }
@@ -31,7 +31,7 @@ void TitleKeys() {
     if (g.keySnapshot[kKeyZ]) {
         g.playClock.playStartTick = GetTickMs(0);
         g.inputDelay = 14;
-        g.sceneCode = '1';
+        g.sceneCode = kSceneField;
         DeleteImage(g.monsterPicture, 0);
         g.monsterPicture = -1;
         PlaySound(g.media.townMusic, 3, 1);
@@ -39,7 +39,7 @@ void TitleKeys() {
     } else if (g.keySnapshot[kKeyX]) {
         g.inputDelay = 14;
         if (LoadGame() != 0) {
-            g.sceneCode = '1';
+            g.sceneCode = kSceneField;
             DeleteImage(g.monsterPicture, 0);
             g.monsterPicture = -1;
             PlaySound(g.media.townMusic, 3, 1);

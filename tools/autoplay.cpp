@@ -151,7 +151,7 @@ int ToolAutoplay(int argc, char** argv) {
     // First leg: from the title to the results page.
     Frame(kKeyZ);
     PlayStory();
-    if (g.sceneCode == '9') WatchEnding();
+    if (g.sceneCode == kSceneEnding) WatchEnding();
     Summary s{};
     s.reachedResults = g.results.computed != 0;
     s.playTimeMs = g.playClock.playTimeTotal;
@@ -170,7 +170,7 @@ int ToolAutoplay(int argc, char** argv) {
         if (!Start(dir, seed + 1, argv[0], saves)) return 1;
         gAuto.secondLeg = true;
         Frame(kKeyX);
-        gAuto.saveLoaded = g.sceneCode == '1';
+        gAuto.saveLoaded = g.sceneCode == kSceneField;
         if (gAuto.saveLoaded) PlayAfterEnding();
         s.level = g.heroine.level;
         s.gold = g.heroine.gold;

@@ -193,16 +193,16 @@ void FinalStep(const Combatant& h, const Combatant& m) {
 }  // namespace
 
 void BattleStep() {
-    if (g.sceneCode != '2') return;
-    if (g.inputDelay > 0 || g.uiMode == '0') {
+    if (g.sceneCode != kSceneBattle) return;
+    if (g.inputDelay > 0 || g.uiMode == kModeSellList) {
         Frame();
         return;
     }
-    if (g.uiMode == 'M' || g.uiMode == 'D') {
+    if (g.uiMode == kModeBattleSpells || g.uiMode == kModeBattleItems) {
         Press(kKeySpace);
         return;
     }
-    if (g.uiMode != 'A') {
+    if (g.uiMode != kModeBattleCommands) {
         Frame();
         return;
     }
@@ -218,8 +218,8 @@ void BattleStep() {
     const bool island = (g.currentMap >= 14 && g.currentMap <= 20) || (g.currentMap == 0 && g.heroineX < 38 && g.heroineY < 40);
     const int reserve = island && !boss ? 5 : 0;
     if (g.currentMap == kGodMap && m.level >= 25) return GodStep(h, m);
-    if (g.currentMap == kWitchMap && m.level == 23 && m.maxHp == 350) return WitchStep(h, m);
-    if (g.currentMap == kWitchMap && m.level == 25 && m.maxMp == 88) return FinalStep(h, m);
+    if (g.currentMap == kMapWitchHall && m.level == 23 && m.maxHp == 350) return WitchStep(h, m);
+    if (g.currentMap == kMapWitchHall && m.level == 25 && m.maxMp == 88) return FinalStep(h, m);
 
     // A charged or meditating monster strikes hard next: a guard takes two
     // thirds of a spell or a wave off.

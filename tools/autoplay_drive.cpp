@@ -23,13 +23,13 @@ constexpr BossShot kBossShots[] = {{350, "boss_witch"}, {888, "boss_final"}, {85
 
 void TourHook() {
     if (!gAuto.shotDir) return;
-    if (g.sceneCode == '1' && g.currentMap >= 0 && g.currentMap < 32 && !gAuto.shotMap[g.currentMap]) {
+    if (g.sceneCode == kSceneField && g.currentMap >= 0 && g.currentMap < 32 && !gAuto.shotMap[g.currentMap]) {
         gAuto.shotMap[g.currentMap] = true;
         char name[32];
         std::snprintf(name, sizeof name, "map_%02d", g.currentMap);
         Shot(name);
     }
-    if (g.sceneCode == '2' && g.monster.level >= 23) {
+    if (g.sceneCode == kSceneBattle && g.monster.level >= 23) {
         for (int i = 0; i < 3; ++i)
             if (g.monster.maxHp == kBossShots[i].maxHp && !gAuto.shotBoss[i]) {
                 gAuto.shotBoss[i] = true;
@@ -84,8 +84,8 @@ void Frame(int key1, int key2) {
     if (key1) keys[key1] = 1;
     if (key2) keys[key2] = 1;
     SetScriptedKeys(keys);
-    const bool wasBattle = g.sceneCode == '2';
-    const bool wasPlaying = g.sceneCode == '1' || wasBattle;
+    const bool wasBattle = g.sceneCode == kSceneBattle;
+    const bool wasPlaying = g.sceneCode == kSceneField || wasBattle;
     const AutoRun::Defeat before = {g.currentMap, g.heroineX, g.heroineY, g.heroine.level, 0, 0, gAuto.secondLeg};
     if (!RunFrame()) gAuto.ended = true;
     ++gAuto.frames;
@@ -99,7 +99,7 @@ void Frame(int key1, int key2) {
         Fail("frame limit reached");
     }
     if (g.currentMap >= 0 && g.currentMap < 32) gAuto.visited[g.currentMap] = true;
-    const bool inBattle = g.sceneCode == '2';
+    const bool inBattle = g.sceneCode == kSceneBattle;
     if (inBattle && !gAuto.prevInBattle) {
         ++gAuto.battles;
         NoteBattle();
@@ -123,7 +123,7 @@ void Shot(const char* name) {
 
 void Press(int key) {
     for (int guard = 0; guard < 100000 && !Stopped(); ++guard) {
-        if (g.sceneCode == '8') {
+        if (g.sceneCode == kSceneBlackWait) {
             Frame();
             continue;
         }
@@ -131,7 +131,7 @@ void Press(int key) {
             Frame();
             continue;
         }
-        if (g.sceneCode == '2' && g.uiMode == '0') {
+        if (g.sceneCode == kSceneBattle && g.uiMode == kModeSellList) {
             Frame();
             continue;
         }
@@ -147,16 +147,16 @@ void Settle() {
             Log("defeat %d: monster L%d hp%d/%d", gAuto.deathsSeen, g.monster.level, g.monster.hp, g.monster.maxHp);
         }
         switch (g.sceneCode) {
-            case '0':
-            case '9': return;
-            case '2': BattleStep(); continue;
-            case '1': break;
+            case kSceneTitle:
+            case kSceneEnding: return;
+            case kSceneBattle: BattleStep(); continue;
+            case kSceneField: break;
             default: Frame(); continue;
         }
         switch (g.uiMode) {
-            case 'f': return;
-            case 'h':
-            case 'q': Press(kKeyZ); break;
+            case kModeWalking: return;
+            case kModeMessage:
+            case kModeEventPage: Press(kKeyZ); break;
             default: Press(kKeySpace); break;
         }
     }

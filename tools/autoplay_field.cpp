@@ -84,22 +84,22 @@ int FreeSlots() {
 bool Converse(int obj, const char* answers) {
     if (!WalkNextTo(obj)) return false;
     Settle();
-    if (g.sceneCode != '1') return false;
+    if (g.sceneCode != kSceneField) return false;
     Press(kKeyZ);
     for (int guard = 0; guard < 200 && !Stopped(); ++guard) {
-        if (g.sceneCode == '8') {
+        if (g.sceneCode == kSceneBlackWait) {
             Frame();
             continue;
         }
-        if (g.sceneCode != '1') return true;  // a battle: Settle fights it
+        if (g.sceneCode != kSceneField) return true;  // a battle: Settle fights it
         switch (g.uiMode) {
-            case 'f': return true;
-            case 'h': Press(kKeyZ); return true;
-            case 'q': Press(kKeyZ); break;
-            case 's':
-            case '0':
-            case '1':
-            case '2': Press(KeyOf(*answers ? *answers++ : ' ')); break;
+            case kModeWalking: return true;
+            case kModeMessage: Press(kKeyZ); return true;
+            case kModeEventPage: Press(kKeyZ); break;
+            case kModeEventQuestion:
+            case kModeSellList:
+            case kModeDepositList:
+            case kModeWithdrawList: Press(KeyOf(*answers ? *answers++ : ' ')); break;
             default: Press(kKeySpace); break;
         }
     }

@@ -133,14 +133,14 @@ bool Travel(const Goal& goal, bool ending) {
     for (int attempt = 0; attempt < 600 && !Stopped(); ++attempt) {
         Settle();
         if (g.heroine.tail[kTailDeathCount] != defeats) return false;
-        if (g.sceneCode == '9') return ending;
+        if (g.sceneCode == kSceneEnding) return ending;
         if (goal(g.currentMap, g.heroineX, g.heroineY) && !ending) return true;
         std::vector<Step> path = Search(goal, ending);
         if (path.empty()) return false;
         for (const Step& s : path) {
             StepDir(s.dir);
             if (Stopped()) return false;
-            if (g.sceneCode == '9') return ending;
+            if (g.sceneCode == kSceneEnding) return ending;
             if (g.heroine.tail[kTailDeathCount] != defeats) return false;
             if (Node(g.currentMap, g.heroineX, g.heroineY) != s.node) break;
         }
@@ -163,7 +163,7 @@ bool IsEncounterGround(int t) { return t >= 8 && t <= 13; }
 
 void StepDir(int dir) {
     Settle();
-    if (Stopped() || g.sceneCode != '1') return;
+    if (Stopped() || g.sceneCode != kSceneField) return;
     Press(kDirKeys[dir]);
     Settle();
 }

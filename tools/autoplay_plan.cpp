@@ -91,7 +91,7 @@ void CastAndAnswer(int spellKey, int answerKey) {
     Settle();
     Press(kKeyX);
     Press(spellKey);
-    if (g.uiMode == 'n' || g.uiMode == 'r') Press(answerKey);
+    if (g.uiMode == kModeWarpQuestion || g.uiMode == kModeEscapeQuestion) Press(answerKey);
     Settle();
 }
 
@@ -349,7 +349,7 @@ constexpr StoryStep kStory[] = {
          }
          if (Gone(46)) { ToIsland(); WalkTo(20, 19, 18); WalkTo(20, 19, 16); }
      }},
-    {"the ending", [] { return g.sceneCode == '9'; }, [] { ToIsland(); WalkToEnding(); }},
+    {"the ending", [] { return g.sceneCode == kSceneEnding; }, [] { ToIsland(); WalkToEnding(); }},
 };
 // clang-format on
 

@@ -113,10 +113,10 @@ void SetUpField() {
     g.playClock.playStartTick = GetTickMs(0);
     DeleteImage(g.monsterPicture, 0);
     g.monsterPicture = -1;
-    g.uiMode = 'f';
-    g.sceneCode = '1';
+    g.uiMode = kModeWalking;
+    g.sceneCode = kSceneField;
     LoadMap(0, 76, 37);
-    for (int i = 0; i < 400 && g.sceneCode != '1'; ++i) RunFrame();
+    for (int i = 0; i < 400 && g.sceneCode != kSceneField; ++i) RunFrame();
     g.viewRadius = 7;
 }
 
@@ -132,20 +132,20 @@ void SetUpMessage() {
     };
     for (int k = 0; k < kMessageLineCount; ++k)
         std::snprintf(g.messageLines[k], kMessageLineBytes, "%s", kLines[k]);
-    g.uiMode = 'h';
+    g.uiMode = kModeMessage;
 }
 
 // A battle on the world map with the scouter in the bag; the command menu
 // waits for a key and the monster keeps blinking.
 void SetUpBattle() {
     ClearMessageLines();
-    g.uiMode = 'f';
+    g.uiMode = kModeWalking;
     if (!HasItem(21)) AddItem(21, 'a');
     StartBattle(1);
 }
 
 void KeepBlinking() {
-    if (g.sceneCode == '2' && g.monsterBlink < 8) g.monsterBlink = 120;
+    if (g.sceneCode == kSceneBattle && g.monsterBlink < 8) g.monsterBlink = 120;
 }
 
 void FloorFrame() {
@@ -311,7 +311,7 @@ double PlayOnce(const Options& o, long* framesOut, int* battlesOut) {
             SetScriptedKeys(keys);
             for (int i = 0; i < s.frames && frames < kSimFrames; ++i, ++frames) {
                 RunFrame();
-                if (g.sceneCode == '2' && lastScene != '2') ++battles;
+                if (g.sceneCode == kSceneBattle && lastScene != kSceneBattle) ++battles;
                 lastScene = g.sceneCode;
             }
         }
@@ -450,7 +450,7 @@ int ToolBench(int argc, char** argv) {
     results[n++] = Measure("message", "field, message window full", GameFrame, o, samples);
     SetUpBattle();
     results[n++] = Measure("battle", "battle, menu + scouter + blink", GameFrame, o, samples);
-    const bool sceneOk = g.sceneCode == '2' && g.uiMode == 'A';
+    const bool sceneOk = g.sceneCode == kSceneBattle && g.uiMode == kModeBattleCommands;
     std::snprintf(o.renderer, sizeof o.renderer, "%s", RendererName());
     const double rss = PeakRssMb();
     ShutDown();

@@ -109,17 +109,17 @@ struct Replay {
 
 // A warp from the title first starts play as Z would.
 void Warp(Replay& r, int map, int x, int y) {
-    if (g.sceneCode == '0') {
+    if (g.sceneCode == kSceneTitle) {
         g.playClock.playStartTick = GetTickMs(0);
         DeleteImage(g.monsterPicture, 0);
         g.monsterPicture = -1;
         g.loadFailed = 0;
     }
-    g.uiMode = 'f';
-    g.sceneCode = '1';
+    g.uiMode = kModeWalking;
+    g.sceneCode = kSceneField;
     LoadMap(static_cast<i8>(map), static_cast<i8>(x), static_cast<i8>(y));
     uint8_t none[256] = {};
-    for (int i = 0; i < 400 && g.sceneCode != '1' && !r.ended; ++i) r.Frames(1, none);
+    for (int i = 0; i < 400 && g.sceneCode != kSceneField && !r.ended; ++i) r.Frames(1, none);
     // One field frame, so that the last presented frame shows the new map.
     if (!r.ended) r.Frames(1, none);
 }

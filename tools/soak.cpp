@@ -64,7 +64,7 @@ constexpr int kLetters[12] = {kKeyZ, kKeyX, kKeyC, kKeyV, kKeyB, kKeyA, kKeyS, k
 Stretch NextStretch(KeyDice& d) {
     Stretch s{{0, 0}, 1 + d.Below(20)};
     int roll = d.Below(100);
-    if (g.sceneCode == '1' && g.uiMode == 'f') {
+    if (g.sceneCode == kSceneField && g.uiMode == kModeWalking) {
         // Walking: mostly arrows held for a few steps, then talk and menus.
         if (roll < 55) {
             s.keys[0] = kArrows[d.Below(4)];
@@ -82,13 +82,13 @@ Stretch NextStretch(KeyDice& d) {
         } else {
             s.frames = 1 + d.Below(40);  // nothing held
         }
-    } else if (g.sceneCode == '2') {
+    } else if (g.sceneCode == kSceneBattle) {
         // Battle: mostly the attack, then spells, items, guard and flight.
         if (roll < 50) s.keys[0] = kKeyZ;
         else if (roll < 80) s.keys[0] = kLetters[d.Below(12)];
         else if (roll < 90) s.keys[0] = kKeySpace;
         s.frames = 1 + d.Below(8);
-    } else if (g.sceneCode == '0') {
+    } else if (g.sceneCode == kSceneTitle) {
         // Title: start (Z) more often than load (X).
         s.keys[0] = roll < 80 ? kKeyZ : kKeyX;
         s.frames = 1 + d.Below(3);
@@ -143,14 +143,14 @@ const char* BrokenInvariant() {
     if (armour && !(g.inventory[weapon].id >= 11 && g.inventory[weapon].id <= 20))
         return Broken("armour flag set but slot %ld holds %ld", weapon, g.inventory[weapon].id);
     if (const char* e = CheckHeroine(h, "heroine")) return e;
-    if (g.sceneCode == '2')
+    if (g.sceneCode == kSceneBattle)
         if (const char* e = CheckHeroine(g.heroineInBattle, "heroineInBattle")) return e;
     if (h.gold < 0 || h.gold > 60000) return Broken("gold %ld outside 0..60000", h.gold);
     if (h.exp < 0 || h.exp > 60000) return Broken("exp %ld outside 0..60000", h.exp);
     if (!Known(kScenes, g.sceneCode)) return Broken("unknown scene code %ld", g.sceneCode);
     if (!Known(kUiModes, g.uiMode)) return Broken("unknown uiMode %ld ('%c')", g.uiMode, g.uiMode);
     // Where the heroine stands: inside the buffer, on a cell she may enter.
-    if (g.sceneCode == '1' || g.sceneCode == '2' || g.sceneCode == '8') {
+    if (g.sceneCode == kSceneField || g.sceneCode == kSceneBattle || g.sceneCode == kSceneBlackWait) {
         if (g.currentMap < 0 || g.currentMap >= kMapCount) return Broken("current map %ld unknown", g.currentMap);
         int x = g.heroineX, y = g.heroineY;
         if (x < 0 || x >= kMapBufferSide || y < 0 || y >= kMapBufferSide)
@@ -190,7 +190,7 @@ SoakResult RunSoak(uint32_t seed, uint64_t frames) {
     char lastScene = g.sceneCode;
     for (uint64_t f = 1; f <= frames; ++f) {
         if (s.frames <= 0) {
-            if (g.sceneCode == '1' && g.uiMode == 'f' && dice.Below(200) == 0) Teleport(dice);
+            if (g.sceneCode == kSceneField && g.uiMode == kModeWalking && dice.Below(200) == 0) Teleport(dice);
             s = NextStretch(dice);
         }
         uint8_t keys[256] = {};
@@ -199,13 +199,13 @@ SoakResult RunSoak(uint32_t seed, uint64_t frames) {
         SetScriptedKeys(keys);
         --s.frames;
         RunFrame();
-        if (g.sceneCode == '2' && lastScene != '2') ++r.battles;
-        if (g.sceneCode == '2') ++r.battleFrames;
+        if (g.sceneCode == kSceneBattle && lastScene != kSceneBattle) ++r.battles;
+        if (g.sceneCode == kSceneBattle) ++r.battleFrames;
         size_t seenLen = std::strlen(r.modesSeen);
         if (g.uiMode && !std::strchr(r.modesSeen, g.uiMode) && seenLen + 1 < sizeof r.modesSeen)
             r.modesSeen[seenLen] = g.uiMode;
         lastScene = g.sceneCode;
-        if (g.sceneCode == '1' && g.currentMap >= 0 && g.currentMap < kMapCount) seen[g.currentMap] = true;
+        if (g.sceneCode == kSceneField && g.currentMap >= 0 && g.currentMap < kMapCount) seen[g.currentMap] = true;
         if (const char* e = BrokenInvariant()) {
             r.ok = false;
             r.frames = f;

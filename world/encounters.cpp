@@ -61,8 +61,6 @@ constexpr int kMapZones[21][10] = {
 };
 // clang-format on
 
-constexpr int kLastDungeonMap = 20;
-
 }  // namespace
 
 const int* EncounterZone(int mapId, int x, int y) {

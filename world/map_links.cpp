@@ -7,8 +7,6 @@ namespace {
 
 constexpr int kNone = -1;
 constexpr int kFar = 999;
-constexpr int kWitch = 46;
-constexpr i8 kFinalMonsterBeaten = 9;
 
 // A single cell leading to (tx, ty) of the target map.
 constexpr LinkRule Cell(i8 map, i8 x, i8 y, i8 target, i8 tx, i8 ty, i8 warpBit = -1) {
@@ -97,7 +95,7 @@ int FindLinkRule(int map, int x, int y) {
             case LinkKind::kCell: match = x == r.x && y == r.y; break;
             case LinkKind::kEdge: match = x <= r.west || x >= r.east || y <= r.north || y >= r.south; break;
             case LinkKind::kEnding:
-                match = x == r.x && y == r.y && g.objects[kWitch].eventState == kFinalMonsterBeaten;
+                match = x == r.x && y == r.y && g.objects[kWitch].eventState == kWitchFinalBeaten;
                 break;
         }
         if (match) return i;
@@ -111,9 +109,9 @@ void FollowMapLink() {
     const LinkRule& r = kLinkRules[i];
     if (r.kind == LinkKind::kEnding) {
         // The witch goes back to her hall so a new round can find her there.
-        g.objects[kWitch].eventState = 0;
-        g.objects[kWitch].map = 20;
-        g.sceneCode = '9';
+        g.objects[kWitch].eventState = kWitchWaiting;
+        g.objects[kWitch].map = kMapWitchHall;
+        g.sceneCode = kSceneEnding;
         return;
     }
     if (r.warpBit >= 0) HeroineTailByte(kTailWarpTowns) |= static_cast<u8>(1 << r.warpBit);

@@ -5,7 +5,6 @@
 #include "core/state.h"
 
 constexpr int kMapCount = 26;
-constexpr i8 kRemovedMap = 99;
 
 // Loads map mapId into the MapBuffer, places the heroine at (x, y), sets the
 // view radius and music and starts the 30-frame transition wait.

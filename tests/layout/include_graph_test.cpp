@@ -17,8 +17,8 @@ namespace {
 namespace fs = std::filesystem;
 
 // The folders of the game and its tools; tests sit above them all.
-const std::vector<std::string> kFolders = {"core",   "media",  "world", "items", "save", "battle",
-                                           "events", "field",  "shell", "tools", "fuzz"};
+const std::vector<std::string> kFolders = {"core",   "media", "lang",  "world", "items", "save",
+                                           "battle", "events", "field", "shell", "tools", "fuzz"};
 
 // The one include that may run against the layers: the battle tells the
 // story how it ended, while the story starts battles.
@@ -124,9 +124,9 @@ TEST(IncludeGraph, TheHookIsTheOnlyWayBack) {
     const Graph graph = FolderGraph(PORPOR_SOURCE_DIR, true);
     ASSERT_TRUE(graph.at("battle").count("events")) << "the battle no longer reports to the story";
     ASSERT_TRUE(graph.at("events").count("battle")) << "the story no longer starts battles";
-    // The bottom layer stands on the media kit alone, and the kit on nothing.
-    for (const auto& [to, example] : graph.at("core")) EXPECT_EQ(to, "media") << example;
-    EXPECT_TRUE(graph.at("media").empty()) << graph.at("media").begin()->second;
+    // The bottom layer stands on the media kit and the text catalogue
+    // alone, never on a rule folder.
+    for (const auto& [to, example] : graph.at("core")) EXPECT_TRUE(to == "media" || to == "lang") << example;
 }
 
 TEST(IncludeGraph, TheCycleFinderSeesACircle) {

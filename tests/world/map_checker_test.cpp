@@ -25,7 +25,6 @@ constexpr int kSongRow = 26;
 constexpr int kCapeTipX = 41;
 constexpr int kIslandX = 37;
 constexpr int kCapeObject = 48;
-constexpr int kHiddenSpot = 49;
 
 struct Cell {
     int map, x, y;

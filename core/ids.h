@@ -1,0 +1,157 @@
+// The game's vocabulary: the scene and mode characters, the battle phases,
+// and the ids of maps, map objects and items, each with one name, so that
+// grep finds every use of a rule by that name.
+#pragma once
+
+#include "core/state.h"
+
+// ---- Scenes (GameState::sceneCode) ----------------------------------------
+
+// The frame loop runs the handler of the current scene.
+enum SceneCode : char {
+    kSceneTitle = '0',      // the title screen
+    kSceneField = '1',      // walking the maps: map view, windows, field input
+    kSceneBattle = '2',     // a battle
+    kSceneBlackWait = '8',  // black frames (transitionWait of them), then the field
+    kSceneEnding = '9',     // the ending roll and the results page
+};
+
+// ---- UI modes (GameState::uiMode) -----------------------------------------
+
+// The sub-state of the current scene: which keys apply and which window is
+// drawn. '0' means one thing in the field and another in battle.
+enum UiMode : char {
+    // Field
+    kModeWalking = 'f',         // walking; the command window
+    kModeSpellList = 'm',       // the spell list
+    kModeItemList = 'd',        // the item list
+    kModeItemPage = 'i',        // the page of the chosen item
+    kModeStatus = 't',          // status details with the running play clock
+    kModeConfig = 'c',          // the battle message speed
+    kModeMessage = 'h',         // a message; Z or SPACE closes it
+    kModeWarpQuestion = 'n',    // the warp spell asks where to
+    kModeEscapeQuestion = 'r',  // the escape spell asks yes or no
+    kModeEventPage = 'q',       // an event page waits for a key
+    kModeEventQuestion = 's',   // an event asks (shops and services)
+    kModeSellList = '0',        // the buy-back list
+    kModeDepositList = '1',     // the storage's deposit list
+    kModeWithdrawList = '2',    // the storage's withdraw list
+    // Battle
+    kModeBattleCommands = 'A',  // the command menu
+    kModeBattleSpells = 'M',    // the spell list
+    kModeBattleItems = 'D',     // the item list
+    kModeBattleRunning = '0',   // an action or phase runs; the battle clock advances
+};
+
+// ---- Battle phases (GameState::battlePhase) -------------------------------
+
+enum BattlePhase : char {
+    kPhaseHeroine = 'P',     // the heroine's turn (and her command menu)
+    kPhaseMonster = 'T',     // the monster's turn
+    kPhaseEndOfCycle = 'Z',  // effects count down
+    kPhaseOver = 'E',        // victory or defeat: rewards, leaving
+    kPhaseGrowth = 'L',      // the level-up lines
+};
+
+// ---- Maps (MapId) -----------------------------------------------------------
+
+constexpr i8 kMapWorld = 0;             // the world map
+constexpr i8 kMapEastCave = 1;          // the cave east of the castle
+constexpr i8 kMapDarkCave = 2;          // the dark cave north-east of the village
+constexpr i8 kMapTowerGround = 3;       // the tower in the west, ground floor (upper floors 4..10)
+constexpr i8 kMapGodsFloor = 10;        // the tower's top: the god
+constexpr i8 kMapSwampCaveFirst = 11;   // the cave in the southern swamps, 11..13
+constexpr i8 kMapSwampCaveLast = 13;
+constexpr i8 kMapDemonCastle = 14;      // the demon lord's castle, entrance level (14..20)
+constexpr i8 kMapWitchHall = 20;        // the demon lord's castle, the witch's hall
+constexpr i8 kMapHomeVillage = 21;      // エルハの村
+constexpr i8 kMapCastle = 22;           // クイーフ城
+constexpr i8 kMapCastlePrison = 23;     // the castle's prison
+constexpr i8 kMapTown = 24;             // ガルツの町
+constexpr i8 kMapLakeTown = 25;         // シーガータウン
+constexpr i8 kFirstDungeonMap = 1;      // maps 1..20 are caves, the tower and the demon lord's castle
+constexpr i8 kLastDungeonMap = 20;
+constexpr i8 kRemovedMap = 99;          // MapObject::map of an object taken off every map
+
+// ---- Map objects (index into GameState::objects = event number) -------------
+
+constexpr int kMother = 0;
+constexpr int kSister = 1;
+constexpr int kChief = 2;          // the village chief
+constexpr int kItemShop = 4;       // the village's item shop
+constexpr int kCheapInn = 5;       // the village inn
+constexpr int kKing = 10;
+constexpr int kFirstLady = 11;     // the castle's ladies 11..14
+constexpr int kCapeLady = 13;      // the lady who tells of the cape
+constexpr int kLastLady = 14;
+constexpr int kBuyBack = 20;       // the castle's buy-back
+constexpr int kDearInn = 21;       // the castle's inn
+constexpr int kStorage = 22;
+constexpr int kFoodShop = 23;
+constexpr int kThief = 29;         // the thief in the castle prison
+constexpr int kCoinKing = 30;      // the king who collects small coins
+constexpr int kSingingTest = 45;
+constexpr int kWitch = 46;         // the witch, later the final monster's trail
+constexpr int kGod = 47;
+constexpr int kCape = 48;          // the cape where the song parts the sea
+constexpr int kHiddenSpot = 49;    // the post-ending bonus spot
+constexpr int kFirstChest = 50;    // chests 50..99
+constexpr int kLastChest = 99;
+constexpr int kFirstDoor = 100;    // doors 100..108
+constexpr int kLastDoor = 108;
+constexpr i8 kOpened = 1;         // eventState of an opened chest or door
+
+// The witch's eventState: her conversation, her battle and the final monster's.
+enum WitchState : i8 {
+    kWitchWaiting = 0,       // in her hall, not yet met (or met and not beaten)
+    kWitchChallenging = 1,   // she has spoken; the next page starts her battle
+    kWitchBeaten = 2,        // her battle is won; her last words follow
+    kWitchVanishing = 3,     // she vanishes from the map
+    kWitchGone = 4,          // a bridge cell brings the final monster
+    kWitchFinalMonster = 5,  // the final monster's page; the next starts its battle
+    kWitchFinalBeaten = 9,   // the final monster is beaten: the way to the ending
+};
+
+// ---- Items (ItemRecord::id) ----------------------------------------------------
+
+// Ranges of the catalogue.
+constexpr int kFirstWeapon = 1;
+constexpr int kLastWeapon = 10;
+constexpr int kFirstArmour = 11;
+constexpr int kLastArmour = 20;
+constexpr int kFirstCarried = 21;      // accessories that work by being carried, 21..26
+constexpr int kLastCarried = 26;
+constexpr int kFirstConsumable = 27;   // 27..32
+constexpr int kFirstLegendary = 41;    // the three singing items, 41..43
+
+constexpr int kMiracleDarts = 6;       // 奇跡のダーツ: a vital hit kills
+constexpr int kHeraclesPike = 8;       // ヘラクレスの矛
+constexpr int kZambaSword = 9;         // ザンバソード, paired with 19
+constexpr int kSapphireSword = 10;     // サファイアの剣
+constexpr int kYellowRobe = 17;        // 黄色のローブ: fewer status effects
+constexpr int kAngelBikini = 18;       // エンゼルビキニ: charms monsters
+constexpr int kBordArmour = 19;        // ボルドアーマ, paired with 9
+constexpr int kPinoSuit = 20;          // ピノさんのスーツ: breath does less
+constexpr int kCatScouter = 21;        // 黒猫スカウター: the monster's HP in battle
+constexpr int kSafetySlippers = 22;    // 安全スリッパ: no swamp damage
+constexpr int kGadoraBracelet = 23;    // ガドラの腕輪: +10 attack and defence
+constexpr int kMirteCrown = 24;        // ミルテクラウン: spells take hold more often
+constexpr int kHealingStone = 25;      // マイナイオン石: HP back every turn
+constexpr int kKnightRibbon = 26;      // 騎士のリボン: the heroine's resistances
+constexpr int kHealingBerry = 27;      // 癒しのイチゴ: full HP
+constexpr int kMagicBerry = 28;        // マジカルベリー
+constexpr int kElixirBerry = 29;       // エリクサ苺
+constexpr int kHolyWater = 30;         // 聖水(100%)
+constexpr int kGutsChocolate = 31;     // ガッツショコラ: max HP up
+constexpr int kSageCandy = 32;         // 賢者のわたあめ: max MP up
+constexpr int kRedTowel = 33;          // 赤いタオル: a night's rest
+constexpr int kGrannyBeads = 34;       // ばぁばの数珠
+constexpr int kHolyTorch = 35;         // 聖なるたいまつ: light in the dark cave
+constexpr int kBremenFlute = 36;       // ブレーメンの笛: calls a monster
+constexpr int kThiefKey = 37;          // 盗賊のカギ
+constexpr int kMagicKey = 38;          // 魔法のカギ
+constexpr int kGoisaKey = 39;          // ゴイサのカギ
+constexpr int kSmallCoin = 40;         // ちいさなコイン
+constexpr int kRokkaMic = 41;          // ロッカのマイク
+constexpr int kDivaSoul = 42;          // 歌姫の魂
+constexpr int kZukaJewel = 43;         // ヅーカの宝玉
