@@ -102,6 +102,7 @@ struct Results {
     i8 computed;  // 1 once the results page has computed them
     i8 chestsOpened;
     i8 chestRate;
+    i8 saveFailed;  // 1 when the save of the results page failed
     i32 hours;
     i32 minutes;
     i32 seconds;

@@ -7,6 +7,8 @@
 // Runs one page of event n (0..108).
 void RunEvent(int n);
 void DrawSellList();
+// True when one of the shops has the item in its stock.
+bool AnyShopSells(int itemId);
 void DrawDepositList();
 void DrawWithdrawList();
 void DepositItem(int slot);

@@ -109,7 +109,8 @@ void Sell(int row) {
         SetPage({"装備中のアイテムは買い取れません", "装備をはずしてから、またおいで下さい。"});
         return;
     }
-    if (slot.price == 0) {
+    // Priceless items and the keys the ending needs are not bought back.
+    if (slot.price == 0 || IsKeptItem(slot.id)) {
         SetLine(0, "残念ですが、そのアイテムは買い取れません");
         return;
     }
@@ -259,4 +260,11 @@ void DrawSellList() {
         std::snprintf(row, sizeof row, "%c : %s　（%5d Ｇ）", kListLetters[i], slot.name, slot.price / 2);
         DrawText(50, 200 + 20 * i, row, kWhite, 0);
     }
+}
+
+bool AnyShopSells(int itemId) {
+    for (const Shop& shop : kShops)
+        for (const ShopItem& item : shop.stock)
+            if (item.itemId != 0 && item.itemId == itemId) return true;
+    return false;
 }

@@ -89,7 +89,7 @@ void DiscardItem(int k) {
     const InventorySlot& item = g.inventory[k];
     const bool weapon = WeaponFlag() != 0;
     const bool armour = ArmourFlag() != 0;
-    if (item.price == 0) {
+    if (item.price == 0 || IsKeptItem(item.id)) {
         SetLineFormat(0, "%sは捨てたくないんやよ～", item.name);
     } else if (item.id <= kLastWeapon && k == 0 && weapon) {
         SetLineFormat(0, "%s", "装備中の武器は捨てられないやよ");

@@ -12,6 +12,7 @@ namespace {
 struct CatalogueEntry {
     ItemRecord record;        // name, id, price, attackBonus, defenceBonus
     const char* description;  // line 1 of the item page, or nullptr
+    bool neededForEnding;     // a key no shop sells that the ending cannot do without
 };
 
 // One row per item: {name, id, price, atk, def}, description.
@@ -60,7 +61,7 @@ constexpr CatalogueEntry kCatalogue[kItemCatalogueSize] = {
     {{"聖なるたいまつ", 35, 50, 0, 0}, "暗い洞窟の中を明るくすることができる"},
     {{"ブレーメンの笛", 36, 480, 0, 0}, "モンスターを呼び寄せる"},
     {{"盗賊のカギ", 37, 30, 0, 0}, "簡単なカギの扉なら開けることができる"},
-    {{"魔法のカギ", 38, 200, 0, 0}, "複雑なカギの扉も開けることができる"},
+    {{"魔法のカギ", 38, 200, 0, 0}, "複雑なカギの扉も開けることができる", true},
     {{"ゴイサのカギ", 39, 0, 0, 0}, "どんな扉でも開けることができる"},
     {{"ちいさなコイン", 40, 500, 0, 0}, "どこかにコレを集めている人がいるらしい"},
     // Legendary items: they raise the singing rank
@@ -106,6 +107,8 @@ bool SlotIsEquipped(int slot) {
 const ItemRecord& CatalogueItem(int id) { return Entry(id).record; }
 
 const char* ItemName(int id) { return Entry(id).record.name; }
+
+bool IsKeptItem(int id) { return Entry(id).record.price == 0 || Entry(id).neededForEnding; }
 
 void OpenItemPage(int slot) {
     const InventorySlot& item = g.inventory[slot];

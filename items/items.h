@@ -8,6 +8,9 @@ constexpr int kItemCatalogueSize = 44;
 
 // The catalogue record of an item id (0..43; anything else gives record 0).
 const ItemRecord& CatalogueItem(int id);
+// True for an item that can be neither thrown away nor sold: those of price
+// 0 and the keys without which the ending cannot be reached.
+bool IsKeptItem(int id);
 // The catalogue name of an item id.
 const char* ItemName(int id);
 // Opens the item page of an inventory slot that holds an item.

@@ -126,15 +126,6 @@ SoundSlot* SoundFor(int handle) {
     return s->used ? s : nullptr;
 }
 
-long FileSize(const char* path) {
-    FILE* f = std::fopen(path, "rb");
-    if (!f) return -1;
-    std::fseek(f, 0, SEEK_END);
-    long n = std::ftell(f);
-    std::fclose(f);
-    return n;
-}
-
 }  // namespace
 
 // ---- Paths -------------------------------------------------------------------
@@ -195,6 +186,7 @@ bool CoreOpenFont() {
     const GameFont& found = GameFontOnce();
     if (!found.path[0]) return true;  // text draws nothing, the game plays on
     gMedia.font = TTF_OpenFontIndex(found.path, 16, found.index);
+    if (!gMedia.font) ReportDataProblem(found.path, TTF_GetError());
     gMedia.edgeFont = TTF_OpenFontIndex(found.path, 16, found.index);
     if (gMedia.edgeFont) TTF_SetFontOutline(gMedia.edgeFont, 1);
     return true;
@@ -325,8 +317,12 @@ int LoadImage(const char* path) {
     if (!gMedia.renderer) return -1;
     char full[1024];
     ResolvePath(path, full, sizeof full);
+    if (CheckDataFile(full) < 0) return -1;
     SDL_Surface* loaded = IMG_Load(full);
-    if (!loaded) return -1;
+    if (!loaded) {
+        ReportDataProblem(full, IMG_GetError());
+        return -1;
+    }
     const bool hasAlpha = SDL_ISPIXELFORMAT_ALPHA(loaded->format->format);
     SDL_Surface* s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
     SDL_FreeSurface(loaded);
@@ -503,7 +499,7 @@ void SetFontSize(int) {}
 int LoadSound(const char* path, int) {
     char full[1024];
     ResolvePath(path, full, sizeof full);
-    long size = FileSize(full);
+    long size = CheckDataFile(full);
     if (size <= 0) return -1;
     for (int i = 0; i < kMaxSounds; ++i) {
         SoundSlot& s = sounds[i];
@@ -517,6 +513,7 @@ int LoadSound(const char* path, int) {
                 s.music = Mix_LoadMUS(full);
             else
                 s.chunk = Mix_LoadWAV(full);
+            if (!s.music && !s.chunk) ReportDataProblem(full, Mix_GetError());
         }
         return i + 1;
     }

@@ -61,3 +61,9 @@ void CoreReleaseAll();
 // Volume 0..128 of SDL_mixer for a volume in percent.
 int MixVolume(int percent);
 void ResolvePath(const char* path, char* out, size_t outSize);
+
+// Data files the game cannot use (data_problems.cpp): one line on standard
+// error per file and process. CheckDataFile gives the size of a usable
+// regular file, or -1 after naming the problem.
+void ReportDataProblem(const char* path, const char* why);
+long CheckDataFile(const char* path);

@@ -3,7 +3,10 @@
 
 #include "core/state.h"
 
-void SaveGame();
+// True when the game was saved; on failure the save writes its fail page.
+bool SaveGame();
+// The words of a failed save (the mother's page and the results page).
+extern const char kSaveFailedLine[];
 // 1 when the save was read and accepted, else 0.
 int LoadGame();
 

@@ -176,6 +176,9 @@ bool ParsePlainRecord(const char* plain, size_t len, SaveRecord* out) {
 bool CheckRecord(const SaveRecord& r) {
     if (r.level < 1 || r.level > 30) return false;
     if (r.hp > r.maxHp || r.mp > r.maxMp) return false;
+    // No play ends with the heroine at 0 HP outside a battle (a defeat sends
+    // her home with 1), nor with negative magic points.
+    if (r.hp < 1 || r.maxHp < 1 || r.mp < 0 || r.maxMp < 0) return false;
     if (r.hp > MaxHpCeiling(30) || r.mp > MaxMpCeiling(30)) return false;
     if (r.attack < kStartStrength || r.attack > StrengthCeiling(30)) return false;
     if (r.defence < kStartStrength || r.defence > StrengthCeiling(30)) return false;

@@ -123,8 +123,9 @@ void ResultsScreen() {
 void RecordResults() {
     g.objects[kGod].eventState = 1;
     g.objects[kHiddenSpot].eventState = 4;
-    SaveGame();
+    const bool saved = SaveGame();
     ComputeResults(&g.results);
+    g.results.saveFailed = saved ? 0 : 1;
 }
 
 void DrawResults() {
@@ -139,5 +140,9 @@ void DrawResults() {
     DrawTextFormat(250, 330, kWhite, "余りゴールド：%d", h.gold);
     DrawTextFormat(250, 350, kWhite, "プレイ時間　：%2d時間%2d分%2d秒", r.hours, r.minutes, r.seconds);
     DrawTextFormat(250, 390, kWhite, "総合評価　　：%c　(%5dpoint)", r.grade, r.score);
-    DrawText(230, 450, "（現在の状態をセーブしておきました）", kBlue, 0);
+    // The page says it saved only when it did.
+    if (r.saveFailed)
+        DrawText(230, 450, kSaveFailedLine, kBlue, 0);
+    else
+        DrawText(230, 450, "（現在の状態をセーブしておきました）", kBlue, 0);
 }

@@ -63,7 +63,9 @@ void NewGame() {
     h.gold = 0;
     ClearEffects();
     ResetResist();
-    LoadMap(kMapHomeVillage, 28, 29);
+    // Silently: the title that follows makes no sound; the title starts the
+    // village music when play begins.
+    LoadMapSilently(kMapHomeVillage, 28, 29);
     g.sceneCode = kSceneTitle;
 }
 

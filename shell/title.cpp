@@ -13,7 +13,7 @@ void TitleScreen() {
     DrawText(280, 330, "X : LOAD", kWhite, 0);
     DrawText(190, 410, "（Ｚキーを押せばゲームスタート）", kWhite, 0);
     DrawText(190, 440, "（前回データをロードする時はＸキー）", kWhite, 0);
-    // The title is silent although the village map has started its music.
+    // The title is silent: nothing behind it starts music, and this keeps it so.
     StopSound(g.media.townMusic);
     DrawPadCursor();
     TitleKeys();
@@ -43,6 +43,9 @@ void TitleKeys() {
             DeleteImage(g.monsterPicture, 0);
             g.monsterPicture = -1;
             PlaySound(g.media.townMusic, 3, 1);
+            // A good save after a rejected one: the loaded game is entered,
+            // not reset by the failure below.
+            g.loadFailed = 0;
         } else {
             g.loadFailed = 1;
         }

@@ -135,9 +135,9 @@ int ToolAutoplay(int argc, char** argv) {
         }
     }
     // The saves go to a folder of their own so a run never touches a player's.
-    static char tmpSaves[] = "/tmp/porpor-autoplay-XXXXXX";
+    static char tmpSaves[64] = "";
     if (!saves) {
-        if (!mkdtemp(tmpSaves)) {
+        if (!MakeTempSaveDir(tmpSaves, sizeof tmpSaves, "autoplay")) {
             std::fprintf(stderr, "autoplay: cannot make a save folder\n");
             return 1;
         }
@@ -145,6 +145,7 @@ int ToolAutoplay(int argc, char** argv) {
     }
     if (!Start(dir, seed, argv[0], saves)) {
         std::fprintf(stderr, "autoplay: the media kit could not start\n");
+        if (tmpSaves[0]) RemoveTempSaveDir(tmpSaves);
         return 1;
     }
 
@@ -167,7 +168,10 @@ int ToolAutoplay(int argc, char** argv) {
 
     // Second leg: load the save from the title and take what the ending opened.
     if (s.reachedResults && !Stopped()) {
-        if (!Start(dir, seed + 1, argv[0], saves)) return 1;
+        if (!Start(dir, seed + 1, argv[0], saves)) {
+            if (tmpSaves[0]) RemoveTempSaveDir(tmpSaves);
+            return 1;
+        }
         gAuto.secondLeg = true;
         Frame(kKeyX);
         gAuto.saveLoaded = g.sceneCode == kSceneField;
@@ -182,5 +186,6 @@ int ToolAutoplay(int argc, char** argv) {
     s.frames = gAuto.frames;
     s.battles = gAuto.battles;
     PrintSummary(s, json, seed);
+    if (tmpSaves[0]) RemoveTempSaveDir(tmpSaves);
     return s.reachedResults ? 0 : 1;
 }

@@ -173,11 +173,12 @@ void TidyInventory() {
         if (!PairWorn() && (s.price == 0 || s.id == 9 || s.id == 19)) continue;
         if (IsWeaponId(s.id) || IsArmourId(s.id)) ItemPage(k, kKeyX);
     }
-    // Berries while the MP has room for them; keys that a better key replaced.
+    // Berries while the MP has room for them; keys that a better key
+    // replaced, unless the game keeps them.
     while (CountItem(28) > 0 && g.heroine.mp + 35 <= g.heroine.maxMp && !Stopped()) UseFieldItem(28);
-    if (CountItem(38) || CountItem(39))
+    if ((CountItem(38) || CountItem(39)) && !IsKeptItem(37))
         while (CountItem(37) && !Stopped()) ItemPage(SlotOf(37), kKeyX);
-    if (CountItem(39))
+    if (CountItem(39) && !IsKeptItem(38))
         while (CountItem(38) && !Stopped()) ItemPage(SlotOf(38), kKeyX);
     for (int id : {33, 36, 30, 34, 35, 21, 28, 40})
         while (FreeSlots() < 3 && CountItem(id) > 0 && !Stopped()) ItemPage(SlotOf(id), kKeyX);

@@ -108,21 +108,39 @@ void MagicHome() {
     }
 }
 
-// Sleeps at the nearest inn of a visited town, shopping there too.
-void Rest() {
-    bool reachable = false;
-    for (const Town& t : kTowns) reachable = reachable || (Visited(t.map) && DistanceToObject(t.inn) >= 0);
-    if (!reachable) MagicHome();
+// The nearest inn of a visited town and the steps to it (1 << 29 when no
+// road leads there), or nullptr before any town.
+const Town* NearestInn(int* steps) {
     const Town* best = nullptr;
-    int bestLen = 1 << 30;
+    *steps = 1 << 30;
     for (const Town& t : kTowns) {
         if (!Visited(t.map)) continue;
         const int d = DistanceToObject(t.inn);
         const int cost = d < 0 ? (1 << 29) : d;
-        if (cost < bestLen) {
-            bestLen = cost;
+        if (cost < *steps) {
+            *steps = cost;
             best = &t;
         }
+    }
+    return best;
+}
+
+// Beyond this many steps a hurt heroine warps rather than walks to an inn.
+constexpr int kLongWalkToInn = 30;
+
+// Sleeps at the nearest inn of a visited town, shopping there too.
+void Rest() {
+    int steps = 0;
+    const Town* best = NearestInn(&steps);
+    // No road, or a long one through monsters with half her HP: the spells
+    // take her out of the dungeon and to a town.
+    const bool hurt = g.heroine.hp * 2 < g.heroine.maxHp;
+    if (best && (steps >= (1 << 29) || (hurt && steps > kLongWalkToInn && g.heroine.mp >= 5 && Level() >= 3))) {
+        MagicHome();
+        best = NearestInn(&steps);
+    } else if (!best) {
+        MagicHome();
+        best = NearestInn(&steps);
     }
     if (!best) return;
     Log("rest at town %d", best->map);
@@ -156,11 +174,19 @@ constexpr Spot kSpots[] = {
 };
 
 int gGrindTarget = 0;
+bool gCharmsSought = false;  // the ribbon and the stone were looked for before the castle
+
+// Out of healing magic and below 70 % HP: the next long walk to an inn
+// should start now, not after one more fight.
+bool Spent() {
+    const Combatant& h = g.heroine;
+    return h.mp < 4 && h.hp * 10 < h.maxHp * 7;
+}
 
 bool NeedsCare() {
     const Combatant& h = g.heroine;
     if (OnIsland() && (h.mp < 12 || CountItem(27) + CountItem(29) == 0)) return true;
-    return h.hp * 2 < h.maxHp || Level() >= gGrindTarget;
+    return h.hp * 2 < h.maxHp || Spent() || Level() >= gGrindTarget;
 }
 
 // Fills the bag with strawberries at the nearest item shop: the warp home
@@ -213,7 +239,7 @@ void Grind(int target) {
     gGrindTarget = target;
     for (int round = 0; Level() < target && round < 3000 && !Stopped(); ++round) {
         FieldHeal(0.8);
-        if (g.heroine.hp * 2 < g.heroine.maxHp * 1 + g.heroine.maxHp / 5 || (OnIsland() && NeedsCare())) Rest();
+        if (g.heroine.hp * 2 < g.heroine.maxHp * 1 + g.heroine.maxHp / 5 || Spent() || (OnIsland() && NeedsCare())) Rest();
         static bool unusable[sizeof kSpots / sizeof kSpots[0]];
         const Spot* spot = &kSpots[0];
         for (const Spot& s : kSpots)
@@ -307,6 +333,20 @@ constexpr StoryStep kStory[] = {
     {"singing test", [] { return gAuto.singingTested; }, [] { gAuto.singingTested = Converse(45, "Z"); }},
     {"save at home", [] { return gAuto.savedAtHome; }, [] { gAuto.savedAtHome = Converse(0, "Z"); }},
     {"level 22", [] { return Level() >= 22; }, [] { Grind(22); }},
+    // The castle's elephant devil winks her to sleep and seals her magic:
+    // the knight's ribbon wards it off, the stone heals while she fights.
+    {"castle charms", [] { return gCharmsSought || (HasItem(26) && HasItem(25)); },
+     [] {
+         gCharmsSought = true;
+         TidyInventory();
+         if (FreeSlots() < 3)
+             for (int id : {10, 20})
+                 if (CountItem(id) > 0 && CountItem(9) + CountItem(19) == 2) StoreAway(id);
+         if (!HasItem(26) && g.heroine.gold >= 4400 + 1500 && FreeSlots() > 1) Converse(40, "C ");
+         if (!HasItem(25) && g.heroine.gold >= 3500 + 1500 && FreeSlots() > 1) Converse(40, "X ");
+         Log("castle charms: ribbon %d, stone %d, gold %d, free slots %d", HasItem(26), HasItem(25), g.heroine.gold,
+             FreeSlots());
+     }},
     {"castle keys", [] { return Opened(92); },
      [] { ToIsland(); Examine(104); Examine(105); OpenAll({88, 89}); Examine(106); OpenAll({90, 91, 92}); Examine(107); OpenAll({93}); Examine(108); OpenAll({94}); }},
     {"level 26", [] { return Level() >= 26; }, [] { Grind(26); }},
@@ -383,6 +423,7 @@ void PrepareForGod() {
 }  // namespace
 
 void PlayStory() {
+    gCharmsSought = false;
     for (const StoryStep& step : kStory) {
         for (int tries = 0; !step.done() && tries < 40 && !Stopped(); ++tries) {
             Log("step: %s", step.name);

@@ -1,6 +1,8 @@
 // The commands of porpor-tool, the developer's window into the game.
 #pragma once
 
+#include <cstddef>
+
 int ToolReplay(int argc, char** argv);
 int ToolMapDump(int argc, char** argv);
 int ToolMapPng(int argc, char** argv);
@@ -13,3 +15,8 @@ int ToolAutoplay(int argc, char** argv);
 // Starts the headless game with data (and saves) from dir, or beside the
 // executable when dir is null. False when the kit cannot start.
 bool StartHeadlessGame(const char* dir, unsigned seed, const char* argv0);
+
+// A fresh save folder /tmp/porpor-TOOL-XXXXXX (false when none can be made),
+// and its removal with the files in it.
+bool MakeTempSaveDir(char* out, size_t outSize, const char* tool);
+void RemoveTempSaveDir(const char* dir);

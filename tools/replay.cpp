@@ -83,7 +83,9 @@ struct Replay {
     bool ended = false;
     unsigned seed = 1;
     const char* dir = nullptr;
+    const char* saves = nullptr;  // --saves: the save folder
     const char* argv0 = nullptr;
+    char tempSaves[64] = "";  // the throwaway save folder of a run without --dir
 
     bool EnsureStarted() {
         if (started) return true;
@@ -92,7 +94,24 @@ struct Replay {
             std::fprintf(stderr, "replay: the media kit could not start\n");
             return false;
         }
+        // Without --dir the data is the build's or an install's: saves go
+        // to a folder of their own instead.
+        if (saves) {
+            SetSaveDir(saves);
+        } else if (!dir) {
+            if (!MakeTempSaveDir(tempSaves, sizeof tempSaves, "replay-saves")) {
+                tempSaves[0] = '\0';
+                std::fprintf(stderr, "replay: cannot make a save folder\n");
+                return false;
+            }
+            SetSaveDir(tempSaves);
+        }
         return true;
+    }
+
+    void Finish() {
+        if (started) ShutDown();
+        if (tempSaves[0]) RemoveTempSaveDir(tempSaves);
     }
 
     // Runs frames with the given keys; stops early when the game ends.
@@ -156,15 +175,17 @@ int ToolReplay(int argc, char** argv) {
     for (int i = 2; i < argc; ++i) {
         if (!std::strcmp(argv[i], "--dir") && i + 1 < argc)
             r.dir = argv[++i];
+        else if (!std::strcmp(argv[i], "--saves") && i + 1 < argc)
+            r.saves = argv[++i];
         else if (!scriptPath)
             scriptPath = argv[i];
         else {
-            std::fprintf(stderr, "usage: porpor-tool replay SCRIPT|- [--dir DIR]\n");
+            std::fprintf(stderr, "usage: porpor-tool replay SCRIPT|- [--dir DIR] [--saves DIR]\n");
             return 2;
         }
     }
     if (!scriptPath) {
-        std::fprintf(stderr, "usage: porpor-tool replay SCRIPT|- [--dir DIR]\n");
+        std::fprintf(stderr, "usage: porpor-tool replay SCRIPT|- [--dir DIR] [--saves DIR]\n");
         return 2;
     }
     FILE* in = std::strcmp(scriptPath, "-") == 0 ? stdin : std::fopen(scriptPath, "r");
@@ -237,12 +258,12 @@ int ToolReplay(int argc, char** argv) {
         if (!ok) {
             std::fprintf(stderr, "replay: bad script line %d\n", lineNo);
             if (in != stdin) std::fclose(in);
-            if (r.started) ShutDown();
+            r.Finish();
             return 2;
         }
     }
     if (in != stdin) std::fclose(in);
     if (r.ended) std::printf("ended at frame %llu\n", static_cast<unsigned long long>(PresentedFrames()));
-    if (r.started) ShutDown();
+    r.Finish();
     return rc;
 }

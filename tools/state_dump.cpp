@@ -205,8 +205,8 @@ void DumpStateJson(FILE* out) {
         const Results& r = g.results;
         std::fprintf(out,
                      ",\"results\":{\"chestsOpened\":%d,\"chestRate\":%d,\"hours\":%d,\"minutes\":%d,\"seconds\":%d,"
-                     "\"score\":%d,\"grade\":\"%c\"}",
-                     r.chestsOpened, r.chestRate, r.hours, r.minutes, r.seconds, r.score, r.grade);
+                     "\"score\":%d,\"grade\":\"%c\",\"saveFailed\":%d}",
+                     r.chestsOpened, r.chestRate, r.hours, r.minutes, r.seconds, r.score, r.grade, r.saveFailed);
     }
     std::fputs("}\n", out);
 }

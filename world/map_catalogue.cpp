@@ -86,6 +86,11 @@ void SwitchMusic(MapMusic music) {
 }  // namespace
 
 void LoadMap(i8 mapId, i8 x, i8 y) {
+    LoadMapSilently(mapId, x, y);
+    if (mapId >= 0 && mapId < kMapCount) SwitchMusic(kMapCatalogue[mapId].music);
+}
+
+void LoadMapSilently(i8 mapId, i8 x, i8 y) {
     // The black wait starts with this frame.
     StartBlackWait(30);
     TransitionStep();
@@ -100,5 +105,4 @@ void LoadMap(i8 mapId, i8 x, i8 y) {
         for (int c = 0; c < info.text->width; ++c)
             g.mapBuffer[r * kMapBufferSide + c] = BuiltInTile(mapId, c, r);
     if (info.viewRadius) g.viewRadius = info.viewRadius;
-    SwitchMusic(info.music);
 }

@@ -9,6 +9,9 @@ constexpr int kMapCount = 26;
 // Loads map mapId into the MapBuffer, places the heroine at (x, y), sets the
 // view radius and music and starts the 30-frame transition wait.
 void LoadMap(i8 mapId, i8 x, i8 y);
+// The same without touching the music: a new game sets up the village behind
+// the silent title, and its music starts only when play starts.
+void LoadMapSilently(i8 mapId, i8 x, i8 y);
 // Draws the visible cells, the map objects and the heroine.
 void DrawMapView();
 // Follows the link of the cell the heroine stands on (tile codes 0..6).

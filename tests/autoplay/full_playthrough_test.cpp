@@ -23,6 +23,18 @@ ToolRun Autoplay(const std::string& args) {
 
 bool Has(const std::string& s, const std::string& part) { return s.find(part) != std::string::npos; }
 
+// The number after "key": in the JSON line, or -1.
+int Field(const std::string& s, const std::string& key) {
+    const size_t at = s.find("\"" + key + "\": ");
+    return at == std::string::npos ? -1 : std::atoi(s.c_str() + at + key.size() + 4);
+}
+
+size_t Count(const std::string& s, const std::string& part) {
+    size_t n = 0;
+    for (size_t at = s.find(part); at != std::string::npos; at = s.find(part, at + 1)) ++n;
+    return n;
+}
+
 TEST(Autoplay, FinishesTheGameAndTheSaveLoads) {
     char saves[] = "/tmp/porpor-autoplay-test-XXXXXX";
     ASSERT_NE(mkdtemp(saves), nullptr);
@@ -33,6 +45,12 @@ TEST(Autoplay, FinishesTheGameAndTheSaveLoads) {
     EXPECT_TRUE(Has(r.out, "\"failure\": \"\"")) << r.out;
     EXPECT_TRUE(Has(r.out, "\"godBeaten\": true")) << r.out;
     EXPECT_TRUE(Has(r.out, "\"bonusCollected\": true")) << r.out;
+    // A fair curve: few defeats before the ending, each with its place, and
+    // every boss met at a level that can beat it.
+    EXPECT_LE(Field(r.out, "storyDefeats"), 3) << r.out;
+    EXPECT_EQ(Count(r.out, "\"afterEnding\": false"), static_cast<size_t>(Field(r.out, "storyDefeats"))) << r.out;
+    EXPECT_EQ(Count(r.out, "\"monsterLevel\""), static_cast<size_t>(Field(r.out, "defeats"))) << r.out;
+    for (const char* boss : {"witchLevel", "finalLevel", "godLevel"}) EXPECT_GE(Field(r.out, boss), 20) << boss;
     // The results page saved the game into the run's own folder.
     const std::string save = std::string(saves) + "/55.poru";
     FILE* f = std::fopen(save.c_str(), "rb");

@@ -4,6 +4,7 @@
 
 #include "support/run_command.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -98,4 +99,24 @@ TEST(Replay, HeldArrowStepsEvery13FramesAndUpWinsOverRight) {
     ASSERT_NE(second, std::string::npos);
     EXPECT_TRUE(Has(r.out.substr(0, second), "\"heroineX\":26,\"heroineY\":29")) << "two steps in 14 frames";
     EXPECT_TRUE(Has(r.out.substr(second), "\"heroineX\":26,\"heroineY\":28")) << "up, not right";
+}
+
+TEST(Replay, WithoutDirSavesIntoAThrowawayFolderAndLeavesNothing) {
+    // The results page saves; a replay without --dir must not write into
+    // the build's data folder, nor leave its own folder behind.
+    const std::string buildSave = std::string(PORPOR_DATA_DIR) + "/YAYO/55.poru";
+    auto stamp = [&] {
+        struct stat st {};
+        return stat(buildSave.c_str(), &st) == 0 ? std::to_string(st.st_ino) + ":" + std::to_string(st.st_mtim.tv_nsec)
+                                                 : std::string("none");
+    };
+    const std::string before = stamp();
+    const std::string listTemps = "ls -d /tmp/porpor-replay-saves-* 2>/dev/null | sort";
+    const std::string tempsBefore = RunCommand(listTemps).out;
+    ToolRun r = RunCommand(std::string(PORPOR_TOOL) +
+                           " replay - 2>&1 <<'EOF'\nkeys Z 1\nwait 5\nset sceneCode 9\nwait 6010\nstate -\nEOF\n");
+    ASSERT_EQ(r.exitCode, 0) << r.out;
+    EXPECT_TRUE(Has(r.out, "\"saveFailed\":0")) << "the results page saved\n" << r.out;
+    EXPECT_EQ(stamp(), before) << "the build's data folder got a save";
+    EXPECT_EQ(RunCommand(listTemps).out, tempsBefore) << "the throwaway save folder was left behind";
 }

@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstring>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -115,3 +116,50 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{"mixed", {Damage::Delete, Damage::Empty, Damage::Garbage, Damage::HalfCut,
                                      Damage::HeaderThenGarbage}}),
     [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+
+TEST(DamagedDataNamed, EachBadFileIsNamedOnceOnStandardError) {
+    char tmpl[] = "/tmp/porpor-damaged-XXXXXX";
+    ASSERT_NE(mkdtemp(tmpl), nullptr);
+    fs::path root = tmpl;
+    const fs::path data = PORPOR_DATA_DIR;
+    for (const char* sub : {"gazou", "oto", "YAYO"})
+        fs::copy(data / sub, root / sub, fs::copy_options::recursive);
+    fs::remove(root / "YAYO" / "55.poru");
+    std::mt19937 dice(7);
+    struct Bad {
+        const char* file;
+        Damage how;
+        const char* why;  // part of the reason given
+    } bad[] = {
+        {"gazou/koro.bmp", Damage::Delete, "No such file"},
+        {"gazou/takara.bmp", Damage::Garbage, ""},
+        {"oto/hitP.mp3", Damage::Empty, "empty"},
+        {"YAYO/54.poru", Damage::Delete, "No such file"},
+    };
+    for (const Bad& b : bad) Spoil(root / b.file, b.how, dice);
+    // Start-up, the title and a few field frames.
+    std::ofstream(root / "script.txt") << "wait 3\nkeys Z 1\nwait 40\n";
+    CommandResult run = RunCommand("cd '" + root.string() + "' && " + PORPOR_TOOL + " replay script.txt --dir . 2>&1 >/dev/null");
+    ASSERT_EQ(run.exitCode, 0) << run.out;
+    auto lines = [&](const std::string& file) {
+        std::vector<std::string> found;
+        size_t start = 0;
+        while (start < run.out.size()) {
+            size_t end = run.out.find('\n', start);
+            if (end == std::string::npos) end = run.out.size();
+            std::string line = run.out.substr(start, end - start);
+            if (line.find("/" + file + ":") != std::string::npos) found.push_back(line);
+            start = end + 1;
+        }
+        return found;
+    };
+    for (const Bad& b : bad) {
+        auto found = lines(b.file);
+        ASSERT_EQ(found.size(), 1u) << b.file << " should be named once in:\n" << run.out;
+        EXPECT_NE(found[0].find(b.why), std::string::npos) << found[0];
+        EXPECT_GT(found[0].size(), found[0].find(b.file) + std::strlen(b.file) + 3) << "a reason follows: " << found[0];
+    }
+    for (const char* good : {"gazou/logo.bmp", "oto/mati.mp3", "YAYO/53.poru"})
+        EXPECT_TRUE(lines(good).empty()) << good << " is fine but was named:\n" << run.out;
+    fs::remove_all(root);
+}

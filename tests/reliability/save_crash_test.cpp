@@ -189,3 +189,41 @@ TEST_F(SaveCrashTest, EverySeedOfTheFuzzCorpusIsASaveThatLoads) {
         EXPECT_EQ(LoadGame(), 1) << name;
     }
 }
+
+TEST_F(SaveCrashTest, TwoGamesSavingAtOnceNeverPublishAMixedRecord) {
+    // Two processes save into one folder again and again while this one
+    // reads 55.poru: every sample must load as one whole game.
+    constexpr int kSaves = 150;
+    pid_t writers[2];
+    for (int w = 0; w < 2; ++w) {
+        std::fflush(nullptr);
+        writers[w] = fork();
+        if (writers[w] == 0) {
+            // Different records: the gold and the length differ between the two.
+            for (int i = 0; i < kSaves; ++i) {
+                g.heroine.gold = (w == 0 ? 1000 : 30000) + i;
+                g.heroine.exp = w == 0 ? 0 : 9;
+                SaveGame();
+            }
+            _exit(0);
+        }
+    }
+    int samples = 0, bad = 0, running = 2;
+    while (running > 0) {
+        ++samples;
+        if (LoadGame() != 1) ++bad;
+        for (pid_t& pid : writers) {
+            int status = 0;
+            if (pid > 0 && waitpid(pid, &status, WNOHANG) == pid) {
+                EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+                pid = 0;
+                --running;
+            }
+        }
+    }
+    EXPECT_EQ(bad, 0) << "of " << samples << " samples";
+    EXPECT_GT(samples, 50) << "the readers sampled while the writers saved";
+    const int gold = LoadedGold();
+    EXPECT_TRUE(gold == 1000 + kSaves - 1 || gold == 30000 + kSaves - 1) << gold;
+    EXPECT_EQ(std::system(("test \"$(ls '" + dir + "')\" = 55.poru").c_str()), 0) << "only the save is left";
+}

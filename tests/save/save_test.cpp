@@ -47,22 +47,18 @@ std::string EditAfter(std::string rec, const std::string& marker, const std::str
     return rec.replace(start, end - start, value);
 }
 
+// Saves into the fixture's own folder, which its teardown removes.
 class SaveTest : public GameTest {
 protected:
     std::string dir;
     void SetUp() override {
         GameTest::SetUp();
-        char tmpl[] = "/tmp/porpor-save-XXXXXX";
-        dir = mkdtemp(tmpl);
-        dir += "/YAYO";
+        dir = GetSaveDir();
         mkdir(dir.c_str(), 0755);
-        SetSaveDir(dir.c_str());
         SetSaveFaultStep(SaveStep::None);
     }
     void TearDown() override {
         SetSaveFaultStep(SaveStep::None);
-        std::string cmd = "rm -rf '" + dir + "/..'";
-        std::system(cmd.c_str());
         GameTest::TearDown();
     }
 };
@@ -75,7 +71,8 @@ TEST_F(SaveTest, NewGameSavedAtHomeLoadsBackWithSaveCountOne) {
     EXPECT_EQ(g.uiMode, 'h');
     EXPECT_EQ(Line(0), "＜お母さん＞");
     EXPECT_EQ(Line(1), "セーブしといたやよ～");
-    EXPECT_EQ(access(SavePath("kiroku.dat"), F_OK), -1) << "the temporary file is gone";
+    EXPECT_EQ(std::system(("test -z \"$(ls '" + dir + "' | grep -v '^55.poru$')\"").c_str()), 0)
+        << "no temporary file is left beside the save";
     std::string plain = PlainRecord();
     EXPECT_NE(plain.find("A1B45C45D12E12F20G20H0I0J0K0L0M0N0O0P1Q50R0S"), std::string::npos) << plain;
     Combatant saved = g.heroine;
@@ -236,6 +233,41 @@ TEST_F(SaveTest, SaveIntoAReadOnlyFolderFailsAndKeepsTheOldSave) {
     FreshGame();
     ASSERT_EQ(LoadGame(), 1);
     EXPECT_EQ(g.heroine.gold, 100);
+}
+
+TEST_F(SaveTest, ValuesNoPlayProducesAreRejectedAtTheTitle) {
+    // Through the title's X in the real frame loop: the load fails as a
+    // whole, and the title keeps a fresh new game.
+    g.heroine.gold = 500;
+    const std::string good = PlainRecord();
+    struct Case {
+        const char* what;
+        std::string record;
+    } cases[] = {
+        {"hp 0", EditAfter(good, "B", "0")},
+        {"hp -5", EditAfter(good, "B", "-5")},
+        {"maxHp 0 (and hp 0)", EditAfter(EditAfter(EditAfter(good, "B", "0"), "C", "0"), "V", "0")},
+        {"mp -1", EditAfter(good, "D", "-1")},
+        {"maxMp -1 (and mp -1)", EditAfter(EditAfter(good, "D", "-1"), "E", "-1")},
+    };
+    for (const Case& c : cases) {
+        WriteScrambled(c.record);
+        FreshGame();
+        HoldKeys({kKeyX});
+        RunFrames(1);
+        HoldKeys({});
+        EXPECT_EQ(g.sceneCode, '0') << c.what;
+        EXPECT_EQ(g.loadFailed, 1) << c.what;
+        EXPECT_EQ(g.heroine.gold, 0) << c.what << ": nothing applied";
+        EXPECT_EQ(g.heroine.hp, 45) << c.what;
+        EXPECT_EQ(g.heroine.mp, 12) << c.what;
+    }
+    WriteScrambled(good);
+    FreshGame();
+    HoldKeys({kKeyX});
+    RunFrames(1);
+    EXPECT_EQ(g.sceneCode, '1') << "the unedited record loads";
+    EXPECT_EQ(g.heroine.gold, 500);
 }
 
 TEST(SaveScramble, ScrambledBytesAreNeverFFOrControlCharacters) {

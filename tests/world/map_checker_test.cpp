@@ -4,7 +4,9 @@
 // them, every person, chest and door within reach, every map reachable,
 // and the witch's island reachable only over the road the song makes; and
 // the shape of each floor: no walk between two links longer than a floor
-// should be, no empty dead end. Each failure names the map and the cell.
+// should be, no empty dead end; and which key items the ending cannot do
+// without, so that they are never thrown away or sold. Each failure names
+// the map and the cell.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -16,6 +18,8 @@
 #include <vector>
 
 #include "core/state.h"
+#include "events/events.h"
+#include "items/items.h"
 #include "world/map_catalogue.h"
 #include "world/world.h"
 
@@ -46,9 +50,11 @@ bool IsLinkTile(TileCode t) { return t >= 0 && t <= 6; }
 // Key grade that opens each door (100..108), and the chests that hold keys.
 constexpr int kDoorGrade[9] = {1, 1, 2, 1, 2, 2, 2, 3, 3};
 struct KeyChest {
-    int chest, grade;
+    int chest, grade, itemId;
 };
-constexpr KeyChest kKeyChests[] = {{64, 1}, {87, 2}, {92, 3}};
+constexpr KeyChest kKeyChests[] = {{64, 1, 37}, {87, 2, 38}, {92, 3, 39}};
+// The chests of the three legendary items the song needs.
+constexpr int kLegendChests[] = {70, 79, 86};
 
 bool IsDoor(int k) { return k >= 100 && k <= 108; }
 
@@ -117,22 +123,46 @@ bool StandsNextTo(const Walk& w, int map, int x, int y) {
            w.stood.count({map, x, y + 1});
 }
 
-// The walk with every key the maps let the heroine find.
-const Walk& FullWalk() {
-    static Walk w = [] {
-        int grade = 0;
-        for (;;) {
-            Walk walk = WalkWorld(grade, true);
-            int best = grade;
-            for (const KeyChest& kc : kKeyChests) {
-                const ObjectPlace& p = kObjectPlaces[kc.chest];
-                if (StandsNextTo(walk, p.map, p.x, p.y) && kc.grade > best) best = kc.grade;
-            }
-            if (best == grade) return walk;
-            grade = best;
+// The walk with every key the maps let the heroine find, except the key
+// item `lost` (0: none lost); songRoad as in WalkWorld.
+Walk WalkWithKeys(int lost, bool songRoad) {
+    int grade = 0;
+    for (;;) {
+        Walk walk = WalkWorld(grade, songRoad);
+        int best = grade;
+        for (const KeyChest& kc : kKeyChests) {
+            const ObjectPlace& p = kObjectPlaces[kc.chest];
+            if (kc.itemId != lost && StandsNextTo(walk, p.map, p.x, p.y) && kc.grade > best) best = kc.grade;
         }
-    }();
+        if (best == grade) return walk;
+        grade = best;
+    }
+}
+
+const Walk& FullWalk() {
+    static Walk w = WalkWithKeys(0, true);
     return w;
+}
+
+// Whether the ending can still be reached when the item `lost` is gone from
+// the start: the three legendary items must be found without the song's
+// road, and the ending's cell reached over it.
+bool EndingReachableWithout(int lost) {
+    Walk before = WalkWithKeys(lost, false);
+    for (int chest : kLegendChests) {
+        const ObjectPlace& p = kObjectPlaces[chest];
+        if (!StandsNextTo(before, p.map, p.x, p.y)) return false;
+    }
+    // The witch must be met, and the cell that starts the ending stood on
+    // (it links only once the final monster is beaten).
+    Walk after = WalkWithKeys(lost, true);
+    const ObjectPlace& witch = kObjectPlaces[kWitch];
+    if (!StandsNextTo(after, witch.map, witch.x, witch.y)) return false;
+    for (int i = 0; i < kLinkRuleCount; ++i) {
+        const LinkRule& r = kLinkRules[i];
+        if (r.kind == LinkKind::kEnding && after.stood.count({r.map, r.x, r.y})) return true;
+    }
+    return false;
 }
 
 std::string Join(const std::vector<std::string>& v) {
@@ -529,3 +559,21 @@ TEST(MapCheckerWorld, TheWorldMapPlacesAreWhereTheStoryNeedsThem) {
 }
 
 }  // namespace
+
+// ---- Key items the ending needs ---------------------------------------------------------
+
+TEST(MapCheckerKeys, TheEndingIsReachableWithEveryItemKept) { EXPECT_TRUE(EndingReachableWithout(0)); }
+
+TEST(MapCheckerKeys, ExactlyTheKeyItemsTheEndingNeedsAreKept) {
+    // A key item is kept (never thrown away or sold) when no shop sells it
+    // and, lost from the start, it leaves the ending out of reach. Items of
+    // price 0 are kept anyway; the coin stays tradeable.
+    for (int id = 35; id <= 40; ++id) {
+        const bool priceless = CatalogueItem(id).price == 0;
+        const bool needed = !AnyShopSells(id) && !EndingReachableWithout(id);
+        EXPECT_EQ(IsKeptItem(id), priceless || needed)
+            << ItemName(id) << " (" << id << "): sold " << AnyShopSells(id) << ", ending reachable without it "
+            << EndingReachableWithout(id);
+    }
+    EXPECT_FALSE(IsKeptItem(40)) << "the coin is sold and collected: it stays tradeable";
+}

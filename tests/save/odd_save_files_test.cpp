@@ -1,0 +1,48 @@
+// The real process meets save paths that are not regular files: a FIFO, a
+// symlink to one, a folder. The title's X must refuse them as a rejected
+// load at once, never hang.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "support/run_command.h"
+
+namespace {
+
+bool Has(const std::string& s, const std::string& part) { return s.find(part) != std::string::npos; }
+
+}  // namespace
+
+TEST(OddSaveFiles, AreRefusedAsARejectedLoadWithoutHanging) {
+    struct Case {
+        const char* what;
+        void (*make)(const std::string& saves);
+    } cases[] = {
+        {"FIFO", [](const std::string& s) { mkfifo((s + "/55.poru").c_str(), 0644); }},
+        {"symlink to a FIFO",
+         [](const std::string& s) {
+             mkfifo((s + "/pipe").c_str(), 0644);
+             symlink((s + "/pipe").c_str(), (s + "/55.poru").c_str());
+         }},
+        {"folder", [](const std::string& s) { mkdir((s + "/55.poru").c_str(), 0755); }},
+    };
+    for (const Case& c : cases) {
+        char tmpl[] = "/tmp/porpor-test-odd-XXXXXX";
+        ASSERT_NE(mkdtemp(tmpl), nullptr);
+        const std::string saves = tmpl;
+        c.make(saves);
+        // X on the title, then the window's close (Esc) must still be heard.
+        CommandResult r = RunCommand("printf 'keys X 3\\nstate -\\nkeys ESC 1\\n' | timeout 20 " +
+                                     std::string(PORPOR_TOOL) + " replay - --dir " + PORPOR_DATA_DIR + " --saves " +
+                                     saves + " 2>&1");
+        EXPECT_EQ(r.exitCode, 0) << c.what << " (124: the load hung)\n" << r.out;
+        EXPECT_TRUE(Has(r.out, "\"sceneCode\":\"0\"")) << c.what << ": still on the title\n" << r.out;
+        EXPECT_TRUE(Has(r.out, "\"loadFailed\":1")) << c.what << ": refused as a rejected load\n" << r.out;
+        EXPECT_TRUE(Has(r.out, "ended at frame")) << c.what << ": Esc ends the game\n" << r.out;
+        std::system(("rm -rf '" + saves + "'").c_str());
+    }
+}
