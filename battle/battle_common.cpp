@@ -2,6 +2,7 @@
 // current clock, ending and jumping) and the small record operations both
 // sides use.
 #include "battle/battle_internal.h"
+#include "battle/spells.h"
 #include "media/media.h"
 
 int MessageSpeedFrames() { return g.messageSpeed; }
@@ -19,6 +20,8 @@ void EndAction() { g.battleClock = static_cast<i16>(999 - MessageSpeedFrames());
 void JumpToStep(int k) { g.battleClock = static_cast<i16>((k - 1) * MessageSpeedFrames() + 1); }
 
 const char* HeroineName() { return g.heroineInBattle.name; }
+
+void SayCast(const char* caster, const Spell& spell) { SetLineFormat(0, "%sは%sの魔法を唱えた", caster, spell.name); }
 const char* MonsterName() { return g.monster.name; }
 
 void HurtHeroine(int d) {

@@ -1,13 +1,13 @@
 // The battle flow: setting a battle up, the battle frame, the phases of a
 // cycle (heroine, monster, end of cycle, battle over) with their clock
 // pacing, and leaving the battle (music, story outcomes, bonuses, grace).
-#include "core/pad_cursor.h"
 #include <cstring>
 
 #include "battle/battle.h"
 #include "battle/battle_internal.h"
 #include "core/heroine.h"
 #include "core/message_lines.h"
+#include "core/pad_cursor.h"
 #include "core/random.h"
 #include "events/outcomes.h"
 #include "items/items.h"
@@ -32,11 +32,10 @@ bool IsRunningStep() {
 // Adds (sign +1) or takes off (sign -1) the equipment bonuses on a record,
 // judged by its own equip flags and the current inventory.
 void ApplyEquipmentBonuses(Combatant& c, int sign) {
-    if (c.tail[kTailWeaponEquipped]) {
-        c.attack = static_cast<u8>(c.attack + sign * g.inventory[0].attackBonus);
+    if (const int slot = EquippedWeaponSlot(c); slot >= 0) {
+        c.attack = static_cast<u8>(c.attack + sign * g.inventory[slot].attackBonus);
     }
-    if (c.tail[kTailArmourEquipped]) {
-        const int slot = g.inventory[0].id <= kLastWeapon ? 1 : 0;
+    if (const int slot = EquippedArmourSlot(c); slot >= 0) {
         c.defence = static_cast<u8>(c.defence + sign * g.inventory[slot].defenceBonus);
     }
     if (HasItem(kGadoraBracelet)) {

@@ -2,9 +2,11 @@
 // chosen action starts the heroine's turn; the attack key also decides here
 // whether an equipped weapon's special comes instead of the plain attack.
 #include "battle/battle.h"
-#include "core/pad_cursor.h"
 #include "battle/battle_internal.h"
+#include "battle/spells.h"
+#include "core/list_keys.h"
 #include "core/message_lines.h"
+#include "core/pad_cursor.h"
 #include "core/random.h"
 #include "core/status_window.h"
 #include "items/items.h"
@@ -13,22 +15,6 @@
 namespace {
 
 constexpr int kHandledKeyDelay = 14;
-
-// The list keys, positions 0..11.
-constexpr int kListKeys[kInventorySize] = {
-    kKeyZ, kKeyX, kKeyC, kKeyV, kKeyB, kKeyA, kKeyS, kKeyD, kKeyF, kKeyG, kKeyQ, kKeyW,
-};
-
-// Spell list: key, action code, level needed.
-struct SpellKey {
-    int key;
-    int code;
-    int level;
-};
-constexpr SpellKey kSpellKeys[] = {
-    {kKeyZ, 11, 1},  {kKeyX, 12, 2},  {kKeyC, 13, 4},  {kKeyV, 14, 5},  {kKeyB, 15, 6},
-    {kKeyA, 16, 8},  {kKeyS, 17, 9},  {kKeyD, 18, 10}, {kKeyF, 19, 11}, {kKeyG, 20, 16},
-};
 
 bool Held(int key) { return g.keySnapshot[key] != 0; }
 
@@ -68,9 +54,9 @@ void CommandKeys() {
 }
 
 void SpellKeys() {
-    for (const SpellKey& spell : kSpellKeys) {
-        if (Held(spell.key) && g.heroineInBattle.level >= spell.level) {
-            StartAction(spell.code);
+    for (int k = 0; const Spell* spell = BattleSpellAt(k); ++k) {
+        if (Held(ListKeyAt(k)) && g.heroineInBattle.level >= spell->level) {
+            StartAction(spell->battleCode);
             return;
         }
     }
@@ -79,7 +65,7 @@ void SpellKeys() {
 
 void ItemKeys() {
     for (int slot = 0; slot < kInventorySize; ++slot) {
-        if (Held(kListKeys[slot]) && g.inventory[slot].id > 0) {
+        if (Held(ListKeyAt(slot)) && g.inventory[slot].id > 0) {
             g.selectedSlot = static_cast<i8>(slot);
             StartAction(kItemUseBase + g.inventory[slot].id);
             return;
@@ -115,17 +101,13 @@ void BattlePadWindow(PadWindow* w) {
             for (int k = 0; k < 5; ++k) AddPadChoice(w, kCommandKeys[k], k);
             break;
         }
-        case kModeBattleSpells: {
-            int row = 0;
-            for (const SpellKey& spell : kSpellKeys) {
-                if (g.heroineInBattle.level >= spell.level) AddPadChoice(w, spell.key, row);
-                ++row;
-            }
+        case kModeBattleSpells:
+            for (int k = 0; const Spell* spell = BattleSpellAt(k); ++k)
+                if (g.heroineInBattle.level >= spell->level) AddPadChoice(w, ListKeyAt(k), k);
             break;
-        }
         case kModeBattleItems:
             for (int slot = 0; slot < kInventorySize && g.inventory[slot].id > 0; ++slot)
-                AddPadChoice(w, kListKeys[slot], slot);
+                AddPadChoice(w, ListKeyAt(slot), slot);
             break;
         default: break;
     }

@@ -7,6 +7,8 @@
 #include "core/message_lines.h"
 #include "core/state.h"
 
+struct Spell;
+
 // Battle codes with names, compared in more than one place.
 constexpr int kHeroineAttack = 0;
 constexpr int kHeroineGuard = 1;
@@ -82,8 +84,11 @@ void LandMonsterHit(int d, int line);
 // RollDamage(monster, heroine), then LandMonsterHit. damage may be null
 // (d = r). True when it hit.
 bool MonsterPhysicalHit(int line, int (*damage)(int r));
-// Step 1 of the monster spell code 11..20 (check and effect on line 1).
-void MonsterSpellEffect(int spellCode);
+// Step 1 of a monster's cast of one of the heroine's spells (check and
+// effect on line 1).
+void MonsterSpellEffect(const Spell& spell);
+// Line 0 of a cast: "<caster>は<spell>の魔法を唱えた".
+void SayCast(const char* caster, const Spell& spell);
 
 // ---- Heroine side ----------------------------------------------------------
 

@@ -3,6 +3,8 @@
 // blink, and the scouter's monster window.
 #include "battle/battle.h"
 #include "battle/battle_internal.h"
+#include "battle/spells.h"
+#include "core/list_keys.h"
 #include "core/message_lines.h"
 #include "core/status_window.h"
 #include "items/items.h"
@@ -37,24 +39,6 @@ constexpr EffectRow kEffectRows[] = {
     {kEffSleep, 450, "眠り", kMagenta},
 };
 
-// Spell list, UiMode 'M': a spell shows once her level reaches it.
-struct SpellRow {
-    int y;
-    const char* text;
-    int level;
-};
-constexpr SpellRow kSpellRows[] = {
-    {170, "Z:ホミー", 1},     {190, "X:ギーラ", 2},       {210, "C:マスーサ", 4},
-    {230, "V:ルカナー", 5},   {250, "B:マホトニン", 6},   {270, "A:スクルタ", 8},
-    {290, "S:ラリホレ", 9},   {310, "D:バイキューン", 10}, {330, "F:ベホミーン", 11},
-    {350, "G:ベギラガン", 16},
-};
-
-constexpr const char* kSlotFormats[kInventorySize] = {
-    "Z:%s", "X:%s", "C:%s", "V:%s", "B:%s", "A:%s",
-    "S:%s", "D:%s", "F:%s", "G:%s", "Q:%s", "W:%s",
-};
-
 void DrawCommandMenu() {
     for (const TextRow& row : kCommandRows) DrawText(490, row.y, row.text, kWhite, 0);
     for (const EffectRow& row : kEffectRows) {
@@ -64,8 +48,10 @@ void DrawCommandMenu() {
 
 void DrawSpellList() {
     DrawText(490, 150, "＜魔法＞", kWhite, 0);
-    for (const SpellRow& row : kSpellRows) {
-        if (g.heroineInBattle.level >= row.level) DrawText(490, row.y, row.text, kWhite, 0);
+    // A spell shows once her level reaches it.
+    for (int k = 0; const Spell* spell = BattleSpellAt(k); ++k) {
+        if (g.heroineInBattle.level >= spell->level)
+            DrawTextFormat(490, 170 + 20 * k, kWhite, "%c:%s", ListLabelAt(k), spell->name);
     }
     DrawText(490, 452, "(SPACE:戻る)", kWhite, 0);
 }
@@ -77,11 +63,10 @@ void DrawItemList() {
         DrawText(490, 170, "何も持っていない", kWhite, 0);
         return;
     }
-    const int equipped =
-        (g.heroine.tail[kTailWeaponEquipped] ? 1 : 0) + (g.heroine.tail[kTailArmourEquipped] ? 1 : 0);
+    const int equipped = EquippedCount();
     for (int k = 0; k < kInventorySize && g.inventory[k].id != 0; ++k) {
         const uint32_t colour = k < equipped ? kYellow : kWhite;
-        DrawTextFormat(490, 170 + 20 * k, colour, kSlotFormats[k], g.inventory[k].name);
+        DrawTextFormat(490, 170 + 20 * k, colour, "%c:%s", ListLabelAt(k), g.inventory[k].name);
     }
 }
 

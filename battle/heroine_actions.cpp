@@ -3,31 +3,12 @@
 // sleep, the ten spells, items and the weapon specials 101..106).
 #include "battle/battle.h"
 #include "battle/battle_internal.h"
+#include "battle/spells.h"
 #include "core/random.h"
 #include "items/items.h"
 #include "media/media.h"
 
 namespace {
-
-// The heroine's battle spells, by action code 11..20.
-struct SpellRow {
-    int code;
-    const char* castLine;  // line 0, with her name
-    int mp;
-    int family;            // resist index the monster is tested on; -1 none
-};
-constexpr SpellRow kSpells[] = {
-    {11, "%sはホミーの魔法を唱えた", 4, -1},
-    {12, "%sはギーラの魔法を唱えた", 2, 0},
-    {13, "%sはマスーサの魔法を唱えた", 2, 1},
-    {14, "%sはルカナーの魔法を唱えた", 3, 4},
-    {15, "%sはマホトニンの魔法を唱えた", 2, 2},
-    {16, "%sはスクルタの魔法を唱えた", 3, -1},
-    {17, "%sはラリホレの魔法を唱えた", 2, 3},
-    {18, "%sはバイキューンの魔法を唱えた", 4, -1},
-    {19, "%sはベホミーンの魔法を唱えた", 7, -1},
-    {20, "%sはベギラガンの魔法を唱えた", 8, 0},
-};
 
 // Items that work in battle.
 constexpr int kPrayerBeads = 34;
@@ -54,7 +35,7 @@ void ShortenMonsterSleep() {
     if (M().effects[kEffSleep] >= 2) --M().effects[kEffSleep];
 }
 
-void CastSpell(const SpellRow& spell) {
+void CastSpell(const Spell& spell) {
     if (EffectOn(H(), kEffMagicSealed)) {
         SetLineFormat(1, "しかし、%sの魔法は封じられている", HeroineName());
         return;
@@ -75,60 +56,27 @@ void CastSpell(const SpellRow& spell) {
             return;
         }
     }
-    switch (spell.code) {
-        case 11: {
-            const int amount = Rand() % 5 + 35;
+    const int amount = SpellAmount(spell);
+    switch (spell.effect) {
+        case SpellEffect::kHealCaster:
             HealHeroine(amount);
-            SetLineFormat(1, "%sのＨＰが%d 回復した", HeroineName(), amount);
+            SetLineFormat(1, spell.battleLine, HeroineName(), amount);
             break;
-        }
-        case 12: {
-            const int n = Rand() % 5 + 20;
-            HurtMonster(n);
+        case SpellEffect::kHurtTarget:
+            HurtMonster(amount);
             PlayHeroineHitSound();
-            g.monsterBlink = 20;
-            SetLineFormat(1, "%sに%dポイントのダメージを与えた", MonsterName(), n);
+            g.monsterBlink = static_cast<i8>(spell.blink);
+            SetLineFormat(1, spell.battleLine, MonsterName(), amount);
             break;
-        }
-        case 13:
-            M().effects[kEffIllusion] = static_cast<i8>(Rand() % 3 + 6);
-            SetLineFormat(1, "%sは幻に包まれた", MonsterName());
+        case SpellEffect::kTargetCounter:
+            M().effects[spell.counter] = static_cast<i8>(amount);
+            SetLineFormat(1, spell.battleLine, MonsterName());
             break;
-        case 14:
-            M().effects[kEffDefenceDown] = static_cast<i8>(Rand() % 3 + 8);
-            SetLineFormat(1, "%sは防御力が下がった", MonsterName());
+        case SpellEffect::kCasterCounter:
+            H().effects[spell.counter] = static_cast<i8>(amount);
+            SetLineFormat(1, spell.battleLine, HeroineName());
             break;
-        case 15:
-            M().effects[kEffMagicSealed] = static_cast<i8>(Rand() % 3 + 6);
-            SetLineFormat(1, "%sは魔法が使えなくなった", MonsterName());
-            break;
-        case 16:
-            H().effects[kEffDefenceUp] = static_cast<i8>(Rand() % 3 + 8);
-            SetLineFormat(1, "%sの防御力が上がった", HeroineName());
-            break;
-        case 17:
-            M().effects[kEffSleep] = static_cast<i8>(Rand() % 4 + 3);
-            SetLineFormat(1, "%sは深い眠りに落ちた", MonsterName());
-            break;
-        case 18:
-            H().effects[kEffAttackUp] = static_cast<i8>(Rand() % 3 + 6);
-            SetLineFormat(1, "%sの攻撃力が倍になった", HeroineName());
-            break;
-        case 19: {
-            const int amount = Rand() % 10 + 85;
-            HealHeroine(amount);
-            SetLineFormat(1, "%sのＨＰが%d 回復した", HeroineName(), amount);
-            break;
-        }
-        case 20: {
-            const int n = Rand() % 20 + 90;
-            HurtMonster(n);
-            PlayHeroineHitSound();
-            g.monsterBlink = 60;
-            SetLineFormat(1, "%sに%dのダメージを与えた", MonsterName(), n);
-            break;
-        }
-        default: break;
+        case SpellEffect::kNone: break;
     }
 }
 
@@ -283,10 +231,9 @@ void DoHeroineAction(int code) {
         UseItemStep(code - kItemUseBase, step);
         return;
     }
-    if (code >= 11 && code <= 20) {
-        const SpellRow& spell = kSpells[code - 11];
-        if (step == 0) SetLineFormat(0, spell.castLine, HeroineName());
-        if (step == 1) CastSpell(spell);
+    if (const Spell* spell = BattleSpell(code)) {
+        if (step == 0) SayCast(HeroineName(), *spell);
+        if (step == 1) CastSpell(*spell);
         if (step == 2) EndAction();
         return;
     }

@@ -5,58 +5,33 @@
 #include "battle/battle.h"
 #include "battle/battle_internal.h"
 #include "battle/monster_scripts.h"
+#include "battle/spells.h"
 #include "core/random.h"
 #include "items/items.h"
 
 namespace {
-
-// The spells a monster casts, by code 11..20.
-struct MonsterSpellRow {
-    int code;
-    const char* castLine;  // line 0, with the monster's name
-    int mp;
-};
-constexpr MonsterSpellRow kMonsterSpells[] = {
-    {11, "%sはホミーの魔法を唱えた", 4},
-    {12, "%sはギーラの魔法を唱えた", 2},
-    {13, "%sはマスーサの魔法を唱えた", 2},
-    {14, "%sはルカナーの魔法を唱えた", 3},
-    {15, "%sはマホトニンの魔法を唱えた", 2},
-    {16, "%sはスクルタの魔法を唱えた", 3},
-    {17, "%sはラリホレの魔法を唱えた", 2},
-    {18, "%sはバイキューンの魔法を唱えた", 4},
-    {19, "%sはベホミーンの魔法を唱えた", 7},
-    {20, "%sはベギラガンの魔法を唱えた", 8},
-};
 
 constexpr int kMissMail = 16;  // armour that makes a hit miss one time in five
 
 Combatant& H() { return g.heroineInBattle; }
 Combatant& M() { return g.monster; }
 
-const MonsterSpellRow& SpellOf(int code) { return kMonsterSpells[code - 11]; }
-
 // Whether a considered spell (21..30) is cast; otherwise the monster attacks.
-bool WorthCasting(int considered) {
-    const int spell = considered - 10;
-    if (EffectOn(M(), kEffMagicSealed) || M().mp < SpellOf(spell).mp) return false;
-    switch (considered) {
-        case 21:
-        case 29: return M().hp <= M().maxHp / 2;
-        case 23: return H().effects[kEffIllusion] <= 0;
-        case 24: return H().effects[kEffDefenceDown] <= 0;
-        case 25: return H().effects[kEffMagicSealed] <= 0;
-        case 26: return M().effects[kEffDefenceUp] <= 0;
-        case 27: return H().effects[kEffSleep] <= 0;
-        case 28: return M().effects[kEffAttackUp] <= 0;
-        default: return true;  // 22, 30
+// Worth it: a heal when hurt to half, a counter that is not yet running, any
+// damage.
+bool WorthCasting(const Spell& spell) {
+    if (EffectOn(M(), kEffMagicSealed) || M().mp < spell.mp) return false;
+    switch (spell.effect) {
+        case SpellEffect::kHealCaster: return M().hp <= M().maxHp / 2;
+        case SpellEffect::kTargetCounter: return H().effects[spell.counter] <= 0;
+        case SpellEffect::kCasterCounter: return M().effects[spell.counter] <= 0;
+        default: return true;
     }
 }
 
-void HealStep(int amount) {
-    HealMonster(amount);
-    SetLineFormat(1, "%sのＨＰが%d 回復した", MonsterName(), amount);
-}
+// The heroine throws back the status spells of these families when her
+// resistance to them is 0.
+bool ThrowsBack(int family) { return family >= 1 && family <= 3; }
 
 }  // namespace
 
@@ -117,67 +92,42 @@ bool MonsterPhysicalHit(int line, int (*damage)(int r)) {
     return true;
 }
 
-void MonsterSpellEffect(int spellCode) {
-    if (!MonsterSpellCheck(SpellOf(spellCode).mp)) return;
-    switch (spellCode) {
-        case 11: HealStep(Rand() % 5 + 35); break;
-        case 12:
-            if (HeroineResists(0, 1, false)) DirectDamage(Rand() % 5 + 20, 1);
+void MonsterSpellEffect(const Spell& spell) {
+    if (!MonsterSpellCheck(spell.mp)) return;
+    if (spell.family >= 0 && !HeroineResists(spell.family, 1, ThrowsBack(spell.family))) return;
+    const int amount = SpellAmount(spell);
+    switch (spell.effect) {
+        case SpellEffect::kHealCaster:
+            HealMonster(amount);
+            SetLineFormat(1, spell.battleLine, MonsterName(), amount);
             break;
-        case 13:
-            if (HeroineResists(1, 1, true)) {
-                H().effects[kEffIllusion] = static_cast<i8>(Rand() % 3 + 6);
-                SetLineFormat(1, "%sは幻に包まれた", HeroineName());
-            }
+        case SpellEffect::kHurtTarget: DirectDamage(amount, 1); break;
+        case SpellEffect::kTargetCounter:
+            H().effects[spell.counter] = static_cast<i8>(amount);
+            SetLineFormat(1, spell.battleLine, HeroineName());
             break;
-        case 14:
-            if (HeroineResists(4, 1, false)) {
-                H().effects[kEffDefenceDown] = static_cast<i8>(Rand() % 3 + 8);
-                SetLineFormat(1, "%sの防御力が下がった", HeroineName());
-            }
+        case SpellEffect::kCasterCounter:
+            M().effects[spell.counter] = static_cast<i8>(amount);
+            SetLineFormat(1, spell.battleLine, MonsterName());
             break;
-        case 15:
-            if (HeroineResists(2, 1, true)) {
-                H().effects[kEffMagicSealed] = static_cast<i8>(Rand() % 3 + 6);
-                SetLineFormat(1, "%sは魔法が使えなくなった", HeroineName());
-            }
-            break;
-        case 16:
-            M().effects[kEffDefenceUp] = static_cast<i8>(Rand() % 3 + 8);
-            SetLineFormat(1, "%sの防御力が上がった", MonsterName());
-            break;
-        case 17:
-            if (HeroineResists(3, 1, true)) {
-                H().effects[kEffSleep] = static_cast<i8>(Rand() % 4 + 3);
-                SetLineFormat(1, "%sは深い眠りに落ちた", HeroineName());
-            }
-            break;
-        case 18:
-            M().effects[kEffAttackUp] = static_cast<i8>(Rand() % 3 + 6);
-            SetLineFormat(1, "%sの攻撃力が倍になった", MonsterName());
-            break;
-        case 19: HealStep(Rand() % 10 + 85); break;
-        case 20:
-            if (HeroineResists(0, 1, false)) DirectDamage(Rand() % 20 + 90, 1);
-            break;
-        default: break;
+        case SpellEffect::kNone: break;
     }
 }
 
 void DoMonsterAction(int code) {
     const int step = ActionStep();
     if (step < 0) return;
-    if (code >= 21 && code <= 30) {
+    if (const Spell* considered = BattleSpell(code - kConsideredSpellOffset)) {
         // Decided when the turn starts; the later steps run the decision.
         if (step != 0) return;
-        const int chosen = WorthCasting(code) ? code - 10 : kMonsterAttack;
+        const int chosen = WorthCasting(*considered) ? considered->battleCode : kMonsterAttack;
         g.monsterActionCode = static_cast<u8>(chosen);
         DoMonsterAction(chosen);
         return;
     }
-    if (code >= 11 && code <= 20) {
-        if (step == 0) SetLineFormat(0, SpellOf(code).castLine, MonsterName());
-        if (step == 1) MonsterSpellEffect(code);
+    if (const Spell* spell = BattleSpell(code)) {
+        if (step == 0) SayCast(MonsterName(), *spell);
+        if (step == 1) MonsterSpellEffect(*spell);
         if (step == 2) EndAction();
         return;
     }

@@ -7,6 +7,7 @@
 
 #include "battle/battle.h"
 #include "battle/battle_internal.h"
+#include "battle/spells.h"
 #include "core/random.h"
 #include "items/items.h"
 #include "media/media.h"
@@ -14,9 +15,6 @@
 namespace {
 
 
-constexpr int kSpellGiira = 12;
-constexpr int kSpellMasusa = 13;
-constexpr int kSpellMahotonin = 15;
 
 Combatant& H() { return g.heroineInBattle; }
 Combatant& M() { return g.monster; }
@@ -107,23 +105,23 @@ void MahoTooru(int step) {
 
 // ---- The heroine's double -------------------------------------------------
 
-// The considered spells the double takes up, by the heroine's level; each
-// row overwrites one action entry. Columns: minimum level, entry, code.
+// The spells the double takes up, by the heroine's level: each row puts the
+// spell, as a considered spell, into one action entry (later rows overwrite).
 struct DoubleSpell {
     int minLevel;
     int entry;
-    u8 code;
+    SpellId spell;
 };
 constexpr DoubleSpell kDoubleSpells[] = {
-    {1, 0, 21},   // ホミー when hurt
-    {2, 1, 22},   // ギーラ
-    {2, 2, 22},
-    {4, 3, 23},   // マスーサ
-    {6, 2, 24},   // ルカナー
-    {8, 3, 25},   // マホトニン
-    {10, 2, 28},  // バイキューン
-    {11, 0, 29},  // ベホミーン
-    {16, 1, 30},  // ベギラガン
+    {1, 0, kSpellHomii},  // when hurt
+    {2, 1, kSpellGiira},
+    {2, 2, kSpellGiira},
+    {4, 3, kSpellMasusa},
+    {6, 2, kSpellRukanaa},
+    {8, 3, kSpellMahotonin},
+    {10, 2, kSpellBaikyuun},
+    {11, 0, kSpellBehomiin},
+    {16, 1, kSpellBegiragan},
 };
 
 // The monster takes the heroine's looks, strength and susceptibilities. Her
@@ -139,7 +137,8 @@ void BecomeDouble() {
     SetName(M(), "ころみんモドキ");
     for (int k = 0; k < 6; ++k) MonsterAction(k) = kMonsterAttack;
     for (const DoubleSpell& row : kDoubleSpells) {
-        if (H().level >= row.minLevel) MonsterAction(row.entry) = row.code;
+        if (H().level >= row.minLevel)
+            MonsterAction(row.entry) = static_cast<u8>(SpellOf(row.spell).battleCode + kConsideredSpellOffset);
     }
 }
 
@@ -573,10 +572,11 @@ void PorporDakko(int step) {
 // ---- A spell and a hit ------------------------------------------------------
 
 // 54, 55, 57: the spell, then a hit even when the spell failed.
-void SpellAndStrike(int step, int spellCode, const char* castText) {
+void SpellAndStrike(int step, SpellId id) {
+    const Spell& spell = SpellOf(id);
     switch (step) {
-    case 0: SetLineFormat(0, castText, MonsterName()); break;
-    case 1: MonsterSpellEffect(spellCode); break;
+    case 0: SayCast(MonsterName(), spell); break;
+    case 1: MonsterSpellEffect(spell); break;
     case 2: SetLineFormat(2, "%sはさらに攻撃してきた", MonsterName()); break;
     case 3: MonsterPhysicalHit(3, SpellAndHit); break;
     case 4: EndAction(); break;
@@ -613,9 +613,9 @@ void DoScriptedMonsterAction(int code) {
     case 46: Surround(step); break;
     case 51: PorporDakko(step); break;
     case 52: DarkInk(step); break;
-    case 54: SpellAndStrike(step, kSpellMahotonin, "%sはマホトニンの魔法を唱えた"); break;
-    case 55: SpellAndStrike(step, kSpellMasusa, "%sはマスーサの魔法を唱えた"); break;
-    case 57: SpellAndStrike(step, kSpellGiira, "%sはギーラの魔法を唱えた"); break;
+    case 54: SpellAndStrike(step, kSpellMahotonin); break;
+    case 55: SpellAndStrike(step, kSpellMasusa); break;
+    case 57: SpellAndStrike(step, kSpellGiira); break;
     default: break;  // unused codes: no monster has them
     }
 }

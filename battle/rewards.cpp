@@ -2,19 +2,11 @@
 // test (one level per victory at most) and the growth messages of phase 'L'.
 #include "battle/battle.h"
 #include "battle/battle_internal.h"
+#include "battle/spells.h"
+#include "core/heroine.h"
 #include "core/random.h"
 
 namespace {
-
-constexpr i32 kRewardCap = 60000;
-constexpr int kMaxLevel = 30;
-
-// Total experience needed for each level (index = level; 0 and 1 unused).
-constexpr i32 kLevelExp[kMaxLevel + 1] = {
-    0,     0,     10,    40,    100,   200,   330,   550,   900,   1400,  2000,
-    3200,  4600,  6200,  8000,  10000, 12000, 14000, 16000, 18000, 20000,
-    23000, 26500, 29500, 33000, 36500, 40000, 44000, 48000, 52000, 60000,
-};
 
 // The level-up line, one format per level, in full-width digits.
 constexpr const char* kLevelUpLines[kMaxLevel + 1] = {
@@ -31,33 +23,12 @@ constexpr const char* kLevelUpLines[kMaxLevel + 1] = {
     "%sのレベルが２９に上がった", "%sのレベルが３０に上がった",
 };
 
-// The spell a new level brings (nullptr: none).
-const char* SpellLearnt(int level) {
-    switch (level) {
-        case 2: return "ギーラの呪文を覚えた";
-        case 3: return "ノレーラの呪文を覚えた";
-        case 4: return "マスーサの呪文を覚えた";
-        case 5: return "ルカナーの呪文を覚えた";
-        case 6: return "マホトニンの呪文を覚えた";
-        case 7: return "リレニートの呪文を覚えた";
-        case 8: return "スクルタの呪文を覚えた";
-        case 9: return "ラリホレの呪文を覚えた";
-        case 10: return "バイキューンの呪文を覚えた";
-        case 11: return "ベホミーンの呪文を覚えた";
-        case 13: return "トロペスの呪文を覚えた";
-        case 16: return "ベギラガンの呪文を覚えた";
-        default: return nullptr;
-    }
-}
-
-i32 Capped(i32 value) { return value > kRewardCap ? kRewardCap : value; }
-
 }  // namespace
 
 void GiveRewards() {
     Combatant& h = g.heroineInBattle;
-    h.exp = Capped(h.exp + g.monster.exp);
-    h.gold = Capped(h.gold + g.monster.gold);
+    h.exp = CapGoldExp(h.exp + g.monster.exp);
+    h.gold = CapGoldExp(h.gold + g.monster.gold);
     SetLineFormat(1, "%dの経験値を獲得", g.monster.exp);
     SetLineFormat(2, "%dゴールドを手に入れた", g.monster.gold);
 }
@@ -96,7 +67,7 @@ void GrowthMessages() {
         SetLineFormat(3, "まもりが%d上がった", n);
     }
     if (clock == 4 * s) {
-        if (const char* spell = SpellLearnt(h.level)) SetLineFormat(4, "%s", spell);
+        if (const Spell* spell = SpellLearntAt(h.level)) SetLineFormat(4, "%sの呪文を覚えた", spell->name);
     }
     if (clock == 7 * s) {
         LeaveBattle();

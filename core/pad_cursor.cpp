@@ -20,14 +20,6 @@ PadWindow offered;  // the choices of the event question on screen
 
 }  // namespace
 
-int KeyOfLetter(char letter) {
-    static constexpr char kLetters[] = "zxcvbasdfgqw";
-    static constexpr int kKeys[] = {kKeyZ, kKeyX, kKeyC, kKeyV, kKeyB, kKeyA, kKeyS, kKeyD, kKeyF, kKeyG, kKeyQ, kKeyW};
-    for (int i = 0; kLetters[i]; ++i)
-        if (kLetters[i] == letter) return kKeys[i];
-    return 0;
-}
-
 void ResetPadCursor() {
     std::memset(&gPad, 0, sizeof gPad);
     std::memset(&offered, 0, sizeof offered);

@@ -59,9 +59,6 @@ void ResetPadCursor();
 void BeginPadWindow(PadWindow* w, i32 id, const PadWindowShape& shape, int backKey);
 void AddPadChoice(PadWindow* w, int key, int row);
 
-// The list key of a choice letter ('z' -> Z, 'x' -> X ... 'w' -> W); 0 if none.
-int KeyOfLetter(char letter);
-
 // The options an event question offers, written by the event that asks it
 // (its page text is the event's); cleared whenever an event runs.
 void OfferChoices(std::initializer_list<PadChoice> choices, int backKey);

@@ -1,11 +1,12 @@
 // RunEvent: which handler runs which map object's event, and the page
 // protocol every handler shares (clear the lines, default to a last page,
 // shared handlers keeping their state in the first object of their group).
-#include "core/pad_cursor.h"
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
 
+#include "core/heroine.h"
+#include "core/pad_cursor.h"
 #include "events/event_pages.h"
 #include "events/events.h"
 
@@ -76,21 +77,8 @@ void RunEvent(int n) {
     }
 }
 
-void AddGold(int amount) {
-    g.heroine.gold += amount;
-    if (g.heroine.gold > kGoldCap) g.heroine.gold = kGoldCap;
-}
+void AddGold(int amount) { g.heroine.gold = CapGoldExp(g.heroine.gold + amount); }
 
 bool InventoryFull() { return g.inventory[kInventorySize - 1].id != 0; }
 bool InventoryEmpty() { return g.inventory[0].id == 0; }
 
-int RowOfChoice(char key) {
-    for (int row = 0; row < kInventorySize; ++row)
-        if (key == kListLetters[row] - 'A' + 'a') return row;
-    return -1;
-}
-
-bool RowIsEquipped(int row) {
-    int equipped = HeroineTailByte(kTailWeaponEquipped) + HeroineTailByte(kTailArmourEquipped);
-    return row < equipped;
-}

@@ -1,25 +1,16 @@
-// What the event handlers share: the two inventory tests, capped gold, the
-// list letters, and the handlers the dispatch table points at.
+// What the event handlers share: the two inventory tests, capped gold, and
+// the handlers the dispatch table points at.
 #pragma once
 
 #include "core/message_lines.h"
 #include "core/state.h"
 
-constexpr int kGoldCap = 60000;
 
-// Letters of list rows 0..11, upper case as drawn.
-constexpr char kListLetters[] = "ZXCVBASDFGQW";
-
-// Adds gold to the heroine, capped at 60000.
+// Adds gold to the heroine, capped at kGoldExpCap.
 void AddGold(int amount);
 // Full: slot 11 holds an item. Empty: slot 0 holds none.
 bool InventoryFull();
 bool InventoryEmpty();
-// Row 0..11 of a list letter in choiceKey ('z'..'w'); -1 for anything else.
-int RowOfChoice(char key);
-// Equipped items stand at the front of the inventory (the weapon in slot 0,
-// the armour in slot 0 alone or slot 1 after a weapon): is this row one?
-bool RowIsEquipped(int row);
 // The state byte of an object.
 inline i8& StateOf(int object) { return g.objects[object].eventState; }
 

@@ -1,10 +1,11 @@
 // The shops that sell equipment and goods, the inns at two prices, and the
 // buy-back that pays half the catalogue price, with its sell list window.
 // Stock, greetings and inn texts are tables below.
-#include "core/pad_cursor.h"
 #include <cstdio>
 
+#include "core/pad_cursor.h"
 #include "core/scene.h"
+#include "core/list_keys.h"
 #include "events/event_pages.h"
 #include "events/events.h"
 #include "items/items.h"
@@ -105,7 +106,7 @@ void Buy(const ShopItem& item) {
 
 void Sell(int row) {
     const InventorySlot& slot = g.inventory[row];
-    if (RowIsEquipped(row)) {
+    if (SlotIsEquipped(row)) {
         SetPage({"装備中のアイテムは買い取れません", "装備をはずしてから、またおいで下さい。"});
         return;
     }
@@ -144,7 +145,8 @@ void RunShop(int n) {
             SetLine(4, "　　　【(SPACE)：買わない】");
             OfferChoices({}, kKeySpace);
             for (int row = 0; row < kMaxStock; ++row)
-                if (shop->stock[row].itemId != 0) AddOfferedChoice(KeyOfLetter(shop->stock[row].key), row);
+                if (shop->stock[row].itemId != 0)
+                    AddOfferedChoice(ListKeyAt(ListPositionOfLetter(shop->stock[row].key)), row);
             AddOfferedChoice(kKeySpace, 4);
             g.uiMode = kModeEventQuestion;
             state = 2;
@@ -233,7 +235,7 @@ void RunBuyBack(int n) {
             }
             break;
         case 2: {
-            int row = RowOfChoice(g.choiceKey);
+            int row = ListPositionOfLetter(g.choiceKey);
             if (row < 0) {
                 SetPage({"おや？お止めになりますか。", "", "ありがとうございました。", "またのお越しを。"});
                 state = 0;
@@ -257,7 +259,7 @@ void DrawSellList() {
     for (int i = 0; i < kInventorySize; ++i) {
         const InventorySlot& slot = g.inventory[i];
         if (i > 0 && slot.id == 0) break;
-        std::snprintf(row, sizeof row, "%c : %s　（%5d Ｇ）", kListLetters[i], slot.name, slot.price / 2);
+        std::snprintf(row, sizeof row, "%c : %s　（%5d Ｇ）", ListLabelAt(i), slot.name, slot.price / 2);
         DrawText(50, 200 + 20 * i, row, kWhite, 0);
     }
 }

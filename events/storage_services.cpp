@@ -1,10 +1,11 @@
 // The storage that keeps up to twelve items (with its deposit and withdraw
 // list windows), the food shop whose dish sells out until a legendary item
 // is used, and the coin king who trades small coins for accessories.
-#include "core/pad_cursor.h"
 #include <cstdio>
 
+#include "core/pad_cursor.h"
 #include "core/random.h"
+#include "core/list_keys.h"
 #include "events/event_pages.h"
 #include "events/events.h"
 #include "items/items.h"
@@ -123,7 +124,7 @@ void DrawListFrame(const char* title) {
 
 void DrawListRow(int row, const char* name) {
     char text[64];
-    std::snprintf(text, sizeof text, "%c : %s", kListLetters[row], name);
+    std::snprintf(text, sizeof text, "%c : %s", ListLabelAt(row), name);
     DrawText(50, 200 + 20 * row, text, kWhite, 0);
 }
 
@@ -176,10 +177,10 @@ void RunStorage(int n) {
             }
             break;
         case 2: {
-            int row = RowOfChoice(g.choiceKey);
+            int row = ListPositionOfLetter(g.choiceKey);
             if (row < 0) {
                 SetLine(0, "おや？お止めになりますか。");
-            } else if (g.uiMode == kModeDepositList && RowIsEquipped(row)) {
+            } else if (g.uiMode == kModeDepositList && SlotIsEquipped(row)) {
                 SetPage({"装備中のアイテムを預かることはできません", "装備をはずしてから、またおいで下さい。"});
             } else if (g.uiMode == kModeDepositList) {
                 DepositItem(row);
@@ -247,7 +248,8 @@ void RunFoodShop(int n) {
                      "C : 守りのソースカツ丼　　１４０Ｇ", "V : 魔力のソースカツ丼　　１２０Ｇ",
                      "　　　　　　　【(SPACE)：食べない】"});
             OfferChoices({}, kKeySpace);
-            for (int row = 0; row < 4; ++row) AddOfferedChoice(KeyOfLetter(kDishes[row].key), row);
+            for (int row = 0; row < 4; ++row)
+                AddOfferedChoice(ListKeyAt(ListPositionOfLetter(kDishes[row].key)), row);
             AddOfferedChoice(kKeySpace, 4);
             g.uiMode = kModeEventQuestion;
             state = 2;

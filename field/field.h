@@ -27,6 +27,9 @@ void DrawMessageWindow();
 // Uses an item (21..43) from the field's item page.
 void UseItem(int id);
 
+struct Spell;
+// Casts a spell of the magic list (its field operation below).
+void CastFieldSpell(const Spell& spell);
 // Field spells (first step from the magic list; warp and escape also take a
 // second step from UiMode 'n' / 'r' with choiceKey set).
 void CastHeal();

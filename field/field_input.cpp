@@ -1,6 +1,8 @@
 // The field scene's keyboard handler: walking, the command keys and the keys
 // of every field menu, question and list. One UiMode character decides which
 // table row applies; the first key that applies is the only one handled.
+#include "battle/spells.h"
+#include "core/list_keys.h"
 #include "core/pad_cursor.h"
 #include "events/events.h"
 #include "field/field.h"
@@ -12,11 +14,6 @@ namespace {
 
 constexpr i8 kStepDelay = 12;
 constexpr i8 kKeyDelay = 14;
-
-// List positions 0..11 and the letters choiceKey receives for them.
-constexpr int kSlotKeys[kInventorySize] = {kKeyZ, kKeyX, kKeyC, kKeyV, kKeyB, kKeyA,
-                                           kKeyS, kKeyD, kKeyF, kKeyG, kKeyQ, kKeyW};
-constexpr char kSlotLetters[kInventorySize + 1] = "zxcvbasdfgqw";
 
 // Examine and talk look in this order; there is no facing direction.
 constexpr char kDirections[4] = {'u', 'd', 'l', 'r'};
@@ -30,17 +27,6 @@ void SwitchMode(UiMode mode) {
 }
 
 bool ArrowHeld() { return Held(kKeyUp) || Held(kKeyDown) || Held(kKeyLeft) || Held(kKeyRight); }
-
-// The spell keys of the magic list: key, level from which it works, spell.
-struct SpellKey {
-    int key;
-    int minLevel;
-    void (*cast)();
-};
-constexpr SpellKey kSpellKeys[] = {
-    {kKeyZ, 1, CastHeal},   {kKeyX, 3, CastWarp},    {kKeyC, 7, CastEscape},
-    {kKeyV, 11, CastBigHeal}, {kKeyB, 13, CastRepel},
-};
 
 // Tries one step with the first held arrow. False when the frame's handling
 // must end here (an object blocks, or the step changed the scene or mode).
@@ -92,10 +78,10 @@ void WalkingKeys() {
 
 void MagicListKeys() {
     ClearMessageLines();
-    for (const SpellKey& s : kSpellKeys)
-        if (Held(s.key) && g.heroine.level >= s.minLevel) {
+    for (int k = 0; const Spell* spell = FieldSpellAt(k); ++k)
+        if (Held(ListKeyAt(k)) && g.heroine.level >= spell->level) {
             g.inputDelay = kKeyDelay;
-            s.cast();
+            CastFieldSpell(*spell);
             return;
         }
     if (Held(kKeySpace) || ArrowHeld()) SwitchMode(kModeWalking);
@@ -103,7 +89,7 @@ void MagicListKeys() {
 
 void ItemListKeys() {
     for (int k = 0; k < kInventorySize; ++k)
-        if (Held(kSlotKeys[k]) && g.inventory[k].id > 0) {
+        if (Held(ListKeyAt(k)) && g.inventory[k].id > 0) {
             g.inputDelay = kKeyDelay;
             OpenItemPage(k);
             return;
@@ -120,13 +106,11 @@ void ItemListKeys() {
 void ItemPageAction() {
     const int id = g.selectedItemId;
     const int slot = g.selectedSlot;
-    const bool weapon = HeroineTailByte(kTailWeaponEquipped) != 0;
-    const bool armour = HeroineTailByte(kTailArmourEquipped) != 0;
-    if (id >= kFirstWeapon && id <= kLastWeapon) {
-        if (slot == 0 && weapon) Unequip(slot);
+    if (IsWeapon(id)) {
+        if (slot == EquippedWeaponSlot()) Unequip(slot);
         else Equip(slot);
-    } else if (id >= kFirstArmour && id <= kLastArmour) {
-        if ((slot == 0 && !weapon && armour) || (slot == 1 && weapon && armour)) Unequip(slot);
+    } else if (IsArmour(id)) {
+        if (slot == EquippedArmourSlot()) Unequip(slot);
         else Equip(slot);
     } else {
         UseItem(id);
@@ -152,10 +136,13 @@ void StatusKeys() {
     if (Held(kKeyZ) || Held(kKeySpace) || ArrowHeld()) SwitchMode(kModeWalking);
 }
 
+// The config window's speeds, by list position (Z fastest).
+constexpr i8 kSpeeds[] = {20, 35, 50, 65, 80};
+constexpr int kSpeedCount = sizeof kSpeeds / sizeof kSpeeds[0];
+
 void ConfigKeys() {
-    constexpr i8 kSpeeds[5] = {20, 35, 50, 65, 80};
-    for (int k = 0; k < 5; ++k)
-        if (Held(kSlotKeys[k])) {
+    for (int k = 0; k < kSpeedCount; ++k)
+        if (Held(ListKeyAt(k))) {
             g.inputDelay = kKeyDelay;
             g.messageSpeed = kSpeeds[k];
             g.uiMode = kModeWalking;
@@ -179,7 +166,7 @@ void WarpQuestionKeys() {
     if (Held(kKeyZ)) return Answer('z', CastWarp);
     const u8 towns = HeroineTailByte(kTailWarpTowns);
     for (int bit = 0; bit < 3; ++bit)
-        if (Held(kSlotKeys[bit + 1]) && (towns & (1 << bit))) return Answer(kSlotLetters[bit + 1], CastWarp);
+        if (Held(ListKeyAt(bit + 1)) && (towns & (1 << bit))) return Answer(ListLetterAt(bit + 1), CastWarp);
     if (Held(kKeySpace) || ArrowHeld()) Answer('0', CastWarp);
 }
 
@@ -198,7 +185,7 @@ void AnswerEvent(char letter, char mode) {
 
 void EventPageKeys() {
     for (int k = 0; k < 5; ++k)
-        if (Held(kSlotKeys[k])) return AnswerEvent(kSlotLetters[k], g.uiMode);
+        if (Held(ListKeyAt(k))) return AnswerEvent(ListLetterAt(k), g.uiMode);
     if (Held(kKeySpace)) AnswerEvent('0', g.uiMode);
 }
 
@@ -207,7 +194,7 @@ void EventPageKeys() {
 void ListKeys(UiMode stayMode, bool (*occupied)(int)) {
     if (Held(kKeyZ)) return AnswerEvent('z', stayMode);
     for (int k = 1; k < kInventorySize; ++k)
-        if (Held(kSlotKeys[k]) && occupied(k)) return AnswerEvent(kSlotLetters[k], stayMode);
+        if (Held(ListKeyAt(k)) && occupied(k)) return AnswerEvent(ListLetterAt(k), stayMode);
     if (Held(kKeySpace) || ArrowHeld()) AnswerEvent('0', kModeMessage);
 }
 
@@ -258,17 +245,17 @@ void FieldPadWindow(PadWindow* w) {
     switch (g.uiMode) {
         case kModeSpellList:
             BeginPadWindow(w, id, kSideWindowShape, kKeySpace);
-            for (int k = 0; k < 5; ++k)
-                if (g.heroine.level >= kSpellKeys[k].minLevel) AddPadChoice(w, kSpellKeys[k].key, k);
+            for (int k = 0; const Spell* spell = FieldSpellAt(k); ++k)
+                if (g.heroine.level >= spell->level) AddPadChoice(w, ListKeyAt(k), k);
             break;
         case kModeItemList:
             BeginPadWindow(w, id, kSideWindowShape, kKeySpace);
-            for (int k = 0; k < kInventorySize && g.inventory[k].id > 0; ++k) AddPadChoice(w, kSlotKeys[k], k);
+            for (int k = 0; k < kInventorySize && g.inventory[k].id > 0; ++k) AddPadChoice(w, ListKeyAt(k), k);
             break;
         case kModeConfig:
             // The five speeds stand from the third row on.
             BeginPadWindow(w, id, kSideWindowShape, kKeySpace);
-            for (int k = 0; k < 5; ++k) AddPadChoice(w, kSlotKeys[k], k + 2);
+            for (int k = 0; k < kSpeedCount; ++k) AddPadChoice(w, ListKeyAt(k), k + 2);
             break;
         case kModeItemPage:
         case kModeWarpQuestion:
@@ -280,7 +267,7 @@ void FieldPadWindow(PadWindow* w) {
             // Row 0 is always listed; the list ends at the first empty row.
             BeginPadWindow(w, id, kListWindowShape, kKeySpace);
             bool (*occupied)(int) = g.uiMode == kModeWithdrawList ? StorageHoldsItem : SlotHoldsItem;
-            for (int k = 0; k < kInventorySize && (k == 0 || occupied(k)); ++k) AddPadChoice(w, kSlotKeys[k], k);
+            for (int k = 0; k < kInventorySize && (k == 0 || occupied(k)); ++k) AddPadChoice(w, ListKeyAt(k), k);
             break;
         }
         default: BeginPadWindow(w, id, kSideWindowShape, kKeySpace); break;

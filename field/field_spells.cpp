@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "battle/spells.h"
 #include "core/pad_cursor.h"
 #include "core/random.h"
 #include "field/field.h"
@@ -42,37 +43,45 @@ constexpr EscapeExit kEscapeExits[] = {
     {1, 1, 114, 78}, {2, 2, 105, 8}, {3, 10, 11, 96}, {11, 13, 88, 104}, {14, 19, 21, 12},
 };
 
+// Line 0 of a cast on the field.
+void SayCast(const Spell& spell) {
+    SetLineFormat(0, "ころみんは%sの魔法を唱えた", spell.name);
+    if (spell.fieldLine) SetLine(2, spell.fieldLine);
+}
+
+void HealOnField(const Spell& spell) {
+    g.uiMode = kModeMessage;
+    Combatant& h = g.heroine;
+    if (h.mp < spell.mp) return SayNoMp();
+    SayCast(spell);
+    h.mp = static_cast<i16>(h.mp - spell.mp);
+    const int hp = h.hp + SpellAmount(spell);
+    h.hp = static_cast<i16>(hp > h.maxHp ? h.maxHp : hp);
+}
+
 }  // namespace
 
-void CastHeal() {
-    g.uiMode = kModeMessage;
-    Combatant& h = g.heroine;
-    if (h.mp < 4) return SayNoMp();
-    SetLine(0, "ころみんはホミーの魔法を唱えた");
-    SetLine(2, "ころみんのHPが回復した");
-    const int hp = h.hp + Rand() % 5 + 35;
-    h.hp = static_cast<i16>(hp > h.maxHp ? h.maxHp : hp);
-    h.mp -= 4;
+void CastFieldSpell(const Spell& spell) {
+    switch (spell.fieldCast) {
+        case FieldCast::kHeal: HealOnField(spell); break;
+        case FieldCast::kWarp: CastWarp(); break;
+        case FieldCast::kEscape: CastEscape(); break;
+        case FieldCast::kRepel: CastRepel(); break;
+        case FieldCast::kNone: break;
+    }
 }
 
-void CastBigHeal() {
-    g.uiMode = kModeMessage;
-    Combatant& h = g.heroine;
-    if (h.mp < 7) return SayNoMp();
-    SetLine(0, "ころみんはベホミーンの魔法を唱えた");
-    SetLine(2, "ころみんのHPが大幅に回復した");
-    h.mp -= 7;
-    const int hp = h.hp + Rand() % 10 + 85;
-    h.hp = static_cast<i16>(hp > h.maxHp ? h.maxHp : hp);
-}
+void CastHeal() { HealOnField(SpellOf(kSpellHomii)); }
+
+void CastBigHeal() { HealOnField(SpellOf(kSpellBehomiin)); }
 
 void CastRepel() {
+    const Spell& spell = SpellOf(kSpellToropesu);
     g.uiMode = kModeMessage;
     Combatant& h = g.heroine;
-    if (h.mp < 12) return SayNoMp();
-    SetLine(0, "ころみんはトロペスの魔法を唱えた");
-    SetLine(2, "しばらくの間モンスターの出現率が低くなった");
-    h.mp -= 12;
+    if (h.mp < spell.mp) return SayNoMp();
+    SayCast(spell);
+    h.mp = static_cast<i16>(h.mp - spell.mp);
     g.repelCounter = -60;
 }
 
@@ -94,10 +103,11 @@ void CastWarp() {
         g.uiMode = kModeWarpQuestion;
         return;
     }
-    if (g.heroine.mp < 5) return SayNoMp();
+    const int cost = SpellOf(kSpellNoreera).mp;
+    if (g.heroine.mp < cost) return SayNoMp();
     for (const WarpTarget& t : kWarpTargets)
         if (g.choiceKey == t.key) {
-            g.heroine.mp -= 5;
+            g.heroine.mp = static_cast<i16>(g.heroine.mp - cost);
             LoadMap(t.map, t.x, t.y);
         }
     g.uiMode = kModeWalking;
@@ -111,16 +121,17 @@ void CastEscape() {
         SetLine(1, "しかし、ポルポルな力でかき消されてしまった。");
         return;
     }
+    const int cost = SpellOf(kSpellRireniito).mp;
     if (g.uiMode == kModeEscapeQuestion) {
         if (g.choiceKey == 'z') {
-            g.heroine.mp -= 5;
+            g.heroine.mp = static_cast<i16>(g.heroine.mp - cost);
             for (const EscapeExit& e : kEscapeExits)
                 if (map >= e.firstMap && map <= e.lastMap) LoadMap(kMapWorld, e.x, e.y);
         }
         g.uiMode = kModeWalking;
         return;
     }
-    if (g.heroine.mp < 5) return SayNoMp();
+    if (g.heroine.mp < cost) return SayNoMp();
     SetLine(0, "リレニートの魔法で地上に脱出しますか？");
     SetLine(1, "　　Z : はい");
     SetLine(2, "　　X : いいえ");

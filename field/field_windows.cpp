@@ -1,9 +1,12 @@
 // The right-hand column of the field screen: the status window, always
 // shown, and below it the window of the current UiMode (command list, magic
 // list, item list, status details, config) or the message window.
+#include "battle/spells.h"
+#include "core/list_keys.h"
 #include "core/play_clock.h"
 #include "events/events.h"
 #include "field/field.h"
+#include "items/items.h"
 #include "media/media.h"
 
 namespace {
@@ -35,22 +38,15 @@ void DrawCommandWindow() {
 }
 
 void DrawMagicList() {
-    // Spell, level from which it is listed (the same as the field input's).
-    static constexpr struct {
-        const char* text;
-        int minLevel;
-    } kSpells[] = {
-        {"Z:ホミー", 1}, {"X:ノレーラ", 3}, {"C:リレニート", 7}, {"V:ベホミーン", 11}, {"B:トロペス", 13},
-    };
     DrawText(490, 150, "＜魔法＞", kWhite, 0);
-    for (int k = 0; k < 5; ++k)
-        if (g.heroine.level >= kSpells[k].minLevel) DrawText(490, 170 + 20 * k, kSpells[k].text, kWhite, 0);
+    // A spell is listed from the level at which its key works.
+    for (int k = 0; const Spell* spell = FieldSpellAt(k); ++k)
+        if (g.heroine.level >= spell->level)
+            DrawTextFormat(490, 170 + 20 * k, kWhite, "%c:%s", ListLabelAt(k), spell->name);
     DrawText(490, 452, "(SPACE:戻る)", kWhite, 0);
 }
 
 void DrawItemList() {
-    static constexpr const char* kFormats[kInventorySize] = {"Z:%s", "X:%s", "C:%s", "V:%s", "B:%s", "A:%s",
-                                                            "S:%s", "D:%s", "F:%s", "G:%s", "Q:%s", "W:%s"};
     DrawText(490, 150, "＜道具＞", kWhite, 0);
     DrawText(490, 432, "(SHIFT:並び替え)", kWhite, 0);
     DrawText(490, 452, "(SPACE:戻る)", kWhite, 0);
@@ -58,10 +54,10 @@ void DrawItemList() {
         DrawText(490, 170, "何も持っていない", kWhite, 0);
         return;
     }
-    const int equipped = HeroineTailByte(kTailWeaponEquipped) + HeroineTailByte(kTailArmourEquipped);
+    const int equipped = EquippedCount();
     for (int k = 0; k < kInventorySize && g.inventory[k].id != 0; ++k) {
         const uint32_t colour = k < equipped ? kYellow : kWhite;
-        DrawTextFormat(490, 170 + 20 * k, colour, kFormats[k], g.inventory[k].name);
+        DrawTextFormat(490, 170 + 20 * k, colour, "%c:%s", ListLabelAt(k), g.inventory[k].name);
     }
 }
 
@@ -69,19 +65,19 @@ void DrawStatusDetails() {
     static constexpr const char* kSingingTitles[5] = {"村の合唱部員", "エースシンガー", "国民的歌姫",
                                                       "世界のディーバ", "歌の女神"};
     const Combatant& h = g.heroine;
-    const bool weapon = HeroineTailByte(kTailWeaponEquipped) != 0;
-    const bool armour = HeroineTailByte(kTailArmourEquipped) != 0;
+    const int weapon = EquippedWeaponSlot();
+    const int armour = EquippedArmourSlot();
     DrawTextFormat(490, 170, kWhite, "ちから：%3d", h.attack);
     DrawTextFormat(490, 190, kWhite, "まもり：%3d", h.defence);
-    if (weapon) {
-        DrawTextFormat(490, 220, kWhite, "<武器> （＋%d）", g.inventory[0].attackBonus);
-        DrawText(490, 240, g.inventory[0].name, kWhite, 0);
+    if (weapon >= 0) {
+        DrawTextFormat(490, 220, kWhite, "<武器> （＋%d）", g.inventory[weapon].attackBonus);
+        DrawText(490, 240, g.inventory[weapon].name, kWhite, 0);
     } else {
         DrawText(490, 220, "<武器> （＋0）", kWhite, 0);
         DrawText(490, 240, "なし", kWhite, 0);
     }
-    if (armour) {
-        const InventorySlot& slot = g.inventory[weapon ? 1 : 0];
+    if (armour >= 0) {
+        const InventorySlot& slot = g.inventory[armour];
         DrawTextFormat(490, 260, kWhite, "<防具> （＋%d）", slot.defenceBonus);
         DrawText(490, 280, slot.name, kWhite, 0);
     } else {

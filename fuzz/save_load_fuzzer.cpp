@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "core/heroine.h"
 #include "core/random.h"
 #include "core/state.h"
 #include "media/media.h"
@@ -47,7 +48,7 @@ void FuzzRecordFunctions(const uint8_t* data, size_t size) {
 void CheckAccepted() {
     const Combatant& h = g.heroine;
     if (h.hp > h.maxHp || h.mp > h.maxMp) Fail("accepted hp/mp above maximum");
-    if (h.gold < 0 || h.gold > 60000 || h.exp < 0 || h.exp > 60000) Fail("accepted gold/exp out of range");
+    if (h.gold < 0 || h.gold > kGoldExpCap || h.exp < 0 || h.exp > kGoldExpCap) Fail("accepted gold/exp out of range");
     bool gap = false;
     for (const InventorySlot& s : g.inventory) {
         if (s.id < 0 || s.id > 43) Fail("accepted item id out of range");

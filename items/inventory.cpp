@@ -9,9 +9,6 @@
 
 namespace {
 
-bool IsWeapon(int id) { return id >= kFirstWeapon && id <= kLastWeapon; }
-bool IsArmour(int id) { return id >= kFirstArmour && id <= kLastArmour; }
-
 u8& WeaponFlag() { return HeroineTailByte(kTailWeaponEquipped); }
 u8& ArmourFlag() { return HeroineTailByte(kTailArmourEquipped); }
 
@@ -48,8 +45,23 @@ void RemoveSlot(int slot) {
     g.inventory[kInventorySize - 1] = CatalogueItem(0);
 }
 
+int EquippedWeaponSlot(const Combatant& who) { return who.tail[kTailWeaponEquipped] ? 0 : -1; }
+
+int EquippedArmourSlot(const Combatant& who) {
+    if (!who.tail[kTailArmourEquipped]) return -1;
+    return who.tail[kTailWeaponEquipped] ? 1 : 0;
+}
+
+int EquippedCount(const Combatant& who) {
+    return (who.tail[kTailWeaponEquipped] ? 1 : 0) + (who.tail[kTailArmourEquipped] ? 1 : 0);
+}
+
+bool SlotIsEquipped(int slot, const Combatant& who) {
+    return slot == EquippedWeaponSlot(who) || slot == EquippedArmourSlot(who);
+}
+
 void SortInventory() {
-    const int start = WeaponFlag() + ArmourFlag();
+    const int start = EquippedCount();
     for (int i = start; i < kInventorySize - 1; ++i)
         for (int j = i + 1; j < kInventorySize; ++j)
             if (g.inventory[j].id != 0 && g.inventory[i].id > g.inventory[j].id)
@@ -75,9 +87,9 @@ void Equip(int k) {
 void Unequip(int k) {
     const int id = g.inventory[k].id;
     if (IsWeapon(id)) {
-        if (k == 0 && WeaponFlag()) WeaponFlag() = 0;
+        if (k == EquippedWeaponSlot()) WeaponFlag() = 0;
     } else if (IsArmour(id)) {
-        if ((k == 0 && !WeaponFlag() && ArmourFlag()) || (k == 1 && WeaponFlag() && ArmourFlag())) ArmourFlag() = 0;
+        if (k == EquippedArmourSlot()) ArmourFlag() = 0;
     }
     g.uiMode = kModeMessage;
     SetLineFormat(0, "ころみんは%sの装備をはずした", g.inventory[k].name);
@@ -87,13 +99,11 @@ void Unequip(int k) {
 
 void DiscardItem(int k) {
     const InventorySlot& item = g.inventory[k];
-    const bool weapon = WeaponFlag() != 0;
-    const bool armour = ArmourFlag() != 0;
     if (item.price == 0 || IsKeptItem(item.id)) {
         SetLineFormat(0, "%sは捨てたくないんやよ～", item.name);
-    } else if (item.id <= kLastWeapon && k == 0 && weapon) {
+    } else if (item.id <= kLastWeapon && k == EquippedWeaponSlot()) {
         SetLineFormat(0, "%s", "装備中の武器は捨てられないやよ");
-    } else if (item.id <= kLastArmour && ((k == 0 && !weapon && armour) || (k == 1 && weapon && armour))) {
+    } else if (item.id <= kLastArmour && k == EquippedArmourSlot()) {
         SetLineFormat(0, "%s", "装備中の防具は捨てられないやよ");
     } else {
         SetLineFormat(0, "%sを捨てたやよ", item.name);
@@ -108,14 +118,8 @@ bool HasItem(int id) {
 }
 
 bool IsEquipped(int id) {
-    const bool weapon = g.heroineInBattle.tail[kTailWeaponEquipped] != 0;
-    const bool armour = g.heroineInBattle.tail[kTailArmourEquipped] != 0;
-    if (id < 1) return false;
-    if (id <= kLastWeapon) return weapon && g.inventory[0].id == id;
-    if (id <= kLastArmour) {
-        if (weapon && armour) return g.inventory[1].id == id;
-        if (armour) return g.inventory[0].id == id;
-        return false;
-    }
-    return false;
+    const int slot = IsWeapon(id)   ? EquippedWeaponSlot(g.heroineInBattle)
+                     : IsArmour(id) ? EquippedArmourSlot(g.heroineInBattle)
+                                    : -1;
+    return slot >= 0 && g.inventory[slot].id == id;
 }

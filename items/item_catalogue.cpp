@@ -95,13 +95,6 @@ const ItemCategory* CategoryOf(int id) {
     return nullptr;
 }
 
-// Whether the slot holds the equipped weapon or armour.
-bool SlotIsEquipped(int slot) {
-    const bool weapon = HeroineTailByte(kTailWeaponEquipped) != 0;
-    const bool armour = HeroineTailByte(kTailArmourEquipped) != 0;
-    return (slot == 0 && weapon) || (slot == 0 && !weapon && armour) || (slot == 1 && weapon && armour);
-}
-
 }  // namespace
 
 const ItemRecord& CatalogueItem(int id) { return Entry(id).record; }

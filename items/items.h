@@ -24,6 +24,19 @@ void Equip(int slot);
 void Unequip(int slot);
 // The discard rule of the item page for SelectedSlot.
 void DiscardItem(int slot);
+
+constexpr bool IsWeapon(int id) { return id >= kFirstWeapon && id <= kLastWeapon; }
+constexpr bool IsArmour(int id) { return id >= kFirstArmour && id <= kLastArmour; }
+// The equipped weapon stands in slot 0, the equipped armour after it (slot 1
+// after a weapon, else slot 0). Judged on the equip flags of `who`: the
+// heroine, or her battle copy in battle.
+// The slot of the equipped weapon / armour, or -1 when none is equipped.
+int EquippedWeaponSlot(const Combatant& who = g.heroine);
+int EquippedArmourSlot(const Combatant& who = g.heroine);
+// How many front slots hold equipment (0..2).
+int EquippedCount(const Combatant& who = g.heroine);
+// Whether the slot holds the equipped weapon or armour.
+bool SlotIsEquipped(int slot, const Combatant& who = g.heroine);
 bool HasItem(int id);
 // Judged on the battle copy's equipment flags and slots 0 and 1.
 bool IsEquipped(int id);

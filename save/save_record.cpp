@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "core/heroine.h"
 #include "items/items.h"
 
 namespace {
@@ -21,11 +22,6 @@ constexpr int kStartMaxHp = 45, kStartMaxMp = 12, kStartStrength = 20;
 constexpr int kLevelHp = 6, kLevelMp = 6, kLevelStrength = 4;
 constexpr int kChestHp = 18, kChestMp = 18;
 constexpr int kFoodHp = 24, kFoodMp = 24, kFoodStrength = 20;
-
-// Total experience needed for each level (index = level).
-constexpr int kLevelExp[31] = {0,     0,     10,    40,    100,   200,   330,   550,   900,   1400,  2000,
-                               3200,  4600,  6200,  8000,  10000, 12000, 14000, 16000, 18000, 20000,
-                               23000, 26500, 29500, 33000, 36500, 40000, 44000, 48000, 52000, 60000};
 
 // Parses like the runtime's text-to-integer: optional sign, digits, stops
 // at the first other character; an empty text gives 0.
@@ -174,15 +170,15 @@ bool ParsePlainRecord(const char* plain, size_t len, SaveRecord* out) {
 }
 
 bool CheckRecord(const SaveRecord& r) {
-    if (r.level < 1 || r.level > 30) return false;
+    if (r.level < 1 || r.level > kMaxLevel) return false;
     if (r.hp > r.maxHp || r.mp > r.maxMp) return false;
     // No play ends with the heroine at 0 HP outside a battle (a defeat sends
     // her home with 1), nor with negative magic points.
     if (r.hp < 1 || r.maxHp < 1 || r.mp < 0 || r.maxMp < 0) return false;
-    if (r.hp > MaxHpCeiling(30) || r.mp > MaxMpCeiling(30)) return false;
-    if (r.attack < kStartStrength || r.attack > StrengthCeiling(30)) return false;
-    if (r.defence < kStartStrength || r.defence > StrengthCeiling(30)) return false;
-    if (r.gold < 0 || r.gold > 60000 || r.exp < 0 || r.exp > 60000) return false;
+    if (r.hp > MaxHpCeiling(kMaxLevel) || r.mp > MaxMpCeiling(kMaxLevel)) return false;
+    if (r.attack < kStartStrength || r.attack > StrengthCeiling(kMaxLevel)) return false;
+    if (r.defence < kStartStrength || r.defence > StrengthCeiling(kMaxLevel)) return false;
+    if (r.gold < 0 || r.gold > kGoldExpCap || r.exp < 0 || r.exp > kGoldExpCap) return false;
     if (r.weaponEquipped > 1 || r.armourEquipped > 1) return false;
     if (r.singingRank > 4 || r.warpTowns > 7) return false;
     if (r.escapeCount > 99 || r.deathCount > 99 || r.saveCount > 99) return false;

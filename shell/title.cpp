@@ -1,8 +1,8 @@
 // The title screen: the logo, Z for the new game that start-up prepared,
 // X to load the saved game.
-#include "core/pad_cursor.h"
 #include <cstdio>
 
+#include "core/pad_cursor.h"
 #include "media/media.h"
 #include "save/save.h"
 #include "shell/shell.h"

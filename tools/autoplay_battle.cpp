@@ -4,13 +4,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/list_keys.h"
 #include "media/media.h"
 #include "tools/autoplay.h"
 
 namespace {
 
-constexpr int kSlotKeys[kInventorySize] = {kKeyZ, kKeyX, kKeyC, kKeyV, kKeyB, kKeyA,
-                                           kKeyS, kKeyD, kKeyF, kKeyG, kKeyQ, kKeyW};
 
 int SlotOf(int id) {
     for (int k = 0; k < kInventorySize; ++k)
@@ -31,7 +30,7 @@ double Blow(const Combatant& a, const Combatant& d, bool onMonster) {
 
 void UseSlot(int slot) {
     Press(kKeyC);
-    Press(kSlotKeys[slot]);
+    Press(ListKeyAt(slot));
 }
 
 void Cast(int key) {

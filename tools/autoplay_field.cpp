@@ -4,31 +4,17 @@
 #include <cstring>
 #include <initializer_list>
 
+#include "core/list_keys.h"
 #include "items/items.h"
 #include "media/media.h"
 #include "tools/autoplay.h"
 
 namespace {
 
-constexpr int kSlotKeys[kInventorySize] = {kKeyZ, kKeyX, kKeyC, kKeyV, kKeyB, kKeyA,
-                                           kKeyS, kKeyD, kKeyF, kKeyG, kKeyQ, kKeyW};
-
+// The key of an answer written as a list label ('Z'..'W'); SPACE otherwise.
 int KeyOf(char c) {
-    switch (c) {
-        case 'Z': return kKeyZ;
-        case 'X': return kKeyX;
-        case 'C': return kKeyC;
-        case 'V': return kKeyV;
-        case 'B': return kKeyB;
-        case 'A': return kKeyA;
-        case 'S': return kKeyS;
-        case 'D': return kKeyD;
-        case 'F': return kKeyF;
-        case 'G': return kKeyG;
-        case 'Q': return kKeyQ;
-        case 'W': return kKeyW;
-        default: return kKeySpace;
-    }
+    const int position = ListPositionOfLetter(static_cast<char>(c - 'A' + 'a'));
+    return position < 0 ? kKeySpace : ListKeyAt(position);
 }
 
 int SlotOf(int id) {
@@ -37,24 +23,24 @@ int SlotOf(int id) {
     return -1;
 }
 
-bool IsWeaponId(int id) { return id >= 1 && id <= 10; }
-bool IsArmourId(int id) { return id >= 11 && id <= 20; }
 
 // Opens the item page of a slot and presses key there (Z use/equip, X discard).
 void ItemPage(int slot, int key) {
     Settle();
     Press(kKeyC);
-    Press(kSlotKeys[slot]);
+    Press(ListKeyAt(slot));
     Press(key);
     Settle();
 }
 
-int EquippedWeaponBonus() { return g.heroine.tail[kTailWeaponEquipped] ? g.inventory[0].attackBonus : 0; }
-int EquippedArmourSlot() {
-    if (!g.heroine.tail[kTailArmourEquipped]) return -1;
-    return g.heroine.tail[kTailWeaponEquipped] ? 1 : 0;
+int EquippedWeaponBonus() {
+    const int s = EquippedWeaponSlot();
+    return s < 0 ? 0 : g.inventory[s].attackBonus;
 }
-int EquippedWeaponId() { return g.heroine.tail[kTailWeaponEquipped] ? g.inventory[0].id : 0; }
+int EquippedWeaponId() {
+    const int s = EquippedWeaponSlot();
+    return s < 0 ? 0 : g.inventory[s].id;
+}
 int EquippedArmourId() {
     const int s = EquippedArmourSlot();
     return s < 0 ? 0 : g.inventory[s].id;
@@ -144,7 +130,7 @@ void EquipBest() {
     }
     int best = -1, bestBonus = EquippedWeaponBonus();
     for (int k = 0; k < kInventorySize; ++k)
-        if (IsWeaponId(g.inventory[k].id) && g.inventory[k].attackBonus > bestBonus) {
+        if (IsWeapon(g.inventory[k].id) && g.inventory[k].attackBonus > bestBonus) {
             best = k;
             bestBonus = g.inventory[k].attackBonus;
         }
@@ -152,7 +138,7 @@ void EquipBest() {
     best = -1;
     bestBonus = EquippedArmourBonus();
     for (int k = 0; k < kInventorySize; ++k)
-        if (IsArmourId(g.inventory[k].id) && g.inventory[k].defenceBonus > bestBonus) {
+        if (IsArmour(g.inventory[k].id) && g.inventory[k].defenceBonus > bestBonus) {
             best = k;
             bestBonus = g.inventory[k].defenceBonus;
         }
@@ -165,13 +151,13 @@ void TidyInventory() {
     for (int id : {31, 32, 41, 42, 43})
         while (CountItem(id) > 0 && !Stopped()) UseFieldItem(id);
     // Gear that is not equipped and not better is dead weight.
-    const int weaponSlot = g.heroine.tail[kTailWeaponEquipped] ? 0 : -1;
+    const int weaponSlot = EquippedWeaponSlot();
     const int armourSlot = EquippedArmourSlot();
     for (int k = kInventorySize - 1; k >= 0; --k) {
         const InventorySlot& s = g.inventory[k];
         if (k == weaponSlot || k == armourSlot) continue;
         if (!PairWorn() && (s.price == 0 || s.id == 9 || s.id == 19)) continue;
-        if (IsWeaponId(s.id) || IsArmourId(s.id)) ItemPage(k, kKeyX);
+        if (IsWeapon(s.id) || IsArmour(s.id)) ItemPage(k, kKeyX);
     }
     // Berries while the MP has room for them; keys that a better key
     // replaced, unless the game keeps them.

@@ -11,6 +11,8 @@
 #include <cstring>
 #include <string>
 
+#include "core/heroine.h"
+#include "core/list_keys.h"
 #include "core/random.h"
 #include "items/items.h"
 #include "media/media.h"
@@ -58,7 +60,6 @@ struct Stretch {
 };
 
 constexpr int kArrows[4] = {kKeyUp, kKeyDown, kKeyLeft, kKeyRight};
-constexpr int kLetters[12] = {kKeyZ, kKeyX, kKeyC, kKeyV, kKeyB, kKeyA, kKeyS, kKeyD, kKeyF, kKeyG, kKeyQ, kKeyW};
 
 // Draws the next stretch, weighted by the scene and mode.
 Stretch NextStretch(KeyDice& d) {
@@ -73,7 +74,7 @@ Stretch NextStretch(KeyDice& d) {
             s.keys[0] = kKeyZ;  // examine and talk
             s.frames = 1 + d.Below(3);
         } else if (roll < 90) {
-            s.keys[0] = kLetters[1 + d.Below(4)];  // the command windows
+            s.keys[0] = ListKeyAt(1 + d.Below(4));  // the command windows
             s.frames = 1 + d.Below(3);
         } else if (roll < 95) {
             s.keys[0] = kArrows[d.Below(4)];
@@ -85,7 +86,7 @@ Stretch NextStretch(KeyDice& d) {
     } else if (g.sceneCode == kSceneBattle) {
         // Battle: mostly the attack, then spells, items, guard and flight.
         if (roll < 50) s.keys[0] = kKeyZ;
-        else if (roll < 80) s.keys[0] = kLetters[d.Below(12)];
+        else if (roll < 80) s.keys[0] = ListKeyAt(d.Below(kListKeyCount));
         else if (roll < 90) s.keys[0] = kKeySpace;
         s.frames = 1 + d.Below(8);
     } else if (g.sceneCode == kSceneTitle) {
@@ -95,7 +96,7 @@ Stretch NextStretch(KeyDice& d) {
     } else {
         // Pages, questions, lists and menus: answers, list letters, cancel.
         if (roll < 40) s.keys[0] = kKeyZ;
-        else if (roll < 70) s.keys[0] = kLetters[d.Below(12)];
+        else if (roll < 70) s.keys[0] = ListKeyAt(d.Below(kListKeyCount));
         else if (roll < 82) s.keys[0] = kKeySpace;
         else if (roll < 88) s.keys[0] = kKeyLShift;
         else if (roll < 95) s.keys[0] = kArrows[d.Below(4)];
@@ -145,8 +146,8 @@ const char* BrokenInvariant() {
     if (const char* e = CheckHeroine(h, "heroine")) return e;
     if (g.sceneCode == kSceneBattle)
         if (const char* e = CheckHeroine(g.heroineInBattle, "heroineInBattle")) return e;
-    if (h.gold < 0 || h.gold > 60000) return Broken("gold %ld outside 0..60000", h.gold);
-    if (h.exp < 0 || h.exp > 60000) return Broken("exp %ld outside 0..60000", h.exp);
+    if (h.gold < 0 || h.gold > kGoldExpCap) return Broken("gold %ld outside 0..%ld", h.gold, kGoldExpCap);
+    if (h.exp < 0 || h.exp > kGoldExpCap) return Broken("exp %ld outside 0..%ld", h.exp, kGoldExpCap);
     if (!Known(kScenes, g.sceneCode)) return Broken("unknown scene code %ld", g.sceneCode);
     if (!Known(kUiModes, g.uiMode)) return Broken("unknown uiMode %ld ('%c')", g.uiMode, g.uiMode);
     // Where the heroine stands: inside the buffer, on a cell she may enter.
