@@ -13,6 +13,7 @@
 #include "core/random.h"
 #include "core/state.h"
 #include "media/media.h"
+#include "media/media_dev.h"
 #include "save/save.h"
 #include "save/save_record.h"
 #include "shell/shell.h"

@@ -2,6 +2,7 @@
 // through SDL's software renderer, keys set by a script, a virtual clock
 // counted in presented frames, and no audio device.
 #include "media/media.h"
+#include "media/media_dev.h"
 #include "media/media_internal.h"
 
 bool HeadlessBackendInit() {

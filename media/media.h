@@ -2,17 +2,15 @@
 // millisecond tick. This header is the wall between the game and SDL: nothing
 // else in the game sees the platform. Two backends implement it: the SDL
 // window, and a headless one (offscreen surface, scripted keys, a virtual
-// clock of frame * 1000 / 60 ms, no audio device) for tests and tools.
+// clock of frame * 1000 / 60 ms, no audio device) for tests and tools, whose
+// hooks are in media/media_dev.h.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 
-// ---- Backend choice (before InitMediaLibrary) ---------------------------
+// ---- Where the data is (before InitMediaLibrary) ---------------------------
 
-// Runs the kit without a window or audio device from now on.
-void UseHeadlessBackend();
-bool IsHeadless();
 // Folder that relative picture and sound paths are read from ("" = cwd).
 void SetDataDir(const char* dir);
 const char* GetDataDir();
@@ -107,46 +105,3 @@ enum ScanCode : int {
     kKeyF1 = 0x3B,
     kKeyUp = 0xC8, kKeyLeft = 0xCB, kKeyRight = 0xCD, kKeyDown = 0xD0,
 };
-
-// ---- Developer and test helpers (not used by the game's rules) ------------
-
-// Maps an SDL scancode to the DirectInput code (0 when the game has no use).
-int ScanCodeFromSdl(int sdlScancode);
-// Headless: the keys held from the next ReadKeyboard/IsKeyDown on.
-void SetScriptedKeys(const uint8_t* keys256);
-// Headless: the controller buttons held from the next frame on (PadButtons).
-void SetScriptedPad(uint32_t buttons);
-// Window backend: a virtual controller that tests plug in, press and unplug.
-// Attach returns false when SDL cannot make one.
-bool AttachVirtualPad();
-void SetVirtualPadButton(int padButton, bool down);
-void DetachVirtualPad();
-// Headless: whether drawing is done at all (skip it for fast simulation).
-void SetDrawingEnabled(bool enabled);
-// Number of frames presented since InitMediaLibrary.
-uint64_t PresentedFrames();
-// Saves the last presented frame as a 640x480 PNG; false on failure.
-bool SaveScreenshotPng(const char* path);
-// Reads one pixel (0xAARRGGBB) of the last presented frame.
-uint32_t ScreenPixel(int x, int y);
-// Converts Shift-JIS to UTF-8 into out (always NUL-terminated).
-void SjisToUtf8(const char* sjis, char* out, size_t outSize);
-// Converts UTF-8 to Shift-JIS into out (always NUL-terminated); false if a
-// character has no Shift-JIS form or the result does not fit.
-bool Utf8ToSjis(const char* utf8, char* out, size_t outSize);
-// Text audit: counts the texts drawn (or, with drawing off, handed to the
-// text operations) that still hold a double-byte character, i.e. texts the
-// current language left untranslated. Off by default; turning it on resets.
-void SetTextAudit(bool on);
-uint64_t UntranslatedDraws();
-// The first kTextAuditSamples distinct such texts, UTF-8; "" past the last.
-constexpr int kTextAuditSamples = 8;
-const char* UntranslatedDrawSample(int i);
-// Width in pixels of a Shift-JIS text at the game's font (0 before start-up).
-int TextWidth(const char* sjisText);
-// Presents without waiting for the 60 fps pace (benchmarks).
-void SetFramePacing(bool paced);
-// Number of live image handles (tests of load/free balance).
-int LiveImageCount();
-// Name of the SDL renderer in use ("" before start-up; benchmarks).
-const char* RendererName();

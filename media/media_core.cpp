@@ -2,6 +2,7 @@
 // text, sounds, the keyboard snapshot and the text code conversion. The
 // backends only create the renderer and present what is drawn here.
 #include "media/media.h"
+#include "media/media_dev.h"
 
 #include <SDL_image.h>
 #include <iconv.h>

@@ -12,6 +12,7 @@
 #include <ctime>
 
 #include "media/media.h"
+#include "media/media_dev.h"
 #include "media/media_internal.h"
 #include "media/pad_map.h"
 #include "media/user_folders.h"

@@ -11,6 +11,7 @@
 #include <cstring>
 
 #include "media/media.h"
+#include "media/media_dev.h"
 #include "media/user_folders.h"
 
 namespace {

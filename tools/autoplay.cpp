@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "media/media.h"
+#include "media/media_dev.h"
 #include "save/save.h"
 #include "shell/shell.h"
 #include "tools/autoplay.h"

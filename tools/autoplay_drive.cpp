@@ -7,6 +7,7 @@
 #include <initializer_list>
 
 #include "media/media.h"
+#include "media/media_dev.h"
 #include "shell/shell.h"
 #include "tools/autoplay.h"
 

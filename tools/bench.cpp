@@ -19,6 +19,7 @@
 #include "field/field.h"
 #include "items/items.h"
 #include "media/media.h"
+#include "media/media_dev.h"
 #include "save/save.h"
 #include "shell/shell.h"
 #include "tools/commands.h"

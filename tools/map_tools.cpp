@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "media/media.h"
+#include "media/media_dev.h"
 #include "tools/commands.h"
 #include "tools/png_writer.h"
 #include "world/map_catalogue.h"

@@ -11,6 +11,7 @@
 
 #include "items/items.h"
 #include "media/media.h"
+#include "media/media_dev.h"
 #include "media/pad_map.h"
 #include "save/save.h"
 #include "shell/shell.h"

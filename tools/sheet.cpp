@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "media/media.h"
+#include "media/media_dev.h"
 #include "shell/shell.h"
 #include "tools/commands.h"
 #include "tools/png_writer.h"

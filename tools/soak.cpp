@@ -16,6 +16,7 @@
 #include "core/random.h"
 #include "items/items.h"
 #include "media/media.h"
+#include "media/media_dev.h"
 #include "save/save.h"
 #include "shell/shell.h"
 #include "world/world.h"

@@ -11,6 +11,7 @@
 #include "core/pad_cursor.h"
 #include "items/items.h"
 #include "media/media.h"
+#include "media/media_dev.h"
 
 namespace {
 

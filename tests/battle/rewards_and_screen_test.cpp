@@ -5,6 +5,7 @@
 #include "tests/battle/battle_test_support.h"
 #include "field/field.h"
 #include "media/media.h"
+#include "media/media_dev.h"
 #include "world/world.h"
 
 namespace {

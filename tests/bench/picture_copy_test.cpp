@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "media/media.h"
+#include "media/media_dev.h"
 
 namespace {
 

@@ -4,6 +4,7 @@
 #include "field/field.h"
 #include "items/items.h"
 #include "media/media.h"
+#include "media/media_dev.h"
 #include "tests/field/field_arena.h"
 
 namespace {

@@ -16,6 +16,7 @@
 #include "battle/battle.h"
 #include "lang/lang.h"
 #include "media/media.h"
+#include "media/media_dev.h"
 #include "core/state.h"
 
 namespace {

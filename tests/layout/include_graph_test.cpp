@@ -137,12 +137,41 @@ TEST(IncludeGraph, TheCycleFinderSeesACircle) {
     EXPECT_EQ(FindCycle(graph), "");
 }
 
+TEST(IncludeGraph, OnlyTheMediaKitIsCompiledWithSdlsHeaders) {
+    // The build's own record of every compile: SDL's include folder may
+    // appear only for the kit and the kit's tests.
+    std::ifstream in(std::string(PORPOR_BUILD_DIR) + "/compile_commands.json");
+    ASSERT_TRUE(in) << "no compile_commands.json in the build folder";
+    std::string line, command;
+    int seen = 0;
+    while (std::getline(in, line)) {
+        const size_t c = line.find("\"command\": \"");
+        if (c != std::string::npos) command = line;
+        const size_t f = line.find("\"file\": \"");
+        if (f == std::string::npos) continue;
+        const std::string file = line.substr(f + 9);
+        ++seen;
+        const bool kit = command.find("CMakeFiles/porpor_media.dir/") != std::string::npos ||
+                         command.find("CMakeFiles/test_media.dir/") != std::string::npos;
+        if (!kit) EXPECT_EQ(command.find("include/SDL2"), std::string::npos) << file;
+    }
+    EXPECT_GT(seen, 50);
+}
+
 TEST(IncludeGraph, OnlyTheMediaKitIncludesSdl) {
     for (const std::string& folder : kFolders) {
         if (folder == "media") continue;
         for (const Include& inc : IncludesOf(PORPOR_SOURCE_DIR, folder))
             EXPECT_EQ(inc.target.rfind("SDL", 0), std::string::npos) << inc.file << ":" << inc.line;
     }
+}
+
+TEST(IncludeGraph, TheGameLeavesTheKitsDeveloperHooksAlone) {
+    // Headless running, scripted keys and reading the screen back are for
+    // tools and tests; a rule that needed them would behave differently there.
+    for (const std::string folder : {"core", "lang", "world", "items", "save", "battle", "events", "field", "shell"})
+        for (const Include& inc : IncludesOf(PORPOR_SOURCE_DIR, folder))
+            EXPECT_NE(inc.target, "media/media_dev.h") << inc.file << ":" << inc.line;
 }
 
 }  // namespace

@@ -1,8 +1,6 @@
-// The shell: the random generator, the key mapping, the title flow, the
-// transition wait, Esc from every scene and the ending's score.
+// The shell: the random generator, the title flow, the transition wait, Esc
+// from every scene and the ending's score.
 #include <gtest/gtest.h>
-
-#include <SDL_scancode.h>
 
 #include "support/game_fixture.h"
 #include "world/world.h"
@@ -17,21 +15,6 @@ TEST(Random, FirstDrawsForAKnownSeed) {
     }
     SeedRandom(12345);
     EXPECT_EQ(Rand(), 24996);  // hand-computed: 12345 -> discard -> this
-}
-
-TEST(KeyMapping, GameKeysMapToTheirScanCodes) {
-    struct Case {
-        int sdl;
-        int code;
-    } cases[] = {
-        {SDL_SCANCODE_Z, 0x2C},     {SDL_SCANCODE_X, 0x2D},      {SDL_SCANCODE_C, 0x2E},    {SDL_SCANCODE_V, 0x2F},
-        {SDL_SCANCODE_B, 0x30},     {SDL_SCANCODE_A, 0x1E},      {SDL_SCANCODE_S, 0x1F},    {SDL_SCANCODE_D, 0x20},
-        {SDL_SCANCODE_F, 0x21},     {SDL_SCANCODE_G, 0x22},      {SDL_SCANCODE_Q, 0x10},    {SDL_SCANCODE_W, 0x11},
-        {SDL_SCANCODE_LSHIFT, 0x2A}, {SDL_SCANCODE_RSHIFT, 0x36}, {SDL_SCANCODE_SPACE, 0x39}, {SDL_SCANCODE_UP, 0xC8},
-        {SDL_SCANCODE_LEFT, 0xCB},  {SDL_SCANCODE_RIGHT, 0xCD},  {SDL_SCANCODE_DOWN, 0xD0}, {SDL_SCANCODE_ESCAPE, 0x01},
-        {SDL_SCANCODE_F12, 0},
-    };
-    for (const Case& c : cases) EXPECT_EQ(ScanCodeFromSdl(c.sdl), c.code) << "SDL scancode " << c.sdl;
 }
 
 using TitleTest = GameTest;

@@ -12,6 +12,7 @@
 #include "core/random.h"
 #include "core/state.h"
 #include "media/media.h"
+#include "media/media_dev.h"
 #include "save/save.h"
 #include "shell/shell.h"
 

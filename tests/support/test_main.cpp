@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "media/media.h"
+#include "media/media_dev.h"
 
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
