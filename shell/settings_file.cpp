@@ -11,7 +11,6 @@
 #include <cstring>
 
 #include "media/media.h"
-#include "media/media_dev.h"
 #include "media/user_folders.h"
 
 namespace {
@@ -44,17 +43,16 @@ constexpr SettingRow kSettingRows[kSettingCount] = {
 char settingsPath[1024] = "";
 Settings stored = kDefaultSettings;
 
-// "porpor: PATH: message": the path as the file system has it, the message
-// the game's own (Shift-JIS) text shown as UTF-8.
+// "porpor: PATH: message" on standard error. This file is compiled as
+// UTF-8 (not the game's Shift-JIS), as the terminal and the file system are.
 void Warn(const char* path, const char* format, ...) __attribute__((format(printf, 2, 3)));
 void Warn(const char* path, const char* format, ...) {
-    char sjis[600], utf8[1200];
+    char message[600];
     va_list ap;
     va_start(ap, format);
-    std::vsnprintf(sjis, sizeof sjis, format, ap);
+    std::vsnprintf(message, sizeof message, format, ap);
     va_end(ap);
-    SjisToUtf8(sjis, utf8, sizeof utf8);
-    std::fprintf(stderr, "porpor: %s: %s\n", path, utf8);
+    std::fprintf(stderr, "porpor: %s: %s\n", path, message);
 }
 
 // A value from the file as plain printable ASCII, for a warning line.
