@@ -14,14 +14,14 @@
 namespace {
 
 constexpr int kMaxStock = 4;
-constexpr int kCoinCatalogueRefund = 500;  // AddItem takes the coin's catalogue 500
 constexpr int kCoinShopPrice = 5000;
 
+// A row of a shop's menu; its list position is its key. The price is the
+// catalogue's (the small coin's is the shop's own), and the menu line that
+// shows it is written out in full.
 struct ShopItem {
-    char key;            // 'z', 'x', 'c', 'v'
     int itemId;
     const char* menuLine;
-    int goldNeeded;
 };
 
 struct Shop {
@@ -33,32 +33,32 @@ struct Shop {
 
 constexpr Shop kShops[] = {
     {.event = 3, .speaker = "＜武器屋＞", .kind = "ここは武器と防具の店です。",
-     .stock = {{'z', 1, "Z : ハリセン　　　　４０Ｇ", 40},
-               {'x', 2, "X : 竹刀　　　　　　８０Ｇ", 80},
-               {'c', 11, "C : 適当Ｔシャツ　　３０Ｇ", 30},
-               {'v', 12, "V : 練習ジャージ　　９０Ｇ", 90}}},
+     .stock = {{1, "Z : ハリセン　　　　４０Ｇ"},
+               {2, "X : 竹刀　　　　　　８０Ｇ"},
+               {11, "C : 適当Ｔシャツ　　３０Ｇ"},
+               {12, "V : 練習ジャージ　　９０Ｇ"}}},
     {.event = 4, .speaker = "＜道具屋＞", .kind = "ここは道具の店です。",
-     .stock = {{'z', 27, "Z : 癒しのイチゴ　　１５Ｇ", 15},
-               {'x', 28, "X : マジカルベリー　２５Ｇ", 25},
-               {'c', 30, "C : 聖水(100%)　　　３０Ｇ", 30}}},
+     .stock = {{27, "Z : 癒しのイチゴ　　１５Ｇ"},
+               {28, "X : マジカルベリー　２５Ｇ"},
+               {30, "C : 聖水(100%)　　　３０Ｇ"}}},
     {.event = 17, .speaker = "＜武器屋＞", .kind = "ここは武器の店です。",
-     .stock = {{'z', 3, "Z : 胴のつるぎ　　　１２０Ｇ", 120},
-               {'x', 4, "X : 鉄のヤリ　　　　２４０Ｇ", 240},
-               {'c', 5, "C : ナマリの斧　　　３７０Ｇ", 370}}},
+     .stock = {{3, "Z : 胴のつるぎ　　　１２０Ｇ"},
+               {4, "X : 鉄のヤリ　　　　２４０Ｇ"},
+               {5, "C : ナマリの斧　　　３７０Ｇ"}}},
     {.event = 18, .speaker = "＜防具屋＞", .kind = "ここは防具の店です。",
-     .stock = {{'z', 13, "Z : 踊り子の服　　　１１０Ｇ", 110},
-               {'x', 14, "X : くさりかたびら　２３０Ｇ", 230},
-               {'c', 15, "C : 鋼鉄のよろい　　４００Ｇ", 400}}},
+     .stock = {{13, "Z : 踊り子の服　　　１１０Ｇ"},
+               {14, "X : くさりかたびら　２３０Ｇ"},
+               {15, "C : 鋼鉄のよろい　　４００Ｇ"}}},
     {.event = 31, .speaker = "＜武器・防具屋＞", .kind = "ここは武器と防具の店です。",
-     .stock = {{'z', 6, "Z : 奇跡のダーツ　　　７７０Ｇ", 770},
-               {'x', 7, "X : 水晶の剣　　　　　９３０Ｇ", 930},
-               {'c', 16, "C : ミススルメイル　　７５０Ｇ", 750},
-               {'v', 17, "V : 黄色のローブ　　　８２０Ｇ", 820}}},
+     .stock = {{6, "Z : 奇跡のダーツ　　　７７０Ｇ"},
+               {7, "X : 水晶の剣　　　　　９３０Ｇ"},
+               {16, "C : ミススルメイル　　７５０Ｇ"},
+               {17, "V : 黄色のローブ　　　８２０Ｇ"}}},
     {.event = 40, .speaker = "＜道具屋＞", .kind = "ここは道具の店です。",
-     .stock = {{'z', 29, "Z : エリクサ苺　　　　　９１４Ｇ", 914},
-               {'x', 25, "X : マイナイオン石　　３５００Ｇ", 3500},
-               {'c', 26, "C : 騎士のリボン　　　４４００Ｇ", 4400},
-               {'v', kSmallCoin, "V : ちいさなコイン　　５０００Ｇ", kCoinShopPrice}}},
+     .stock = {{29, "Z : エリクサ苺　　　　　９１４Ｇ"},
+               {25, "X : マイナイオン石　　３５００Ｇ"},
+               {26, "C : 騎士のリボン　　　４４００Ｇ"},
+               {kSmallCoin, "V : ちいさなコイン　　５０００Ｇ"}}},
 };
 
 // event, price, welcome line, price line
@@ -95,13 +95,18 @@ void WriteFullInventoryPage() {
              "荷物を整理してから、またいらしてください。"});
 }
 
+int ShopPrice(const ShopItem& item) {
+    return item.itemId == kSmallCoin ? kCoinShopPrice : CatalogueItem(item.itemId).price;
+}
+
 void Buy(const ShopItem& item) {
-    if (g.heroine.gold < item.goldNeeded) {
+    if (g.heroine.gold < ShopPrice(item)) {
         SetLine(0, "残念ですがお金が足りません。");
         return;
     }
     AddItem(item.itemId, 's');
-    if (item.itemId == kSmallCoin) g.heroine.gold += kCoinCatalogueRefund - kCoinShopPrice;
+    // AddItem took the coin's catalogue price; the shop asks its own.
+    if (item.itemId == kSmallCoin) g.heroine.gold += CatalogueItem(kSmallCoin).price - kCoinShopPrice;
 }
 
 void Sell(int row) {
@@ -152,8 +157,9 @@ void RunShop(int n) {
             state = 2;
             break;
         case 2:
-            for (const ShopItem& item : shop->stock) {
-                if (item.itemId == 0 || item.key != g.choiceKey) continue;
+            for (int row = 0; row < kMaxStock; ++row) {
+                const ShopItem& item = shop->stock[row];
+                if (item.itemId == 0 || ListLetterAt(row) != g.choiceKey) continue;
                 Buy(item);
                 g.uiMode = kModeEventPage;
                 state = 1;

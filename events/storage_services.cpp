@@ -21,10 +21,12 @@ constexpr int kFoodSoldOut = 4;
 
 enum class Stat { MaxHp, Attack, Defence, MaxMp };
 
-// key, price, raise = draw % 3 + raiseBase, stat, line 0, line 1
+// One row per dish, its list position its key: the price and the menu line
+// that shows it, the raise (draw % 3 + raiseBase) of one stat, and the two
+// lines of the meal.
 struct Dish {
-    char key;
     int price;
+    const char* menuLine;
     int raiseBase;
     Stat stat;
     const char* eaten;
@@ -32,11 +34,16 @@ struct Dish {
 };
 
 constexpr Dish kDishes[] = {
-    {'z', 180, 4, Stat::MaxHp, "ころみんは 命のソースカツ丼 を食べた", "ころみんの最大ＨＰが"},
-    {'x', 160, 3, Stat::Attack, "ころみんは 力のソースカツ丼 を食べた", "ころみんの力が"},
-    {'c', 140, 3, Stat::Defence, "ころみんは 守りのソースカツ丼 を食べた", "ころみんの守りが"},
-    {'v', 120, 4, Stat::MaxMp, "ころみんは 魔力のソースカツ丼 を食べた", "ころみんの最大ＭＰが"},
+    {.price = 180, .menuLine = "Z : 命のソースカツ丼　　　１８０Ｇ", .raiseBase = 4, .stat = Stat::MaxHp,
+     .eaten = "ころみんは 命のソースカツ丼 を食べた", .raised = "ころみんの最大ＨＰが"},
+    {.price = 160, .menuLine = "X : 力のソースカツ丼　　　１６０Ｇ", .raiseBase = 3, .stat = Stat::Attack,
+     .eaten = "ころみんは 力のソースカツ丼 を食べた", .raised = "ころみんの力が"},
+    {.price = 140, .menuLine = "C : 守りのソースカツ丼　　１４０Ｇ", .raiseBase = 3, .stat = Stat::Defence,
+     .eaten = "ころみんは 守りのソースカツ丼 を食べた", .raised = "ころみんの守りが"},
+    {.price = 120, .menuLine = "V : 魔力のソースカツ丼　　１２０Ｇ", .raiseBase = 4, .stat = Stat::MaxMp,
+     .eaten = "ころみんは 魔力のソースカツ丼 を食べた", .raised = "ころみんの最大ＭＰが"},
 };
+constexpr int kDishCount = sizeof kDishes / sizeof kDishes[0];
 
 void Raise(Stat stat, int amount) {
     Combatant& h = g.heroine;
@@ -244,21 +251,20 @@ void RunFoodShop(int n) {
             state = 1;
             break;
         case 1:
-            SetPage({"Z : 命のソースカツ丼　　　１８０Ｇ", "X : 力のソースカツ丼　　　１６０Ｇ",
-                     "C : 守りのソースカツ丼　　１４０Ｇ", "V : 魔力のソースカツ丼　　１２０Ｇ",
-                     "　　　　　　　【(SPACE)：食べない】"});
+            for (int row = 0; row < kDishCount; ++row) SetLine(row, kDishes[row].menuLine);
+            SetLine(kDishCount, "　　　　　　　【(SPACE)：食べない】");
             OfferChoices({}, kKeySpace);
-            for (int row = 0; row < 4; ++row)
+            for (int row = 0; row < kDishCount; ++row)
                 AddOfferedChoice(ListKeyAt(ListPositionOfLetter(kDishes[row].key)), row);
-            AddOfferedChoice(kKeySpace, 4);
+            AddOfferedChoice(kKeySpace, kDishCount);
             g.uiMode = kModeEventQuestion;
             state = 2;
             break;
         case 2:
             g.uiMode = kModeEventPage;
-            for (const Dish& dish : kDishes) {
-                if (dish.key != g.choiceKey) continue;
-                Eat(dish, state);
+            for (int row = 0; row < kDishCount; ++row) {
+                if (ListLetterAt(row) != g.choiceKey) continue;
+                Eat(kDishes[row], state);
                 return;
             }
             SetLine(0, kFarewell);

@@ -8,6 +8,7 @@
 #include "items/items.h"
 #include "media/media.h"
 #include "save/save.h"
+#include "world/tiles.h"
 #include "world/world.h"
 
 namespace {
@@ -15,7 +16,6 @@ namespace {
 constexpr int kMaxCounter = 99;
 constexpr int kSingerRank = 3;  // rank the singing test and the cape ask for
 constexpr int kTopRank = 4;
-constexpr TileCode kSand = 10;
 constexpr int kWitchMonster = 51;
 constexpr int kFinalMonster = 52;
 constexpr int kGodMonster = 0;
@@ -286,7 +286,7 @@ void RunCape(int n) {
                 int y = g.heroineY;
                 for (int dx = 1; dx <= 3; ++dx) {
                     int x = g.heroineX - dx;
-                    if (x >= 0 && y >= 0 && y < kMapBufferSide) g.mapBuffer[y * kMapBufferSide + x] = kSand;
+                    if (x >= 0 && y >= 0 && y < kMapBufferSide) g.mapBuffer[y * kMapBufferSide + x] = kTileSand;
                 }
                 SetLine(0, "なんと海が割れて道ができた！");
             } else {

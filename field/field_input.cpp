@@ -8,6 +8,7 @@
 #include "field/field.h"
 #include "items/items.h"
 #include "media/media.h"
+#include "world/tiles.h"
 #include "world/world.h"
 
 namespace {
@@ -42,7 +43,7 @@ bool TryStep() {
     int x = g.heroineX + dx;
     int y = g.heroineY + dy;
     if (x < 0 || x >= kMapBufferSide || y < 0 || y >= kMapBufferSide) return true;
-    if (g.mapBuffer[y * kMapBufferSide + x] >= 16) return true;
+    if (!TileOf(g.mapBuffer[y * kMapBufferSide + x]).walkable) return true;
     if (ObjectAt(direction)) return false;
 
     g.heroineX = static_cast<i8>(x);

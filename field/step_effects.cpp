@@ -8,14 +8,11 @@
 #include "events/outcomes.h"
 #include "field/field.h"
 #include "items/items.h"
+#include "world/tiles.h"
 #include "world/world.h"
 
 namespace {
 
-constexpr TileCode kTownFloor = 7;
-constexpr TileCode kMountain = 13;
-constexpr TileCode kBridge = 14;
-constexpr TileCode kSwamp = 15;
 
 void SayExpired(const char* text) {
     g.uiMode = kModeMessage;
@@ -55,26 +52,23 @@ bool CountDownRepel() {
 
 void StepEffects() {
     const TileCode t = g.mapBuffer[g.heroineY * kMapBufferSide + g.heroineX];
-    if (t >= kTownFloor && t <= kMountain) {
-        if (CountDownRepel()) return;
-    } else if (t == kSwamp) {
-        CountDownRepel();  // grace steps and expiry do not stop the swamp
-    }
+    const Tile& tile = TileOf(t);
+    // A grace step or the end of the repel effect spares the step, except
+    // in the swamp.
+    if (tile.countsRepel && CountDownRepel() && t != kTileSwamp) return;
 
-    // Encounter rate by tile, for the codes that only roll.
-    constexpr int kRates[20] = {0, 0, 0, 0, 0, 0, 0, 0, 4, 4, 4, 3, 6, 10, 0, 0, 0, 0, 0, 0};
-    if (t >= 0 && t <= 6) {
+    if (tile.link) {
         FollowMapLink();
-    } else if (t >= 8 && t <= kMountain) {
-        TryEncounter(kRates[t]);
-    } else if (t == kBridge) {
+    } else if (t == kTileBridge) {
         const MapObject& witch = g.objects[kWitch];
         if (witch.map == kRemovedMap && witch.eventState != kWitchFinalBeaten) RunEvent(kWitch);
-        else TryEncounter(5);
-    } else if (t == kSwamp) {
+        else TryEncounter(tile.encounterRate);
+    } else if (t == kTileSwamp) {
         if (!HasItem(kSafetySlippers)) g.heroine.hp -= 5;
-        if (g.heroine.hp > 0) TryEncounter(5);
+        if (g.heroine.hp > 0) TryEncounter(tile.encounterRate);
         else SendHeroineHome(kMotherAfterSwampDeath);
+    } else if (tile.encounterRate > 0) {
+        TryEncounter(tile.encounterRate);
     }
 }
 

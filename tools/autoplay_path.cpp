@@ -10,6 +10,7 @@
 #include "media/media.h"
 #include "tools/autoplay.h"
 #include "world/map_catalogue.h"
+#include "world/tiles.h"
 #include "world/world.h"
 
 namespace {
@@ -26,13 +27,13 @@ constexpr int kMonsterLevels[53] = {25, 1,  1,  2,  2,  2,  4,  4,  5,  6,  6,  
                                     9,  8,  8,  9,  9,  10, 10, 12, 11, 11, 12, 13, 11, 13, 14, 14, 15, 15,
                                     15, 16, 15, 16, 17, 18, 18, 18, 18, 19, 20, 20, 21, 22, 20, 23, 25};
 
-// Cost of stepping onto a tile (walkable codes 0..15).
-constexpr int kTileCost[16] = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 2, 2, 3, 4, 1, 12};
+// Cost of stepping onto a tile, by walkable tile code.
+constexpr int kTileCost[kTileCount] = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 2, 2, 3, 4, 1, 12, 0, 0, 0, 0};
 
 inline int Node(int map, int x, int y) { return map * kCells + y * kSide + x; }
 
 int TileAt(int map, int x, int y) {
-    if (x < 0 || y < 0 || x >= kSide || y >= kSide) return 18;
+    if (x < 0 || y < 0 || x >= kSide || y >= kSide) return kTileWall;
     if (map == g.currentMap) return g.mapBuffer[y * kSide + x];
     return BuiltInTile(map, x, y);
 }
@@ -90,16 +91,16 @@ std::vector<Step> Search(const Goal& goal, bool endingIsGoal) {
         for (int dir = 0; dir < 4; ++dir) {
             const int nx = x + kDx[dir], ny = y + kDy[dir];
             const int t = TileAt(map, nx, ny);
-            if (t < 0 || t >= 16) continue;
+            if (!TileOf(t).walkable) continue;
             int next = Node(map, nx, ny);
             if (blocked[next]) continue;
             int cost = kTileCost[t];
-            if (t == 15 && slippers) cost = 2;
+            if (t == kTileSwamp && slippers) cost = 2;
             if (t >= 8) {
                 const int zl = ZoneLevel(map, nx, ny);
                 if (zl > level + 1) cost += 3 * (zl - level);
             }
-            if (t <= 6) {
+            if (TileOf(t).link) {
                 const int rule = FindLinkRule(map, nx, ny);
                 if (rule >= 0) {
                     const LinkRule& r = kLinkRules[rule];
@@ -211,8 +212,8 @@ void Pace(int map, int x, int y, int steps, bool (*stop)()) {
         for (int dir = 0; dir < 4; ++dir) {
             const int nx = cx + kDx[dir], ny = cy + kDy[dir];
             const int t = TileAt(map, nx, ny);
-            if (t < 0 || t >= 16 || t <= 6 || ObjectOn(map, nx, ny)) continue;
-            if (IsEncounterGround(TileAt(map, cx, cy)) && IsEncounterGround(t) && t != 15) {
+            if (!TileOf(t).walkable || TileOf(t).link || ObjectOn(map, nx, ny)) continue;
+            if (IsEncounterGround(TileAt(map, cx, cy)) && IsEncounterGround(t) && t != kTileSwamp) {
                 a = queue[i];
                 b = ny * kSide + nx;
                 break;

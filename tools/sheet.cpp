@@ -7,6 +7,7 @@
 
 #include "media/media.h"
 #include "media/media_dev.h"
+#include "shell/pictures.h"
 #include "shell/shell.h"
 #include "tools/commands.h"
 #include "tools/png_writer.h"
@@ -26,24 +27,23 @@ struct Entry {
     int page, x, y;
 };
 
-// Every picture file of the data folders.
+// Every picture the game loads: the start-up pictures, then the monsters
+// (YAYO/01..52 and 56; 53 and 54 are start-up pictures, 55 is no picture).
 std::vector<Entry> Pictures() {
-    static const char* kGazou[] = {"kuro", "mati", "siro", "doukutu", "tou", "kaidan_ue", "kaidan_sita", "yuka1",
-                                   "yuka3", "yuka2", "suna", "sougen", "hayasi", "yama", "hasi", "numa",
-                                   "takaiyama", "mizu", "kabe2", "kabe1", "koro", "ousama", "syounin", "otoko",
-                                   "onnna", "roujin", "onnnanoko", "heisi", "takara", "kara", "tobira1", "tobira2",
-                                   "logo"};
     std::vector<Entry> list;
-    for (const char* name : kGazou) {
+    auto add = [&list](const char* path) {
         Entry e{};
-        std::snprintf(e.path, sizeof e.path, "gazou/%s.bmp", name);
+        std::snprintf(e.path, sizeof e.path, "%s", path);
         list.push_back(e);
-    }
+    };
+    for (const Tile& tile : kTiles) add(tile.picture);
+    for (const Picture& picture : kPictures) add(picture.path);
+    add(kLogoPicture);
     for (int i = 1; i <= 56; ++i) {
-        if (i == 55) continue;
-        Entry e{};
-        std::snprintf(e.path, sizeof e.path, "YAYO/%02d.poru", i);
-        list.push_back(e);
+        if (i >= 53 && i <= 55) continue;
+        char path[32];
+        std::snprintf(path, sizeof path, "YAYO/%02d.poru", i);
+        add(path);
     }
     return list;
 }

@@ -19,6 +19,7 @@
 #include "media/media_dev.h"
 #include "save/save.h"
 #include "shell/shell.h"
+#include "world/tiles.h"
 #include "world/world.h"
 
 namespace {
@@ -115,7 +116,7 @@ void Teleport(KeyDice& d) {
     for (int tries = 0; tries < 2000; ++tries) {
         int x = d.Below(kMapBufferSide), y = d.Below(kMapBufferSide);
         int tile = g.mapBuffer[y * kMapBufferSide + x];
-        if (tile < 7 || tile >= 16) continue;  // floors only, not links or walls
+        if (!TileOf(tile).walkable || TileOf(tile).link) continue;  // floors only, not links or walls
         bool taken = false;
         for (const MapObject& o : g.objects) taken = taken || (o.map == map && o.x == x && o.y == y);
         if (taken) continue;
@@ -158,7 +159,7 @@ const char* BrokenInvariant() {
         if (x < 0 || x >= kMapBufferSide || y < 0 || y >= kMapBufferSide)
             return Broken("heroine at (%ld,%ld) outside the map", x, y);
         int tile = g.mapBuffer[y * kMapBufferSide + x];
-        if (tile < 0 || tile >= 16) return Broken("heroine at (%ld,%ld) on blocked tile %ld", x, y, tile);
+        if (!TileOf(tile).walkable) return Broken("heroine at (%ld,%ld) on blocked tile %ld", x, y, tile);
     }
     // No two objects of the current map on one cell.
     static int16_t owner[kMapBufferSide * kMapBufferSide];

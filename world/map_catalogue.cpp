@@ -45,7 +45,7 @@ TileCode BuiltInTile(int mapId, int x, int y) {
     for (int i = 0; i <= x; ++i)
         if (!t.rows[y][i]) return 18;  // short row
     int code = TileFromChar(t.rows[y][x]);
-    return static_cast<TileCode>(code < 0 ? 18 : code);
+    return static_cast<TileCode>(code < 0 ? kTileWall : code);
 }
 
 namespace {

@@ -1,6 +1,7 @@
 // The 109 map objects (people, chests, doors, the witch, two sea spots):
 // their start places and pictures, and the neighbour queries of the field.
 #include "world/map_catalogue.h"
+#include "world/tiles.h"
 #include "world/world.h"
 
 using Pic = ObjectPicture;
@@ -129,7 +130,7 @@ int ObjectPictureHandle(ObjectPicture picture) {
         case Pic::kGirl: return m.girl;
         case Pic::kSoldier: return m.soldier;
         case Pic::kWitch: return m.witch;
-        case Pic::kWater: return m.tileImages[17];  // invisible on the sea
+        case Pic::kWater: return m.tileImages[kTileWater];  // invisible on the sea
         case Pic::kClosedChest: return m.closedChest;
         case Pic::kDoor1: return m.door1;
         case Pic::kDoor2: return m.door2;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "media/media.h"
+#include "shell/pictures.h"
 
 namespace {
 
@@ -42,12 +43,7 @@ void KitSize(const std::string& rel, int* w, int* h) {
     DeleteImage(handle, 0);
 }
 
-const char* const kTiles[] = {
-    "kuro", "mati", "siro", "doukutu", "tou", "kaidan_ue", "kaidan_sita", "yuka1", "yuka3", "yuka2",
-    "suna", "sougen", "hayasi", "yama", "hasi", "numa", "takaiyama", "mizu", "kabe2", "kabe1"};
-const char* const kSprites[] = {
-    "koro", "ousama", "syounin", "otoko", "onnna", "roujin", "onnnanoko", "heisi",
-    "takara", "kara", "tobira1", "tobira2"};
+bool IsBmp(const std::string& path) { return path.size() > 4 && path.compare(path.size() - 4, 4, ".bmp") == 0; }
 
 // Monster picture number, and whether it floats 50 px higher (trait 47).
 struct MonsterPic {
@@ -84,12 +80,10 @@ int CountMagenta(const std::string& b) {
 
 }  // namespace
 
-TEST(Art, TilesAndSpritesAre32By32Bmps) {
+TEST(Art, TilesAndSpritesAre32By32) {
     std::vector<std::string> files;
-    for (auto t : kTiles) files.push_back(std::string("gazou/") + t + ".bmp");
-    for (auto s : kSprites) files.push_back(std::string("gazou/") + s + ".bmp");
-    files.push_back("YAYO/53.poru");
-    files.push_back("YAYO/54.poru");
+    for (const Tile& t : kTiles) files.push_back(t.picture);
+    for (const Picture& p : kPictures) files.push_back(p.path);
     for (const auto& f : files) {
         int w, h;
         KitSize(f, &w, &h);
@@ -101,37 +95,37 @@ TEST(Art, TilesAndSpritesAre32By32Bmps) {
 TEST(Art, BmpsAre24BitAndKeyedOnlyWhereTransparent) {
     // Tiles and doors cover their cell; people and chests stand on a keyed
     // background (their top corners) but keep a body.
-    for (auto t : kTiles) {
-        std::string b = ReadBytes(std::string("gazou/") + t + ".bmp");
-        ASSERT_GT(b.size(), 54u) << t;
-        EXPECT_EQ(b.substr(0, 2), "BM") << t;
-        EXPECT_EQ(Le(b, 28, 2), 24u) << t;
-        EXPECT_EQ(CountMagenta(b), 0) << t;
+    for (const Tile& t : kTiles) {
+        std::string b = ReadBytes(t.picture);
+        ASSERT_GT(b.size(), 54u) << t.picture;
+        EXPECT_EQ(b.substr(0, 2), "BM") << t.picture;
+        EXPECT_EQ(Le(b, 28, 2), 24u) << t.picture;
+        EXPECT_EQ(CountMagenta(b), 0) << t.picture;
     }
-    for (auto s : kSprites) {
-        std::string b = ReadBytes(std::string("gazou/") + s + ".bmp");
-        ASSERT_GT(b.size(), 54u) << s;
-        EXPECT_EQ(Le(b, 28, 2), 24u) << s;
-        EXPECT_LT(CountMagenta(b), 32 * 32 * 3 / 4) << s;
+    int keyedBmps = 0;
+    for (const Picture& p : kPictures) {
+        if (!IsBmp(p.path)) continue;
+        std::string b = ReadBytes(p.path);
+        ASSERT_GT(b.size(), 54u) << p.path;
+        EXPECT_EQ(Le(b, 28, 2), 24u) << p.path;
+        EXPECT_LT(CountMagenta(b), 32 * 32 * 3 / 4) << p.path;
+        if (!p.keyed) continue;
+        ++keyedBmps;
+        EXPECT_EQ(BmpPixel(b, 0, 0), 0xFF00FFu) << p.path;
+        EXPECT_EQ(BmpPixel(b, 31, 0), 0xFF00FFu) << p.path;
     }
-    std::string people[] = {"koro", "ousama", "syounin", "otoko", "onnna", "roujin", "onnnanoko", "heisi",
-                            "takara", "kara"};
-    for (const auto& p : people) {
-        std::string b = ReadBytes("gazou/" + p + ".bmp");
-        EXPECT_EQ(BmpPixel(b, 0, 0), 0xFF00FFu) << p;
-        EXPECT_EQ(BmpPixel(b, 31, 0), 0xFF00FFu) << p;
-    }
+    EXPECT_EQ(keyedBmps, 10);
 }
 
 TEST(Art, LogoFitsAboveTheTitleTexts) {
     int w, h;
-    KitSize("gazou/logo.bmp", &w, &h);
+    KitSize(kLogoPicture, &w, &h);
     // Drawn at (90, 50); the menu texts start at y 300 and the window is 640 wide.
     EXPECT_GT(w, 200);
     EXPECT_LE(90 + w, 640);
     EXPECT_GT(h, 80);
     EXPECT_LE(50 + h, 300);
-    std::string b = ReadBytes("gazou/logo.bmp");
+    std::string b = ReadBytes(kLogoPicture);
     EXPECT_EQ(Le(b, 28, 2), 24u);
     EXPECT_EQ(BmpPixel(b, 0, 0), 0xFF00FFu);
 }

@@ -21,6 +21,7 @@
 #include "events/events.h"
 #include "items/items.h"
 #include "world/map_catalogue.h"
+#include "world/tiles.h"
 #include "world/world.h"
 
 namespace {
@@ -44,8 +45,8 @@ std::string Where(int map, int x, int y) {
 int Width(int map) { return kMapCatalogue[map].text->width; }
 int Height(int map) { return kMapCatalogue[map].text->height; }
 bool InMap(int map, int x, int y) { return x >= 0 && y >= 0 && x < Width(map) && y < Height(map); }
-bool Walkable(TileCode t) { return t >= 0 && t < 16; }
-bool IsLinkTile(TileCode t) { return t >= 0 && t <= 6; }
+bool Walkable(TileCode t) { return TileOf(t).walkable; }
+bool IsLinkTile(TileCode t) { return TileOf(t).link; }
 
 // Key grade that opens each door (100..108), and the chests that hold keys.
 constexpr int kDoorGrade[9] = {1, 1, 2, 1, 2, 2, 2, 3, 3};
