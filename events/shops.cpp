@@ -145,13 +145,13 @@ void RunShop(int n) {
                 state = 0;
                 break;
             }
-            for (int row = 0; row < kMaxStock; ++row)
-                if (shop->stock[row].itemId != 0) SetLine(row, shop->stock[row].menuLine);
-            SetLine(4, "　　　【(SPACE)：買わない】");
             OfferChoices({}, kKeySpace);
             for (int row = 0; row < kMaxStock; ++row)
-                if (shop->stock[row].itemId != 0)
-                    AddOfferedChoice(ListKeyAt(ListPositionOfLetter(shop->stock[row].key)), row);
+                if (shop->stock[row].itemId != 0) {
+                    SetLine(row, shop->stock[row].menuLine);
+                    AddOfferedChoice(ListKeyAt(row), row);
+                }
+            SetLine(4, "　　　【(SPACE)：買わない】");
             AddOfferedChoice(kKeySpace, 4);
             g.uiMode = kModeEventQuestion;
             state = 2;

@@ -254,8 +254,7 @@ void RunFoodShop(int n) {
             for (int row = 0; row < kDishCount; ++row) SetLine(row, kDishes[row].menuLine);
             SetLine(kDishCount, "　　　　　　　【(SPACE)：食べない】");
             OfferChoices({}, kKeySpace);
-            for (int row = 0; row < kDishCount; ++row)
-                AddOfferedChoice(ListKeyAt(ListPositionOfLetter(kDishes[row].key)), row);
+            for (int row = 0; row < kDishCount; ++row) AddOfferedChoice(ListKeyAt(row), row);
             AddOfferedChoice(kKeySpace, kDishCount);
             g.uiMode = kModeEventQuestion;
             state = 2;
