@@ -10,6 +10,7 @@
 #include "media/media.h"
 #include "media/pad_map.h"
 #include "shell/settings_file.h"
+#include "shell/shell.h"
 
 namespace {
 
@@ -90,7 +91,10 @@ void Step(int direction) {
     } else {
         next = (next + n) % n;
     }
-    if (ValueAt(id, next) != current) ChangeSetting(id, ValueAt(id, next));
+    if (ValueAt(id, next) == current) return;
+    ChangeSetting(id, ValueAt(id, next));
+    // The caption and the title's lettered logo follow the language.
+    if (id == kSettingLanguage) ApplyLanguage(CurrentLanguage());
 }
 
 const char* ValueText(SettingId id, int value, char* buf, int size) {

@@ -5,6 +5,8 @@
 #include <cstring>
 #include <initializer_list>
 
+#include "core/heroine.h"
+#include "core/list_keys.h"
 #include "items/items.h"
 #include "media/media.h"
 #include "tools/autoplay.h"
@@ -398,7 +400,7 @@ constexpr StoryStep kStory[] = {
 void StoreAway(int id) {
     for (int k = 0; k < kInventorySize; ++k) {
         if (g.inventory[k].id != id) continue;
-        const char answers[3] = {'Z', "ZXCVBASDFGQW"[k], '\0'};
+        const char answers[3] = {'Z', ListLabelAt(k), '\0'};
         Converse(22, answers);
         return;
     }
@@ -447,7 +449,7 @@ void PlayAfterEnding() {
     if (State(49) == 4 && goldBefore < 50000) {
         Log("step: the hidden spot");
         Converse(49, "");
-        gAuto.bonusCollected = g.heroine.gold >= goldBefore + 10000 || (goldBefore + 10000 > 60000 && g.heroine.gold == 60000);
+        gAuto.bonusCollected = g.heroine.gold >= goldBefore + 10000 || (goldBefore + 10000 > kGoldExpCap && g.heroine.gold == kGoldExpCap);
     }
     // The god's hall has chests of its own and the thief's town a locked
     // store with the pair of sword and armour; five coins buy the bracelet.

@@ -10,6 +10,7 @@
 #include "core/state.h"
 #include "core/pad_cursor.h"
 #include "items/items.h"
+#include "lang/lang.h"
 #include "media/media.h"
 #include "media/media_dev.h"
 
@@ -200,6 +201,7 @@ void DumpStateJson(FILE* out) {
                      o.eventState);
     }
     std::fprintf(out, "],\"playTimeTotal\":%u", g.playClock.playTimeTotal);
+    std::fprintf(out, ",\"language\":\"%s\"", LanguageCode(CurrentLanguage()));
     // The controller cursor: the option under it, -1 while it is hidden.
     std::fprintf(out, ",\"padCursor\":%d", PadCursorIndex());
     if (g.results.computed) {

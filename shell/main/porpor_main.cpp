@@ -11,6 +11,7 @@
 #include <ctime>
 #include <initializer_list>
 
+#include "lang/lang.h"
 #include "media/media.h"
 #include "media/user_folders.h"
 #include "save/save.h"
@@ -64,7 +65,7 @@ void Usage(FILE* out) {
         "  --fullscreen    フルスクリーンで遊ぶ\n"
         "  --windowed      ウィンドウで遊ぶ\n"
         "  --scale N       ウィンドウの倍率 (auto, 1, 2, 3, 4)\n"
-        "  --lang ja|en    言語 (ja: 日本語, en: English)\n"
+        "  --lang en|ja    言語 (ja: 日本語, en: English; 既定はロケール)\n"
         "  --version       版を表示して終わる\n"
         "  --help          この説明を表示して終わる\n"
         "オプションはその回だけ設定より優先します。設定は\n"
@@ -95,9 +96,9 @@ bool ParseCommandLine(int argc, char** argv, CommandLine* cl) {
             if (!value || !ParseSettingValue(kSettingWindowScale, value, &v)) return false;
             cl->scale = v;
         } else if (takes("--lang")) {
-            int v;
-            if (!value || !ParseSettingValue(kSettingLanguage, value, &v)) return false;
-            cl->lang = v;
+            Language language;
+            if (!value || !ParseLanguage(value, &language)) return false;
+            cl->lang = static_cast<int>(language);
         } else {
             return false;
         }
@@ -108,10 +109,13 @@ bool ParseCommandLine(int argc, char** argv, CommandLine* cl) {
 // The settings of this run: the file's, then the command line's.
 void ChooseSettings(const CommandLine& cl) {
     char path[PATH_MAX];
-    Settings s = kDefaultSettings;
+    // With no language in the file, the locale's.
+    Settings defaults = kDefaultSettings;
+    defaults.lang = LanguageFromLocale();
+    Settings s = defaults;
     if (ChooseSettingsPath(ReadUserEnv(), path, sizeof path)) {
         SetSettingsPath(path);
-        s = LoadSettingsFile(path, kDefaultSettings);
+        s = LoadSettingsFile(path, defaults);
     }
     StoredSettings() = s;
     if (cl.fullscreen >= 0) s.fullscreen = static_cast<u8>(cl.fullscreen);

@@ -103,20 +103,26 @@ TEST(Replay, HeldArrowStepsEvery13FramesAndUpWinsOverRight) {
 
 TEST(Replay, WithoutDirSavesIntoAThrowawayFolderAndLeavesNothing) {
     // The results page saves; a replay without --dir must not write into
-    // the build's data folder, nor leave its own folder behind.
-    const std::string buildSave = std::string(PORPOR_DATA_DIR) + "/YAYO/55.poru";
-    auto stamp = [&] {
-        struct stat st {};
-        return stat(buildSave.c_str(), &st) == 0 ? std::to_string(st.st_ino) + ":" + std::to_string(st.st_mtim.tv_nsec)
-                                                 : std::string("none");
-    };
-    const std::string before = stamp();
+    // the data folder beside the executable, nor leave its own folder
+    // behind. The tool runs from a copy beside data of its own, so other
+    // tests saving into the build's folder cannot disturb the check.
+    char tmpl[] = "/tmp/porpor-test-nodir-XXXXXX";
+    ASSERT_NE(mkdtemp(tmpl), nullptr);
+    const std::string root = tmpl;
+    const std::string data = PORPOR_DATA_DIR;
+    ASSERT_EQ(RunCommand("cp '" + std::string(PORPOR_TOOL) + "' '" + root + "/' && ln -s '" + data + "/gazou' '" +
+                         data + "/oto' '" + root + "/' && mkdir '" + root + "/YAYO' && for f in '" + data +
+                         "'/YAYO/*; do [ \"${f##*/}\" = 55.poru ] || ln -s \"$f\" '" + root +
+                         "/YAYO/' || exit 1; done && echo ok")
+                  .out,
+              "ok\n");
     const std::string listTemps = "ls -d /tmp/porpor-replay-saves-* 2>/dev/null | sort";
     const std::string tempsBefore = RunCommand(listTemps).out;
-    ToolRun r = RunCommand(std::string(PORPOR_TOOL) +
-                           " replay - 2>&1 <<'EOF'\nkeys Z 1\nwait 5\nset sceneCode 9\nwait 6010\nstate -\nEOF\n");
-    ASSERT_EQ(r.exitCode, 0) << r.out;
+    ToolRun r = RunCommand(root + "/porpor-tool replay - 2>&1 <<'EOF'\nkeys Z 1\nwait 5\nset sceneCode 9\nwait 6010\n"
+                                  "state -\nEOF\n");
+    EXPECT_EQ(r.exitCode, 0) << r.out;
     EXPECT_TRUE(Has(r.out, "\"saveFailed\":0")) << "the results page saved\n" << r.out;
-    EXPECT_EQ(stamp(), before) << "the build's data folder got a save";
+    EXPECT_NE(access((root + "/YAYO/55.poru").c_str(), F_OK), 0) << "the data folder got a save";
     EXPECT_EQ(RunCommand(listTemps).out, tempsBefore) << "the throwaway save folder was left behind";
+    RunCommand("rm -rf '" + root + "'");
 }

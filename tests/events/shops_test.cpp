@@ -1,4 +1,5 @@
 // Shops, inns and the buy-back driven page by page through RunEvent.
+#include "core/list_keys.h"
 #include "event_test_support.h"
 
 namespace {
@@ -88,7 +89,7 @@ void SellRow(int row) {
     RunEvent(20);
     Answer('z');
     g.uiMode = 'h';
-    Answer("zxcvbasdfgqw"[row]);
+    Answer(ListLetterAt(row));
 }
 
 TEST_F(EventTest, SaleValuesAreHalfTheCataloguePriceRoundedDown) {
