@@ -81,7 +81,7 @@ int OnIniValue(void* user, const char* section, const char* name, const char* va
             SetSetting(&ctx->settings, row.id, d);
             char shown[41];
             Printable(value, shown, sizeof shown);
-            Warn(ctx->path, "%s の値 \"%s\" は使えません。%s にします。", row.key, shown, SettingValueText(row.id, d));
+            Warn(ctx->path, "%s: \"%s\" is not a value it takes; using %s", row.key, shown, SettingValueText(row.id, d));
         }
         return 1;
     }
@@ -164,13 +164,13 @@ Settings LoadSettingsFile(const char* path, const Settings& defaults) {
     LoadContext ctx{defaults, &defaults, path};
     FILE* f = std::fopen(path, "r");
     if (!f) {
-        if (errno != ENOENT) Warn(path, "読めません (%s)。設定は既定の値にします。", std::strerror(errno));
+        if (errno != ENOENT) Warn(path, "cannot read it (%s); using the default settings", std::strerror(errno));
         return defaults;
     }
     const int rc = ini_parse_file(f, OnIniValue, &ctx);
     std::fclose(f);
     if (rc != 0) {
-        Warn(path, "%d 行目が壊れています。設定は既定の値にします。", rc);
+        Warn(path, "damaged at line %d; using the default settings", rc);
         return defaults;
     }
     return ctx.settings;
@@ -182,7 +182,7 @@ bool WriteSettingsFile(const char* path, const Settings& s) {
     if (char* slash = std::strrchr(dir, '/')) {
         *slash = '\0';
         if (dir[0] && !MakeFolderPath(dir)) {
-            Warn(dir, "フォルダを作れません。設定は保存されません。");
+            Warn(dir, "cannot create the folder; the settings are not saved");
             return false;
         }
     }
@@ -190,7 +190,7 @@ bool WriteSettingsFile(const char* path, const Settings& s) {
     std::snprintf(temp, sizeof temp, "%s.tmp", path);
     FILE* f = std::fopen(temp, "w");
     if (!f) {
-        Warn(temp, "書けません (%s)。設定は保存されません。", std::strerror(errno));
+        Warn(temp, "cannot write (%s); the settings are not saved", std::strerror(errno));
         return false;
     }
     bool ok = std::fprintf(f, "# Porpor Quest settings\n") > 0;
@@ -199,7 +199,7 @@ bool WriteSettingsFile(const char* path, const Settings& s) {
     ok = (std::fflush(f) == 0) && ok;
     ok = (std::fclose(f) == 0) && ok;
     if (!ok || std::rename(temp, path) != 0) {
-        Warn(path, "書けません。設定は保存されません。");
+        Warn(path, "cannot write; the settings are not saved");
         std::remove(temp);
         return false;
     }

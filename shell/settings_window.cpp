@@ -107,7 +107,9 @@ const char* ValueText(SettingId id, int value, char* buf, int size) {
             return buf;
         case kSettingFullscreen: return value ? _("オン") : _("オフ");
         // Each language by its own name.
-        case kSettingLanguage: return value == static_cast<int>(Language::kEnglish) ? "English" : "日本語";
+        // ("日本語" in Shift-JIS: never translated, so not in the catalogue.)
+        case kSettingLanguage:
+            return value == static_cast<int>(Language::kEnglish) ? "English" : "\x93\xfa\x96\x7b\x8c\xea";
         case kSettingConfirm: return value ? "b" : "a";
         default: return "";
     }
@@ -124,8 +126,8 @@ void DrawSettingsWindow() {
         const int value = GetSetting(CurrentSettings(), kRows[i].id);
         DrawText(kValueX + 24, y, ValueText(kRows[i].id, value, buf, sizeof buf), kWhite, 0);
         if (i == row) {
-            DrawText(kValueX, y, "←", kYellow, 0);
-            DrawText(kValueX + 110, y, "→", kYellow, 0);
+            DrawText(kValueX, y, "<", kYellow, 0);
+            DrawText(kValueX + 110, y, ">", kYellow, 0);
             DrawRect(kLabelX - 10, y - 4, kRight - 15, y + 22, kYellow, 0);
         }
     }
