@@ -3,6 +3,7 @@
 // sides use.
 #include "battle/battle_internal.h"
 #include "battle/spells.h"
+#include "lang/lang.h"
 #include "media/media.h"
 
 int MessageSpeedFrames() { return g.messageSpeed; }
@@ -19,10 +20,10 @@ void EndAction() { g.battleClock = static_cast<i16>(999 - MessageSpeedFrames());
 
 void JumpToStep(int k) { g.battleClock = static_cast<i16>((k - 1) * MessageSpeedFrames() + 1); }
 
-const char* HeroineName() { return g.heroineInBattle.name; }
+const char* HeroineName() { return _(g.heroineInBattle.name); }
 
-void SayCast(const char* caster, const Spell& spell) { SetLineFormat(0, "%sは%sの魔法を唱えた", caster, spell.name); }
-const char* MonsterName() { return g.monster.name; }
+void SayCast(const char* caster, const Spell& spell) { SetLineFormat(0, _("%sは%sの魔法を唱えた"), caster, _(spell.name)); }
+const char* MonsterName() { return _(g.monster.name); }
 
 void HurtHeroine(int d) {
     int hp = g.heroineInBattle.hp - d;

@@ -10,14 +10,15 @@
 #include "core/random.h"
 #include "events/outcomes.h"
 #include "items/items.h"
+#include "lang/lang.h"
 #include "media/media.h"
 
 namespace {
 
 // Monsters whose battle ends differently: the witch's spell is undone, the
 // final monster's track is put back.
-constexpr const char* kWitchName = "魔女へケティ";
-constexpr const char* kLastBossName = "ポルポルポルダ";
+constexpr const char* kWitchName = N_("魔女へケティ");
+constexpr const char* kLastBossName = N_("ポルポルポルダ");
 
 // The clock value at which a phase hands over to the next.
 constexpr int kPhaseDone = 1000;
@@ -100,7 +101,7 @@ void EndOfCycle() {
         } else {
             g.uiMode = kModeBattleCommands;
             g.battleClock = 999;
-            SetLineFormat(0, "どうする？");
+            SetLineFormat(0, _("どうする？"));
         }
         return;
     }
@@ -129,9 +130,9 @@ void BattleOver() {
     if (clock == 0) {
         ClearMessageLines();
         if (won) {
-            SetLineFormat(0, "%sをやっつけた", MonsterName());
+            SetLineFormat(0, _("%sをやっつけた"), MonsterName());
         } else if (!alive) {
-            SetLineFormat(0, "%sは氏んでしまった・・orz", HeroineName());
+            SetLineFormat(0, _("%sは氏んでしまった・・orz"), HeroineName());
         }
     }
     if (clock == s && won && g.monster.exp > 0) GiveRewards();
@@ -195,8 +196,8 @@ void StartBattle(int monsterId) {
     g.uiMode = kModeBattleCommands;
     ClearMessageLines();
     g.battleClock = 999;
-    SetLineFormat(0, "%sが現れた", MonsterName());
-    SetLineFormat(1, "どうする？");
+    SetLineFormat(0, _("%sが現れた"), MonsterName());
+    SetLineFormat(1, _("どうする？"));
 }
 
 void BattleFrame() {

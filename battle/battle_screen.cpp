@@ -8,6 +8,7 @@
 #include "core/message_lines.h"
 #include "core/status_window.h"
 #include "items/items.h"
+#include "lang/lang.h"
 #include "media/media.h"
 
 namespace {
@@ -19,8 +20,8 @@ struct TextRow {
 
 // Command menu, UiMode 'A'.
 constexpr TextRow kCommandRows[] = {
-    {150, "＜＜コマンド＞＞"}, {170, "Z:戦う"},     {190, "X:魔法"},
-    {210, "C:道具"},           {230, "V:身を守る"}, {250, "B:逃げる"},
+    {150, N_("＜＜コマンド＞＞")}, {170, N_("Z:戦う")},     {190, N_("X:魔法")},
+    {210, N_("C:道具")},           {230, N_("V:身を守る")}, {250, N_("B:逃げる")},
 };
 
 // The heroine's running effects under the menu, each at its own place.
@@ -31,42 +32,42 @@ struct EffectRow {
     uint32_t colour;
 };
 constexpr EffectRow kEffectRows[] = {
-    {kEffAttackUp, 350, "攻撃力倍増", kBlue},
-    {kEffDefenceUp, 370, "防御力UP", kBlue},
-    {kEffDefenceDown, 390, "防御力DOWN", kMagenta},
-    {kEffIllusion, 410, "まぼろし", kMagenta},
-    {kEffMagicSealed, 430, "魔封じ", kMagenta},
-    {kEffSleep, 450, "眠り", kMagenta},
+    {kEffAttackUp, 350, N_("攻撃力倍増"), kBlue},
+    {kEffDefenceUp, 370, N_("防御力UP"), kBlue},
+    {kEffDefenceDown, 390, N_("防御力DOWN"), kMagenta},
+    {kEffIllusion, 410, N_("まぼろし"), kMagenta},
+    {kEffMagicSealed, 430, N_("魔封じ"), kMagenta},
+    {kEffSleep, 450, N_("眠り"), kMagenta},
 };
 
 void DrawCommandMenu() {
-    for (const TextRow& row : kCommandRows) DrawText(490, row.y, row.text, kWhite, 0);
+    for (const TextRow& row : kCommandRows) DrawText(490, row.y, _(row.text), kWhite, 0);
     for (const EffectRow& row : kEffectRows) {
-        if (EffectOn(g.heroineInBattle, row.effect)) DrawText(490, row.y, row.text, row.colour, 0);
+        if (EffectOn(g.heroineInBattle, row.effect)) DrawText(490, row.y, _(row.text), row.colour, 0);
     }
 }
 
 void DrawSpellList() {
-    DrawText(490, 150, "＜魔法＞", kWhite, 0);
+    DrawText(490, 150, _("＜魔法＞"), kWhite, 0);
     // A spell shows once her level reaches it.
     for (int k = 0; const Spell* spell = BattleSpellAt(k); ++k) {
         if (g.heroineInBattle.level >= spell->level)
-            DrawTextFormat(490, 170 + 20 * k, kWhite, "%c:%s", ListLabelAt(k), spell->name);
+            DrawTextFormat(490, 170 + 20 * k, kWhite, "%c:%s", ListLabelAt(k), _(spell->name));
     }
-    DrawText(490, 452, "(SPACE:戻る)", kWhite, 0);
+    DrawText(490, 452, _("(SPACE:戻る)"), kWhite, 0);
 }
 
 void DrawItemList() {
-    DrawText(490, 150, "＜道具＞", kWhite, 0);
-    DrawText(490, 452, "(SPACE:戻る)", kWhite, 0);
+    DrawText(490, 150, _("＜道具＞"), kWhite, 0);
+    DrawText(490, 452, _("(SPACE:戻る)"), kWhite, 0);
     if (g.inventory[0].id == 0) {
-        DrawText(490, 170, "何も持っていない", kWhite, 0);
+        DrawText(490, 170, _("何も持っていない"), kWhite, 0);
         return;
     }
     const int equipped = EquippedCount();
     for (int k = 0; k < kInventorySize && g.inventory[k].id != 0; ++k) {
         const uint32_t colour = k < equipped ? kYellow : kWhite;
-        DrawTextFormat(490, 170 + 20 * k, colour, "%c:%s", ListLabelAt(k), g.inventory[k].name);
+        DrawTextFormat(490, 170 + 20 * k, colour, "%c:%s", ListLabelAt(k), _(g.inventory[k].name));
     }
 }
 
@@ -116,7 +117,7 @@ void DrawScouter() {
     if (!HasItem(kCatScouter)) return;
     const Combatant& m = g.monster;
     DrawRect(3, 10, 150, 85, kWhite, 0);
-    DrawTextFormat(6, 20, kWhite, "%s", m.name);
-    DrawTextFormat(10, 40, kWhite, "　HP:%3d/%3d", m.hp, m.maxHp);
-    DrawTextFormat(10, 60, kWhite, "　MP:%3d/%3d", m.mp, m.maxMp);
+    DrawTextFormat(6, 20, kWhite, "%s", _(m.name));
+    DrawTextFormat(10, 40, kWhite, _("　HP:%3d/%3d"), m.hp, m.maxHp);
+    DrawTextFormat(10, 60, kWhite, _("　MP:%3d/%3d"), m.mp, m.maxMp);
 }

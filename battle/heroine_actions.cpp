@@ -6,6 +6,7 @@
 #include "battle/spells.h"
 #include "core/random.h"
 #include "items/items.h"
+#include "lang/lang.h"
 #include "media/media.h"
 
 namespace {
@@ -37,22 +38,22 @@ void ShortenMonsterSleep() {
 
 void CastSpell(const Spell& spell) {
     if (EffectOn(H(), kEffMagicSealed)) {
-        SetLineFormat(1, "しかし、%sの魔法は封じられている", HeroineName());
+        SetLineFormat(1, _("しかし、%sの魔法は封じられている"), HeroineName());
         return;
     }
     if (H().mp < spell.mp) {
-        SetLineFormat(1, "しかし、ＭＰが足りない！");
+        SetLineFormat(1, _("しかし、ＭＰが足りない！"));
         return;
     }
     H().mp = static_cast<i16>(H().mp - spell.mp);
     if (spell.family >= 0) {
         const int chance = M().resist[spell.family];
         if (chance == 0) {
-            SetLineFormat(1, "しかし、%sは魔法をはじき返した", MonsterName());
+            SetLineFormat(1, _("しかし、%sは魔法をはじき返した"), MonsterName());
             return;
         }
         if (Rand() % 4 >= chance) {
-            SetLineFormat(1, "しかし、%sにはきかなかった", MonsterName());
+            SetLineFormat(1, _("しかし、%sにはきかなかった"), MonsterName());
             return;
         }
     }
@@ -60,21 +61,21 @@ void CastSpell(const Spell& spell) {
     switch (spell.effect) {
         case SpellEffect::kHealCaster:
             HealHeroine(amount);
-            SetLineFormat(1, spell.battleLine, HeroineName(), amount);
+            SetLineFormat(1, _(spell.battleLine), HeroineName(), amount);
             break;
         case SpellEffect::kHurtTarget:
             HurtMonster(amount);
             PlayHeroineHitSound();
             g.monsterBlink = static_cast<i8>(spell.blink);
-            SetLineFormat(1, spell.battleLine, MonsterName(), amount);
+            SetLineFormat(1, _(spell.battleLine), MonsterName(), amount);
             break;
         case SpellEffect::kTargetCounter:
             M().effects[spell.counter] = static_cast<i8>(amount);
-            SetLineFormat(1, spell.battleLine, MonsterName());
+            SetLineFormat(1, _(spell.battleLine), MonsterName());
             break;
         case SpellEffect::kCasterCounter:
             H().effects[spell.counter] = static_cast<i8>(amount);
-            SetLineFormat(1, spell.battleLine, HeroineName());
+            SetLineFormat(1, _(spell.battleLine), HeroineName());
             break;
         case SpellEffect::kNone: break;
     }
@@ -82,7 +83,7 @@ void CastSpell(const Spell& spell) {
 
 void Flee() {
     if (M().level >= kDartLevelLimit) {
-        SetLineFormat(1, "しかし%sは逃げられない！", HeroineName());
+        SetLineFormat(1, _("しかし%sは逃げられない！"), HeroineName());
         return;
     }
     if (EffectOn(M(), kEffSleep)) {
@@ -91,7 +92,7 @@ void Flee() {
     }
     const int r = Rand() % 20;
     if (r + H().level - M().level - 10 < 0) {
-        SetLineFormat(1, "しかし回り込まれてしまった");
+        SetLineFormat(1, _("しかし回り込まれてしまった"));
         return;
     }
     u8& escapes = H().tail[kTailEscapeCount];
@@ -107,7 +108,7 @@ void CriticalBlow() {
     HurtMonster(n);
     PlayHeroineHitSound();
     g.monsterBlink = static_cast<i8>(doubled ? 100 : 50);
-    SetLineFormat(2, "%sに%dポイントのダメージを与えた", MonsterName(), n);
+    SetLineFormat(2, _("%sに%dポイントのダメージを与えた"), MonsterName(), n);
 }
 
 // Weapon specials: steps 1..(last - 1) are hits with a share taken off.
@@ -119,37 +120,37 @@ void MultiHit(int step, int lastStep, int share) {
 void UseItemStep(int id, int step) {
     switch (id) {
         case kHealingBerry:
-            if (step == 0) SetLineFormat(0, "%sは癒しのイチゴを食べた", HeroineName());
+            if (step == 0) SetLineFormat(0, _("%sは癒しのイチゴを食べた"), HeroineName());
             if (step == 1) {
                 H().hp = H().maxHp;
                 RemoveSlot(g.selectedSlot);
-                SetLineFormat(1, "%sのＨＰが全回復した", HeroineName());
+                SetLineFormat(1, _("%sのＨＰが全回復した"), HeroineName());
             }
             if (step == 2) EndAction();
             return;
         case kMagicBerry:
-            if (step == 0) SetLineFormat(0, "%sはマジカルベリーを食べた", HeroineName());
+            if (step == 0) SetLineFormat(0, _("%sはマジカルベリーを食べた"), HeroineName());
             if (step == 1) {
                 int mp = H().mp + Rand() % 5 + 30;
                 if (mp > H().maxMp) mp = H().maxMp;
                 H().mp = static_cast<i16>(mp);
                 RemoveSlot(g.selectedSlot);
-                SetLineFormat(1, "%sのＭＰが少し回復した", HeroineName());
+                SetLineFormat(1, _("%sのＭＰが少し回復した"), HeroineName());
             }
             if (step == 2) EndAction();
             return;
         case kElixirBerry:
-            if (step == 0) SetLineFormat(0, "%sはエリクサ苺を食べた", HeroineName());
+            if (step == 0) SetLineFormat(0, _("%sはエリクサ苺を食べた"), HeroineName());
             if (step == 1) {
                 H().hp = H().maxHp;
                 H().mp = H().maxMp;
                 RemoveSlot(g.selectedSlot);
-                SetLineFormat(1, "%sのＨＰとＭＰが完全に回復した", HeroineName());
+                SetLineFormat(1, _("%sのＨＰとＭＰが完全に回復した"), HeroineName());
             }
             if (step == 2) EndAction();
             return;
         case kPrayerBeads:
-            if (step == 0) SetLineFormat(0, "%sはばぁばの数珠をつかった", HeroineName());
+            if (step == 0) SetLineFormat(0, _("%sはばぁばの数珠をつかった"), HeroineName());
             if (step == 1) {
                 const int n = Rand() % 12 + 12;
                 g.beadsAmount = static_cast<u8>(n);
@@ -157,17 +158,17 @@ void UseItemStep(int id, int step) {
                 int mp = H().mp + n;
                 if (mp > g.heroine.maxMp) mp = g.heroine.maxMp;
                 H().mp = static_cast<i16>(mp);
-                SetLineFormat(1, "ころみんのＭＰが%d回復した", n);
+                SetLineFormat(1, _("ころみんのＭＰが%d回復した"), n);
             }
             if (step == 2 && g.beadsAmount <= kBeadsBreakAtMost) {
-                SetLineFormat(2, "なんと、ばぁばの数珠は壊れてしまった・・");
+                SetLineFormat(2, _("なんと、ばぁばの数珠は壊れてしまった・・"));
                 RemoveSlot(g.selectedSlot);
             }
             if (step == 3) EndAction();
             return;
         default:
-            if (step == 0) SetLineFormat(0, "%sは道具を使おうとした", HeroineName());
-            if (step == 1) SetLineFormat(1, "しかし、その道具は戦闘中に使っても効果がない");
+            if (step == 0) SetLineFormat(0, _("%sは道具を使おうとした"), HeroineName());
+            if (step == 1) SetLineFormat(1, _("しかし、その道具は戦闘中に使っても効果がない"));
             if (step == 2) EndAction();
             return;
     }
@@ -196,13 +197,13 @@ int RollDamage(const Combatant& attacker, const Combatant& defender) {
 void HeroineWeaponHit(int line, int share, bool withTests, bool receivedWording) {
     if (withTests) {
         if (EffectOn(H(), kEffIllusion) && Rand() % 4 != 0) {
-            SetLineFormat(line, "ミス。%sの攻撃は当たらない", HeroineName());
+            SetLineFormat(line, _("ミス。%sの攻撃は当たらない"), HeroineName());
             return;
         }
         if (MonsterTrait() == kTraitParries) {
             // The draw is made even when a sleeping monster cannot parry.
             if (Rand() % 4 == 0 && M().effects[kEffSleep] == 0) {
-                SetLineFormat(line, "しかし、%sは攻撃を受け流した", MonsterName());
+                SetLineFormat(line, _("しかし、%sは攻撃を受け流した"), MonsterName());
                 return;
             }
         }
@@ -218,9 +219,9 @@ void HeroineWeaponHit(int line, int share, bool withTests, bool receivedWording)
     PlayHeroineHitSound();
     g.monsterBlink = static_cast<i8>(doubled ? 30 : 15);
     if (receivedWording) {
-        SetLineFormat(line, "%sは%dポイントのダメージを受けた", MonsterName(), n);
+        SetLineFormat(line, _("%sは%dポイントのダメージを受けた"), MonsterName(), n);
     } else {
-        SetLineFormat(line, "%sに%dポイントのダメージを与えた", MonsterName(), n);
+        SetLineFormat(line, _("%sに%dポイントのダメージを与えた"), MonsterName(), n);
     }
 }
 
@@ -239,62 +240,62 @@ void DoHeroineAction(int code) {
     }
     switch (code) {
         case kHeroineAttack:
-            if (step == 0) SetLineFormat(0, "%sの攻撃", HeroineName());
+            if (step == 0) SetLineFormat(0, _("%sの攻撃"), HeroineName());
             if (step == 1) HeroineWeaponHit(1, 0, true, false);
             if (step == 2) EndAction();
             break;
         case kHeroineGuard:
             if (step == 0) {
                 g.guardFlag = 1;
-                SetLineFormat(0, "%sは身を守っている", HeroineName());
+                SetLineFormat(0, _("%sは身を守っている"), HeroineName());
             }
             if (step == 1) EndAction();
             break;
         case kHeroineFlee:
-            if (step == 0) SetLineFormat(0, "%sは逃げ出した", HeroineName());
+            if (step == 0) SetLineFormat(0, _("%sは逃げ出した"), HeroineName());
             if (step == 1) Flee();
             if (step == 2) EndAction();
             break;
         case kHeroineAsleep:
-            if (step == 0) SetLineFormat(0, "%sは眠っている", HeroineName());
+            if (step == 0) SetLineFormat(0, _("%sは眠っている"), HeroineName());
             if (step == 1) EndAction();
             break;
         case 101:  // the spear's flip
-            if (step == 0) SetLineFormat(0, "%sの攻撃", HeroineName());
-            if (step == 1) SetLineFormat(1, "一発！ウラガエシ！");
+            if (step == 0) SetLineFormat(0, _("%sの攻撃"), HeroineName());
+            if (step == 1) SetLineFormat(1, _("一発！ウラガエシ！"));
             if (step == 2) HeroineWeaponHit(2, 0, false, false);
             if (step == 3) {
-                SetLineFormat(3, "%sをひっくり返した！", MonsterName());
+                SetLineFormat(3, _("%sをひっくり返した！"), MonsterName());
                 M().effects[kEffSleep] = static_cast<i8>(M().effects[kEffSleep] + kTurnedOverSleep);
             }
             if (step == 4) EndAction();
             break;
         case 102:  // the dart's sure kill
-            if (step == 0) SetLineFormat(0, "%sの攻撃", HeroineName());
+            if (step == 0) SetLineFormat(0, _("%sの攻撃"), HeroineName());
             if (step == 1) {
                 PlayHeroineHitSound();
                 g.monsterBlink = 10;
                 M().hp = 0;
-                SetLineFormat(1, "奇跡のダーツが%sの急所に命中した！", MonsterName());
+                SetLineFormat(1, _("奇跡のダーツが%sの急所に命中した！"), MonsterName());
             }
             if (step == 2) EndAction();
             break;
         case 103:  // critical blow
-            if (step == 0) SetLineFormat(0, "%sの攻撃", HeroineName());
-            if (step == 1) SetLineFormat(1, "大火の会心!!!");
+            if (step == 0) SetLineFormat(0, _("%sの攻撃"), HeroineName());
+            if (step == 1) SetLineFormat(1, _("大火の会心!!!"));
             if (step == 2) CriticalBlow();
             if (step == 3) EndAction();
             break;
         case 104:  // sword dance
-            if (step == 0) SetLineFormat(0, "%sは華麗につるぎの舞を踊った", HeroineName());
+            if (step == 0) SetLineFormat(0, _("%sは華麗につるぎの舞を踊った"), HeroineName());
             MultiHit(step, 5, H().attack / 10);
             break;
         case 105:  // triple strike
-            if (step == 0) SetLineFormat(0, "%sの連続攻撃", HeroineName());
+            if (step == 0) SetLineFormat(0, _("%sの連続攻撃"), HeroineName());
             MultiHit(step, 4, H().attack / 11);
             break;
         case 106:  // double strike
-            if (step == 0) SetLineFormat(0, "%sの連続攻撃", HeroineName());
+            if (step == 0) SetLineFormat(0, _("%sの連続攻撃"), HeroineName());
             MultiHit(step, 3, H().attack / 13);
             break;
         default: break;

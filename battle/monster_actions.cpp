@@ -8,6 +8,7 @@
 #include "battle/spells.h"
 #include "core/random.h"
 #include "items/items.h"
+#include "lang/lang.h"
 
 namespace {
 
@@ -37,11 +38,11 @@ bool ThrowsBack(int family) { return family >= 1 && family <= 3; }
 
 bool MonsterSpellCheck(int cost) {
     if (EffectOn(M(), kEffMagicSealed)) {
-        SetLineFormat(1, "しかし、%sの魔法は封じられている", MonsterName());
+        SetLineFormat(1, _("しかし、%sの魔法は封じられている"), MonsterName());
         return false;
     }
     if (M().mp < cost) {
-        SetLineFormat(1, "しかし、ＭＰが足りない！");
+        SetLineFormat(1, _("しかし、ＭＰが足りない！"));
         return false;
     }
     M().mp = static_cast<i16>(M().mp - cost);
@@ -50,11 +51,11 @@ bool MonsterSpellCheck(int cost) {
 
 bool HeroineResists(int family, int line, bool throwBack) {
     if (throwBack && H().resist[family] == 0) {
-        SetLineFormat(line, "しかし、%sは魔法をはじき返した", HeroineName());
+        SetLineFormat(line, _("しかし、%sは魔法をはじき返した"), HeroineName());
         return false;
     }
     if (Rand() % 4 < H().resist[family]) return true;
-    SetLineFormat(line, "しかし、%sにはきかなかった", HeroineName());
+    SetLineFormat(line, _("しかし、%sにはきかなかった"), HeroineName());
     return false;
 }
 
@@ -62,16 +63,16 @@ void DirectDamage(int d, int line) {
     d = GuardDivided(d);
     HurtHeroine(d);
     PlayMonsterHitSound();
-    SetLineFormat(line, "%sは%dポイントのダメージを受けた", HeroineName(), d);
+    SetLineFormat(line, _("%sは%dポイントのダメージを受けた"), HeroineName(), d);
 }
 
 bool MonsterMisses(int line) {
     if (EffectOn(M(), kEffIllusion) && Rand() % 4 != 0) {
-        SetLineFormat(line, "ミス。%sの攻撃は当たらない", MonsterName());
+        SetLineFormat(line, _("ミス。%sの攻撃は当たらない"), MonsterName());
         return true;
     }
     if (IsEquipped(kMissMail) && Rand() % 5 == 0) {
-        SetLineFormat(line, "ミス。ミススルメイルの効果で攻撃が外れた");
+        SetLineFormat(line, _("ミス。ミススルメイルの効果で攻撃が外れた"));
         return true;
     }
     return false;
@@ -82,7 +83,7 @@ void LandMonsterHit(int d, int line) {
     if (H().effects[kEffSleep] >= 2) --H().effects[kEffSleep];
     HurtHeroine(d);
     PlayMonsterHitSound();
-    SetLineFormat(line, "%sは%dポイントのダメージを受けた", HeroineName(), d);
+    SetLineFormat(line, _("%sは%dポイントのダメージを受けた"), HeroineName(), d);
 }
 
 bool MonsterPhysicalHit(int line, int (*damage)(int r)) {
@@ -99,16 +100,16 @@ void MonsterSpellEffect(const Spell& spell) {
     switch (spell.effect) {
         case SpellEffect::kHealCaster:
             HealMonster(amount);
-            SetLineFormat(1, spell.battleLine, MonsterName(), amount);
+            SetLineFormat(1, _(spell.battleLine), MonsterName(), amount);
             break;
         case SpellEffect::kHurtTarget: DirectDamage(amount, 1); break;
         case SpellEffect::kTargetCounter:
             H().effects[spell.counter] = static_cast<i8>(amount);
-            SetLineFormat(1, spell.battleLine, HeroineName());
+            SetLineFormat(1, _(spell.battleLine), HeroineName());
             break;
         case SpellEffect::kCasterCounter:
             M().effects[spell.counter] = static_cast<i8>(amount);
-            SetLineFormat(1, spell.battleLine, MonsterName());
+            SetLineFormat(1, _(spell.battleLine), MonsterName());
             break;
         case SpellEffect::kNone: break;
     }
@@ -133,26 +134,26 @@ void DoMonsterAction(int code) {
     }
     switch (code) {
         case kMonsterAttack:
-            if (step == 0) SetLineFormat(0, "%sの攻撃", MonsterName());
+            if (step == 0) SetLineFormat(0, _("%sの攻撃"), MonsterName());
             if (step == 1) MonsterPhysicalHit(1, nullptr);
             if (step == 2) EndAction();
             return;
         case 2:  // runs away
-            if (step == 0) SetLineFormat(0, "%sは逃げ出した", MonsterName());
+            if (step == 0) SetLineFormat(0, _("%sは逃げ出した"), MonsterName());
             if (step == 1) LeaveBattle();
             if (step == 2) EndAction();
             return;
         case kMonsterAsleep:
-            if (step == 0) SetLineFormat(0, "%sは眠っている・・", MonsterName());
+            if (step == 0) SetLineFormat(0, _("%sは眠っている・・"), MonsterName());
             if (step == 1) EndAction();
             return;
         case kMonsterCharmed:
-            if (step == 0) SetLineFormat(0, "%sは水着のころみんに見とれている", MonsterName());
+            if (step == 0) SetLineFormat(0, _("%sは水着のころみんに見とれている"), MonsterName());
             if (step == 2) EndAction();
             return;
         case kMonsterTurnedOver:
             if (step == 0) {
-                SetLineFormat(0, "%sはひっくり返って動けない", MonsterName());
+                SetLineFormat(0, _("%sはひっくり返って動けない"), MonsterName());
                 M().effects[kEffSleep] = static_cast<i8>(M().effects[kEffSleep] - kTurnedOverSleep);
             }
             if (step == 1) EndAction();

@@ -10,6 +10,7 @@
 #include "battle/spells.h"
 #include "core/random.h"
 #include "items/items.h"
+#include "lang/lang.h"
 #include "media/media.h"
 
 namespace {
@@ -27,7 +28,7 @@ void SetName(Combatant& c, const char* name) {
 // The monster's own mp test of the spells that sealed magic cannot stop.
 bool PayMpUnsealed(int cost, int jumpTo) {
     if (M().mp < cost) {
-        SetLineFormat(1, "しかし、ＭＰが足りない！");
+        SetLineFormat(1, _("しかし、ＭＰが足りない！"));
         JumpToStep(jumpTo);
         return false;
     }
@@ -43,19 +44,19 @@ int DrainAmount() { return GuardDivided(M().hp % 9 + 25); }
 
 void Drain(int step) {
     switch (step) {
-    case 0: SetLineFormat(0, "%sはドレインの魔法を唱えた", MonsterName()); break;
+    case 0: SetLineFormat(0, _("%sはドレインの魔法を唱えた"), MonsterName()); break;
     case 1: {
         if (!MonsterSpellCheck(6)) { JumpToStep(3); break; }
         const int d = DrainAmount();
         HurtHeroine(d);
         PlayMonsterHitSound();
-        SetLineFormat(1, "%sは%dポイントのHPを吸い取られた", HeroineName(), d);
+        SetLineFormat(1, _("%sは%dポイントのHPを吸い取られた"), HeroineName(), d);
         break;
     }
     case 2: {
         const int d = DrainAmount();
         HealMonster(d);
-        SetLineFormat(2, "%sのHPが%dポイント回復した", MonsterName(), d);
+        SetLineFormat(2, _("%sのHPが%dポイント回復した"), MonsterName(), d);
         break;
     }
     case 3: EndAction(); break;
@@ -65,7 +66,7 @@ void Drain(int step) {
 // 5: ギラギーラ, two fire rolls for one cost.
 void GiraGiira(int step) {
     switch (step) {
-    case 0: SetLineFormat(0, "%sはギラギーラの魔法を唱えた", MonsterName()); break;
+    case 0: SetLineFormat(0, _("%sはギラギーラの魔法を唱えた"), MonsterName()); break;
     case 1:
         if (!MonsterSpellCheck(4)) { JumpToStep(3); break; }
         if (HeroineResists(0, 1, false)) DirectDamage(Rand() % 5 + 20, 1);
@@ -82,13 +83,13 @@ int MpDrainAmount() { return M().hp % 4 + 4; }
 
 void MahoTooru(int step) {
     switch (step) {
-    case 0: SetLineFormat(0, "%sはマホトールの魔法を唱えた", MonsterName()); break;
+    case 0: SetLineFormat(0, _("%sはマホトールの魔法を唱えた"), MonsterName()); break;
     case 1: {
         if (!MonsterSpellCheck(0)) { JumpToStep(3); break; }
         const int m = MpDrainAmount();
         const int mp = H().mp - m;
         H().mp = static_cast<i16>(mp < 0 ? 0 : mp);
-        SetLineFormat(1, "%sは%dポイントのMPを吸い取られた", HeroineName(), m);
+        SetLineFormat(1, _("%sは%dポイントのMPを吸い取られた"), HeroineName(), m);
         break;
     }
     case 2: {
@@ -96,7 +97,7 @@ void MahoTooru(int step) {
         int mp = M().mp + m;
         if (mp > M().maxMp) mp = M().maxMp;
         M().mp = static_cast<i16>(mp);
-        SetLineFormat(2, "%sのMPが%dポイント回復した", MonsterName(), m);
+        SetLineFormat(2, _("%sのMPが%dポイント回復した"), MonsterName(), m);
         break;
     }
     case 3: EndAction(); break;
@@ -134,7 +135,7 @@ void BecomeDouble() {
     M().attack = H().attack;
     M().defence = H().defence;
     std::memcpy(M().resist, H().resist, sizeof M().resist);
-    SetName(M(), "ころみんモドキ");
+    SetName(M(), N_("ころみんモドキ"));
     for (int k = 0; k < 6; ++k) MonsterAction(k) = kMonsterAttack;
     for (const DoubleSpell& row : kDoubleSpells) {
         if (H().level >= row.minLevel)
@@ -145,12 +146,12 @@ void BecomeDouble() {
 // 7: モシャスール.
 void Moshasuuru(int step) {
     switch (step) {
-    case 0: SetLineFormat(0, "%sはモシャスールの魔法を唱えた", MonsterName()); break;
+    case 0: SetLineFormat(0, _("%sはモシャスールの魔法を唱えた"), MonsterName()); break;
     case 1:
         if (!MonsterSpellCheck(0)) { JumpToStep(3); break; }
         BecomeDouble();
         break;
-    case 2: SetLineFormat(1, "なんとモンスターがころみんそっくりに変身した"); break;
+    case 2: SetLineFormat(1, _("なんとモンスターがころみんそっくりに変身した")); break;
     case 3: EndAction(); break;
     }
 }
@@ -160,7 +161,7 @@ void Moshasuuru(int step) {
 // 8: グラビーガ, half of her hp.
 void Gurabiiga(int step) {
     switch (step) {
-    case 0: SetLineFormat(0, "%sはグラビーガの魔法を唱えた", MonsterName()); break;
+    case 0: SetLineFormat(0, _("%sはグラビーガの魔法を唱えた"), MonsterName()); break;
     case 1:
         if (MonsterSpellCheck(7) && HeroineResists(4, 1, false)) DirectDamage(H().hp / 2, 1);
         break;
@@ -178,21 +179,21 @@ int SekuharaLoss(u8& value) {
 // 9: セクハーラ (sealed magic does not stop it).
 void Sekuhaara(int step) {
     switch (step) {
-    case 0: SetLineFormat(0, "%sはセクハーラの魔法を唱えた", MonsterName()); break;
+    case 0: SetLineFormat(0, _("%sはセクハーラの魔法を唱えた"), MonsterName()); break;
     case 1:
-        if (PayMpUnsealed(8, 5)) SetLineFormat(1, "卑猥な魔法が%sを襲う", HeroineName());
+        if (PayMpUnsealed(8, 5)) SetLineFormat(1, _("卑猥な魔法が%sを襲う"), HeroineName());
         break;
     case 2: {
         const int a = SekuharaLoss(H().attack);
-        SetLineFormat(2, "%sの攻撃力が%d 下がってしまった", HeroineName(), a);
+        SetLineFormat(2, _("%sの攻撃力が%d 下がってしまった"), HeroineName(), a);
         break;
     }
     case 3: {
         const int a = SekuharaLoss(H().defence);
-        SetLineFormat(3, "%sの防御力が%d下がってしまった", HeroineName(), a);
+        SetLineFormat(3, _("%sの防御力が%d下がってしまった"), HeroineName(), a);
         break;
     }
-    case 4: SetLineFormat(4, "・・だが、%sはちょっと嬉しそうだ", HeroineName()); break;
+    case 4: SetLineFormat(4, _("・・だが、%sはちょっと嬉しそうだ"), HeroineName()); break;
     case 5: EndAction(); break;
     }
 }
@@ -201,21 +202,21 @@ void Sekuhaara(int step) {
 // kept for the line of step 4.
 void SoulDrain(int step) {
     switch (step) {
-    case 0: SetLineFormat(0, "%sはソウルドレインの魔法を唱えた", MonsterName()); break;
+    case 0: SetLineFormat(0, _("%sはソウルドレインの魔法を唱えた"), MonsterName()); break;
     case 1:
-        if (PayMpUnsealed(12, 5)) SetLineFormat(1, "川＇v＇）＜「お前の魂をいただこう！」");
+        if (PayMpUnsealed(12, 5)) SetLineFormat(1, _("川＇v＇）＜「お前の魂をいただこう！」"));
         break;
-    case 2: SetLineFormat(2, "%sの魂が吸い取られていく!", HeroineName()); break;
+    case 2: SetLineFormat(2, _("%sの魂が吸い取られていく!"), HeroineName()); break;
     case 3: {
         const int d = GuardDivided(Rand() % 20 + 100);
         g.soulDrainAmount = static_cast<u8>(d);
         HurtHeroine(d);
         HealMonster(d);
         PlayMonsterHitSound();
-        SetLineFormat(3, "%sのHPが%d 吸い取られた", HeroineName(), d);
+        SetLineFormat(3, _("%sのHPが%d 吸い取られた"), HeroineName(), d);
         break;
     }
-    case 4: SetLineFormat(4, "%sのHPが%d 回復した", MonsterName(), g.soulDrainAmount); break;
+    case 4: SetLineFormat(4, _("%sのHPが%d 回復した"), MonsterName(), g.soulDrainAmount); break;
     case 5: EndAction(); break;
     }
 }
@@ -227,7 +228,7 @@ void Breath(int step) {
     const bool fierce = M().level >= 20;
     switch (step) {
     case 0:
-        SetLineFormat(0, fierce ? "%sは激しい炎を吐いた" : "%sは炎を吐いた", MonsterName());
+        SetLineFormat(0, fierce ? _("%sは激しい炎を吐いた") : _("%sは炎を吐いた"), MonsterName());
         break;
     case 1: {
         int d = Rand() % 10 + (fierce ? 50 : 30);
@@ -242,7 +243,7 @@ void Breath(int step) {
 // 32: vacuum wave.
 void VacuumWave(int step) {
     switch (step) {
-    case 0: SetLineFormat(0, "%sは真空波を放った", MonsterName()); break;
+    case 0: SetLineFormat(0, _("%sは真空波を放った"), MonsterName()); break;
     case 1: DirectDamage(Rand() % 10 + 40, 1); break;
     case 2: EndAction(); break;
     }
@@ -251,10 +252,10 @@ void VacuumWave(int step) {
 // 33: crushing blow; a miss passes over the hit.
 void CrushingBlow(int step) {
     switch (step) {
-    case 0: SetLineFormat(0, "%sの攻撃", MonsterName()); break;
+    case 0: SetLineFormat(0, _("%sの攻撃"), MonsterName()); break;
     case 1:
         if (MonsterMisses(1)) { JumpToStep(3); break; }
-        SetLineFormat(1, "ポルポルな一撃！！");
+        SetLineFormat(1, _("ポルポルな一撃！！"));
         break;
     case 2: {
         const int r = RollDamage(M(), H());
@@ -278,7 +279,7 @@ int SpellAndHit(int r) { return QuickShare(r, 15); }
 // 34: two quick hits.
 void TwoQuickHits(int step) {
     switch (step) {
-    case 0: SetLineFormat(0, "%sはすばやく２回攻撃してきた", MonsterName()); break;
+    case 0: SetLineFormat(0, _("%sはすばやく２回攻撃してきた"), MonsterName()); break;
     case 1: MonsterPhysicalHit(1, QuickHit13); break;
     case 2: MonsterPhysicalHit(2, QuickHit12); break;
     case 3: EndAction(); break;
@@ -288,7 +289,7 @@ void TwoQuickHits(int step) {
 // 35: three quick hits.
 void ThreeQuickHits(int step) {
     switch (step) {
-    case 0: SetLineFormat(0, "%sはすばやく３回攻撃してきた", MonsterName()); break;
+    case 0: SetLineFormat(0, _("%sはすばやく３回攻撃してきた"), MonsterName()); break;
     case 1:
     case 2:
     case 3: MonsterPhysicalHit(step, QuickHit10); break;
@@ -307,7 +308,7 @@ constexpr int (*kTentacles[4])(int) = {Tentacle<32>, Tentacle<34>, Tentacle<36>,
 // 36: tentacles, four hits.
 void Tentacles(int step) {
     switch (step) {
-    case 0: SetLineFormat(0, "%sの無数の触手が襲い掛かってきた", MonsterName()); break;
+    case 0: SetLineFormat(0, _("%sの無数の触手が襲い掛かってきた"), MonsterName()); break;
     case 1:
     case 2:
     case 3:
@@ -321,14 +322,14 @@ void Tentacles(int step) {
 // 38: a blow that shakes gold out of her purse; the gold is gone.
 void ShakeOutGold(int step) {
     switch (step) {
-    case 0: SetLineFormat(0, "%sの攻撃", MonsterName()); break;
+    case 0: SetLineFormat(0, _("%sの攻撃"), MonsterName()); break;
     case 1:
         if (!MonsterPhysicalHit(1, nullptr)) JumpToStep(3);
         break;
     case 2: {
         const int lost = Rand() % 50 + 1;
         H().gold = H().gold > lost ? H().gold - lost : 0;
-        SetLineFormat(2, "なんと%sは%dゴールドを落としてしまった", HeroineName(), lost);
+        SetLineFormat(2, _("なんと%sは%dゴールドを落としてしまった"), HeroineName(), lost);
         break;
     }
     case 3: EndAction(); break;
@@ -338,17 +339,17 @@ void ShakeOutGold(int step) {
 // 39: theft; the stolen gold joins the thief's reward.
 void StealGold(int step) {
     switch (step) {
-    case 0: SetLineFormat(0, "%sはころみんのお金を盗んできた", MonsterName()); break;
+    case 0: SetLineFormat(0, _("%sはころみんのお金を盗んできた"), MonsterName()); break;
     case 1: {
         if (EffectOn(M(), kEffIllusion) && Rand() % 4 != 0) {
-            SetLineFormat(1, "しかし、%sは盗みに失敗した。", MonsterName());
+            SetLineFormat(1, _("しかし、%sは盗みに失敗した。"), MonsterName());
             break;
         }
         int taken = Rand() % 15 + 15;
         if (taken > H().gold) taken = H().gold;
         H().gold -= taken;
         M().gold += taken;
-        SetLineFormat(1, "%sは%dゴールドを奪われた", HeroineName(), taken);
+        SetLineFormat(1, _("%sは%dゴールドを奪われた"), HeroineName(), taken);
         break;
     }
     case 2: EndAction(); break;
@@ -358,16 +359,16 @@ void StealGold(int step) {
 // 40: a boring joke costs her MP.
 void BoringJoke(int step) {
     switch (step) {
-    case 0: SetLineFormat(0, "%sはつまらないギャグを言った", MonsterName()); break;
+    case 0: SetLineFormat(0, _("%sはつまらないギャグを言った"), MonsterName()); break;
     case 1: {
         if (EffectOn(M(), kEffMagicSealed)) {
-            SetLineFormat(1, "しかし、%sのギャグは封じられている", MonsterName());
+            SetLineFormat(1, _("しかし、%sのギャグは封じられている"), MonsterName());
             break;
         }
         const int m = Rand() % M().level + 1;
         const int mp = H().mp - m;
         H().mp = static_cast<i16>(mp < 0 ? 0 : mp);
-        SetLineFormat(1, "%sのMPが%d 減ってしまった", HeroineName(), m);
+        SetLineFormat(1, _("%sのMPが%d 減ってしまった"), HeroineName(), m);
         break;
     }
     case 2: EndAction(); break;
@@ -388,29 +389,29 @@ struct StatusTry {
 bool TryStatus(const StatusTry& t, int line) {
     if (Rand() % t.chances >= H().resist[t.family]) return false;
     H().effects[t.effect] = static_cast<i8>(Rand() % t.spread + t.base);
-    SetLineFormat(line, t.line, HeroineName());
+    SetLineFormat(line, _(t.line), HeroineName());
     return true;
 }
 
 // The four tries of the wink, in order. Columns: family, chances, effect,
 // spread, base, line.
 const StatusTry kWinkTries[] = {
-    {4, 5, kEffDefenceDown, 3, 3, "%sの防御力が下がってしまった"},
-    {1, 6, kEffIllusion, 3, 3, "%sは幻に包まれた"},
-    {2, 6, kEffMagicSealed, 3, 3, "%sは魔法を封じられた"},
-    {3, 5, kEffSleep, 3, 3, "%sは眠ってしまった"},
+    {4, 5, kEffDefenceDown, 3, 3, N_("%sの防御力が下がってしまった")},
+    {1, 6, kEffIllusion, 3, 3, N_("%sは幻に包まれた")},
+    {2, 6, kEffMagicSealed, 3, 3, N_("%sは魔法を封じられた")},
+    {3, 5, kEffSleep, 3, 3, N_("%sは眠ってしまった")},
 };
 
 // 41: devil's wink; every success gets the next free line.
 void DevilsWink(int step) {
     switch (step) {
-    case 0: SetLineFormat(0, "%sは悪魔のウインクを放った", MonsterName()); break;
+    case 0: SetLineFormat(0, _("%sは悪魔のウインクを放った"), MonsterName()); break;
     case 1: {
         int line = 1;
         for (const StatusTry& t : kWinkTries) {
             if (TryStatus(t, line)) ++line;
         }
-        if (line == 1) SetLineFormat(1, "しかし%sは目を背けてスルーした", HeroineName());
+        if (line == 1) SetLineFormat(1, _("しかし%sは目を背けてスルーした"), HeroineName());
         break;
     }
     case 3: EndAction(); break;
@@ -419,11 +420,11 @@ void DevilsWink(int step) {
 
 // The ink's tries after illusion and the two cancellations. Columns:
 // family, chances, effect, spread, base, line.
-const StatusTry kInkIllusion = {1, 6, kEffIllusion, 3, 3, "%sは幻に包まれた"};
+const StatusTry kInkIllusion = {1, 6, kEffIllusion, 3, 3, N_("%sは幻に包まれた")};
 const StatusTry kInkLateTries[] = {
-    {4, 7, kEffDefenceDown, 2, 2, "%sの防御力が下がってしまった"},
-    {2, 5, kEffMagicSealed, 2, 2, "%sは魔法を封じられた"},
-    {3, 5, kEffSleep, 2, 2, "%sは眠ってしまった"},
+    {4, 7, kEffDefenceDown, 2, 2, N_("%sの防御力が下がってしまった")},
+    {2, 5, kEffMagicSealed, 2, 2, N_("%sは魔法を封じられた")},
+    {3, 5, kEffSleep, 2, 2, N_("%sは眠ってしまった")},
 };
 
 // Cancels one of her own effects half of the time when it is on.
@@ -437,12 +438,12 @@ bool TryCancel(int effect, const char* line) {
 // 52: dark ink: damage, then the first effect that takes hold.
 void DarkInk(int step) {
     switch (step) {
-    case 0: SetLineFormat(0, "%sは暗黒の墨を吐いた", MonsterName()); break;
+    case 0: SetLineFormat(0, _("%sは暗黒の墨を吐いた"), MonsterName()); break;
     case 1: DirectDamage(Rand() % 10 + 25, 1); break;
     case 2:
         if (TryStatus(kInkIllusion, 2)) break;
-        if (TryCancel(kEffAttackUp, "%sのバイキューンの効果が打ち消された")) break;
-        if (TryCancel(kEffDefenceUp, "%sのスクルタの効果が打ち消された")) break;
+        if (TryCancel(kEffAttackUp, _("%sのバイキューンの効果が打ち消された"))) break;
+        if (TryCancel(kEffDefenceUp, _("%sのスクルタの効果が打ち消された"))) break;
         for (const StatusTry& t : kInkLateTries) {
             if (TryStatus(t, 2)) break;
         }
@@ -456,9 +457,9 @@ void DarkInk(int step) {
 // 42: growth. Level 20 turns three entries into breath, level 30 stops it.
 void Growth(int step) {
     switch (step) {
-    case 0: SetLineFormat(0, "%sはみるみる巨大化しはじめた", MonsterName()); break;
+    case 0: SetLineFormat(0, _("%sはみるみる巨大化しはじめた"), MonsterName()); break;
     case 1:
-        SetLineFormat(1, "%sはレベルがあがった", MonsterName());
+        SetLineFormat(1, _("%sはレベルがあがった"), MonsterName());
         M().level = static_cast<i8>(M().level + 1);
         M().exp += 20;
         if (M().level == 20) {
@@ -471,19 +472,19 @@ void Growth(int step) {
         const int h = Rand() % 10 + 20;
         M().maxHp = static_cast<i16>(M().maxHp + h);
         M().hp = static_cast<i16>(M().hp + h);
-        SetLineFormat(2, "%sのＨＰが%d 上がった", MonsterName(), h);
+        SetLineFormat(2, _("%sのＨＰが%d 上がった"), MonsterName(), h);
         break;
     }
     case 3: {
         const int a = Rand() % 5 + 10;
         M().attack = static_cast<u8>(M().attack + a);
-        SetLineFormat(3, "%sのちからが%d 上がった", MonsterName(), a);
+        SetLineFormat(3, _("%sのちからが%d 上がった"), MonsterName(), a);
         break;
     }
     case 4: {
         const int d = Rand() % 5 + 10;
         M().defence = static_cast<u8>(M().defence + d);
-        SetLineFormat(4, "%sのまもりが%d 上がった", MonsterName(), d);
+        SetLineFormat(4, _("%sのまもりが%d 上がった"), MonsterName(), d);
         break;
     }
     case 5: EndAction(); break;
@@ -496,7 +497,7 @@ void BecomeNasubiKing() {
     g.monsterPicture = LoadImage("YAYO/12.poru");
     g.monsterPictureX = 180;
     g.monsterPictureY = 85;
-    SetName(M(), "なすびキング");
+    SetName(M(), N_("なすびキング"));
     M().level = 8;
     M().maxHp = 90;
     HealMonster(55);
@@ -511,11 +512,11 @@ void BecomeNasubiKing() {
 // 43: call friends and merge.
 void CallAndMerge(int step) {
     switch (step) {
-    case 0: SetLineFormat(0, "%sは仲間を呼んだ", MonsterName()); break;
-    case 1: SetLineFormat(1, "%sが次々と集まってきた", MonsterName()); break;
-    case 2: SetLineFormat(2, "%s達はどんどん合体していく・・・", MonsterName()); break;
+    case 0: SetLineFormat(0, _("%sは仲間を呼んだ"), MonsterName()); break;
+    case 1: SetLineFormat(1, _("%sが次々と集まってきた"), MonsterName()); break;
+    case 2: SetLineFormat(2, _("%s達はどんどん合体していく・・・"), MonsterName()); break;
     case 3: BecomeNasubiKing(); break;
-    case 4: SetLineFormat(3, "なんと、なすびキングに変身した！"); break;
+    case 4: SetLineFormat(3, _("なんと、なすびキングに変身した！")); break;
     case 5: EndAction(); break;
     }
 }
@@ -537,8 +538,8 @@ void Charge(int step, const char* text) {
 // 46: surround.
 void Surround(int step) {
     if (step == 0) {
-        SetLineFormat(0, "%sの無数の触手が", MonsterName());
-        SetLineFormat(1, "%sの周りを取り囲んできた", HeroineName());
+        SetLineFormat(0, _("%sの無数の触手が"), MonsterName());
+        SetLineFormat(1, _("%sの周りを取り囲んできた"), HeroineName());
         ArmFollowUp();
     } else if (step == 2) {
         EndAction();
@@ -548,13 +549,13 @@ void Surround(int step) {
 // 51: ポルポルダッコ: no miss test, no waking.
 void PorporDakko(int step) {
     switch (step) {
-    case 0: SetLineFormat(0, "%sはポルポルダッコを放った", MonsterName()); break;
-    case 1: SetLineFormat(1, "ポルポルな触手で%sを締め付けてきた", HeroineName()); break;
+    case 0: SetLineFormat(0, _("%sはポルポルダッコを放った"), MonsterName()); break;
+    case 1: SetLineFormat(1, _("ポルポルな触手で%sを締め付けてきた"), HeroineName()); break;
     case 2:
         if (g.guardFlag) {
-            SetLineFormat(2, "%sは防御しているがあまり効果がない！", HeroineName());
+            SetLineFormat(2, _("%sは防御しているがあまり効果がない！"), HeroineName());
         } else {
-            SetLineFormat(2, "ポルポルすぎる一撃！");
+            SetLineFormat(2, _("ポルポルすぎる一撃！"));
         }
         break;
     case 3: {
@@ -562,7 +563,7 @@ void PorporDakko(int step) {
         const int d = r + Rand() % 8 + 30;
         HurtHeroine(d);
         PlayMonsterHitSound();
-        SetLineFormat(3, "%sは%dポイントのダメージを受けた", HeroineName(), d);
+        SetLineFormat(3, _("%sは%dポイントのダメージを受けた"), HeroineName(), d);
         break;
     }
     case 4: EndAction(); break;
@@ -577,7 +578,7 @@ void SpellAndStrike(int step, SpellId id) {
     switch (step) {
     case 0: SayCast(MonsterName(), spell); break;
     case 1: MonsterSpellEffect(spell); break;
-    case 2: SetLineFormat(2, "%sはさらに攻撃してきた", MonsterName()); break;
+    case 2: SetLineFormat(2, _("%sはさらに攻撃してきた"), MonsterName()); break;
     case 3: MonsterPhysicalHit(3, SpellAndHit); break;
     case 4: EndAction(); break;
     }
@@ -608,8 +609,8 @@ void DoScriptedMonsterAction(int code) {
     case 41: DevilsWink(step); break;
     case 42: Growth(step); break;
     case 43: CallAndMerge(step); break;
-    case 44: Charge(step, "%sは力をためている"); break;
-    case 45: Charge(step, "%sは目を閉じ静かに瞑想している"); break;
+    case 44: Charge(step, _("%sは力をためている")); break;
+    case 45: Charge(step, _("%sは目を閉じ静かに瞑想している")); break;
     case 46: Surround(step); break;
     case 51: PorporDakko(step); break;
     case 52: DarkInk(step); break;

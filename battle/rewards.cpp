@@ -5,22 +5,23 @@
 #include "battle/spells.h"
 #include "core/heroine.h"
 #include "core/random.h"
+#include "lang/lang.h"
 
 namespace {
 
 // The level-up line, one format per level, in full-width digits.
 constexpr const char* kLevelUpLines[kMaxLevel + 1] = {
     nullptr, nullptr,
-    "%sのレベルが２に上がった", "%sのレベルが３に上がった", "%sのレベルが４に上がった",
-    "%sのレベルが５に上がった", "%sのレベルが６に上がった", "%sのレベルが７に上がった",
-    "%sのレベルが８に上がった", "%sのレベルが９に上がった", "%sのレベルが１０に上がった",
-    "%sのレベルが１１に上がった", "%sのレベルが１２に上がった", "%sのレベルが１３に上がった",
-    "%sのレベルが１４に上がった", "%sのレベルが１５に上がった", "%sのレベルが１６に上がった",
-    "%sのレベルが１７に上がった", "%sのレベルが１８に上がった", "%sのレベルが１９に上がった",
-    "%sのレベルが２０に上がった", "%sのレベルが２１に上がった", "%sのレベルが２２に上がった",
-    "%sのレベルが２３に上がった", "%sのレベルが２４に上がった", "%sのレベルが２５に上がった",
-    "%sのレベルが２６に上がった", "%sのレベルが２７に上がった", "%sのレベルが２８に上がった",
-    "%sのレベルが２９に上がった", "%sのレベルが３０に上がった",
+    N_("%sのレベルが２に上がった"), N_("%sのレベルが３に上がった"), N_("%sのレベルが４に上がった"),
+    N_("%sのレベルが５に上がった"), N_("%sのレベルが６に上がった"), N_("%sのレベルが７に上がった"),
+    N_("%sのレベルが８に上がった"), N_("%sのレベルが９に上がった"), N_("%sのレベルが１０に上がった"),
+    N_("%sのレベルが１１に上がった"), N_("%sのレベルが１２に上がった"), N_("%sのレベルが１３に上がった"),
+    N_("%sのレベルが１４に上がった"), N_("%sのレベルが１５に上がった"), N_("%sのレベルが１６に上がった"),
+    N_("%sのレベルが１７に上がった"), N_("%sのレベルが１８に上がった"), N_("%sのレベルが１９に上がった"),
+    N_("%sのレベルが２０に上がった"), N_("%sのレベルが２１に上がった"), N_("%sのレベルが２２に上がった"),
+    N_("%sのレベルが２３に上がった"), N_("%sのレベルが２４に上がった"), N_("%sのレベルが２５に上がった"),
+    N_("%sのレベルが２６に上がった"), N_("%sのレベルが２７に上がった"), N_("%sのレベルが２８に上がった"),
+    N_("%sのレベルが２９に上がった"), N_("%sのレベルが３０に上がった"),
 };
 
 }  // namespace
@@ -29,8 +30,8 @@ void GiveRewards() {
     Combatant& h = g.heroineInBattle;
     h.exp = CapGoldExp(h.exp + g.monster.exp);
     h.gold = CapGoldExp(h.gold + g.monster.gold);
-    SetLineFormat(1, "%dの経験値を獲得", g.monster.exp);
-    SetLineFormat(2, "%dゴールドを手に入れた", g.monster.gold);
+    SetLineFormat(1, _("%dの経験値を獲得"), g.monster.exp);
+    SetLineFormat(2, _("%dゴールドを手に入れた"), g.monster.gold);
 }
 
 bool CheckLevelUp() {
@@ -38,7 +39,7 @@ bool CheckLevelUp() {
     const int next = h.level + 1;
     if (next < 2 || next > kMaxLevel || h.exp < kLevelExp[next]) return false;
     h.level = static_cast<i8>(next);
-    SetLineFormat(3, kLevelUpLines[next], h.name);
+    SetLineFormat(3, _(kLevelUpLines[next]), _(h.name));
     return true;
 }
 
@@ -49,25 +50,25 @@ void GrowthMessages() {
     if (clock == 1) {
         const int n = Rand() % 3 + 4;
         h.maxHp = static_cast<i16>(h.maxHp + n);
-        SetLineFormat(0, "最大ＨＰが%d上がった", n);
+        SetLineFormat(0, _("最大ＨＰが%d上がった"), n);
     }
     if (clock == s) {
         const int n = Rand() % 3 + 4;
         h.maxMp = static_cast<i16>(h.maxMp + n);
-        SetLineFormat(1, "最大ＭＰが%d上がった", n);
+        SetLineFormat(1, _("最大ＭＰが%d上がった"), n);
     }
     if (clock == 2 * s) {
         const int n = Rand() % 3 + 2;
         h.attack = static_cast<u8>(h.attack + n);
-        SetLineFormat(2, "ちからが%d上がった", n);
+        SetLineFormat(2, _("ちからが%d上がった"), n);
     }
     if (clock == 3 * s) {
         const int n = Rand() % 3 + 2;
         h.defence = static_cast<u8>(h.defence + n);
-        SetLineFormat(3, "まもりが%d上がった", n);
+        SetLineFormat(3, _("まもりが%d上がった"), n);
     }
     if (clock == 4 * s) {
-        if (const Spell* spell = SpellLearntAt(h.level)) SetLineFormat(4, "%sの呪文を覚えた", spell->name);
+        if (const Spell* spell = SpellLearntAt(h.level)) SetLineFormat(4, _("%sの呪文を覚えた"), _(spell->name));
     }
     if (clock == 7 * s) {
         LeaveBattle();

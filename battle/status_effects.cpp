@@ -5,6 +5,7 @@
 #include "battle/battle_internal.h"
 #include "core/random.h"
 #include "items/items.h"
+#include "lang/lang.h"
 
 namespace {
 
@@ -14,12 +15,12 @@ struct ExpiryRow {
     const char* message;
 };
 constexpr ExpiryRow kExpiryOrder[] = {
-    {kEffAttackUp, "%sからバイキューンの効果が消えた"},
-    {kEffDefenceUp, "%sからスクルタの効果が消えた"},
-    {kEffDefenceDown, "%sからルカナーの効果が消えた"},
-    {kEffIllusion, "%sは幻状態から抜け出した"},
-    {kEffMagicSealed, "%sは魔法が使えるようになった"},
-    {kEffSleep, "%sは眠りから醒めた"},
+    {kEffAttackUp, N_("%sからバイキューンの効果が消えた")},
+    {kEffDefenceUp, N_("%sからスクルタの効果が消えた")},
+    {kEffDefenceDown, N_("%sからルカナーの効果が消えた")},
+    {kEffIllusion, N_("%sは幻状態から抜け出した")},
+    {kEffMagicSealed, N_("%sは魔法が使えるようになった")},
+    {kEffSleep, N_("%sは眠りから醒めた")},
 };
 
 
@@ -30,7 +31,7 @@ int CountDown(Combatant& c) {
         i8& counter = c.effects[row.effect];
         if (counter <= 0) continue;
         --counter;
-        if (counter == 0) SetLineFormat(n++, row.message, c.name);
+        if (counter == 0) SetLineFormat(n++, _(row.message), _(c.name));
     }
     return n;
 }

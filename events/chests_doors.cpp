@@ -3,6 +3,7 @@
 // how opening changes the object.
 #include "events/event_pages.h"
 #include "items/items.h"
+#include "lang/lang.h"
 #include "world/world.h"
 
 namespace {
@@ -17,8 +18,8 @@ struct Chest {
 // Chests 50..99 in order.
 constexpr Chest kChests[] = {
     /* 50 */ {.itemId = 28},
-    /* 51 */ {.gold = 100, .goldPage = "「１００ゴールドをゲットしたやよ！」"},
-    /* 52 */ {.gold = 50, .goldPage = "「ママのへそくり５０ゴールドをゲットやよ・・」"},
+    /* 51 */ {.gold = 100, .goldPage = N_("「１００ゴールドをゲットしたやよ！」")},
+    /* 52 */ {.gold = 50, .goldPage = N_("「ママのへそくり５０ゴールドをゲットやよ・・」")},
     /* 53 */ {.itemId = 34},
     /* 54 */ {.itemId = 33},
     /* 55 */ {.itemId = 32},
@@ -29,7 +30,7 @@ constexpr Chest kChests[] = {
     /* 60 */ {.itemId = 19},
     /* 61 */ {.itemId = 27},
     /* 62 */ {.itemId = 31},
-    /* 63 */ {.gold = 120, .goldPage = "「１２０ゴールドをゲットしたやよ！」"},
+    /* 63 */ {.gold = 120, .goldPage = N_("「１２０ゴールドをゲットしたやよ！」")},
     /* 64 */ {.itemId = 37},
     /* 65 */ {.itemId = 28},
     /* 66 */ {.itemId = 12},
@@ -43,29 +44,29 @@ constexpr Chest kChests[] = {
     /* 74 */ {.itemId = 18},
     /* 75 */ {.itemId = 31},
     /* 76 */ {.itemId = 28},
-    /* 77 */ {.gold = 250, .goldPage = "「２５０ゴールドをゲットしたやよ！」"},
+    /* 77 */ {.gold = 250, .goldPage = N_("「２５０ゴールドをゲットしたやよ！」")},
     /* 78 */ {.itemId = 40},
     /* 79 */ {.itemId = 42},
     /* 80 */ {.itemId = 40},
     /* 81 */ {.itemId = 8},
-    /* 82 */ {.gold = 480, .goldPage = "「４８０ゴールドをゲットしたやよ！」"},
+    /* 82 */ {.gold = 480, .goldPage = N_("「４８０ゴールドをゲットしたやよ！」")},
     /* 83 */ {.itemId = 32},
     /* 84 */ {.itemId = 40},
     /* 85 */ {.itemId = 27},
     /* 86 */ {.itemId = 43},
     /* 87 */ {.itemId = 38},
-    /* 88 */ {.gold = 1200, .goldPage = "「１２００ゴールドをゲットしたやよ！」"},
+    /* 88 */ {.gold = 1200, .goldPage = N_("「１２００ゴールドをゲットしたやよ！」")},
     /* 89 */ {.itemId = 29},
     /* 90 */ {.itemId = 32},
     /* 91 */ {.itemId = 31},
     /* 92 */ {.itemId = 39},
     /* 93 */ {.itemId = 20},
     /* 94 */ {.itemId = 10},
-    /* 95 */ {.gold = 550, .goldPage = "「５５０ゴールドをゲットしたやよ！」"},
+    /* 95 */ {.gold = 550, .goldPage = N_("「５５０ゴールドをゲットしたやよ！」")},
     /* 96 */ {.itemId = 40},
     /* 97 */ {.itemId = 29},
     /* 98 */ {.itemId = 30},
-    /* 99 */ {.gold = 170, .goldPage = "「１７０ゴールドをゲットしたやよ！」"},
+    /* 99 */ {.gold = 170, .goldPage = N_("「１７０ゴールドをゲットしたやよ！」")},
 };
 static_assert(sizeof kChests / sizeof kChests[0] == 50, "one row per chest 50..99");
 
@@ -92,9 +93,9 @@ struct DoorKey {
 
 // Strongest first: the best key held is the one named.
 constexpr DoorKey kDoorKeys[] = {
-    {.grade = 3, .itemId = kGoisaKey, .openPage = "ころみんは、ゴイサのカギでとびらを開けた！"},
-    {.grade = 2, .itemId = kMagicKey, .openPage = "ころみんは、魔法のカギでとびらを開けた！"},
-    {.grade = 1, .itemId = kThiefKey, .openPage = "ころみんは、盗賊のカギでとびらを開けた！"},
+    {.grade = 3, .itemId = kGoisaKey, .openPage = N_("ころみんは、ゴイサのカギでとびらを開けた！")},
+    {.grade = 2, .itemId = kMagicKey, .openPage = N_("ころみんは、魔法のカギでとびらを開けた！")},
+    {.grade = 1, .itemId = kThiefKey, .openPage = N_("ころみんは、盗賊のカギでとびらを開けた！")},
 };
 
 void MarkOpened(int n) {
@@ -107,17 +108,17 @@ void MarkOpened(int n) {
 void RunChest(int n) {
     const Chest& chest = kChests[n - kFirstChest];
     if (StateOf(n) != 0) {
-        SetLine(0, "「宝箱の中身は空っぽやよ」");
+        SetLine(0, _("「宝箱の中身は空っぽやよ」"));
         return;
     }
     if (chest.itemId == 0) {
-        SetLine(0, chest.goldPage);
+        SetLine(0, _(chest.goldPage));
         AddGold(chest.gold);
         MarkOpened(n);
         return;
     }
     if (InventoryFull()) {
-        SetLine(0, "「持ち物がいっぱいで、これ以上持てんやよ」");
+        SetLine(0, _("「持ち物がいっぱいで、これ以上持てんやよ」"));
         return;
     }
     AddItem(chest.itemId, 'b');
@@ -129,13 +130,13 @@ void RunDoor(int n) {
     for (const DoorKey& key : kDoorKeys) {
         if (!HasItem(key.itemId)) continue;
         if (key.grade < needed) {
-            SetLine(0, "「持っているカギでは開かないようやね・・」");
+            SetLine(0, _("「持っているカギでは開かないようやね・・」"));
             return;
         }
-        SetLine(0, key.openPage);
+        SetLine(0, _(key.openPage));
         g.objects[n].map = kRemovedMap;
         StateOf(n) = kOpened;
         return;
     }
-    SetLine(0, "「カギがかかって開かないんやよ～」");
+    SetLine(0, _("「カギがかかって開かないんやよ～」"));
 }

@@ -8,6 +8,7 @@
 #include "core/scene.h"
 #include "events/event_pages.h"
 #include "events/events.h"
+#include "lang/lang.h"
 #include "world/world.h"
 
 namespace {
@@ -23,9 +24,9 @@ struct BattleOutcome {
 };
 
 constexpr BattleOutcome kBattleOutcomes[] = {
-    {.monster = "魔女へケティ", .object = kWitch, .stateIfWon = kWitchBeaten, .stateIfLost = kWitchWaiting, .mapIfLost = kMapWitchHall},
-    {.monster = "ポルポルポルダ", .object = kWitch, .stateIfWon = kWitchFinalBeaten, .stateIfLost = kWitchWaiting, .mapIfLost = kMapWitchHall},
-    {.monster = "神様", .object = kGod, .stateIfWon = 3, .stateIfLost = 1, .mapIfLost = kStayWhereItIs},
+    {.monster = N_("魔女へケティ"), .object = kWitch, .stateIfWon = kWitchBeaten, .stateIfLost = kWitchWaiting, .mapIfLost = kMapWitchHall},
+    {.monster = N_("ポルポルポルダ"), .object = kWitch, .stateIfWon = kWitchFinalBeaten, .stateIfLost = kWitchWaiting, .mapIfLost = kMapWitchHall},
+    {.monster = N_("神様"), .object = kGod, .stateIfWon = 3, .stateIfLost = 1, .mapIfLost = kStayWhereItIs},
 };
 
 }  // namespace

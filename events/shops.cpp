@@ -3,11 +3,12 @@
 // Stock, greetings and inn texts are tables below.
 #include <cstdio>
 
-#include "core/scene.h"
 #include "core/list_keys.h"
+#include "core/scene.h"
 #include "events/event_pages.h"
 #include "events/events.h"
 #include "items/items.h"
+#include "lang/lang.h"
 #include "media/media.h"
 
 namespace {
@@ -31,33 +32,33 @@ struct Shop {
 };
 
 constexpr Shop kShops[] = {
-    {.event = 3, .speaker = "＜武器屋＞", .kind = "ここは武器と防具の店です。",
-     .stock = {{1, "Z : ハリセン　　　　４０Ｇ"},
-               {2, "X : 竹刀　　　　　　８０Ｇ"},
-               {11, "C : 適当Ｔシャツ　　３０Ｇ"},
-               {12, "V : 練習ジャージ　　９０Ｇ"}}},
-    {.event = 4, .speaker = "＜道具屋＞", .kind = "ここは道具の店です。",
-     .stock = {{27, "Z : 癒しのイチゴ　　１５Ｇ"},
-               {28, "X : マジカルベリー　２５Ｇ"},
-               {30, "C : 聖水(100%)　　　３０Ｇ"}}},
-    {.event = 17, .speaker = "＜武器屋＞", .kind = "ここは武器の店です。",
-     .stock = {{3, "Z : 胴のつるぎ　　　１２０Ｇ"},
-               {4, "X : 鉄のヤリ　　　　２４０Ｇ"},
-               {5, "C : ナマリの斧　　　３７０Ｇ"}}},
-    {.event = 18, .speaker = "＜防具屋＞", .kind = "ここは防具の店です。",
-     .stock = {{13, "Z : 踊り子の服　　　１１０Ｇ"},
-               {14, "X : くさりかたびら　２３０Ｇ"},
-               {15, "C : 鋼鉄のよろい　　４００Ｇ"}}},
-    {.event = 31, .speaker = "＜武器・防具屋＞", .kind = "ここは武器と防具の店です。",
-     .stock = {{6, "Z : 奇跡のダーツ　　　７７０Ｇ"},
-               {7, "X : 水晶の剣　　　　　９３０Ｇ"},
-               {16, "C : ミススルメイル　　７５０Ｇ"},
-               {17, "V : 黄色のローブ　　　８２０Ｇ"}}},
-    {.event = 40, .speaker = "＜道具屋＞", .kind = "ここは道具の店です。",
-     .stock = {{29, "Z : エリクサ苺　　　　　９１４Ｇ"},
-               {25, "X : マイナイオン石　　３５００Ｇ"},
-               {26, "C : 騎士のリボン　　　４４００Ｇ"},
-               {kSmallCoin, "V : ちいさなコイン　　５０００Ｇ"}}},
+    {.event = 3, .speaker = N_("＜武器屋＞"), .kind = N_("ここは武器と防具の店です。"),
+     .stock = {{1, N_("Z : ハリセン　　　　４０Ｇ")},
+               {2, N_("X : 竹刀　　　　　　８０Ｇ")},
+               {11, N_("C : 適当Ｔシャツ　　３０Ｇ")},
+               {12, N_("V : 練習ジャージ　　９０Ｇ")}}},
+    {.event = 4, .speaker = N_("＜道具屋＞"), .kind = N_("ここは道具の店です。"),
+     .stock = {{27, N_("Z : 癒しのイチゴ　　１５Ｇ")},
+               {28, N_("X : マジカルベリー　２５Ｇ")},
+               {30, N_("C : 聖水(100%)　　　３０Ｇ")}}},
+    {.event = 17, .speaker = N_("＜武器屋＞"), .kind = N_("ここは武器の店です。"),
+     .stock = {{3, N_("Z : 胴のつるぎ　　　１２０Ｇ")},
+               {4, N_("X : 鉄のヤリ　　　　２４０Ｇ")},
+               {5, N_("C : ナマリの斧　　　３７０Ｇ")}}},
+    {.event = 18, .speaker = N_("＜防具屋＞"), .kind = N_("ここは防具の店です。"),
+     .stock = {{13, N_("Z : 踊り子の服　　　１１０Ｇ")},
+               {14, N_("X : くさりかたびら　２３０Ｇ")},
+               {15, N_("C : 鋼鉄のよろい　　４００Ｇ")}}},
+    {.event = 31, .speaker = N_("＜武器・防具屋＞"), .kind = N_("ここは武器と防具の店です。"),
+     .stock = {{6, N_("Z : 奇跡のダーツ　　　７７０Ｇ")},
+               {7, N_("X : 水晶の剣　　　　　９３０Ｇ")},
+               {16, N_("C : ミススルメイル　　７５０Ｇ")},
+               {17, N_("V : 黄色のローブ　　　８２０Ｇ")}}},
+    {.event = 40, .speaker = N_("＜道具屋＞"), .kind = N_("ここは道具の店です。"),
+     .stock = {{29, N_("Z : エリクサ苺　　　　　９１４Ｇ")},
+               {25, N_("X : マイナイオン石　　３５００Ｇ")},
+               {26, N_("C : 騎士のリボン　　　４４００Ｇ")},
+               {kSmallCoin, N_("V : ちいさなコイン　　５０００Ｇ")}}},
 };
 
 // event, price, welcome line, price line
@@ -69,13 +70,13 @@ struct Inn {
 };
 
 constexpr Inn kInns[] = {
-    {.event = kCheapInn, .price = 10, .welcome = "宿屋にようこそ", .priceLine = "１晩１０ゴールドですが"},
-    {.event = kDearInn, .price = 20, .welcome = "宿屋にようこそ。", .priceLine = "１晩２０ゴールドですが"},
+    {.event = kCheapInn, .price = 10, .welcome = N_("宿屋にようこそ"), .priceLine = N_("１晩１０ゴールドですが")},
+    {.event = kDearInn, .price = 20, .welcome = N_("宿屋にようこそ。"), .priceLine = N_("１晩２０ゴールドですが")},
 };
 
 constexpr int kInnNightFrames = 100;
 
-const char* const kFarewell = "それでは、またのおこしを。";
+const char* const kFarewell = N_("それでは、またのおこしを。");
 
 const Shop* ShopOf(int n) {
     for (const Shop& shop : kShops)
@@ -90,8 +91,8 @@ const Inn* InnOf(int n) {
 }
 
 void WriteFullInventoryPage() {
-    SetPage({"おや、ころみんさんは持ち物がいっぱいで", "それ以上持てないようですね。",
-             "荷物を整理してから、またいらしてください。"});
+    SetPage({_("おや、ころみんさんは持ち物がいっぱいで"), _("それ以上持てないようですね。"),
+             _("荷物を整理してから、またいらしてください。")});
 }
 
 int ShopPrice(const ShopItem& item) {
@@ -100,7 +101,7 @@ int ShopPrice(const ShopItem& item) {
 
 void Buy(const ShopItem& item) {
     if (g.heroine.gold < ShopPrice(item)) {
-        SetLine(0, "残念ですがお金が足りません。");
+        SetLine(0, _("残念ですがお金が足りません。"));
         return;
     }
     AddItem(item.itemId, 's');
@@ -111,17 +112,17 @@ void Buy(const ShopItem& item) {
 void Sell(int row) {
     const InventorySlot& slot = g.inventory[row];
     if (SlotIsEquipped(row)) {
-        SetPage({"装備中のアイテムは買い取れません", "装備をはずしてから、またおいで下さい。"});
+        SetPage({_("装備中のアイテムは買い取れません"), _("装備をはずしてから、またおいで下さい。")});
         return;
     }
     // Priceless items and the keys the ending needs are not bought back.
     if (slot.price == 0 || IsKeptItem(slot.id)) {
-        SetLine(0, "残念ですが、そのアイテムは買い取れません");
+        SetLine(0, _("残念ですが、そのアイテムは買い取れません"));
         return;
     }
     int value = slot.price / 2;
-    SetLineFormat(0, row == 1 ? "では、 %sを%dＧで" : "では、%sを%dＧで", slot.name, value);
-    SetLine(1, "引き取らせて頂きますね。");
+    SetLineFormat(0, row == 1 ? _("では、 %sを%dＧで") : _("では、%sを%dＧで"), _(slot.name), value);
+    SetLine(1, _("引き取らせて頂きますね。"));
     AddGold(value);
     RemoveSlot(row);
 }
@@ -134,7 +135,7 @@ void RunShop(int n) {
     i8& state = StateOf(n);
     switch (state) {
         case 0:
-            SetPage({shop->speaker, "いらっしゃいませ。", shop->kind, "どれになさいますか？"});
+            SetPage({_(shop->speaker), _("いらっしゃいませ。"), _(shop->kind), _("どれになさいますか？")});
             g.uiMode = kModeEventPage;
             state = 1;
             break;
@@ -145,8 +146,8 @@ void RunShop(int n) {
                 break;
             }
             for (int row = 0; row < kMaxStock; ++row)
-                if (shop->stock[row].itemId != 0) SetLine(row, shop->stock[row].menuLine);
-            SetLine(4, "　　　【(SPACE)：買わない】");
+                if (shop->stock[row].itemId != 0) SetLine(row, _(shop->stock[row].menuLine));
+            SetLine(4, _("　　　【(SPACE)：買わない】"));
             g.uiMode = kModeEventQuestion;
             state = 2;
             break;
@@ -159,7 +160,7 @@ void RunShop(int n) {
                 state = 1;
                 return;
             }
-            SetLine(0, kFarewell);
+            SetLine(0, _(kFarewell));
             state = 0;
             break;
         default:
@@ -173,24 +174,24 @@ void RunInn(int n) {
     i8& state = StateOf(n);
     switch (state) {
         case 0:
-            SetPage({"＜宿屋＞", inn->welcome, inn->priceLine, "お泊まりになりますか？"});
+            SetPage({_("＜宿屋＞"), _(inn->welcome), _(inn->priceLine), _("お泊まりになりますか？")});
             g.uiMode = kModeEventPage;
             state = 1;
             break;
         case 1:
-            SetPage({"", "Z:はい", "X:いいえ"});
+            SetPage({"", _("Z:はい"), _("X:いいえ")});
             g.uiMode = kModeEventQuestion;
             state = 2;
             break;
         case 2:
             if (g.choiceKey != 'z') {
-                SetLine(0, kFarewell);
+                SetLine(0, _(kFarewell));
                 state = 0;
             } else if (g.heroine.gold < inn->price) {
-                SetPage({"残念ですがお金が足りません", kFarewell});
+                SetPage({_("残念ですがお金が足りません"), _(kFarewell)});
                 state = 0;
             } else {
-                SetPage({"ありがとうございます。", "それではごゆっくりお休みください。"});
+                SetPage({_("ありがとうございます。"), _("それではごゆっくりお休みください。")});
                 g.uiMode = kModeEventPage;
                 state = 3;
             }
@@ -202,7 +203,7 @@ void RunInn(int n) {
             g.heroine.hp = g.heroine.maxHp;
             g.heroine.mp = g.heroine.maxMp;
             g.heroine.gold -= inn->price;
-            SetPage({"おはようございます。", "それではいってらっしゃいませ。"});
+            SetPage({_("おはようございます。"), _("それではいってらっしゃいませ。")});
             state = 0;
             break;
         default:
@@ -214,18 +215,18 @@ void RunBuyBack(int n) {
     i8& state = StateOf(n);
     switch (state) {
         case 0:
-            SetPage({"＜買取屋＞", "いらっしゃいませ。いかがいたしましょう？", "", "　　Z : 道具を売る",
-                     "　　X : やめる"});
+            SetPage({_("＜買取屋＞"), _("いらっしゃいませ。いかがいたしましょう？"), "", _("　　Z : 道具を売る"),
+                     _("　　X : やめる")});
             g.uiMode = kModeEventQuestion;
             state = 1;
             break;
         case 1:
             if (g.choiceKey != 'z') {
-                SetLine(0, kFarewell);
+                SetLine(0, _(kFarewell));
                 state = 0;
             } else if (InventoryEmpty()) {
-                SetPage({"おや、ころみんさんは今", "道具をお持ちでないようですね。",
-                         "またのお越しをお待ちしております。"});
+                SetPage({_("おや、ころみんさんは今"), _("道具をお持ちでないようですね。"),
+                         _("またのお越しをお待ちしております。")});
                 state = 0;
             } else {
                 g.uiMode = kModeSellList;
@@ -235,7 +236,7 @@ void RunBuyBack(int n) {
         case 2: {
             int row = ListPositionOfLetter(g.choiceKey);
             if (row < 0) {
-                SetPage({"おや？お止めになりますか。", "", "ありがとうございました。", "またのお越しを。"});
+                SetPage({_("おや？お止めになりますか。"), "", _("ありがとうございました。"), _("またのお越しを。")});
                 state = 0;
                 break;
             }
@@ -252,12 +253,12 @@ void RunBuyBack(int n) {
 void DrawSellList() {
     DrawRect(35, 190, 445, 475, kWhite, 1);
     DrawRect(40, 195, 440, 470, kBlack, 1);
-    DrawText(200, 440, "【(SPACE)：やめる】", kWhite, 0);
+    DrawText(200, 440, _("【(SPACE)：やめる】"), kWhite, 0);
     char row[96];
     for (int i = 0; i < kInventorySize; ++i) {
         const InventorySlot& slot = g.inventory[i];
         if (i > 0 && slot.id == 0) break;
-        std::snprintf(row, sizeof row, "%c : %s　（%5d Ｇ）", ListLabelAt(i), slot.name, slot.price / 2);
+        std::snprintf(row, sizeof row, _("%c : %s　（%5d Ｇ）"), ListLabelAt(i), slot.name, slot.price / 2);
         DrawText(50, 200 + 20 * i, row, kWhite, 0);
     }
 }

@@ -3,16 +3,17 @@
 // is used, and the coin king who trades small coins for accessories.
 #include <cstdio>
 
-#include "core/random.h"
 #include "core/list_keys.h"
+#include "core/random.h"
 #include "events/event_pages.h"
 #include "events/events.h"
 #include "items/items.h"
+#include "lang/lang.h"
 #include "media/media.h"
 
 namespace {
 
-const char* const kFarewell = "それでは、またのおこしを。";
+const char* const kFarewell = N_("それでは、またのおこしを。");
 
 // ---- Food shop -------------------------------------------------------------
 
@@ -33,14 +34,14 @@ struct Dish {
 };
 
 constexpr Dish kDishes[] = {
-    {.price = 180, .menuLine = "Z : 命のソースカツ丼　　　１８０Ｇ", .raiseBase = 4, .stat = Stat::MaxHp,
-     .eaten = "ころみんは 命のソースカツ丼 を食べた", .raised = "ころみんの最大ＨＰが"},
-    {.price = 160, .menuLine = "X : 力のソースカツ丼　　　１６０Ｇ", .raiseBase = 3, .stat = Stat::Attack,
-     .eaten = "ころみんは 力のソースカツ丼 を食べた", .raised = "ころみんの力が"},
-    {.price = 140, .menuLine = "C : 守りのソースカツ丼　　１４０Ｇ", .raiseBase = 3, .stat = Stat::Defence,
-     .eaten = "ころみんは 守りのソースカツ丼 を食べた", .raised = "ころみんの守りが"},
-    {.price = 120, .menuLine = "V : 魔力のソースカツ丼　　１２０Ｇ", .raiseBase = 4, .stat = Stat::MaxMp,
-     .eaten = "ころみんは 魔力のソースカツ丼 を食べた", .raised = "ころみんの最大ＭＰが"},
+    {.price = 180, .menuLine = N_("Z : 命のソースカツ丼　　　１８０Ｇ"), .raiseBase = 4, .stat = Stat::MaxHp,
+     .eaten = N_("ころみんは 命のソースカツ丼 を食べた"), .raised = N_("ころみんの最大ＨＰが")},
+    {.price = 160, .menuLine = N_("X : 力のソースカツ丼　　　１６０Ｇ"), .raiseBase = 3, .stat = Stat::Attack,
+     .eaten = N_("ころみんは 力のソースカツ丼 を食べた"), .raised = N_("ころみんの力が")},
+    {.price = 140, .menuLine = N_("C : 守りのソースカツ丼　　１４０Ｇ"), .raiseBase = 3, .stat = Stat::Defence,
+     .eaten = N_("ころみんは 守りのソースカツ丼 を食べた"), .raised = N_("ころみんの守りが")},
+    {.price = 120, .menuLine = N_("V : 魔力のソースカツ丼　　１２０Ｇ"), .raiseBase = 4, .stat = Stat::MaxMp,
+     .eaten = N_("ころみんは 魔力のソースカツ丼 を食べた"), .raised = N_("ころみんの最大ＭＰが")},
 };
 constexpr int kDishCount = sizeof kDishes / sizeof kDishes[0];
 
@@ -56,15 +57,15 @@ void Raise(Stat stat, int amount) {
 
 void Eat(const Dish& dish, i8& state) {
     if (g.heroine.gold < dish.price) {
-        SetLine(0, "残念ですがお金が足りません。");
+        SetLine(0, _("残念ですがお金が足りません。"));
         state = 1;
         return;
     }
     int raise = Rand() % 3 + dish.raiseBase;
     g.heroine.gold -= dish.price;
     Raise(dish.stat, raise);
-    SetPage({dish.eaten, dish.raised});
-    SetLineFormat(2, "%dポイント上がった。", raise);
+    SetPage({_(dish.eaten), _(dish.raised)});
+    SetLineFormat(2, _("%dポイント上がった。"), raise);
     state = 3;
 }
 
@@ -82,10 +83,10 @@ struct CoinPrize {
 };
 
 constexpr CoinPrize kCoinPrizes[] = {
-    {'z', 21, 2, "では黒猫スカウターをやろう。", "コインを手に入れたら"},
-    {'x', 22, 3, "では安全スリッパをやろう。", "コインを手に入れたら、"},
-    {'c', 23, 5, "ではガドラの腕輪をやろう。", "コインを手に入れたら、"},
-    {'v', 24, 7, "ではミルテクラウンをやろう。", "コインを手に入れたら、"},
+    {'z', 21, 2, N_("では黒猫スカウターをやろう。"), N_("コインを手に入れたら")},
+    {'x', 22, 3, N_("では安全スリッパをやろう。"), N_("コインを手に入れたら、")},
+    {'c', 23, 5, N_("ではガドラの腕輪をやろう。"), N_("コインを手に入れたら、")},
+    {'v', 24, 7, N_("ではミルテクラウンをやろう。"), N_("コインを手に入れたら、")},
 };
 
 // Takes every small coin from the inventory; the scan starts over after each
@@ -104,27 +105,27 @@ void CollectCoins() {
 
 void GivePrize() {
     if (InventoryFull()) {
-        SetPage({"残念じゃが、持ち物がいっぱいのようじゃ。", "持ち物を整理してからまた来るがよい。"});
+        SetPage({_("残念じゃが、持ち物がいっぱいのようじゃ。"), _("持ち物を整理してからまた来るがよい。")});
         return;
     }
     for (const CoinPrize& prize : kCoinPrizes) {
         if (prize.key != g.choiceKey) continue;
         if (g.keptCoins < prize.coins) {
-            SetLine(0, "残念じゃが、コインが足らんぞ。");
+            SetLine(0, _("残念じゃが、コインが足らんぞ。"));
             return;
         }
-        SetPage({prize.given, prize.comeBack, "また来るがよい。"});
+        SetPage({_(prize.given), _(prize.comeBack), _("また来るがよい。")});
         AddItem(prize.itemId, 'a');
         g.keptCoins = static_cast<i8>(g.keptCoins - prize.coins);
         return;
     }
-    SetPage({"コインを手に入れたら、", "また来るがよい。"});
+    SetPage({_("コインを手に入れたら、"), _("また来るがよい。")});
 }
 
 void DrawListFrame(const char* title) {
     DrawRect(35, 160, 445, 475, kWhite, 1);
     DrawRect(40, 165, 440, 470, kBlack, 1);
-    DrawText(200, 440, "【(SPACE)：やめる】", kWhite, 0);
+    DrawText(200, 440, _("【(SPACE)：やめる】"), kWhite, 0);
     DrawText(50, 170, title, kWhite, 0);
 }
 
@@ -142,8 +143,8 @@ void RunStorage(int n) {
     i8& state = StateOf(n);
     switch (state) {
         case 0:
-            SetPage({"＜預かり屋＞", "ここでは、お客様の道具をお預かりします。", "いかがいたしましょう？",
-                     "　　Z : 道具を預ける", "　　X : 道具を引取る", "　　C : やめる"});
+            SetPage({_("＜預かり屋＞"), _("ここでは、お客様の道具をお預かりします。"), _("いかがいたしましょう？"),
+                     _("　　Z : 道具を預ける"), _("　　X : 道具を引取る"), _("　　C : やめる")});
             g.uiMode = kModeEventQuestion;
             state = 1;
             break;
@@ -151,12 +152,12 @@ void RunStorage(int n) {
             // The refusals keep the menu's 's', so the next key greets again.
             if (g.choiceKey == 'z') {
                 if (InventoryEmpty()) {
-                    SetPage({"おや、ころみんさんは今", "道具をお持ちでないようですね。",
-                             "またのお越しをお待ちしております。"});
+                    SetPage({_("おや、ころみんさんは今"), _("道具をお持ちでないようですね。"),
+                             _("またのお越しをお待ちしております。")});
                     state = 0;
                 } else if (g.storage[kInventorySize - 1] != 0) {
-                    SetPage({"おや、ころみんさんからは", "これ以上、お預かりできないようです。",
-                             "またのお越しをお待ちしております。"});
+                    SetPage({_("おや、ころみんさんからは"), _("これ以上、お預かりできないようです。"),
+                             _("またのお越しをお待ちしております。")});
                     state = 0;
                 } else {
                     g.uiMode = kModeDepositList;
@@ -164,19 +165,19 @@ void RunStorage(int n) {
                 }
             } else if (g.choiceKey == 'x') {
                 if (g.storage[0] == 0) {
-                    SetPage({"おや、ころみんさんからは今", "道具をお預かりしてないようですね。",
-                             "またのお越しをお待ちしております。"});
+                    SetPage({_("おや、ころみんさんからは今"), _("道具をお預かりしてないようですね。"),
+                             _("またのお越しをお待ちしております。")});
                     state = 0;
                 } else if (InventoryFull()) {
-                    SetPage({"おや、ころみんさんは持ち物がいっぱいで", "それ以上持てないようですね。",
-                             "荷物を整理してから、またいらしてください。"});
+                    SetPage({_("おや、ころみんさんは持ち物がいっぱいで"), _("それ以上持てないようですね。"),
+                             _("荷物を整理してから、またいらしてください。")});
                     state = 0;
                 } else {
                     g.uiMode = kModeWithdrawList;
                     state = 2;
                 }
             } else {
-                SetLine(0, kFarewell);
+                SetLine(0, _(kFarewell));
                 g.uiMode = kModeMessage;
                 state = 0;
             }
@@ -184,9 +185,9 @@ void RunStorage(int n) {
         case 2: {
             int row = ListPositionOfLetter(g.choiceKey);
             if (row < 0) {
-                SetLine(0, "おや？お止めになりますか。");
+                SetLine(0, _("おや？お止めになりますか。"));
             } else if (g.uiMode == kModeDepositList && SlotIsEquipped(row)) {
-                SetPage({"装備中のアイテムを預かることはできません", "装備をはずしてから、またおいで下さい。"});
+                SetPage({_("装備中のアイテムを預かることはできません"), _("装備をはずしてから、またおいで下さい。")});
             } else if (g.uiMode == kModeDepositList) {
                 DepositItem(row);
             } else if (g.uiMode == kModeWithdrawList) {
@@ -203,8 +204,8 @@ void RunStorage(int n) {
 
 void DepositItem(int slot) {
     if (slot < 0 || slot >= kInventorySize || g.inventory[slot].id == 0) return;
-    SetLineFormat(0, "では、%sを", g.inventory[slot].name);
-    SetLine(1, "引き取らせて頂きますね。");
+    SetLineFormat(0, _("では、%sを"), _(g.inventory[slot].name));
+    SetLine(1, _("引き取らせて頂きますね。"));
     for (i8& kept : g.storage) {
         if (kept != 0) continue;
         kept = g.inventory[slot].id;
@@ -215,25 +216,25 @@ void DepositItem(int slot) {
 
 void WithdrawItem(int row) {
     if (row < 0 || row >= kInventorySize || g.storage[row] == 0) return;
-    SetLine(0, "それでは、お返ししますね。");
+    SetLine(0, _("それでは、お返ししますね。"));
     AddItem(g.storage[row], 'a');
     for (int k = row; k < kInventorySize - 1; ++k) g.storage[k] = g.storage[k + 1];
     g.storage[kInventorySize - 1] = 0;
 }
 
 void DrawDepositList() {
-    DrawListFrame("どの道具を預かりましょうか？");
+    DrawListFrame(_("どの道具を預かりましょうか？"));
     for (int i = 0; i < kInventorySize; ++i) {
         if (g.inventory[i].id == 0) break;
-        DrawListRow(i, g.inventory[i].name);
+        DrawListRow(i, _(g.inventory[i].name));
     }
 }
 
 void DrawWithdrawList() {
-    DrawListFrame("どの道具を引き出しまょうか？");
+    DrawListFrame(_("どの道具を引き出しまょうか？"));
     for (int i = 0; i < kInventorySize; ++i) {
         if (i > 0 && g.storage[i] == 0) break;
-        DrawListRow(i, ItemName(g.storage[i]));
+        DrawListRow(i, _(ItemName(g.storage[i])));
     }
 }
 
@@ -243,14 +244,14 @@ void RunFoodShop(int n) {
     i8& state = StateOf(n);
     switch (state) {
         case 0:
-            SetPage({"＜ソースカツ丼屋＞", "いらっしゃいませ。", "クイーフ名物ソースカツ丼屋です。",
-                     "メニューはこちらです。"});
+            SetPage({_("＜ソースカツ丼屋＞"), _("いらっしゃいませ。"), _("クイーフ名物ソースカツ丼屋です。"),
+                     _("メニューはこちらです。")});
             g.uiMode = kModeEventPage;
             state = 1;
             break;
         case 1:
             for (int row = 0; row < kDishCount; ++row) SetLine(row, kDishes[row].menuLine);
-            SetLine(kDishCount, "　　　　　　　【(SPACE)：食べない】");
+            SetLine(kDishCount, _("　　　　　　　【(SPACE)：食べない】"));
             g.uiMode = kModeEventQuestion;
             state = 2;
             break;
@@ -261,16 +262,16 @@ void RunFoodShop(int n) {
                 Eat(kDishes[row], state);
                 return;
             }
-            SetLine(0, kFarewell);
+            SetLine(0, _(kFarewell));
             g.uiMode = kModeMessage;
             state = 0;
             break;
         case 3:
-            SetLine(0, "毎度ありがとうございました。");
+            SetLine(0, _("毎度ありがとうございました。"));
             state = kFoodSoldOut;
             break;
         case kFoodSoldOut:
-            SetPage({"申し訳ありません。", "ソースカツ丼は現在売り切れ中です。"});
+            SetPage({_("申し訳ありません。"), _("ソースカツ丼は現在売り切れ中です。")});
             break;
         default:
             break;
@@ -283,25 +284,25 @@ void RunCoinKing(int n) {
     i8& state = StateOf(n);
     switch (state) {
         case 0:
-            SetPage({"＜コイン王＞", "よくぞ来た、ころみん。", "私は「ちいさなコイン」を集めている。",
-                     "私にちいさなコインを持ってくれば、", "代わりにほうびをとらせようぞ。"});
+            SetPage({_("＜コイン王＞"), _("よくぞ来た、ころみん。"), _("私は「ちいさなコイン」を集めている。"),
+                     _("私にちいさなコインを持ってくれば、"), _("代わりにほうびをとらせようぞ。")});
             g.uiMode = kModeEventPage;
             state = 1;
             break;
         case 1:
             CollectCoins();
-            SetPage({"＜コイン王＞", "ころみんが持っているコインは", "わしが預ることにしよう。",
-                     "欲しいアイテムを選ぶがよい。"});
+            SetPage({_("＜コイン王＞"), _("ころみんが持っているコインは"), _("わしが預ることにしよう。"),
+                     _("欲しいアイテムを選ぶがよい。")});
             g.uiMode = kModeEventPage;
             state = 2;
             break;
         case 2:
-            SetLineFormat(0, "(預けているコインの数：%d枚）", g.keptCoins);
-            SetLine(1, "Z : 黒猫スカウター　（必要枚数２枚）");
-            SetLine(2, "X : 安全スリッパ　　（必要枚数３枚）");
-            SetLine(3, "C : ガドラの腕輪　　　（必要枚数５枚）");
-            SetLine(4, "V : ミルテクラウン　　（必要枚数７枚）");
-            SetLine(5, "　　　【(SPACE)：やめる】");
+            SetLineFormat(0, _("(預けているコインの数：%d枚）"), g.keptCoins);
+            SetLine(1, _("Z : 黒猫スカウター　（必要枚数２枚）"));
+            SetLine(2, _("X : 安全スリッパ　　（必要枚数３枚）"));
+            SetLine(3, _("C : ガドラの腕輪　　　（必要枚数５枚）"));
+            SetLine(4, _("V : ミルテクラウン　　（必要枚数７枚）"));
+            SetLine(5, _("　　　【(SPACE)：やめる】"));
             g.uiMode = kModeEventQuestion;
             state = 3;
             break;

@@ -5,6 +5,7 @@
 #include "events/event_pages.h"
 #include "events/events.h"
 #include "items/items.h"
+#include "lang/lang.h"
 #include "media/media.h"
 #include "save/save.h"
 #include "world/tiles.h"
@@ -33,22 +34,22 @@ struct Lady {
 };
 
 constexpr Lady kLadies[] = {
-    {11, "クイーフの城にようこそ。",
-     {"魔王の城は", "このお城の北西にある島にあるそうよ。", "でもその島とこの大陸の間は",
-      "海でへだてられているの。"}},
-    {12, "クイーフの城にようこそ。",
-     {"『ソレントの歌』を歌うには", "ものすごい歌唱力がいるらしいわ。",
-      "あなたにはとても無理だと思うけど・・。"}},
-    {13, "クイーフの城にようこそ",
-     {"エルハの村の西にある山に囲まれた岬は", "ボウジントウ岬と呼ばれているの。",
-      "そこで『ソレントの歌』を歌うと", "海が割れて道ができるといわれているわ。"}},
-    {14, "クイーフの城にようこそ",
-     {"この世界には伝説のアイテムと", "呼ばれる物が三つあるそうよ。",
-      "手に入れると歌がうまくなるんですって。", "そのひとつは、エルハの村の北東にある",
-      "洞窟に眠っているらしいわ。"}},
+    {11, N_("クイーフの城にようこそ。"),
+     {N_("魔王の城は"), N_("このお城の北西にある島にあるそうよ。"), N_("でもその島とこの大陸の間は"),
+      N_("海でへだてられているの。")}},
+    {12, N_("クイーフの城にようこそ。"),
+     {N_("『ソレントの歌』を歌うには"), N_("ものすごい歌唱力がいるらしいわ。"),
+      N_("あなたにはとても無理だと思うけど・・。")}},
+    {13, N_("クイーフの城にようこそ"),
+     {N_("エルハの村の西にある山に囲まれた岬は"), N_("ボウジントウ岬と呼ばれているの。"),
+      N_("そこで『ソレントの歌』を歌うと"), N_("海が割れて道ができるといわれているわ。")}},
+    {14, N_("クイーフの城にようこそ"),
+     {N_("この世界には伝説のアイテムと"), N_("呼ばれる物が三つあるそうよ。"),
+      N_("手に入れると歌がうまくなるんですって。"), N_("そのひとつは、エルハの村の北東にある"),
+      N_("洞窟に眠っているらしいわ。")}},
 };
 
-const char* const kHiddenGreeting = "「おや、こんなところまで人が来るとはのう」";
+const char* const kHiddenGreeting = N_("「おや、こんなところまで人が来るとはのう」");
 
 }  // namespace
 
@@ -56,12 +57,12 @@ void RunMother(int n) {
     i8& state = StateOf(n);
     switch (state) {
         case 0:
-            SetPage({"＜お母さん＞", "それじゃあ、気をつけての～。", "ちゃんと向かいの家の村長さんに",
-                     "挨拶してから行くんやよ～。"});
+            SetPage({_("＜お母さん＞"), _("それじゃあ、気をつけての～。"), _("ちゃんと向かいの家の村長さんに"),
+                     _("挨拶してから行くんやよ～。")});
             break;
         case 1:
-            SetPage({"＜お母さん＞", "お帰りなさい。ころみん。", "冒険の記録をセーブするかの？",
-                     "　　Z : はい", "　　X : いいえ"});
+            SetPage({_("＜お母さん＞"), _("お帰りなさい。ころみん。"), _("冒険の記録をセーブするかの？"),
+                     _("　　Z : はい"), _("　　X : いいえ")});
             g.uiMode = kModeEventQuestion;
             state = 2;
             break;
@@ -70,7 +71,7 @@ void RunMother(int n) {
             if (g.choiceKey == 'z')
                 SaveGame();  // writes its own result page
             else
-                SetPage({"＜お母さん＞", "無理せんで、疲れたら帰ってくるんやよ～。"});
+                SetPage({_("＜お母さん＞"), _("無理せんで、疲れたら帰ってくるんやよ～。")});
             break;
         case 9:
             // Empty page: the window opens after the black wait, and the next
@@ -79,14 +80,14 @@ void RunMother(int n) {
             state = 10;
             break;
         case 10:
-            SetPage({"＜お母さん＞", "ああ、ころみん。", "氏んでしまうとは、おちょきんしねま。",
-                     "もうすこし、慎重になるんやよ～。"});
+            SetPage({_("＜お母さん＞"), _("ああ、ころみん。"), _("氏んでしまうとは、おちょきんしねま。"),
+                     _("もうすこし、慎重になるんやよ～。")});
             CountDeath();
             state = 1;
             break;
         case 11:
-            SetPage({"＜お母さん＞", "ああ、ころみん。", "よりにもよって毒の沼地で",
-                     "氏んでしまうとは、おちょきんしねま。", "もうすこし、慎重になるんやよ～。"});
+            SetPage({_("＜お母さん＞"), _("ああ、ころみん。"), _("よりにもよって毒の沼地で"),
+                     _("氏んでしまうとは、おちょきんしねま。"), _("もうすこし、慎重になるんやよ～。")});
             CountDeath();
             state = 1;
             break;
@@ -99,22 +100,22 @@ void RunSister(int n) {
     i8& state = StateOf(n);
     switch (state) {
         case 0:
-            SetPage({"＜妹＞", "お姉ちゃん、行ってらっしゃい。", "これあげる！"});
+            SetPage({_("＜妹＞"), _("お姉ちゃん、行ってらっしゃい。"), _("これあげる！")});
             g.uiMode = kModeEventPage;
             state = 1;
             break;
         case 1:
             // Offered once: a full inventory loses the gift for good.
             if (InventoryFull()) {
-                SetLine(0, "「持ち物がいっぱいでもらえなかったやよ～」");
+                SetLine(0, _("「持ち物がいっぱいでもらえなかったやよ～」"));
             } else {
-                SetLine(0, "「癒しのイチゴ　をもらったやよ」");
+                SetLine(0, _("「癒しのイチゴ　をもらったやよ」"));
                 AddItem(kHealingBerry, 'a');
             }
             state = 2;
             break;
         case 2:
-            SetPage({"＜妹＞", "お姉ちゃん、頑張っての～。"});
+            SetPage({_("＜妹＞"), _("お姉ちゃん、頑張っての～。")});
             break;
         default:
             break;
@@ -125,19 +126,19 @@ void RunChief(int n) {
     i8& state = StateOf(n);
     switch (state) {
         case 0:
-            SetPage({"＜村長＞", "いよいよ出発じゃな、ころみん。", "モンスターを倒しに行くとは",
-                     "なんとも見上げた心がけじゃ。", "まずはクイーフ城へ行って、",
-                     "王様のお話を聞いてくるがよい。"});
+            SetPage({_("＜村長＞"), _("いよいよ出発じゃな、ころみん。"), _("モンスターを倒しに行くとは"),
+                     _("なんとも見上げた心がけじゃ。"), _("まずはクイーフ城へ行って、"),
+                     _("王様のお話を聞いてくるがよい。")});
             g.uiMode = kModeEventPage;
             state = 1;
             break;
         case 1:
-            SetPage({"＜村長＞", "そこにある宝を持っていくがよいぞ。"});
+            SetPage({_("＜村長＞"), _("そこにある宝を持っていくがよいぞ。")});
             g.uiMode = kModeEventPage;
             state = 2;
             break;
         case 2:
-            SetPage({"＜村長＞", "たまには家に帰って冒険の記録を", "セーブするの忘れるでないぞ。"});
+            SetPage({_("＜村長＞"), _("たまには家に帰って冒険の記録を"), _("セーブするの忘れるでないぞ。")});
             StateOf(kMother) = 1;
             break;
         default:
@@ -149,19 +150,19 @@ void RunKing(int n) {
     i8& state = StateOf(n);
     switch (state) {
         case 0:
-            SetPage({"＜クイーフ国王＞", "よくぞ来た。", "そなたがエルハの村のころみんじゃな。",
-                     "待っておったぞ。"});
+            SetPage({_("＜クイーフ国王＞"), _("よくぞ来た。"), _("そなたがエルハの村のころみんじゃな。"),
+                     _("待っておったぞ。")});
             g.uiMode = kModeEventPage;
             state = 1;
             break;
         case 1:
-            SetPage({"＜クイーフ国王＞", "そなたのすべき事は", "人々を苦しめる魔王を倒すことじゃ。"});
+            SetPage({_("＜クイーフ国王＞"), _("そなたのすべき事は"), _("人々を苦しめる魔王を倒すことじゃ。")});
             g.uiMode = kModeEventPage;
             state = 2;
             break;
         case 2:
-            SetPage({"＜クイーフ国王＞", "魔王の居場所については", "この城の淑女達が詳しいから",
-                     "話を聞いていくとよいぞ。"});
+            SetPage({_("＜クイーフ国王＞"), _("魔王の居場所については"), _("この城の淑女達が詳しいから"),
+                     _("話を聞いていくとよいぞ。")});
             for (int lady = kFirstLady; lady <= kLastLady; ++lady) StateOf(lady) = 1;
             state = 0;
             break;
@@ -174,11 +175,11 @@ void RunLady(int n) {
     for (const Lady& lady : kLadies) {
         if (lady.event != n) continue;
         if (StateOf(n) == 0) {
-            SetLine(0, lady.greeting);
+            SetLine(0, _(lady.greeting));
             return;
         }
         for (int k = 0; k < 5; ++k)
-            if (lady.hint[k] != nullptr) SetLine(k, lady.hint[k]);
+            if (lady.hint[k] != nullptr) SetLine(k, _(lady.hint[k]));
         if (n == kCapeLady) StateOf(kCape) = 1;
         return;
     }
@@ -188,25 +189,25 @@ void RunThief(int n) {
     i8& state = StateOf(n);
     switch (state) {
         case 0:
-            SetPage({"＜盗賊ゴンザ＞", "5ゴールドめぐんでくれたら", "いい事を教えてやるで～。"});
+            SetPage({_("＜盗賊ゴンザ＞"), _("5ゴールドめぐんでくれたら"), _("いい事を教えてやるで～。")});
             g.uiMode = kModeEventPage;
             state = 1;
             break;
         case 1:
-            SetPage({"Z : めぐんでやる", "X : やるかボケ"});
+            SetPage({_("Z : めぐんでやる"), _("X : やるかボケ")});
             g.uiMode = kModeEventQuestion;
             state = 2;
             break;
         case 2:
             if (g.choiceKey == 'z' && g.heroine.gold >= kThiefFee) {
                 g.heroine.gold -= kThiefFee;
-                SetPage({"＜盗賊ゴンザ＞", "ありがとよ。じゃあいいことを教えてやる。",
-                         "この城から東に行った洞窟に「盗賊のカギ」", "が隠してあるからオマエにやるよ。",
-                         "勝手に持って行きな。"});
+                SetPage({_("＜盗賊ゴンザ＞"), _("ありがとよ。じゃあいいことを教えてやる。"),
+                         _("この城から東に行った洞窟に「盗賊のカギ」"), _("が隠してあるからオマエにやるよ。"),
+                         _("勝手に持って行きな。")});
             } else if (g.choiceKey == 'z') {
-                SetPage({"＜盗賊ゴンザ＞", "ちっ、金持ってないのかよ。", "バカヤロー。"});
+                SetPage({_("＜盗賊ゴンザ＞"), _("ちっ、金持ってないのかよ。"), _("バカヤロー。")});
             } else {
-                SetPage({"＜盗賊ゴンザ＞", "ちっ、あっち行けよ。", "バカヤロー。"});
+                SetPage({_("＜盗賊ゴンザ＞"), _("ちっ、あっち行けよ。"), _("バカヤロー。")});
             }
             state = 0;
             break;
@@ -219,30 +220,30 @@ void RunSingingTest(int n) {
     i8& state = StateOf(n);
     switch (state) {
         case 0:
-            SetPage({"わしは伝説の歌い手を探しておる。", "ちょっと歌ってみてくれんか？", "　　Z : いいやよ",
-                     "　　X : いややよ"});
+            SetPage({_("わしは伝説の歌い手を探しておる。"), _("ちょっと歌ってみてくれんか？"), _("　　Z : いいやよ"),
+                     _("　　X : いややよ")});
             g.uiMode = kModeEventQuestion;
             state = 1;
             break;
         case 1:
             if (g.choiceKey == 'z') {
-                SetLine(0, "ころみんは歌を歌った。");
+                SetLine(0, _("ころみんは歌を歌った。"));
                 g.uiMode = kModeEventPage;
                 state = 2;
             } else {
-                SetLine(0, "しょ、しょんな・・。");
+                SetLine(0, _("しょ、しょんな・・。"));
                 state = 0;
             }
             break;
         case 2:
             if (HeroineTailByte(kTailSingingRank) >= kSingerRank) {
-                SetPage({"おお、おぬしの歌声ならジンボウトウ岬から", "魔王の島に道をかけることができるじゃろう。",
-                         "", "この町の東に「魔法のカギ」を隠してある。",
-                         "持っていくがよい。きっと役にたつはずじゃ。"});
+                SetPage({_("おお、おぬしの歌声ならジンボウトウ岬から"), _("魔王の島に道をかけることができるじゃろう。"),
+                         "", _("この町の東に「魔法のカギ」を隠してある。"),
+                         _("持っていくがよい。きっと役にたつはずじゃ。")});
                 StateOf(kCape) = 1;
             } else {
-                SetPage({"おぬしもなかなかの歌い手のようじゃが、", "まだまだじゃな。", "この町の北東の洞窟にある",
-                         "伝説のアイテムを手に入れるがよいぞ。"});
+                SetPage({_("おぬしもなかなかの歌い手のようじゃが、"), _("まだまだじゃな。"), _("この町の北東の洞窟にある"),
+                         _("伝説のアイテムを手に入れるがよいぞ。")});
             }
             state = 0;
             break;
@@ -255,18 +256,18 @@ void RunCape(int n) {
     i8& state = StateOf(n);
     switch (state) {
         case 0:
-            SetLine(0, "ここはクイーフの名所、ボウジントウ岬だ。");
+            SetLine(0, _("ここはクイーフの名所、ボウジントウ岬だ。"));
             break;
         case 1:
-            SetPage({"ここはクイーフの名所、ボウジントウ岬だ。", "『ソレントの歌』を歌いますか？", "",
-                     "　　　Z:はい", "　　　X:いいえ"});
+            SetPage({_("ここはクイーフの名所、ボウジントウ岬だ。"), _("『ソレントの歌』を歌いますか？"), "",
+                     _("　　　Z:はい"), _("　　　X:いいえ")});
             g.uiMode = kModeEventQuestion;
             state = 2;
             break;
         case 2:
             if (g.choiceKey == 'z') {
-                SetPage({"ころみんは『ソレント』の歌を歌った。", "", "♪波よ　しずまれ　ポルポルと",
-                         "♪ソレントの海に　道よ　できろ", "♪ラララ　ラ～ラ　ポルポル～"});
+                SetPage({_("ころみんは『ソレント』の歌を歌った。"), "", _("♪波よ　しずまれ　ポルポルと"),
+                         _("♪ソレントの海に　道よ　できろ"), _("♪ラララ　ラ～ラ　ポルポル～")});
                 g.uiMode = kModeEventPage;
                 state = 3;
             } else {
@@ -283,9 +284,9 @@ void RunCape(int n) {
                     int x = g.heroineX - dx;
                     if (x >= 0 && y >= 0 && y < kMapBufferSide) g.mapBuffer[y * kMapBufferSide + x] = kTileSand;
                 }
-                SetLine(0, "なんと海が割れて道ができた！");
+                SetLine(0, _("なんと海が割れて道ができた！"));
             } else {
-                SetLine(0, "しかし何もおこらなかった・・。");
+                SetLine(0, _("しかし何もおこらなかった・・。"));
             }
             state = 1;
             break;
@@ -298,7 +299,7 @@ void RunWitch(int n) {
     i8& state = StateOf(n);
     switch (state) {
         case kWitchWaiting:
-            SetPage({"よくここまで来た。ころみん。", "私は魔女へケティ", "お前の美しい魂は私がいただこう。"});
+            SetPage({_("よくここまで来た。ころみん。"), _("私は魔女へケティ"), _("お前の美しい魂は私がいただこう。")});
             g.uiMode = kModeEventPage;
             state = kWitchChallenging;
             break;
@@ -306,8 +307,8 @@ void RunWitch(int n) {
             StartBattle(kWitchMonster);  // the battle's end writes kWitchBeaten or kWitchWaiting
             break;
         case kWitchBeaten:
-            SetPage({"ま、まさか私が負けるとは・・。", "だが、もう遅い。", "ポルポルの神はすでに復活した。",
-                     "この世界と供にポルポルされてしまうがよいわ。", "・・グフッ"});
+            SetPage({_("ま、まさか私が負けるとは・・。"), _("だが、もう遅い。"), _("ポルポルの神はすでに復活した。"),
+                     _("この世界と供にポルポルされてしまうがよいわ。"), _("・・グフッ")});
             g.uiMode = kModeEventPage;
             state = kWitchVanishing;
             break;
@@ -318,7 +319,7 @@ void RunWitch(int n) {
             state = kWitchGone;
             break;
         case kWitchGone:
-            SetPage({"あたりにポルポルな空気が満ちている・・", "", "ポルポルな何かが襲いかかってきた！"});
+            SetPage({_("あたりにポルポルな空気が満ちている・・"), "", _("ポルポルな何かが襲いかかってきた！")});
             g.uiMode = kModeEventPage;
             state = kWitchFinalMonster;
             break;
@@ -334,12 +335,12 @@ void RunGod(int n) {
     i8& state = StateOf(n);
     switch (state) {
         case 0:
-            SetPage({"よくぞここまで来た。ころみん。", "そなたに「歌姫の魂」を授けよう。",
-                     "そこの宝箱を開けるが良い。"});
+            SetPage({_("よくぞここまで来た。ころみん。"), _("そなたに「歌姫の魂」を授けよう。"),
+                     _("そこの宝箱を開けるが良い。")});
             break;
         case 1:
-            SetPage({"よくぞここまで来た。ころみん。", "わしと戦ってみるか？", "", "　　　Z:はい",
-                     "　　　X:いいえ"});
+            SetPage({_("よくぞここまで来た。ころみん。"), _("わしと戦ってみるか？"), "", _("　　　Z:はい"),
+                     _("　　　X:いいえ")});
             g.uiMode = kModeEventQuestion;
             state = 2;
             break;
@@ -347,12 +348,12 @@ void RunGod(int n) {
             if (g.choiceKey == 'z') {
                 StartBattle(kGodMonster);  // the battle end writes 3 or 1
             } else {
-                SetLine(0, "そうか、残念じゃ。");
+                SetLine(0, _("そうか、残念じゃ。"));
                 state = 1;
             }
             break;
         case 3:
-            SetPage({"み、見事じゃ。ころみん。", "じゃが、褒美は何もないぞ。"});
+            SetPage({_("み、見事じゃ。ころみん。"), _("じゃが、褒美は何もないぞ。")});
             HeroineTailByte(kTailSingingRank) = kTopRank;
             state = 1;
             break;
@@ -365,27 +366,27 @@ void RunHiddenSpot(int n) {
     i8& state = StateOf(n);
     switch (state) {
         case 0:
-            SetLine(0, kHiddenGreeting);
+            SetLine(0, _(kHiddenGreeting));
             state = 1;
             break;
         case 1:
-            SetPage({"「わしは海に住む、ただの通りすがりじゃ」", "「こんな所までよう来たのう。」",
-                     "「ごほうびに、ちょっとばかり", "　小遣いをやろう。遠慮はいらんぞい」"});
+            SetPage({_("「わしは海に住む、ただの通りすがりじゃ」"), _("「こんな所までよう来たのう。」"),
+                     _("「ごほうびに、ちょっとばかり"), _("　小遣いをやろう。遠慮はいらんぞい」")});
             g.uiMode = kModeEventPage;
             state = 2;
             break;
         case 2:
             AddGold(100);
-            SetLine(0, "100ゴールドを手に入れた！");
+            SetLine(0, _("100ゴールドを手に入れた！"));
             state = 3;
             break;
         case 3:
-            SetLine(0, kHiddenGreeting);
+            SetLine(0, _(kHiddenGreeting));
             break;
         case 4:
-            SetPage({"「おお、ころみん。また会ったのう」", "「魔王を倒したそうじゃな。」",
-                     "「世界を救ったおぬしに、わしからも", "　祝いをやりたいところじゃが・・」",
-                     "「さて、ふところ具合はどうかの？」"});
+            SetPage({_("「おお、ころみん。また会ったのう」"), _("「魔王を倒したそうじゃな。」"),
+                     _("「世界を救ったおぬしに、わしからも"), _("　祝いをやりたいところじゃが・・」"),
+                     _("「さて、ふところ具合はどうかの？」")});
             if (g.heroine.gold < 50000) {
                 g.uiMode = kModeEventPage;
                 state = 5;
@@ -395,7 +396,7 @@ void RunHiddenSpot(int n) {
             break;
         case 5:
             AddGold(10000);
-            SetLine(0, "10000ゴールドを手に入れた！");
+            SetLine(0, _("10000ゴールドを手に入れた！"));
             state = 3;
             break;
         default:

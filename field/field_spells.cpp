@@ -7,6 +7,7 @@
 #include "battle/spells.h"
 #include "core/random.h"
 #include "field/field.h"
+#include "lang/lang.h"
 #include "world/world.h"
 
 namespace {
@@ -18,8 +19,8 @@ void Say(const char* text) {
     SetLine(0, text);
 }
 
-void SayNoMp() { Say("しかし、MPが足りない・・（´・ω・`）"); }
-void SayForbidden() { Say("この魔法はここでは使えない。"); }
+void SayNoMp() { Say(_("しかし、MPが足りない・・（´・ω・`）")); }
+void SayForbidden() { Say(_("この魔法はここでは使えない。")); }
 
 // Warp destinations: answer letter, map, cell.
 struct WarpTarget {
@@ -44,8 +45,8 @@ constexpr EscapeExit kEscapeExits[] = {
 
 // Line 0 of a cast on the field.
 void SayCast(const Spell& spell) {
-    SetLineFormat(0, "ころみんは%sの魔法を唱えた", spell.name);
-    if (spell.fieldLine) SetLine(2, spell.fieldLine);
+    SetLineFormat(0, _("ころみんは%sの魔法を唱えた"), _(spell.name));
+    if (spell.fieldLine) SetLine(2, _(spell.fieldLine));
 }
 
 void HealOnField(const Spell& spell) {
@@ -88,12 +89,12 @@ void CastWarp() {
     if (g.currentMap >= kFirstDungeonMap && g.currentMap <= kLastDungeonMap) return SayForbidden();
     const u8 towns = HeroineTailByte(kTailWarpTowns);
     if (g.uiMode != kModeWarpQuestion) {
-        SetLine(0, "どこに移動しますか？");
-        SetLine(1, "　　Z:エルハの村");
-        if (towns & 1) SetLine(2, "　　X:クイーフ城");
-        if (towns & 2) SetLine(3, "　　C:ガルツの町");
-        if (towns & 4) SetLine(4, "　　V:シーガータウン");
-        SetLine(5, "     　　　【(SPACE)：やめる】");
+        SetLine(0, _("どこに移動しますか？"));
+        SetLine(1, _("　　Z:エルハの村"));
+        if (towns & 1) SetLine(2, _("　　X:クイーフ城"));
+        if (towns & 2) SetLine(3, _("　　C:ガルツの町"));
+        if (towns & 4) SetLine(4, _("　　V:シーガータウン"));
+        SetLine(5, _("     　　　【(SPACE)：やめる】"));
         g.uiMode = kModeWarpQuestion;
         return;
     }
@@ -111,8 +112,8 @@ void CastEscape() {
     const int map = g.currentMap;
     if (map == kMapWorld || map >= kMapHomeVillage) return SayForbidden();
     if (map == kMapWitchHall) {
-        Say("ころみんはリレニートの魔法を使おうとした。");
-        SetLine(1, "しかし、ポルポルな力でかき消されてしまった。");
+        Say(_("ころみんはリレニートの魔法を使おうとした。"));
+        SetLine(1, _("しかし、ポルポルな力でかき消されてしまった。"));
         return;
     }
     const int cost = SpellOf(kSpellRireniito).mp;
@@ -126,8 +127,8 @@ void CastEscape() {
         return;
     }
     if (g.heroine.mp < cost) return SayNoMp();
-    SetLine(0, "リレニートの魔法で地上に脱出しますか？");
-    SetLine(1, "　　Z : はい");
-    SetLine(2, "　　X : いいえ");
+    SetLine(0, _("リレニートの魔法で地上に脱出しますか？"));
+    SetLine(1, _("　　Z : はい"));
+    SetLine(2, _("　　X : いいえ"));
     g.uiMode = kModeEscapeQuestion;
 }

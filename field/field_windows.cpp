@@ -7,6 +7,7 @@
 #include "events/events.h"
 #include "field/field.h"
 #include "items/items.h"
+#include "lang/lang.h"
 #include "media/media.h"
 
 namespace {
@@ -18,102 +19,102 @@ struct PlacedText {
 };
 
 void DrawTexts(const PlacedText* texts, int count) {
-    for (int i = 0; i < count; ++i) DrawText(texts[i].x, texts[i].y, texts[i].text, kWhite, 0);
+    for (int i = 0; i < count; ++i) DrawText(texts[i].x, texts[i].y, _(texts[i].text), kWhite, 0);
 }
 
 void DrawCommandWindow() {
     static constexpr PlacedText kTexts[] = {
-        {490, 150, "＜＜コマンド＞＞"},
-        {490, 170, "Z:話すor調べる"},
-        {490, 190, "X:魔法"},
-        {490, 210, "C:道具"},
-        {490, 230, "V:強さを見る"},
-        {490, 250, "B:コンフィグ"},
-        {505, 320, "　＜移動＞"},
-        {495, 340, "↑・←・↓・→"},
-        {495, 430, "＜ゲーム終了＞"},
-        {498, 450, "　　[Esc]"},
+        {490, 150, N_("＜＜コマンド＞＞")},
+        {490, 170, N_("Z:話すor調べる")},
+        {490, 190, N_("X:魔法")},
+        {490, 210, N_("C:道具")},
+        {490, 230, N_("V:強さを見る")},
+        {490, 250, N_("B:コンフィグ")},
+        {505, 320, N_("　＜移動＞")},
+        {495, 340, N_("↑・←・↓・→")},
+        {495, 430, N_("＜ゲーム終了＞")},
+        {498, 450, N_("　　[Esc]")},
     };
     DrawTexts(kTexts, sizeof kTexts / sizeof kTexts[0]);
 }
 
 void DrawMagicList() {
-    DrawText(490, 150, "＜魔法＞", kWhite, 0);
+    DrawText(490, 150, _("＜魔法＞"), kWhite, 0);
     // A spell is listed from the level at which its key works.
     for (int k = 0; const Spell* spell = FieldSpellAt(k); ++k)
         if (g.heroine.level >= spell->level)
-            DrawTextFormat(490, 170 + 20 * k, kWhite, "%c:%s", ListLabelAt(k), spell->name);
-    DrawText(490, 452, "(SPACE:戻る)", kWhite, 0);
+            DrawTextFormat(490, 170 + 20 * k, kWhite, "%c:%s", ListLabelAt(k), _(spell->name));
+    DrawText(490, 452, _("(SPACE:戻る)"), kWhite, 0);
 }
 
 void DrawItemList() {
-    DrawText(490, 150, "＜道具＞", kWhite, 0);
-    DrawText(490, 432, "(SHIFT:並び替え)", kWhite, 0);
-    DrawText(490, 452, "(SPACE:戻る)", kWhite, 0);
+    DrawText(490, 150, _("＜道具＞"), kWhite, 0);
+    DrawText(490, 432, _("(SHIFT:並び替え)"), kWhite, 0);
+    DrawText(490, 452, _("(SPACE:戻る)"), kWhite, 0);
     if (g.inventory[0].id == 0) {
-        DrawText(490, 170, "何も持っていない", kWhite, 0);
+        DrawText(490, 170, _("何も持っていない"), kWhite, 0);
         return;
     }
     const int equipped = EquippedCount();
     for (int k = 0; k < kInventorySize && g.inventory[k].id != 0; ++k) {
         const uint32_t colour = k < equipped ? kYellow : kWhite;
-        DrawTextFormat(490, 170 + 20 * k, colour, "%c:%s", ListLabelAt(k), g.inventory[k].name);
+        DrawTextFormat(490, 170 + 20 * k, colour, "%c:%s", ListLabelAt(k), _(g.inventory[k].name));
     }
 }
 
 void DrawStatusDetails() {
-    static constexpr const char* kSingingTitles[5] = {"村の合唱部員", "エースシンガー", "国民的歌姫",
-                                                      "世界のディーバ", "歌の女神"};
+    static constexpr const char* kSingingTitles[5] = {N_("村の合唱部員"), N_("エースシンガー"), N_("国民的歌姫"),
+                                                      N_("世界のディーバ"), N_("歌の女神")};
     const Combatant& h = g.heroine;
     const int weapon = EquippedWeaponSlot();
     const int armour = EquippedArmourSlot();
-    DrawTextFormat(490, 170, kWhite, "ちから：%3d", h.attack);
-    DrawTextFormat(490, 190, kWhite, "まもり：%3d", h.defence);
+    DrawTextFormat(490, 170, kWhite, _("ちから：%3d"), h.attack);
+    DrawTextFormat(490, 190, kWhite, _("まもり：%3d"), h.defence);
     if (weapon >= 0) {
-        DrawTextFormat(490, 220, kWhite, "<武器> （＋%d）", g.inventory[weapon].attackBonus);
-        DrawText(490, 240, g.inventory[weapon].name, kWhite, 0);
+        DrawTextFormat(490, 220, kWhite, _("<武器> （＋%d）"), g.inventory[weapon].attackBonus);
+        DrawText(490, 240, _(g.inventory[weapon].name), kWhite, 0);
     } else {
-        DrawText(490, 220, "<武器> （＋0）", kWhite, 0);
-        DrawText(490, 240, "なし", kWhite, 0);
+        DrawText(490, 220, _("<武器> （＋0）"), kWhite, 0);
+        DrawText(490, 240, _("なし"), kWhite, 0);
     }
     if (armour >= 0) {
         const InventorySlot& slot = g.inventory[armour];
-        DrawTextFormat(490, 260, kWhite, "<防具> （＋%d）", slot.defenceBonus);
-        DrawText(490, 280, slot.name, kWhite, 0);
+        DrawTextFormat(490, 260, kWhite, _("<防具> （＋%d）"), slot.defenceBonus);
+        DrawText(490, 280, _(slot.name), kWhite, 0);
     } else {
-        DrawText(490, 260, "<防具> （＋0）", kWhite, 0);
-        DrawText(490, 280, "なし", kWhite, 0);
+        DrawText(490, 260, _("<防具> （＋0）"), kWhite, 0);
+        DrawText(490, 280, _("なし"), kWhite, 0);
     }
-    DrawText(495, 320, "＜歌唱力＞", kWhite, 0);
+    DrawText(495, 320, _("＜歌唱力＞"), kWhite, 0);
     const u8 rank = HeroineTailByte(kTailSingingRank);
-    if (rank < 5) DrawText(495, 340, kSingingTitles[rank], kWhite, 0);
-    DrawText(495, 380, "＜プレイ時間＞", kWhite, 0);
+    if (rank < 5) DrawText(495, 340, _(kSingingTitles[rank]), kWhite, 0);
+    DrawText(495, 380, _("＜プレイ時間＞"), kWhite, 0);
     DrawPlayTime();
-    DrawText(490, 452, "(SPACE:戻る)", kWhite, 0);
+    DrawText(490, 452, _("(SPACE:戻る)"), kWhite, 0);
 }
 
 void DrawConfigWindow() {
     static constexpr PlacedText kTexts[] = {
-        {490, 150, "＜戦闘メッセージ"},
-        {490, 170, "　　のスピード＞"},
-        {490, 210, "Z:すごく早い"},
-        {490, 230, "X:早い"},
-        {490, 250, "C:普通"},
-        {490, 270, "V:遅い"},
-        {490, 290, "B:すごく遅い"},
-        {485, 350, "【現在のスピード】"},
-        {490, 452, "(SPACE:戻る)"},
+        {490, 150, N_("＜戦闘メッセージ")},
+        {490, 170, N_("　　のスピード＞")},
+        {490, 210, N_("Z:すごく早い")},
+        {490, 230, N_("X:早い")},
+        {490, 250, N_("C:普通")},
+        {490, 270, N_("V:遅い")},
+        {490, 290, N_("B:すごく遅い")},
+        {485, 350, N_("【現在のスピード】")},
+        {490, 452, N_("(SPACE:戻る)")},
     };
     // Speed value, its name.
     static constexpr struct {
         int speed;
         const char* text;
     } kSpeedNames[] = {
-        {20, "　　すごく早い"}, {35, "　　　早い"}, {50, "　　　普通"}, {65, "　　　遅い"}, {80, "　　すごく遅い"},
+        {20, N_("　　すごく早い")}, {35, N_("　　　早い")}, {50, N_("　　　普通")}, {65, N_("　　　遅い")}, {80, N_("　　すごく遅い")},
     };
     DrawTexts(kTexts, sizeof kTexts / sizeof kTexts[0]);
     for (const auto& s : kSpeedNames)
-        if (g.messageSpeed == s.speed) DrawText(485, 370, s.text, kWhite, 0);
+        if (g.messageSpeed == s.speed) DrawText(485, 370, _(s.text), kWhite, 0);
 }
 
 }  // namespace
@@ -150,5 +151,5 @@ void DrawPlayTime() {
         minutes = (clock.playTimeTotal / 60000u) % 60;
         seconds = (clock.playTimeTotal / 1000u) % 60;
     }
-    if (g.uiMode == kModeStatus) DrawTextFormat(490, 400, kWhite, "%2d時間%2d分%2d秒", (int)hours, (int)minutes, (int)seconds);
+    if (g.uiMode == kModeStatus) DrawTextFormat(490, 400, kWhite, _("%2d時間%2d分%2d秒"), (int)hours, (int)minutes, (int)seconds);
 }

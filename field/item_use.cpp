@@ -8,6 +8,7 @@
 #include "core/scene.h"
 #include "field/field.h"
 #include "items/items.h"
+#include "lang/lang.h"
 #include "world/world.h"
 
 namespace {
@@ -18,15 +19,15 @@ void UseUp() { RemoveSlot(g.selectedSlot); }
 
 void RedTowel() {
     Combatant& h = g.heroine;
-    if (g.currentMap != kMapWorld) return SetLine(0, "ここでは使えないようだ");
+    if (g.currentMap != kMapWorld) return SetLine(0, _("ここでは使えないようだ"));
     // A night's rest: the field comes back after 100 black frames.
     StartBlackWait(100);
     h.hp = h.maxHp;
     h.mp = h.maxMp;
-    SetLine(0, "「赤いタオルのおかげでぐっすり眠れたんやよ～」");
-    SetLine(2, "ころみんのＨＰとＭＰは完全に回復した");
+    SetLine(0, _("「赤いタオルのおかげでぐっすり眠れたんやよ～」"));
+    SetLine(2, _("ころみんのＨＰとＭＰは完全に回復した"));
     if (Rand() % 4 == 0) {
-        SetLine(4, "赤いタオルは使い物にならなくなってしまった!");
+        SetLine(4, _("赤いタオルは使い物にならなくなってしまった!"));
         UseUp();
     }
 }
@@ -35,32 +36,32 @@ void Beads() {
     Combatant& h = g.heroine;
     const int a = Rand() % 12 + 12;
     h.mp = AtMost(h.mp + a, h.maxMp);
-    SetLine(0, "ころみんはばぁばの数珠をつかった");
-    SetLineFormat(2, "ころみんのＭＰが%d回復した", a);
+    SetLine(0, _("ころみんはばぁばの数珠をつかった"));
+    SetLineFormat(2, _("ころみんのＭＰが%d回復した"), a);
     if (Rand() % 5 == 0) {
-        SetLine(4, "なんと、ばぁばの数珠は壊れてしまった・・");
+        SetLine(4, _("なんと、ばぁばの数珠は壊れてしまった・・"));
         UseUp();
     }
 }
 
 void Flute() {
     ClearMessageLines();
-    SetLine(0, "ここでは効果がないようだ・・");
+    SetLine(0, _("ここでは効果がないようだ・・"));
     g.repelCounter = 0;
     TryEncounter(100);
 }
 
 void LegendaryItem(int id) {
     // The fourth quality each item raises, for 41, 42, 43.
-    static constexpr const char* kFourthLines[3] = {"ころみんのコブシが %dあがった", "ころみんのカリスマが %dあがった",
-                                                    "ころみんの華が %dあがった"};
+    static constexpr const char* kFourthLines[3] = {N_("ころみんのコブシが %dあがった"), N_("ころみんのカリスマが %dあがった"),
+                                                    N_("ころみんの華が %dあがった")};
     ++HeroineTailByte(kTailSingingRank);
     UseUp();
-    SetLine(0, "ころみんの歌唱レベルがアップした！");
-    SetLineFormat(1, "ころみんの声量が %dあがった", Rand() % 5 + 5);
-    SetLineFormat(2, "ころみんの表現力が %dあがった", Rand() % 5 + 5);
-    SetLineFormat(3, "ころみんのリズム感が %dあがった", Rand() % 5 + 5);
-    SetLineFormat(4, kFourthLines[id - 41], Rand() % 5 + 10);
+    SetLine(0, _("ころみんの歌唱レベルがアップした！"));
+    SetLineFormat(1, _("ころみんの声量が %dあがった"), Rand() % 5 + 5);
+    SetLineFormat(2, _("ころみんの表現力が %dあがった"), Rand() % 5 + 5);
+    SetLineFormat(3, _("ころみんのリズム感が %dあがった"), Rand() % 5 + 5);
+    SetLineFormat(4, _(kFourthLines[id - 41]), Rand() % 5 + 10);
     // The food shop sells its dish again.
     g.objects[kFoodShop].eventState = 0;
 }
@@ -68,7 +69,7 @@ void LegendaryItem(int id) {
 // Keys and the coin: the item's "used" line, then nothing happens.
 void NothingHappens(const char* usedLine) {
     SetLine(0, usedLine);
-    SetLine(2, "しかし、何もおこらなかった・・。");
+    SetLine(2, _("しかし、何もおこらなかった・・。"));
 }
 
 }  // namespace
@@ -77,49 +78,49 @@ void UseItem(int id) {
     g.uiMode = kModeMessage;
     Combatant& h = g.heroine;
     if (id >= kFirstCarried && id <= kLastCarried) {
-        SetLine(0, "このアイテムは装備しなくても");
-        SetLine(1, "持っているだけで効果がある。");
+        SetLine(0, _("このアイテムは装備しなくても"));
+        SetLine(1, _("持っているだけで効果がある。"));
         return;
     }
     switch (id) {
         case 27:
             h.hp = h.maxHp;
-            SetLine(0, "ころみんは癒しのイチゴを食べた");
-            SetLine(2, "ころみんのHPが全回復した");
+            SetLine(0, _("ころみんは癒しのイチゴを食べた"));
+            SetLine(2, _("ころみんのHPが全回復した"));
             UseUp();
             break;
         case 28:
             h.mp = AtMost(h.mp + Rand() % 5 + 30, h.maxMp);
-            SetLine(0, "ころみんはマジカルベリーを食べた");
-            SetLine(2, "ころみんのMPが少し回復した");
+            SetLine(0, _("ころみんはマジカルベリーを食べた"));
+            SetLine(2, _("ころみんのMPが少し回復した"));
             UseUp();
             break;
         case 29:
             h.hp = h.maxHp;
             h.mp = h.maxMp;
-            SetLine(0, "ころみんはエリクサ苺を食べた");
-            SetLine(2, "ころみんのHPとMPが完全に回復した");
+            SetLine(0, _("ころみんはエリクサ苺を食べた"));
+            SetLine(2, _("ころみんのHPとMPが完全に回復した"));
             UseUp();
             break;
         case 30:
             g.repelCounter = 99;
-            SetLine(0, "ころみんは聖水(100%)を使った");
-            SetLine(2, "しばらくの間モンスターの出現率が低くなった");
+            SetLine(0, _("ころみんは聖水(100%)を使った"));
+            SetLine(2, _("しばらくの間モンスターの出現率が低くなった"));
             UseUp();
             break;
         case 31: {
             const int a = Rand() % 3 + 4;
             h.maxHp = static_cast<i16>(h.maxHp + a);
-            SetLine(0, "ころみんはガッツショコラを食べた");
-            SetLineFormat(2, "ころみんの最大ＨＰが%dあがった", a);
+            SetLine(0, _("ころみんはガッツショコラを食べた"));
+            SetLineFormat(2, _("ころみんの最大ＨＰが%dあがった"), a);
             UseUp();
             break;
         }
         case 32: {
             const int a = Rand() % 3 + 4;
             h.maxMp = static_cast<i16>(h.maxMp + a);
-            SetLine(0, "ころみんは賢者のわたあめを食べた");
-            SetLineFormat(2, "ころみんの最大ＭＰが%dあがった", a);
+            SetLine(0, _("ころみんは賢者のわたあめを食べた"));
+            SetLineFormat(2, _("ころみんの最大ＭＰが%dあがった"), a);
             UseUp();
             break;
         }
@@ -127,14 +128,14 @@ void UseItem(int id) {
         case 34: Beads(); break;
         case 35:
             g.viewRadius = 7;
-            SetLine(0, "ころみんは聖なるたいまつを使った");
-            SetLine(2, "ころみんの周りが明るく照らされた");
+            SetLine(0, _("ころみんは聖なるたいまつを使った"));
+            SetLine(2, _("ころみんの周りが明るく照らされた"));
             break;
         case 36: Flute(); break;
-        case 37: NothingHappens("ころみんは盗賊のカギを使った"); break;
-        case 38: NothingHappens("ころみんは魔法のカギを使った"); break;
-        case 39: NothingHappens("ころみんはゴイサのカギを使った"); break;
-        case 40: NothingHappens("ころみんはちいさなコインを使った"); break;
+        case 37: NothingHappens(_("ころみんは盗賊のカギを使った")); break;
+        case 38: NothingHappens(_("ころみんは魔法のカギを使った")); break;
+        case 39: NothingHappens(_("ころみんはゴイサのカギを使った")); break;
+        case 40: NothingHappens(_("ころみんはちいさなコインを使った")); break;
         case 41:
         case 42:
         case 43: LegendaryItem(id); break;

@@ -8,6 +8,7 @@
 #include "events/outcomes.h"
 #include "field/field.h"
 #include "items/items.h"
+#include "lang/lang.h"
 #include "world/tiles.h"
 #include "world/world.h"
 
@@ -30,7 +31,7 @@ bool CountDownRepel() {
     }
     if (r >= 1) {
         if (--r == 0) {
-            SayExpired("聖水(100%)の効果がきれたようだ");
+            SayExpired(_("聖水(100%)の効果がきれたようだ"));
             return true;
         }
         return false;
@@ -41,7 +42,7 @@ bool CountDownRepel() {
     }
     if (r <= -1) {
         if (++r == 0) {
-            SayExpired("トロペスの効果がきれたようだ");
+            SayExpired(_("トロペスの効果がきれたようだ"));
             return true;
         }
     }

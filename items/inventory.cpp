@@ -6,6 +6,7 @@
 
 #include "core/message_lines.h"
 #include "items/items.h"
+#include "lang/lang.h"
 
 namespace {
 
@@ -26,9 +27,9 @@ void AddItem(int id, char mode) {
     const ItemRecord& item = CatalogueItem(id);
     if (mode == 'b') {
         g.uiMode = kModeMessage;
-        SetLineFormat(0, "「%s をゲットやよ～！」", item.name);
+        SetLineFormat(0, _("「%s をゲットやよ～！」"), _(item.name));
     } else if (mode == 's') {
-        SetPage({"ありがとうございます。", "他にもまだ買いますか？"});
+        SetPage({_("ありがとうございます。"), _("他にもまだ買いますか？")});
         g.heroine.gold -= item.price;
     } else if (mode != 'a') {
         return;
@@ -70,7 +71,7 @@ void SortInventory() {
 
 void Equip(int k) {
     g.uiMode = kModeMessage;
-    SetLineFormat(0, "ころみんは%sを装備した", g.inventory[k].name);
+    SetLineFormat(0, _("ころみんは%sを装備した"), _(g.inventory[k].name));
     const int id = g.inventory[k].id;
     if (IsWeapon(id)) {
         MoveToFront(k, 0);
@@ -92,7 +93,7 @@ void Unequip(int k) {
         if (k == EquippedArmourSlot()) ArmourFlag() = 0;
     }
     g.uiMode = kModeMessage;
-    SetLineFormat(0, "ころみんは%sの装備をはずした", g.inventory[k].name);
+    SetLineFormat(0, _("ころみんは%sの装備をはずした"), _(g.inventory[k].name));
     RemoveSlot(k);
     AddItem(id, 'a');
 }
@@ -100,13 +101,13 @@ void Unequip(int k) {
 void DiscardItem(int k) {
     const InventorySlot& item = g.inventory[k];
     if (item.price == 0 || IsKeptItem(item.id)) {
-        SetLineFormat(0, "%sは捨てたくないんやよ～", item.name);
+        SetLineFormat(0, _("%sは捨てたくないんやよ～"), _(item.name));
     } else if (item.id <= kLastWeapon && k == EquippedWeaponSlot()) {
-        SetLineFormat(0, "%s", "装備中の武器は捨てられないやよ");
+        SetLineFormat(0, "%s", _("装備中の武器は捨てられないやよ"));
     } else if (item.id <= kLastArmour && k == EquippedArmourSlot()) {
-        SetLineFormat(0, "%s", "装備中の防具は捨てられないやよ");
+        SetLineFormat(0, "%s", _("装備中の防具は捨てられないやよ"));
     } else {
-        SetLineFormat(0, "%sを捨てたやよ", item.name);
+        SetLineFormat(0, _("%sを捨てたやよ"), _(item.name));
         RemoveSlot(k);
     }
 }

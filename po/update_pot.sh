@@ -3,9 +3,9 @@
 # it into each po/<lang>.po. Run from anywhere: po/update_pot.sh
 set -e
 cd "$(dirname "$0")/.."
-find shell world field items events battle save lang media -name '*.cpp' -o -name '*.h' | LC_ALL=C sort > po/POTFILES
+find core shell world field items events battle save lang media -name '*.cpp' -o -name '*.h' | LC_ALL=C sort > po/POTFILES
 xgettext --from-code=UTF-8 --language=C++ --keyword=_ --keyword=N_ --add-comments=TRANSLATORS: \
-  --package-name="porpor-quest" --msgid-bugs-address="" --no-wrap --sort-by-file \
+  --package-name="porpor-quest" --msgid-bugs-address="io.github.porporquest.PorporQuest" --no-wrap --sort-by-file \
   --files-from=po/POTFILES -o po/porpor-quest.pot
 rm -f po/POTFILES
 for po in po/*.po; do

@@ -17,6 +17,7 @@
 #include "core/message_lines.h"
 #include "core/play_clock.h"
 #include "items/items.h"
+#include "lang/lang.h"
 #include "media/media.h"
 #include "save/save.h"
 #include "save/save_record.h"
@@ -124,7 +125,7 @@ void FailPage() {
 
 }  // namespace
 
-const char kSaveFailedLine[] = "セーブに失敗しました・・。";
+const char kSaveFailedLine[] = N_("セーブに失敗しました・・。");
 
 void SetSaveFaultStep(SaveStep step) { faultStep = static_cast<int>(step); }
 
@@ -142,7 +143,7 @@ bool SaveGame() {
     }
     if (g.currentMap == kMapHomeVillage) {
         g.uiMode = kModeMessage;
-        SetPage({"＜お母さん＞", "セーブしといたやよ～"});
+        SetPage({_("＜お母さん＞"), _("セーブしといたやよ～")});
     }
     return true;
 }

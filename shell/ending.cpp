@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "core/play_clock.h"
+#include "lang/lang.h"
 #include "media/media.h"
 #include "save/save.h"
 #include "shell/shell.h"
@@ -13,33 +14,33 @@ namespace {
 constexpr int kEndingLines = 27;
 
 constexpr const char* kEndingText[kEndingLines] = {
-    "こうして、勇者ころみんは",
-    "魔王へケティとポルポルの神を倒し、",
-    "世界がポルポルされちゃうを防いだのでした。",
-    "　　　　ＴＨＥ　ＥＮＤ",
-    "　　　　〜　スタッフ　〜",
-    "企画・脚本　　　ポルポル開発室",
-    "プログラム　　　ポルポル開発室",
-    "マップ設計　　　ポルポル開発室",
-    "モンスター原画　ポルポル開発室",
-    "音楽　　　　　　ポルポル開発室",
-    "効果音　　　　　ポルポル開発室",
-    "テストプレイ　　なすび同好会",
-    "歌唱指導　　　　ボウジントウ岬の波",
-    "協力　　　　　　クイーフ城のみなさん",
-    "　　　　　　　　シーガータウンの漁師さん",
-    "　　　　　　　　ガルツの道具屋さん",
-    "スペシャルサンクス",
-    "　　　　　　　　遊んでくれたあなた",
-    "ここまで遊んでくれて",
-    "ほんとうにありがとうやよ～！",
-    "ころみんの歌は、これからも",
-    "世界のどこかで響いています。",
-    "また会おうね！",
-    "　　　　制作　ポルポル開発室",
+    N_("こうして、勇者ころみんは"),
+    N_("魔王へケティとポルポルの神を倒し、"),
+    N_("世界がポルポルされちゃうを防いだのでした。"),
+    N_("　　　　ＴＨＥ　ＥＮＤ"),
+    N_("　　　　〜　スタッフ　〜"),
+    N_("企画・脚本　　　ポルポル開発室"),
+    N_("プログラム　　　ポルポル開発室"),
+    N_("マップ設計　　　ポルポル開発室"),
+    N_("モンスター原画　ポルポル開発室"),
+    N_("音楽　　　　　　ポルポル開発室"),
+    N_("効果音　　　　　ポルポル開発室"),
+    N_("テストプレイ　　なすび同好会"),
+    N_("歌唱指導　　　　ボウジントウ岬の波"),
+    N_("協力　　　　　　クイーフ城のみなさん"),
+    N_("　　　　　　　　シーガータウンの漁師さん"),
+    N_("　　　　　　　　ガルツの道具屋さん"),
+    N_("スペシャルサンクス"),
+    N_("　　　　　　　　遊んでくれたあなた"),
+    N_("ここまで遊んでくれて"),
+    N_("ほんとうにありがとうやよ～！"),
+    N_("ころみんの歌は、これからも"),
+    N_("世界のどこかで響いています。"),
+    N_("また会おうね！"),
+    N_("　　　　制作　ポルポル開発室"),
     "",
-    "　　　　おしまい",
-    "　　",
+    N_("　　　　おしまい"),
+    N_("　　"),
 };
 
 constexpr float kStartY[kEndingLines] = {
@@ -107,7 +108,7 @@ void EndingRoll() {
 void DrawEndingLines() {
     for (int k = 0; k < kEndingLines; ++k) {
         const float y = g.endingY[k];
-        if (y > -20 && y < 480) DrawText(140, static_cast<int>(y), kEndingText[k], kWhite, 0);
+        if (y > -20 && y < 480) DrawText(140, static_cast<int>(y), _(kEndingText[k]), kWhite, 0);
     }
 }
 
@@ -131,18 +132,18 @@ void RecordResults() {
 void DrawResults() {
     const Results& r = g.results;
     const Combatant& h = g.heroine;
-    DrawText(300, 140, "おちまい", kRed, 0);
-    DrawTextFormat(250, 230, kWhite, "逃走回数　　：%d回", h.tail[kTailEscapeCount]);
-    DrawTextFormat(250, 250, kWhite, "敗戦回数　　：%d回", h.tail[kTailDeathCount]);
-    DrawTextFormat(250, 270, kWhite, "セーブ回数　：%d回", h.tail[kTailSaveCount]);
-    DrawTextFormat(250, 290, kWhite, "宝箱回収率　：%d％", r.chestRate);
-    DrawTextFormat(250, 310, kWhite, "最終レベル　：%d", h.level);
-    DrawTextFormat(250, 330, kWhite, "余りゴールド：%d", h.gold);
-    DrawTextFormat(250, 350, kWhite, "プレイ時間　：%2d時間%2d分%2d秒", r.hours, r.minutes, r.seconds);
-    DrawTextFormat(250, 390, kWhite, "総合評価　　：%c　(%5dpoint)", r.grade, r.score);
+    DrawText(300, 140, _("おちまい"), kRed, 0);
+    DrawTextFormat(250, 230, kWhite, _("逃走回数　　：%d回"), h.tail[kTailEscapeCount]);
+    DrawTextFormat(250, 250, kWhite, _("敗戦回数　　：%d回"), h.tail[kTailDeathCount]);
+    DrawTextFormat(250, 270, kWhite, _("セーブ回数　：%d回"), h.tail[kTailSaveCount]);
+    DrawTextFormat(250, 290, kWhite, _("宝箱回収率　：%d％"), r.chestRate);
+    DrawTextFormat(250, 310, kWhite, _("最終レベル　：%d"), h.level);
+    DrawTextFormat(250, 330, kWhite, _("余りゴールド：%d"), h.gold);
+    DrawTextFormat(250, 350, kWhite, _("プレイ時間　：%2d時間%2d分%2d秒"), r.hours, r.minutes, r.seconds);
+    DrawTextFormat(250, 390, kWhite, _("総合評価　　：%c　(%5dpoint)"), r.grade, r.score);
     // The page says it saved only when it did.
     if (r.saveFailed)
         DrawText(230, 450, kSaveFailedLine, kBlue, 0);
     else
-        DrawText(230, 450, "（現在の状態をセーブしておきました）", kBlue, 0);
+        DrawText(230, 450, _("（現在の状態をセーブしておきました）"), kBlue, 0);
 }

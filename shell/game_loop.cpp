@@ -6,7 +6,9 @@
 #include "core/play_clock.h"
 #include "core/scene.h"
 #include "field/field.h"
+#include "lang/lang.h"
 #include "media/media.h"
+#include "shell/pictures.h"
 #include "shell/shell.h"
 #include "world/world.h"
 
@@ -26,12 +28,21 @@ void FieldFrame() {
 bool StartUp(uint32_t seed) {
     ResetGameState();
     ChangeWindowMode(1);
-    SetWindowTitle("ポルポルクエスト");
+    SetWindowTitle(_("ポルポルクエスト"));
     if (InitMediaLibrary() == -1) return false;
     ResetGame(seed);
     SetFontSize(16);
     SetDrawTarget(-2);
     return true;
+}
+
+void ApplyLanguage(Language language) {
+    SetLanguage(language);
+    SetWindowTitle(_("ポルポルクエスト"));
+    if (g.sceneCode == '0' && g.monsterPicture != -1) {
+        DeleteImage(g.monsterPicture, 0);
+        g.monsterPicture = LoadImage(LocalisedPicture(kLogoPicture));
+    }
 }
 
 bool RunFrame() {

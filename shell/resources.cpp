@@ -3,6 +3,7 @@
 
 #include "core/heroine.h"
 #include "core/random.h"
+#include "lang/lang.h"
 #include "media/media.h"
 #include "shell/pictures.h"
 #include "shell/shell.h"
@@ -11,7 +12,7 @@
 void LoadResources() {
     MediaHandles& m = g.media;
     // The title logo lives in the monster picture slot until play starts.
-    g.monsterPicture = LoadImage(kLogoPicture);
+    g.monsterPicture = LoadImage(LocalisedPicture(kLogoPicture));
     for (int i = 0; i < kTileCount; ++i) m.tileImages[i] = LoadImage(kTiles[i].picture);
     for (const Picture& p : kPictures) m.*p.handle = LoadImage(p.path);
     FillMapObjects();
@@ -26,7 +27,7 @@ void LoadResources() {
 void NewGame() {
     Combatant& h = g.heroine;
     std::memset(h.name, 0, sizeof h.name);
-    std::strcpy(h.name, "ころみん");
+    std::strcpy(h.name, N_("ころみん"));
     h.level = 1;
     h.maxHp = 45;
     h.hp = 45;

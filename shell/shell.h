@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "core/state.h"
+#include "lang/lang.h"
 
 // Start-up: window, random seed, resources, new game. False when the media
 // kit cannot be initialised.
@@ -32,6 +33,10 @@ void DrawResults();
 // loaded afresh and a new game set up. The game, the tests and the tools
 // all start a game through this.
 void ResetGame(uint32_t seed);
+
+// Switches the language at once: later texts, the window caption and, on
+// the title, the logo (it carries lettering). Never touches the save.
+void ApplyLanguage(Language language);
 
 // Resources and a new game.
 void LoadResources();

@@ -2,6 +2,7 @@
 // X to load the saved game.
 #include <cstdio>
 
+#include "lang/lang.h"
 #include "media/media.h"
 #include "save/save.h"
 #include "shell/shell.h"
@@ -10,8 +11,8 @@ void TitleScreen() {
     DrawImage(90, 50, g.monsterPicture, 1);
     DrawText(280, 300, "Z : START", kWhite, 0);
     DrawText(280, 330, "X : LOAD", kWhite, 0);
-    DrawText(190, 410, "（Ｚキーを押せばゲームスタート）", kWhite, 0);
-    DrawText(190, 440, "（前回データをロードする時はＸキー）", kWhite, 0);
+    DrawText(190, 410, _("（Ｚキーを押せばゲームスタート）"), kWhite, 0);
+    DrawText(190, 440, _("（前回データをロードする時はＸキー）"), kWhite, 0);
     // The title is silent: nothing behind it starts music, and this keeps it so.
     StopSound(g.media.townMusic);
     TitleKeys();
@@ -42,7 +43,7 @@ void TitleKeys() {
         }
     }
     if (g.loadFailed) {
-        DrawText(150, 250, "セーブデータに異常あるで、ロードでけんやよ～", kWhite, 0);
+        DrawText(150, 250, _("セーブデータに異常あるで、ロードでけんやよ～"), kWhite, 0);
         char path[1200];
         std::snprintf(path, sizeof path, "%s", SavePath("hukugou.dat"));
         std::remove(path);

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "lang/lang.h"
 #include "media/media.h"
 #include "media/media_dev.h"
 #include "save/save.h"
@@ -33,6 +34,15 @@ bool Start(const char* dir, unsigned seed, const char* argv0, const char* saves)
     SetSaveDir(saves);
     SetDrawingEnabled(false);
     return true;
+}
+
+// Texts still in Japanese while playing in English: how many were drawn
+// (the kit counts them even with drawing off) and the first few.
+void PrintUntranslated() {
+    std::fprintf(stderr, "autoplay: %llu untranslated texts drawn\n",
+                 static_cast<unsigned long long>(UntranslatedDraws()));
+    for (int i = 0; i < kTextAuditSamples && UntranslatedDrawSample(i)[0]; ++i)
+        std::fprintf(stderr, "  %s\n", UntranslatedDrawSample(i));
 }
 
 // Watches the ending roll until the results page has been computed.
@@ -72,11 +82,13 @@ void PrintSummary(const Summary& s, bool json, unsigned seed) {
         std::printf(
             "{\"seed\": %u, \"reachedResults\": %s, \"frames\": %llu, \"playTimeMs\": %u, \"battles\": %d, "
             "\"fled\": %d, \"defeats\": %d, \"level\": %d, \"gold\": %d, \"chestsOpened\": %d, \"score\": %d, "
-            "\"grade\": \"%c\", \"storyDefeats\": %d, \"saveLoaded\": %s, \"godBeaten\": %s, \"bonusCollected\": %s, \"failure\": \"%s\"",
+            "\"grade\": \"%c\", \"storyDefeats\": %d, \"saveLoaded\": %s, \"godBeaten\": %s, \"bonusCollected\": %s, \"failure\": \"%s\", "
+            "\"language\": \"%s\", \"untranslatedDraws\": %llu",
             seed, s.reachedResults ? "true" : "false", static_cast<unsigned long long>(s.frames), s.playTimeMs,
             s.battles, s.fled, s.defeats, s.level, s.gold, s.chestsOpened, s.score, s.grade ? s.grade : '-',
             gAuto.storyDefeats, gAuto.saveLoaded ? "true" : "false", gAuto.godBeaten ? "true" : "false",
-            gAuto.bonusCollected ? "true" : "false", gAuto.failure);
+            gAuto.bonusCollected ? "true" : "false", gAuto.failure, LanguageCode(CurrentLanguage()),
+            static_cast<unsigned long long>(UntranslatedDraws()));
         PrintDefeatsJson();
         std::printf("}\n");
         return;
@@ -102,6 +114,8 @@ void PrintSummary(const Summary& s, bool json, unsigned seed) {
         DescribeDefeat(gAuto.defeats[i], where, sizeof where);
         std::printf("  defeat %-2d       %s%s\n", i + 1, where, gAuto.defeats[i].afterEnding ? " (after the ending)" : "");
     }
+    std::printf("  language        %s (%llu untranslated texts drawn)\n", LanguageCode(CurrentLanguage()),
+                static_cast<unsigned long long>(UntranslatedDraws()));
 }
 
 }  // namespace
@@ -128,10 +142,13 @@ int ToolAutoplay(int argc, char** argv) {
             json = true;
         } else if (!std::strcmp(argv[i], "--verbose")) {
             gAuto.verbose = true;
+        } else if (!std::strcmp(argv[i], "--lang") && i + 1 < argc &&
+                   (!std::strcmp(argv[i + 1], "en") || !std::strcmp(argv[i + 1], "ja"))) {
+            SetLanguage(!std::strcmp(argv[++i], "en") ? Language::kEnglish : Language::kJapanese);
         } else {
             std::fprintf(stderr,
                          "usage: porpor-tool autoplay [--seed N] [--dir DIR] [--json] [--shots DIR] [--saves DIR] "
-                         "[--max-frames N] [--verbose]\n");
+                         "[--max-frames N] [--verbose] [--lang en|ja]\n");
             return 2;
         }
     }
@@ -149,6 +166,9 @@ int ToolAutoplay(int argc, char** argv) {
         if (tmpSaves[0]) RemoveTempSaveDir(tmpSaves);
         return 1;
     }
+
+    // Counts over both legs; in Japanese every text counts, which means nothing.
+    SetTextAudit(true);
 
     // First leg: from the title to the results page.
     Frame(kKeyZ);
@@ -187,6 +207,7 @@ int ToolAutoplay(int argc, char** argv) {
     s.frames = gAuto.frames;
     s.battles = gAuto.battles;
     PrintSummary(s, json, seed);
+    if (gAuto.verbose) PrintUntranslated();
     if (tmpSaves[0]) RemoveTempSaveDir(tmpSaves);
     return s.reachedResults ? 0 : 1;
 }

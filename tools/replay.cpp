@@ -219,6 +219,13 @@ int ToolReplay(int argc, char** argv) {
                     else std::fflush(stdout);
                 }
             }
+        } else if (!std::strcmp(cmd, "lang")) {
+            // Before the first frame the start-up already loads the language's pictures.
+            const bool en = n == 2 && !std::strcmp(tok[1], "en");
+            ok = n == 2 && (en || !std::strcmp(tok[1], "ja"));
+            const Language language = en ? Language::kEnglish : Language::kJapanese;
+            if (ok && r.started) ApplyLanguage(language);
+            if (ok && !r.started) SetLanguage(language);
         } else if (!std::strcmp(cmd, "warp")) {
             ok = n == 4 && ParseCount(tok[1], &a, 0, kMapCount - 1) && ParseCount(tok[2], &b, 0, 127) &&
                  ParseCount(tok[3], &c, 0, 127) && r.EnsureStarted();

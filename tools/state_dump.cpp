@@ -9,6 +9,7 @@
 
 #include "core/state.h"
 #include "items/items.h"
+#include "lang/lang.h"
 #include "media/media.h"
 #include "media/media_dev.h"
 
@@ -199,6 +200,7 @@ void DumpStateJson(FILE* out) {
                      o.eventState);
     }
     std::fprintf(out, "],\"playTimeTotal\":%u", g.playClock.playTimeTotal);
+    std::fprintf(out, ",\"language\":\"%s\"", LanguageCode(CurrentLanguage()));
     if (g.results.computed) {
         const Results& r = g.results;
         std::fprintf(out,

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <ctime>
 
+#include "lang/lang.h"
 #include "media/media.h"
 #include "media/user_folders.h"
 #include "save/save.h"
@@ -46,6 +47,21 @@ void ChooseUserDirs() {
     SetScreenshotDir(dir);
 }
 
+// The language: --lang en|ja, else the locale.
+bool ChooseLanguage(int argc, char** argv) {
+    Language language = LanguageFromLocale();
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--lang") == 0 && i + 1 < argc && ParseLanguage(argv[i + 1], &language)) {
+            ++i;
+        } else {
+            std::fprintf(stderr, "usage: porpor [--version] [--lang en|ja]\n");
+            return false;
+        }
+    }
+    SetLanguage(language);
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -53,6 +69,7 @@ int main(int argc, char** argv) {
         std::printf("porpor (ポルポルクエスト) %s\n", PORPOR_VERSION);
         return 0;
     }
+    if (!ChooseLanguage(argc, argv)) return 2;
     ChooseDataDir();
     ChooseUserDirs();
     if (!StartUp(static_cast<uint32_t>(std::time(nullptr)))) return -1;

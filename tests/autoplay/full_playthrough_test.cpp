@@ -60,6 +60,17 @@ TEST(Autoplay, FinishesTheGameAndTheSaveLoads) {
     rmdir(saves);
 }
 
+TEST(Autoplay, PlaysTheWholeGameInEnglish) {
+    char saves[] = "/tmp/porpor-autoplay-en-XXXXXX";
+    ASSERT_NE(mkdtemp(saves), nullptr);
+    ToolRun r = Autoplay(std::string("--seed 1 --lang en --saves ") + saves);
+    EXPECT_EQ(r.exitCode, 0) << r.out;
+    EXPECT_TRUE(Has(r.out, "\"reachedResults\": true")) << r.out;
+    EXPECT_TRUE(Has(r.out, "\"language\": \"en\"")) << r.out;
+    EXPECT_TRUE(Has(r.out, "\"untranslatedDraws\": 0,")) << r.out;
+    std::system((std::string("rm -rf '") + saves + "'").c_str());
+}
+
 TEST(Autoplay, RejectsUnknownOptions) {
     ToolRun r = Autoplay("--no-such-option");
     EXPECT_EQ(r.exitCode, 2);

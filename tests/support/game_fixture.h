@@ -11,6 +11,7 @@
 
 #include "core/random.h"
 #include "core/state.h"
+#include "lang/lang.h"
 #include "media/media.h"
 #include "media/media_dev.h"
 #include "save/save.h"
@@ -18,6 +19,7 @@
 
 // A fresh process state: what start-up leaves before the first frame.
 inline void FreshGame(uint32_t seed = 1) {
+    SetLanguage(Language::kJapanese);  // a test in English leaves no trace
     ResetGame(seed);
 }
 

@@ -1,0 +1,169 @@
+// The game played in English: replays whose dumps show English lines (the
+// opening, a shop, a battle won with a level-up, a defeat), the results page
+// and the title drawn without a Japanese text left, Japanese still the
+// default, and every Japanese literal in the game's sources marked.
+#include <gtest/gtest.h>
+
+#include "support/game_fixture.h"
+#include "support/run_command.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "lang/lang.h"
+#include "media/media.h"
+
+namespace {
+
+CommandResult Replay(const std::string& script) {
+    char tmpl[] = "/tmp/porpor-lang-replay-XXXXXX";
+    int fd = mkstemp(tmpl);
+    if (fd >= 0) close(fd);
+    std::ofstream(tmpl) << script;
+    CommandResult r = RunCommand(std::string(PORPOR_TOOL) + " replay " + tmpl + " --dir " + PORPOR_DATA_DIR + " 2>&1");
+    std::remove(tmpl);
+    return r;
+}
+
+bool Has(const std::string& s, const std::string& part) { return s.find(part) != std::string::npos; }
+
+// From the title into the village, next to the mother.
+const char* const kOpening = "seed 2\nwait 5\nkeys Z 1\nwait 30\nwarp 21 24 25\nwait 20\nkeys Z 2\nwait 20\nstate -\n";
+// A battle on the world map near the castle (seed 5 meets the Dented Pine).
+const char* const kBattle =
+    "seed 5\nwait 30\nkeys Z 1\nwait 40\nwarp 0 76 37\n%SETUP%wait 10\n"
+    "keys LEFT 60\nkeys RIGHT 60\nkeys LEFT 60\nkeys RIGHT 60\nkeys LEFT 60\nkeys RIGHT 60\nkeys LEFT 60\n"
+    "keys RIGHT 60\nwait 120\nstate -\n%ACT%";
+
+std::string Battle(const std::string& setup, const std::string& act) {
+    std::string s = kBattle;
+    s.replace(s.find("%SETUP%"), 7, setup);
+    s.replace(s.find("%ACT%"), 5, act);
+    return s;
+}
+
+TEST(EnglishReplay, DumpsShowEnglishLines) {
+    struct Case {
+        const char* what;
+        std::string script;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {"opening", kOpening, {"\"<Mom>\"", "\"Off ya go then, take care, yayo~\""}},
+        {"shop",
+         "set heroine.gold 500\nwarp 22 10 37\nwait 5\nkeys UP 2\nwait 30\nkeys Z 2\nwait 30\nkeys Z 2\nwait 30\nstate -\n",
+         {"\"Z : Heal Strawberry    15G\"", "\"      [(SPACE): Buy nothing]\""}},
+        {"battle with a level-up", Battle("set heroine.exp 9\nset heroine.attack 250\n", "keys Z 2\nwait 400\nstate -\n"),
+         {"\"Dented Pine appears!\"", "\"What will you do?\"", "\"Dented Pine is defeated!\"",
+          "\"Earned 4 experience points.\"", "\"Koromin reached level 2!\""}},
+        {"defeat", Battle("set heroine.hp 1\n", "keys V 2\nwait 300\nstate -\nkeys Z 2\nwait 800\nkeys Z 2\nwait 30\nstate -\n"),
+         {"\"Koromin has fallen... orz\"", "\"Gettin' yourself KO'd, ya silly goose.\""}},
+    };
+    for (const Case& c : cases) {
+        CommandResult r = Replay("lang en\n" + c.script);
+        ASSERT_EQ(r.exitCode, 0) << c.what << "\n" << r.out;
+        EXPECT_TRUE(Has(r.out, "\"language\":\"en\"")) << c.what;
+        for (const std::string& line : c.lines) EXPECT_TRUE(Has(r.out, line)) << c.what << ": " << line << "\n" << r.out;
+    }
+}
+
+TEST(EnglishReplay, JapaneseStaysTheDefaultAndLangSwitchesBack) {
+    CommandResult ja = Replay(kOpening);
+    ASSERT_EQ(ja.exitCode, 0) << ja.out;
+    EXPECT_TRUE(Has(ja.out, "\"language\":\"ja\""));
+    EXPECT_TRUE(Has(ja.out, reinterpret_cast<const char*>(u8"\"＜お母さん＞\""))) << ja.out;
+    // Switched back before talking, the mother speaks Japanese again.
+    CommandResult back = Replay(std::string("lang en\n") + "seed 2\nwait 5\nkeys Z 1\nwait 30\nlang ja\n" +
+                                "warp 21 24 25\nwait 20\nkeys Z 2\nwait 20\nstate -\n");
+    ASSERT_EQ(back.exitCode, 0) << back.out;
+    EXPECT_TRUE(Has(back.out, reinterpret_cast<const char*>(u8"\"＜お母さん＞\""))) << back.out;
+    for (const char* bad : {"lang fr\n", "lang\n", "lang en ja\n", "lang EN\n"})
+        EXPECT_EQ(Replay(bad).exitCode, 2) << bad;
+}
+
+TEST(EnglishGameArguments, UnknownLanguageIsRefusedBeforeAnyWindow) {
+    CommandResult r = RunCommand(std::string(PORPOR_GAME) + " --lang fr 2>&1");
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_TRUE(Has(r.out, "--lang en|ja")) << r.out;
+}
+
+class EnglishScreens : public GameTest {
+protected:
+    void TearDown() override {
+        SetTextAudit(false);
+        SetLanguage(Language::kJapanese);
+        GameTest::TearDown();
+    }
+};
+
+TEST_F(EnglishScreens, TitleAndResultsDrawNoJapanese) {
+    SetLanguage(Language::kEnglish);
+    ResetGame(1);  // start-up in English loads the English logo
+    SetTextAudit(true);
+    RunFrames(3);
+    g.sceneCode = '9';  // the ending roll, then the results page
+    for (int i = 0; i < 7000 && !g.results.computed; ++i) RunFrame();
+    ASSERT_TRUE(g.results.computed);
+    RunFrames(5);
+    EXPECT_EQ(UntranslatedDraws(), 0u) << UntranslatedDrawSample(0);
+    // The same screens in Japanese do count: the audit sees them.
+    SetLanguage(Language::kJapanese);
+    SetTextAudit(true);
+    RunFrames(2);
+    EXPECT_GT(UntranslatedDraws(), 0u);
+}
+
+TEST_F(EnglishScreens, SwitchingOnTheTitleSwapsTheLogo) {
+    // The English logo is its own picture, so its pixels differ.
+    RunFrames(1);
+    uint32_t japanese[8];
+    for (int i = 0; i < 8; ++i) japanese[i] = ScreenPixel(200 + 20 * i, 130);
+    ApplyLanguage(Language::kEnglish);
+    RunFrames(1);
+    int differ = 0;
+    for (int i = 0; i < 8; ++i) differ += ScreenPixel(200 + 20 * i, 130) != japanese[i];
+    EXPECT_GT(differ, 0);
+    EXPECT_EQ(LiveImageCount() > 0, true);
+}
+
+// Every Japanese literal in the game's sources carries _() or N_(), so the
+// catalogue can hold it. Exceptions: a folder name, never shown, and the
+// thin main's terminal output (UTF-8, outside the game).
+TEST(EnglishCatalogue, EveryJapaneseLiteralIsMarked) {
+    namespace fs = std::filesystem;
+    const std::regex literal("\"(?:[^\"\\\\\\n]|\\\\.)*\"");
+    int unmarked = 0;
+    for (const char* dir : {"core", "shell", "world", "field", "items", "events", "battle", "save", "media"}) {
+        for (const auto& f : fs::recursive_directory_iterator(fs::path(PORPOR_SOURCE_DIR) / dir)) {
+            if (f.path().extension() != ".cpp" && f.path().extension() != ".h") continue;
+            std::ifstream in(f.path());
+            std::string line;
+            int n = 0;
+            while (std::getline(in, line)) {
+                ++n;
+                std::string code = line.substr(0, line.find("//"));
+                for (std::sregex_iterator m(code.begin(), code.end(), literal), end; m != end; ++m) {
+                    bool japanese = false;
+                    for (unsigned char ch : m->str()) japanese |= ch >= 0x80;
+                    const size_t at = static_cast<size_t>(m->position());
+                    const bool marked = at >= 2 && code.compare(at - 2, 2, "_(") == 0;
+                    if (!japanese || marked || f.path().filename() == "user_folders.cpp" ||
+                        f.path().parent_path().filename() == "main")
+                        continue;
+                    ADD_FAILURE() << f.path().string() << ":" << n << ": " << m->str();
+                    ++unmarked;
+                }
+            }
+        }
+    }
+    EXPECT_EQ(unmarked, 0);
+}
+
+}  // namespace
