@@ -1,7 +1,8 @@
-// The plain save record, field by field in its fixed letter order, its
-// scramble, and the tests a loaded record must pass before it is applied.
+// The plain save record, driven by one row per saved number in its fixed
+// letter order, its scramble, and the tests a loaded record must pass.
 #include "save/save_record.h"
 
+#include <climits>
 #include <cstdio>
 #include <cstring>
 
@@ -10,18 +11,20 @@
 
 namespace {
 
-// The growth a heroine can gain beyond her level-ups, which bounds every
-// saved stat (see the ceilings below):
-//  - level-ups: maxHp and maxMp +4..6, attack and defence +2..4 per level;
-//  - the three ガッツショコラ chests (+4..6 maxHp each, 18 at most) and the
-//    three 賢者のわたあめ chests (+4..6 maxMp each, 18 at most); no shop sells them;
-//  - the food shop: one dish before the first legendary item and one after
-//    each of the three, so 4 dishes; all on one stat gives maxHp or maxMp
-//    +24 (4..6 each) or attack or defence +20 (3..5 each).
 constexpr int kStartMaxHp = 45, kStartMaxMp = 12, kStartStrength = 20;
 constexpr int kLevelHp = 6, kLevelMp = 6, kLevelStrength = 4;
 constexpr int kChestHp = 18, kChestMp = 18;
 constexpr int kFoodHp = 24, kFoodMp = 24, kFoodStrength = 20;
+
+constexpr int HpCeiling(int level) { return kStartMaxHp + kLevelHp * (level - 1) + kChestHp + kFoodHp; }
+constexpr int MpCeiling(int level) { return kStartMaxMp + kLevelMp * (level - 1) + kChestMp + kFoodMp; }
+constexpr int StrCeiling(int level) { return kStartStrength + kLevelStrength * (level - 1) + kFoodStrength; }
+
+// Item ids a list entry may hold.
+constexpr int kLastItemId = kItemCatalogueSize - 1;
+// eventState of the people and places (objects below the first chest) runs
+// 0..9; chests and doors are closed or opened.
+constexpr int kMaxPersonState = 9;
 
 // Parses like the runtime's text-to-integer: optional sign, digits, stops
 // at the first other character; an empty text gives 0.
@@ -40,9 +43,87 @@ bool IsRecordLetter(char c) {
 
 }  // namespace
 
-int MaxHpCeiling(int level) { return kStartMaxHp + kLevelHp * (level - 1) + kChestHp + kFoodHp; }
-int MaxMpCeiling(int level) { return kStartMaxMp + kLevelMp * (level - 1) + kChestMp + kFoodMp; }
-int StrengthCeiling(int level) { return kStartStrength + kLevelStrength * (level - 1) + kFoodStrength; }
+using W = SavedWidth;
+
+// clang-format off
+const SavedFieldRow kSavedFields[kSavedFieldCount] = {
+    // letter name           width   written                              loaded                               lo               hi                      copyOf
+    {'A', "playTime",       W::U32, &g.playClock.playTimeTotal,          &g.playClock.playTimeCarried,        0,              UINT32_MAX,            -1},
+    {'B', "level",          W::I8,  &g.heroine.level,                    &g.heroine.level,                    1,              kMaxLevel,             -1},
+    // No play ends with the heroine at 0 HP outside a battle (a defeat
+    // sends her home with 1), nor with negative magic points.
+    {'C', "hp",             W::I16, &g.heroine.hp,                       &g.heroine.hp,                       1,              HpCeiling(kMaxLevel),  -1},
+    {'D', "maxHp",          W::I16, &g.heroine.maxHp,                    &g.heroine.maxHp,                    1,              SHRT_MAX,              -1},
+    {'E', "mp",             W::I16, &g.heroine.mp,                       &g.heroine.mp,                       0,              MpCeiling(kMaxLevel),  -1},
+    {'F', "maxMp",          W::I16, &g.heroine.maxMp,                    &g.heroine.maxMp,                    0,              SHRT_MAX,              -1},
+    {'G', "attack",         W::U8,  &g.heroine.attack,                   &g.heroine.attack,                   kStartStrength, StrCeiling(kMaxLevel), -1},
+    {'H', "defence",        W::U8,  &g.heroine.defence,                  &g.heroine.defence,                  kStartStrength, StrCeiling(kMaxLevel), -1},
+    {'I', "gold",           W::I32, &g.heroine.gold,                     &g.heroine.gold,                     0,              kGoldExpCap,           -1},
+    {'J', "exp",            W::I32, &g.heroine.exp,                      &g.heroine.exp,                      0,              kGoldExpCap,           -1},
+    {'K', "weaponEquipped", W::U8,  &g.heroine.tail[kTailWeaponEquipped],&g.heroine.tail[kTailWeaponEquipped],0,              1,                     -1},
+    {'L', "armourEquipped", W::U8,  &g.heroine.tail[kTailArmourEquipped],&g.heroine.tail[kTailArmourEquipped],0,              1,                     -1},
+    {'M', "singingRank",    W::U8,  &g.heroine.tail[kTailSingingRank],   &g.heroine.tail[kTailSingingRank],   0,              4,                     -1},
+    {'N', "warpTowns",      W::U8,  &g.heroine.tail[kTailWarpTowns],     &g.heroine.tail[kTailWarpTowns],     0,              7,                     -1},
+    {'O', "escapeCount",    W::U8,  &g.heroine.tail[kTailEscapeCount],   &g.heroine.tail[kTailEscapeCount],   0,              99,                    -1},
+    {'P', "deathCount",     W::U8,  &g.heroine.tail[kTailDeathCount],    &g.heroine.tail[kTailDeathCount],    0,              99,                    -1},
+    {'Q', "saveCount",      W::U8,  &g.heroine.tail[kTailSaveCount],     &g.heroine.tail[kTailSaveCount],     0,              99,                    -1},
+    {'R', "messageSpeed",   W::I8,  &g.messageSpeed,                     &g.messageSpeed,                     10,             100,                   -1},
+    {'S', "keptCoins",      W::I8,  &g.keptCoins,                        &g.keptCoins,                        0,              SCHAR_MAX,             -1},
+    // The copies at the end catch a record edited in one place.
+    {'V', "checkPlayTime",  W::U32, &g.playClock.playTimeTotal,          nullptr,                             0,              UINT32_MAX,            kSavedPlayTime},
+    {'W', "checkMaxHp",     W::I16, &g.heroine.maxHp,                    nullptr,                             SHRT_MIN,       SHRT_MAX,              kSavedMaxHp},
+    {'X', "checkGold",      W::I32, &g.heroine.gold,                     nullptr,                             INT_MIN,        INT_MAX,               kSavedGold},
+};
+// clang-format on
+
+namespace {
+
+// The value of a state field of this width.
+long long ReadWidth(SavedWidth w, const void* p) {
+    switch (w) {
+        case W::I8: return *static_cast<const i8*>(p);
+        case W::U8: return *static_cast<const u8*>(p);
+        case W::I16: return *static_cast<const i16*>(p);
+        case W::I32: return *static_cast<const i32*>(p);
+        case W::U32: return *static_cast<const u32*>(p);
+    }
+    return 0;
+}
+
+// A parsed number wraps to the width of its field, as storing it would.
+long long WrapToWidth(SavedWidth w, long long v) {
+    switch (w) {
+        case W::I8: return static_cast<i8>(v);
+        case W::U8: return static_cast<u8>(v);
+        case W::I16: return static_cast<i16>(v);
+        case W::I32: return static_cast<i32>(v);
+        case W::U32: return static_cast<u32>(v);
+    }
+    return 0;
+}
+
+void WriteWidth(SavedWidth w, void* p, long long v) {
+    switch (w) {
+        case W::I8: *static_cast<i8*>(p) = static_cast<i8>(v); break;
+        case W::U8: *static_cast<u8*>(p) = static_cast<u8>(v); break;
+        case W::I16: *static_cast<i16*>(p) = static_cast<i16>(v); break;
+        case W::I32: *static_cast<i32*>(p) = static_cast<i32>(v); break;
+        case W::U32: *static_cast<u32*>(p) = static_cast<u32>(v); break;
+    }
+}
+
+// The row whose number the letter closes; -1 for a list or an empty letter.
+int RowOfLetter(char c) {
+    for (int i = 0; i < kSavedFieldCount; ++i)
+        if (kSavedFields[i].letter == c) return i;
+    return -1;
+}
+
+}  // namespace
+
+int MaxHpCeiling(int level) { return HpCeiling(level); }
+int MaxMpCeiling(int level) { return MpCeiling(level); }
+int StrengthCeiling(int level) { return StrCeiling(level); }
 
 // Experience never falls, and a level needs its table experience; the save
 // checks the table at levels 5, 10, 15 and 20.
@@ -55,40 +136,28 @@ int ExpFloor(int level) {
 }
 
 size_t WritePlainRecord(char* out, size_t outSize) {
-    const Combatant& h = g.heroine;
     size_t n = 0;
-    auto put = [&](const char* fmt, long long v) {
+    auto put = [&](long long v, char letter) {
         if (n >= outSize) return;
-        int w = std::snprintf(out + n, outSize - n, fmt, v);
+        int w = std::snprintf(out + n, outSize - n, "%lld%c", v, letter);
         if (w > 0) n += static_cast<size_t>(w);
     };
-    put("Z%lld", g.playClock.playTimeTotal);
-    put("A%lld", h.level);
-    put("B%lld", h.hp);
-    put("C%lld", h.maxHp);
-    put("D%lld", h.mp);
-    put("E%lld", h.maxMp);
-    put("F%lld", h.attack);
-    put("G%lld", h.defence);
-    put("H%lld", h.gold);
-    put("I%lld", h.exp);
-    put("J%lld", h.tail[kTailWeaponEquipped]);
-    put("K%lld", h.tail[kTailArmourEquipped]);
-    put("L%lld", h.tail[kTailSingingRank]);
-    put("M%lld", h.tail[kTailWarpTowns]);
-    put("N%lld", h.tail[kTailEscapeCount]);
-    put("O%lld", h.tail[kTailDeathCount]);
-    put("P%lld", h.tail[kTailSaveCount]);
-    put("Q%lld", g.messageSpeed);
-    put("R%lld", g.keptCoins);
-    put("S%.0lld", 0);  // the letter alone
-    for (int i = 0; i < kInventorySize; ++i) put("%lldb", g.storage[i]);
-    for (int i = 0; i < kInventorySize; ++i) put("%llda", g.inventory[i].id);
-    for (int i = 0; i < kObjectCount; ++i) put("%lldc", g.objects[i].eventState);
-    put("U%lld", g.playClock.playTimeTotal);
-    put("V%lld", h.maxHp);
-    put("W%lld", h.gold);
-    put("X%.0lld", 0);
+    auto letterAlone = [&](char letter) {
+        if (n < outSize) out[n++] = letter;
+    };
+    auto putRows = [&](int from, int to) {
+        for (int i = from; i < to; ++i) {
+            const SavedFieldRow& row = kSavedFields[i];
+            put(ReadWidth(row.width, row.written), row.letter);
+        }
+    };
+    letterAlone('Z');  // the record opens with a letter that closes no number
+    putRows(0, kSavedCheckPlayTime);
+    for (int i = 0; i < kInventorySize; ++i) put(g.storage[i], kStorageLetter);
+    for (int i = 0; i < kInventorySize; ++i) put(g.inventory[i].id, kInventoryLetter);
+    for (int i = 0; i < kObjectCount; ++i) put(g.objects[i].eventState, kEventLetter);
+    letterAlone('U');  // and the check copies follow another
+    putRows(kSavedCheckPlayTime, kSavedFieldCount);
     return n >= outSize ? 0 : n;
 }
 
@@ -123,108 +192,61 @@ bool ParsePlainRecord(const char* plain, size_t len, SaveRecord* out) {
         token[tokenLen] = '\0';
         long long v = ToInteger(token);
         tokenLen = 0;
-        switch (c) {
-            case 'A': r.playTime = static_cast<u32>(v); break;
-            case 'B': r.level = static_cast<i8>(v); break;
-            case 'C': r.hp = static_cast<i16>(v); break;
-            case 'D': r.maxHp = static_cast<i16>(v); break;
-            case 'E': r.mp = static_cast<i16>(v); break;
-            case 'F': r.maxMp = static_cast<i16>(v); break;
-            case 'G': r.attack = static_cast<u8>(v); break;
-            case 'H': r.defence = static_cast<u8>(v); break;
-            case 'I': r.gold = static_cast<i32>(v); break;
-            case 'J': r.exp = static_cast<i32>(v); break;
-            case 'K': r.weaponEquipped = static_cast<u8>(v); break;
-            case 'L': r.armourEquipped = static_cast<u8>(v); break;
-            case 'M': r.singingRank = static_cast<u8>(v); break;
-            case 'N': r.warpTowns = static_cast<u8>(v); break;
-            case 'O': r.escapeCount = static_cast<u8>(v); break;
-            case 'P': r.deathCount = static_cast<u8>(v); break;
-            case 'Q': r.saveCount = static_cast<u8>(v); break;
-            case 'R': r.messageSpeed = static_cast<i8>(v); break;
-            case 'S': r.keptCoins = static_cast<i8>(v); break;
-            case 'b':
-                // Free entries close up: only ids other than 0 take a place.
-                if (static_cast<i8>(v) != 0) {
-                    if (r.storageCount == kInventorySize) return false;
-                    r.storage[r.storageCount++] = static_cast<i8>(v);
-                }
-                break;
-            case 'a':
-                if (r.inventoryCount == kInventorySize) return false;
-                r.inventory[r.inventoryCount++] = static_cast<i8>(v);
-                break;
-            case 'c':
-                // A record naming more map objects than the game has is not ours.
-                if (r.eventCount == kObjectCount) return false;
-                r.eventState[r.eventCount++] = static_cast<i8>(v);
-                break;
-            case 'V': r.checkPlayTime = static_cast<u32>(v); break;
-            case 'W': r.checkMaxHp = static_cast<i16>(v); break;
-            case 'X': r.checkGold = static_cast<i32>(v); break;
-            default: break;  // Z, U and unused letters only empty the buffer
+        int row = RowOfLetter(c);
+        if (row >= 0) {
+            r.value[row] = WrapToWidth(kSavedFields[row].width, v);
+        } else if (c == kStorageLetter) {
+            // Free entries close up: only ids other than 0 take a place.
+            if (static_cast<i8>(v) != 0) {
+                if (r.storageCount == kInventorySize) return false;
+                r.storage[r.storageCount++] = static_cast<i8>(v);
+            }
+        } else if (c == kInventoryLetter) {
+            if (r.inventoryCount == kInventorySize) return false;
+            r.inventory[r.inventoryCount++] = static_cast<i8>(v);
+        } else if (c == kEventLetter) {
+            // A record naming more map objects than the game has is not ours.
+            if (r.eventCount == kObjectCount) return false;
+            r.eventState[r.eventCount++] = static_cast<i8>(v);
         }
+        // Z, U and unused letters only empty the buffer.
     }
     *out = r;
     return true;
 }
 
 bool CheckRecord(const SaveRecord& r) {
-    if (r.level < 1 || r.level > kMaxLevel) return false;
-    if (r.hp > r.maxHp || r.mp > r.maxMp) return false;
-    // No play ends with the heroine at 0 HP outside a battle (a defeat sends
-    // her home with 1), nor with negative magic points.
-    if (r.hp < 1 || r.maxHp < 1 || r.mp < 0 || r.maxMp < 0) return false;
-    if (r.hp > MaxHpCeiling(kMaxLevel) || r.mp > MaxMpCeiling(kMaxLevel)) return false;
-    if (r.attack < kStartStrength || r.attack > StrengthCeiling(kMaxLevel)) return false;
-    if (r.defence < kStartStrength || r.defence > StrengthCeiling(kMaxLevel)) return false;
-    if (r.gold < 0 || r.gold > kGoldExpCap || r.exp < 0 || r.exp > kGoldExpCap) return false;
-    if (r.weaponEquipped > 1 || r.armourEquipped > 1) return false;
-    if (r.singingRank > 4 || r.warpTowns > 7) return false;
-    if (r.escapeCount > 99 || r.deathCount > 99 || r.saveCount > 99) return false;
-    if (r.messageSpeed < 10 || r.messageSpeed > 100 || r.keptCoins < 0) return false;
+    for (int i = 0; i < kSavedFieldCount; ++i) {
+        const SavedFieldRow& row = kSavedFields[i];
+        if (r.value[i] < row.lo || r.value[i] > row.hi) return false;
+        if (row.copyOf >= 0 && r.value[i] != r.value[row.copyOf]) return false;
+    }
+    auto v = [&](SavedField f) { return r.value[f]; };
+    if (v(kSavedHp) > v(kSavedMaxHp) || v(kSavedMp) > v(kSavedMaxMp)) return false;
     for (int i = 0; i < r.storageCount; ++i)
-        if (r.storage[i] < 0 || r.storage[i] > 43) return false;
+        if (r.storage[i] < 0 || r.storage[i] > kLastItemId) return false;
     for (int i = 0; i < r.inventoryCount; ++i)
-        if (r.inventory[i] < 0 || r.inventory[i] > 43) return false;
+        if (r.inventory[i] < 0 || r.inventory[i] > kLastItemId) return false;
     for (int i = 0; i < r.eventCount; ++i) {
-        int maxState = i < 50 ? 9 : 1;
+        int maxState = i < kFirstChest ? kMaxPersonState : kOpened;
         if (r.eventState[i] < 0 || r.eventState[i] > maxState) return false;
     }
     // Level bands: up to level 20 the maxima are bounded by the band's top level.
-    if (r.level <= 20) {
-        int band = r.level <= 10 ? 10 : r.level <= 15 ? 15 : 20;
-        if (r.maxHp > MaxHpCeiling(band) || r.maxMp > MaxMpCeiling(band) || r.attack > StrengthCeiling(band) ||
-            r.defence > StrengthCeiling(band))
+    int level = static_cast<int>(v(kSavedLevel));
+    if (level <= 20) {
+        int band = level <= 10 ? 10 : level <= 15 ? 15 : 20;
+        if (v(kSavedMaxHp) > HpCeiling(band) || v(kSavedMaxMp) > MpCeiling(band) ||
+            v(kSavedAttack) > StrCeiling(band) || v(kSavedDefence) > StrCeiling(band))
             return false;
     }
-    if (r.exp < ExpFloor(r.level)) return false;
-    if (r.checkPlayTime != r.playTime || r.checkMaxHp != r.maxHp || r.checkGold != r.gold) return false;
+    if (v(kSavedExp) < ExpFloor(level)) return false;
     return true;
 }
 
 void ApplyRecord(const SaveRecord& r, u32 nowTick) {
-    Combatant& h = g.heroine;
-    g.playClock.playTimeCarried = r.playTime;
+    for (int i = 0; i < kSavedFieldCount; ++i)
+        if (kSavedFields[i].loaded) WriteWidth(kSavedFields[i].width, kSavedFields[i].loaded, r.value[i]);
     g.playClock.playStartTick = nowTick;
-    h.level = r.level;
-    h.hp = r.hp;
-    h.maxHp = r.maxHp;
-    h.mp = r.mp;
-    h.maxMp = r.maxMp;
-    h.attack = r.attack;
-    h.defence = r.defence;
-    h.gold = r.gold;
-    h.exp = r.exp;
-    h.tail[kTailWeaponEquipped] = r.weaponEquipped;
-    h.tail[kTailArmourEquipped] = r.armourEquipped;
-    h.tail[kTailSingingRank] = r.singingRank;
-    h.tail[kTailWarpTowns] = r.warpTowns;
-    h.tail[kTailEscapeCount] = r.escapeCount;
-    h.tail[kTailDeathCount] = r.deathCount;
-    h.tail[kTailSaveCount] = r.saveCount;
-    g.messageSpeed = r.messageSpeed;
-    g.keptCoins = r.keptCoins;
     std::memset(g.storage, 0, sizeof g.storage);
     std::memcpy(g.storage, r.storage, static_cast<size_t>(r.storageCount));
     for (int i = 0; i < kInventorySize; ++i) g.inventory[i] = CatalogueItem(0);

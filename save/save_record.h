@@ -1,5 +1,6 @@
-// The plain save record: writing it from the state, the scramble, parsing it
-// into a scratch record, the tests a record must pass, and applying it.
+// The plain save record: one table row per saved number drives writing the
+// record from the state, parsing it, the range tests and applying it; the
+// scramble; and the cross-field tests a record must pass.
 #pragma once
 
 #include <cstddef>
@@ -8,26 +9,64 @@
 
 constexpr size_t kMaxRecordBytes = 4096;
 
-// Everything a save holds, at the widths of the state fields.
+// The single numbers of the record, in record order (rows of kSavedFields).
+enum SavedField {
+    kSavedPlayTime,
+    kSavedLevel,
+    kSavedHp,
+    kSavedMaxHp,
+    kSavedMp,
+    kSavedMaxMp,
+    kSavedAttack,
+    kSavedDefence,
+    kSavedGold,
+    kSavedExp,
+    kSavedWeaponEquipped,
+    kSavedArmourEquipped,
+    kSavedSingingRank,
+    kSavedWarpTowns,
+    kSavedEscapeCount,
+    kSavedDeathCount,
+    kSavedSaveCount,
+    kSavedMessageSpeed,
+    kSavedKeptCoins,
+    kSavedCheckPlayTime,  // the copies at the end, which must equal their originals
+    kSavedCheckMaxHp,
+    kSavedCheckGold,
+    kSavedFieldCount
+};
+
+// The width of a state field; a loaded number wraps to it as the state would.
+enum class SavedWidth : u8 { I8, U8, I16, I32, U32 };
+
+// One row per single number of the record. Every number in the record is
+// followed by its letter; a parser takes the digits before a letter as that
+// letter's number.
+struct SavedFieldRow {
+    char letter;         // the letter written after the number
+    const char* name;    // for messages and tests
+    SavedWidth width;    // the width of the state field
+    void* written;       // the state field the save writes
+    void* loaded;        // the state field a load sets (nullptr: a check copy, set nowhere)
+    long long lo, hi;    // a loaded value outside [lo, hi] fails the load
+    int copyOf;          // a check copy must equal this row's value (-1: none)
+};
+extern const SavedFieldRow kSavedFields[kSavedFieldCount];
+
+// The three lists of the record, one number per entry, each followed by its letter.
+constexpr char kStorageLetter = 'b';    // storage item ids; free entries close up on load
+constexpr char kInventoryLetter = 'a';  // inventory item ids
+constexpr char kEventLetter = 'c';      // eventState of every map object
+
+// Everything a save holds: the single numbers by row, then the lists.
 struct SaveRecord {
-    u32 playTime;
-    i8 level;
-    i16 hp, maxHp, mp, maxMp;
-    u8 attack, defence;
-    i32 gold, exp;
-    u8 weaponEquipped, armourEquipped, singingRank, warpTowns;
-    u8 escapeCount, deathCount, saveCount;
-    i8 messageSpeed;
-    i8 keptCoins;
+    long long value[kSavedFieldCount];
     i8 storage[kInventorySize];
     int storageCount;
     i8 inventory[kInventorySize];
     int inventoryCount;
     i8 eventState[kObjectCount];
     int eventCount;
-    u32 checkPlayTime;
-    i16 checkMaxHp;
-    i32 checkGold;
 };
 
 // Writes the plain record of the current state; returns its length.

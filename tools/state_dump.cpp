@@ -1,9 +1,11 @@
 // The JSON state dump and the path-addressed field writes used by replay
-// scripts, tests and outside checks.
+// scripts, tests and outside checks, both driven by one table of dump fields:
+// a row names a field once, and `state` prints it and `set` writes it.
 #include "tools/state_dump.h"
 
 #include <cerrno>
 #include <climits>
+#include <cstddef>
 #include <cstdlib>
 #include <cstring>
 
@@ -39,28 +41,164 @@ void JsonChar(FILE* out, char c) {
     JsonString(out, s);
 }
 
-void DumpCombatant(FILE* out, const char* key, const Combatant& c) {
-    std::fprintf(out, "\"%s\":{\"name\":", key);
-    JsonString(out, c.name);
-    std::fprintf(out, ",\"level\":%d,\"maxHp\":%d,\"hp\":%d,\"maxMp\":%d,\"mp\":%d,\"attack\":%d,\"defence\":%d,",
-                 c.level, c.maxHp, c.hp, c.maxMp, c.mp, c.attack, c.defence);
-    std::fputs("\"resist\":[", out);
-    for (int i = 0; i < 5; ++i) std::fprintf(out, "%s%d", i ? "," : "", c.resist[i]);
-    std::fputs("],\"effects\":[", out);
-    for (int i = 0; i < 6; ++i) std::fprintf(out, "%s%d", i ? "," : "", c.effects[i]);
-    std::fprintf(out, "],\"exp\":%d,\"gold\":%d,\"tail\":[", c.exp, c.gold);
-    for (int i = 0; i < 8; ++i) std::fprintf(out, "%s%d", i ? "," : "", c.tail[i]);
-    std::fputs("]}", out);
+// ---- The dump fields --------------------------------------------------------
+
+// What a row holds and how it is printed and set.
+enum class Kind : u8 {
+    I8, U8, I16, I32, U32,  // a number of that width; settable
+    Char,                   // one character as a JSON string ("" for none); settable
+    Text,                   // Shift-JIS text as a UTF-8 JSON string; read-only
+    ItemId,                 // an inventory slot's id; setting copies the catalogue record
+    Record,                 // a nested object of its own rows
+    Special,                // printed by its own function; read-only
+};
+
+struct DumpField {
+    const char* name;        // the JSON key and the `set` path part
+    Kind kind;
+    size_t offset;           // from the start of the enclosing record
+    int count = 0;           // 0: one value; n: an array of n, set by "name.i"
+    size_t stride = 0;       // bytes between array entries
+    const DumpField* rows = nullptr;  // a Record's rows
+    int rowCount = 0;
+    void (*print)(FILE*) = nullptr;   // a Special's printer
+};
+
+template <size_t N>
+constexpr int Count(const DumpField (&)[N]) { return static_cast<int>(N); }
+
+void PrintFrame(FILE* out) { std::fprintf(out, "%llu", static_cast<unsigned long long>(PresentedFrames())); }
+
+void PrintMessageLines(FILE* out) {
+    std::fputc('[', out);
+    for (int i = 0; i < kMessageLineCount; ++i) {
+        char line[kMessageLineBytes + 1];
+        std::memcpy(line, g.messageLines[i], kMessageLineBytes);
+        line[kMessageLineBytes] = '\0';
+        if (i) std::fputc(',', out);
+        JsonString(out, line);
+    }
+    std::fputc(']', out);
 }
 
-// ---- Field table for writes ----------------------------------------------
+void PrintLanguage(FILE* out) { std::fprintf(out, "\"%s\"", LanguageCode(CurrentLanguage())); }
 
-enum class Kind { I8, U8, I16, I32, U32, Char };
+void PrintResults(FILE* out) {
+    const Results& r = g.results;
+    std::fprintf(out,
+                 "{\"chestsOpened\":%d,\"chestRate\":%d,\"hours\":%d,\"minutes\":%d,\"seconds\":%d,"
+                 "\"score\":%d,\"grade\":\"%c\",\"saveFailed\":%d}",
+                 r.chestsOpened, r.chestRate, r.hours, r.minutes, r.seconds, r.score, r.grade, r.saveFailed);
+}
 
-struct FieldRef {
-    void* ptr;
-    Kind kind;
+#define AT(record, field) offsetof(record, field)
+
+// clang-format off
+const DumpField kCombatantFields[] = {
+    {"name",    Kind::Text, AT(Combatant, name)},
+    {"level",   Kind::I8,   AT(Combatant, level)},
+    {"maxHp",   Kind::I16,  AT(Combatant, maxHp)},
+    {"hp",      Kind::I16,  AT(Combatant, hp)},
+    {"maxMp",   Kind::I16,  AT(Combatant, maxMp)},
+    {"mp",      Kind::I16,  AT(Combatant, mp)},
+    {"attack",  Kind::U8,   AT(Combatant, attack)},
+    {"defence", Kind::U8,   AT(Combatant, defence)},
+    {"resist",  Kind::I8,   AT(Combatant, resist),  5, sizeof(i8)},
+    {"effects", Kind::I8,   AT(Combatant, effects), 6, sizeof(i8)},
+    {"exp",     Kind::I32,  AT(Combatant, exp)},
+    {"gold",    Kind::I32,  AT(Combatant, gold)},
+    {"tail",    Kind::U8,   AT(Combatant, tail),    8, sizeof(u8)},
 };
+
+const DumpField kObjectFields[] = {
+    {"map",        Kind::I8, AT(MapObject, map)},
+    {"x",          Kind::I8, AT(MapObject, x)},
+    {"y",          Kind::I8, AT(MapObject, y)},
+    {"eventState", Kind::I8, AT(MapObject, eventState)},
+};
+
+// The dump in its printed order. Later versions add rows; a row is never
+// renamed and never changes what it means.
+const DumpField kStateFields[] = {
+    {"frame",             Kind::Special, 0, 0, 0, nullptr, 0, PrintFrame},
+    {"sceneCode",         Kind::Char, AT(GameState, sceneCode)},
+    {"uiMode",            Kind::Char, AT(GameState, uiMode)},
+    {"messageSpeed",      Kind::I8,   AT(GameState, messageSpeed)},
+    {"transitionWait",    Kind::U8,   AT(GameState, transitionWait)},
+    {"inputDelay",        Kind::I8,   AT(GameState, inputDelay)},
+    {"loadFailed",        Kind::U8,   AT(GameState, loadFailed)},
+    {"currentMap",        Kind::I8,   AT(GameState, currentMap)},
+    {"heroineX",          Kind::I8,   AT(GameState, heroineX)},
+    {"heroineY",          Kind::I8,   AT(GameState, heroineY)},
+    {"viewRadius",        Kind::I8,   AT(GameState, viewRadius)},
+    {"repelCounter",      Kind::I16,  AT(GameState, repelCounter)},
+    {"currentEvent",      Kind::I8,   AT(GameState, currentEvent)},
+    {"choiceKey",         Kind::Char, AT(GameState, choiceKey)},
+    {"selectedItemId",    Kind::I8,   AT(GameState, selectedItemId)},
+    {"selectedSlot",      Kind::I8,   AT(GameState, selectedSlot)},
+    {"heroine",           Kind::Record, AT(GameState, heroine),         0, 0, kCombatantFields, Count(kCombatantFields)},
+    {"heroineInBattle",   Kind::Record, AT(GameState, heroineInBattle), 0, 0, kCombatantFields, Count(kCombatantFields)},
+    {"monster",           Kind::Record, AT(GameState, monster),         0, 0, kCombatantFields, Count(kCombatantFields)},
+    {"inventory",         Kind::ItemId, AT(GameState, inventory) + AT(InventorySlot, id), kInventorySize, sizeof(InventorySlot)},
+    {"storage",           Kind::I8,   AT(GameState, storage), kInventorySize, sizeof(i8)},
+    {"keptCoins",         Kind::I8,   AT(GameState, keptCoins)},
+    {"battlePhase",       Kind::Char, AT(GameState, battlePhase)},
+    {"battleClock",       Kind::I16,  AT(GameState, battleClock)},
+    {"heroineActionCode", Kind::U8,   AT(GameState, heroineActionCode)},
+    {"monsterActionCode", Kind::U8,   AT(GameState, monsterActionCode)},
+    {"guardFlag",         Kind::U8,   AT(GameState, guardFlag)},
+    {"messageLines",      Kind::Special, 0, 0, 0, nullptr, 0, PrintMessageLines},
+    {"objects",           Kind::Record, AT(GameState, objects), kObjectCount, sizeof(MapObject), kObjectFields, Count(kObjectFields)},
+    {"playTimeTotal",     Kind::U32,  AT(GameState, playClock) + AT(PlayClock, playTimeTotal)},
+    {"language",          Kind::Special, 0, 0, 0, nullptr, 0, PrintLanguage},
+};
+// clang-format on
+
+#undef AT
+
+// ---- Printing ---------------------------------------------------------------
+
+// Prints the rows of a record as "key":value pairs, without the braces.
+void PrintFields(FILE* out, const char* base, const DumpField* rows, int rowCount);
+
+void PrintValue(FILE* out, const DumpField& f, const char* p) {
+    switch (f.kind) {
+        case Kind::I8: std::fprintf(out, "%d", *reinterpret_cast<const i8*>(p)); break;
+        case Kind::ItemId: std::fprintf(out, "%d", *reinterpret_cast<const i8*>(p)); break;
+        case Kind::U8: std::fprintf(out, "%d", *reinterpret_cast<const u8*>(p)); break;
+        case Kind::I16: std::fprintf(out, "%d", *reinterpret_cast<const i16*>(p)); break;
+        case Kind::I32: std::fprintf(out, "%d", *reinterpret_cast<const i32*>(p)); break;
+        case Kind::U32: std::fprintf(out, "%u", *reinterpret_cast<const u32*>(p)); break;
+        case Kind::Char: JsonChar(out, *p); break;
+        case Kind::Text: JsonString(out, p); break;
+        case Kind::Record:
+            std::fputc('{', out);
+            PrintFields(out, p, f.rows, f.rowCount);
+            std::fputc('}', out);
+            break;
+        case Kind::Special: f.print(out); break;
+    }
+}
+
+void PrintFields(FILE* out, const char* base, const DumpField* rows, int rowCount) {
+    for (int r = 0; r < rowCount; ++r) {
+        const DumpField& f = rows[r];
+        std::fprintf(out, "%s\"%s\":", r ? "," : "", f.name);
+        const char* p = base + f.offset;
+        if (f.count == 0) {
+            PrintValue(out, f, p);
+            continue;
+        }
+        std::fputc('[', out);
+        for (int i = 0; i < f.count; ++i) {
+            if (i) std::fputc(',', out);
+            PrintValue(out, f, p + static_cast<size_t>(i) * f.stride);
+        }
+        std::fputc(']', out);
+    }
+}
+
+// ---- Setting ----------------------------------------------------------------
 
 bool ParseLong(const char* s, long* v) {
     if (!s || !*s) return false;
@@ -72,37 +210,43 @@ bool ParseLong(const char* s, long* v) {
     return true;
 }
 
-bool Store(const FieldRef& f, const char* value) {
-    if (f.kind == Kind::Char) {
+bool Store(Kind kind, char* p, const char* value) {
+    if (kind == Kind::Char) {
         if (std::strlen(value) != 1) return false;
-        *static_cast<char*>(f.ptr) = value[0];
+        *p = value[0];
         return true;
     }
     long v;
     if (!ParseLong(value, &v)) return false;
-    switch (f.kind) {
+    switch (kind) {
         case Kind::I8:
             if (v < -128 || v > 127) return false;
-            *static_cast<i8*>(f.ptr) = static_cast<i8>(v);
+            *reinterpret_cast<i8*>(p) = static_cast<i8>(v);
             return true;
         case Kind::U8:
             if (v < 0 || v > 255) return false;
-            *static_cast<u8*>(f.ptr) = static_cast<u8>(v);
+            *reinterpret_cast<u8*>(p) = static_cast<u8>(v);
             return true;
         case Kind::I16:
             if (v < -32768 || v > 32767) return false;
-            *static_cast<i16*>(f.ptr) = static_cast<i16>(v);
+            *reinterpret_cast<i16*>(p) = static_cast<i16>(v);
             return true;
         case Kind::I32:
             if (v < INT_MIN || v > INT_MAX) return false;
-            *static_cast<i32*>(f.ptr) = static_cast<i32>(v);
+            *reinterpret_cast<i32*>(p) = static_cast<i32>(v);
             return true;
         case Kind::U32:
             if (v < 0 || v > static_cast<long>(UINT32_MAX)) return false;
-            *static_cast<u32*>(f.ptr) = static_cast<u32>(v);
+            *reinterpret_cast<u32*>(p) = static_cast<u32>(v);
             return true;
+        case Kind::ItemId: {
+            // An inventory slot is a copy of its catalogue record.
+            if (v < 0 || v >= kItemCatalogueSize) return false;
+            *reinterpret_cast<InventorySlot*>(p - offsetof(InventorySlot, id)) = CatalogueItem(static_cast<int>(v));
+            return true;
+        }
         default:
-            return false;
+            return false;  // text, records and specials are read-only
     }
 }
 
@@ -130,83 +274,15 @@ bool Index(const char* s, int limit, int* out) {
     return true;
 }
 
-bool CombatantField(Combatant& c, char parts[4][64], int n, FieldRef* f) {
-    const char* k = parts[0];
-    int i;
-    if (n == 1) {
-        if (!std::strcmp(k, "level")) *f = {&c.level, Kind::I8};
-        else if (!std::strcmp(k, "maxHp")) *f = {&c.maxHp, Kind::I16};
-        else if (!std::strcmp(k, "hp")) *f = {&c.hp, Kind::I16};
-        else if (!std::strcmp(k, "maxMp")) *f = {&c.maxMp, Kind::I16};
-        else if (!std::strcmp(k, "mp")) *f = {&c.mp, Kind::I16};
-        else if (!std::strcmp(k, "attack")) *f = {&c.attack, Kind::U8};
-        else if (!std::strcmp(k, "defence")) *f = {&c.defence, Kind::U8};
-        else if (!std::strcmp(k, "exp")) *f = {&c.exp, Kind::I32};
-        else if (!std::strcmp(k, "gold")) *f = {&c.gold, Kind::I32};
-        else return false;
-        return true;
-    }
-    if (n == 2) {
-        if (!std::strcmp(k, "resist") && Index(parts[1], 5, &i)) *f = {&c.resist[i], Kind::I8};
-        else if (!std::strcmp(k, "effects") && Index(parts[1], 6, &i)) *f = {&c.effects[i], Kind::I8};
-        else if (!std::strcmp(k, "tail") && Index(parts[1], 8, &i)) *f = {&c.tail[i], Kind::U8};
-        else return false;
-        return true;
-    }
-    return false;
-}
-
 }  // namespace
 
 void DumpStateJson(FILE* out) {
     std::fputc('{', out);
-    std::fprintf(out, "\"frame\":%llu,", static_cast<unsigned long long>(PresentedFrames()));
-    std::fputs("\"sceneCode\":", out);
-    JsonChar(out, g.sceneCode);
-    std::fputs(",\"uiMode\":", out);
-    JsonChar(out, g.uiMode);
-    std::fprintf(out, ",\"messageSpeed\":%d,\"transitionWait\":%d,\"inputDelay\":%d,\"loadFailed\":%d,",
-                 g.messageSpeed, g.transitionWait, g.inputDelay, g.loadFailed);
-    std::fprintf(out, "\"currentMap\":%d,\"heroineX\":%d,\"heroineY\":%d,\"viewRadius\":%d,\"repelCounter\":%d,",
-                 g.currentMap, g.heroineX, g.heroineY, g.viewRadius, g.repelCounter);
-    std::fprintf(out, "\"currentEvent\":%d,\"choiceKey\":", g.currentEvent);
-    JsonChar(out, g.choiceKey);
-    std::fprintf(out, ",\"selectedItemId\":%d,\"selectedSlot\":%d,", g.selectedItemId, g.selectedSlot);
-    DumpCombatant(out, "heroine", g.heroine);
-    std::fputc(',', out);
-    DumpCombatant(out, "heroineInBattle", g.heroineInBattle);
-    std::fputc(',', out);
-    DumpCombatant(out, "monster", g.monster);
-    std::fputs(",\"inventory\":[", out);
-    for (int i = 0; i < kInventorySize; ++i) std::fprintf(out, "%s%d", i ? "," : "", g.inventory[i].id);
-    std::fputs("],\"storage\":[", out);
-    for (int i = 0; i < kInventorySize; ++i) std::fprintf(out, "%s%d", i ? "," : "", g.storage[i]);
-    std::fprintf(out, "],\"keptCoins\":%d,\"battlePhase\":", g.keptCoins);
-    JsonChar(out, g.battlePhase);
-    std::fprintf(out, ",\"battleClock\":%d,\"heroineActionCode\":%d,\"monsterActionCode\":%d,\"guardFlag\":%d,",
-                 g.battleClock, g.heroineActionCode, g.monsterActionCode, g.guardFlag);
-    std::fputs("\"messageLines\":[", out);
-    for (int i = 0; i < kMessageLineCount; ++i) {
-        char line[kMessageLineBytes + 1];
-        std::memcpy(line, g.messageLines[i], kMessageLineBytes);
-        line[kMessageLineBytes] = '\0';
-        if (i) std::fputc(',', out);
-        JsonString(out, line);
-    }
-    std::fputs("],\"objects\":[", out);
-    for (int i = 0; i < kObjectCount; ++i) {
-        const MapObject& o = g.objects[i];
-        std::fprintf(out, "%s{\"map\":%d,\"x\":%d,\"y\":%d,\"eventState\":%d}", i ? "," : "", o.map, o.x, o.y,
-                     o.eventState);
-    }
-    std::fprintf(out, "],\"playTimeTotal\":%u", g.playClock.playTimeTotal);
-    std::fprintf(out, ",\"language\":\"%s\"", LanguageCode(CurrentLanguage()));
+    PrintFields(out, reinterpret_cast<const char*>(&g), kStateFields, Count(kStateFields));
+    // The ending's results appear once the results page has computed them.
     if (g.results.computed) {
-        const Results& r = g.results;
-        std::fprintf(out,
-                     ",\"results\":{\"chestsOpened\":%d,\"chestRate\":%d,\"hours\":%d,\"minutes\":%d,\"seconds\":%d,"
-                     "\"score\":%d,\"grade\":\"%c\",\"saveFailed\":%d}",
-                     r.chestsOpened, r.chestRate, r.hours, r.minutes, r.seconds, r.score, r.grade, r.saveFailed);
+        std::fputs(",\"results\":", out);
+        PrintResults(out);
     }
     std::fputs("}\n", out);
 }
@@ -215,55 +291,30 @@ bool SetStateField(const char* path, const char* value) {
     char parts[4][64];
     int n = SplitPath(path, parts);
     if (n <= 0) return false;
-    FieldRef f{nullptr, Kind::I8};
-    const char* k = parts[0];
-    int i;
-    if (n == 1) {
-        if (!std::strcmp(k, "sceneCode")) f = {&g.sceneCode, Kind::Char};
-        else if (!std::strcmp(k, "uiMode")) f = {&g.uiMode, Kind::Char};
-        else if (!std::strcmp(k, "messageSpeed")) f = {&g.messageSpeed, Kind::I8};
-        else if (!std::strcmp(k, "transitionWait")) f = {&g.transitionWait, Kind::U8};
-        else if (!std::strcmp(k, "inputDelay")) f = {&g.inputDelay, Kind::I8};
-        else if (!std::strcmp(k, "loadFailed")) f = {&g.loadFailed, Kind::U8};
-        else if (!std::strcmp(k, "currentMap")) f = {&g.currentMap, Kind::I8};
-        else if (!std::strcmp(k, "heroineX")) f = {&g.heroineX, Kind::I8};
-        else if (!std::strcmp(k, "heroineY")) f = {&g.heroineY, Kind::I8};
-        else if (!std::strcmp(k, "viewRadius")) f = {&g.viewRadius, Kind::I8};
-        else if (!std::strcmp(k, "repelCounter")) f = {&g.repelCounter, Kind::I16};
-        else if (!std::strcmp(k, "currentEvent")) f = {&g.currentEvent, Kind::I8};
-        else if (!std::strcmp(k, "choiceKey")) f = {&g.choiceKey, Kind::Char};
-        else if (!std::strcmp(k, "selectedItemId")) f = {&g.selectedItemId, Kind::I8};
-        else if (!std::strcmp(k, "selectedSlot")) f = {&g.selectedSlot, Kind::I8};
-        else if (!std::strcmp(k, "keptCoins")) f = {&g.keptCoins, Kind::I8};
-        else if (!std::strcmp(k, "battlePhase")) f = {&g.battlePhase, Kind::Char};
-        else if (!std::strcmp(k, "battleClock")) f = {&g.battleClock, Kind::I16};
-        else if (!std::strcmp(k, "heroineActionCode")) f = {&g.heroineActionCode, Kind::U8};
-        else if (!std::strcmp(k, "monsterActionCode")) f = {&g.monsterActionCode, Kind::U8};
-        else if (!std::strcmp(k, "guardFlag")) f = {&g.guardFlag, Kind::U8};
-        else if (!std::strcmp(k, "playTimeTotal")) f = {&g.playClock.playTimeTotal, Kind::U32};
-        else return false;
-        return Store(f, value);
+    char* base = reinterpret_cast<char*>(&g);
+    const DumpField* rows = kStateFields;
+    int rowCount = Count(kStateFields);
+    int at = 0;
+    while (at < n) {
+        const DumpField* f = nullptr;
+        for (int r = 0; r < rowCount; ++r)
+            if (!std::strcmp(rows[r].name, parts[at])) f = &rows[r];
+        if (!f) return false;
+        ++at;
+        char* p = base + f->offset;
+        if (f->count > 0) {
+            int i;
+            if (at == n || !Index(parts[at], f->count, &i)) return false;
+            ++at;
+            p += static_cast<size_t>(i) * f->stride;
+        }
+        if (f->kind == Kind::Record) {
+            base = p;
+            rows = f->rows;
+            rowCount = f->rowCount;
+            continue;
+        }
+        return at == n && Store(f->kind, p, value);
     }
-    if (!std::strcmp(k, "heroine") && CombatantField(g.heroine, parts + 1, n - 1, &f)) return Store(f, value);
-    if (!std::strcmp(k, "heroineInBattle") && CombatantField(g.heroineInBattle, parts + 1, n - 1, &f))
-        return Store(f, value);
-    if (!std::strcmp(k, "monster") && CombatantField(g.monster, parts + 1, n - 1, &f)) return Store(f, value);
-    if (n == 2 && !std::strcmp(k, "storage") && Index(parts[1], kInventorySize, &i))
-        return Store({&g.storage[i], Kind::I8}, value);
-    if (n == 2 && !std::strcmp(k, "inventory") && Index(parts[1], kInventorySize, &i)) {
-        // An inventory slot is a copy of its catalogue record.
-        long id;
-        if (!ParseLong(value, &id) || id < 0 || id >= kItemCatalogueSize) return false;
-        g.inventory[i] = CatalogueItem(static_cast<int>(id));
-        return true;
-    }
-    if (n == 3 && !std::strcmp(k, "objects") && Index(parts[1], kObjectCount, &i)) {
-        MapObject& o = g.objects[i];
-        if (!std::strcmp(parts[2], "eventState")) return Store({&o.eventState, Kind::I8}, value);
-        if (!std::strcmp(parts[2], "map")) return Store({&o.map, Kind::I8}, value);
-        if (!std::strcmp(parts[2], "x")) return Store({&o.x, Kind::I8}, value);
-        if (!std::strcmp(parts[2], "y")) return Store({&o.y, Kind::I8}, value);
-        return false;
-    }
-    return false;
+    return false;  // a path that ends at a whole record
 }

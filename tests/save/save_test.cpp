@@ -10,6 +10,7 @@
 #include <sstream>
 #include <string>
 
+#include "core/heroine.h"
 #include "items/items.h"
 #include "save/save_record.h"
 #include "support/game_fixture.h"
@@ -158,28 +159,31 @@ TEST_F(SaveTest, MissingSaveFailsTheLoad) { EXPECT_EQ(LoadGame(), 0); }
 TEST_F(SaveTest, MaximallyGrownHeroineAtEveryLevelPasses) {
     // Every level-up at its top growth, all six stat chests, four food dishes
     // on each stat: the most play can produce must still load.
-    for (int level = 1; level <= 30; ++level) {
+    for (int level = 1; level <= kMaxLevel; ++level) {
         SaveRecord r{};
-        r.level = static_cast<i8>(level);
-        r.maxHp = r.hp = static_cast<i16>(45 + 6 * (level - 1) + 18 + 24);
-        r.maxMp = r.mp = static_cast<i16>(12 + 6 * (level - 1) + 18 + 24);
-        r.attack = static_cast<u8>(20 + 4 * (level - 1) + 20);
-        r.defence = r.attack;
-        static const int exp[31] = {0, 0, 10, 40, 100, 200, 330, 550, 900, 1400, 2000, 3200, 4600, 6200, 8000, 10000,
-                                    12000, 14000, 16000, 18000, 20000, 23000, 26500, 29500, 33000, 36500, 40000,
-                                    44000, 48000, 52000, 60000};
-        r.exp = exp[level];
-        r.gold = 60000;
-        r.messageSpeed = 80;
-        r.singingRank = 4;
-        r.checkMaxHp = r.maxHp;
-        r.checkGold = r.gold;
+        auto set = [&](SavedField f, long long v) { r.value[f] = v; };
+        set(kSavedLevel, level);
+        set(kSavedMaxHp, 45 + 6 * (level - 1) + 18 + 24);
+        set(kSavedMaxMp, 12 + 6 * (level - 1) + 18 + 24);
+        set(kSavedAttack, 20 + 4 * (level - 1) + 20);
+        set(kSavedExp, kLevelExp[level]);
+        set(kSavedGold, kGoldExpCap);
+        set(kSavedMessageSpeed, 80);
+        set(kSavedSingingRank, 4);
+        auto settle = [&] {
+            set(kSavedHp, r.value[kSavedMaxHp]);
+            set(kSavedMp, r.value[kSavedMaxMp]);
+            set(kSavedDefence, r.value[kSavedAttack]);
+            set(kSavedCheckMaxHp, r.value[kSavedMaxHp]);
+            set(kSavedCheckGold, r.value[kSavedGold]);
+        };
+        settle();
         EXPECT_TRUE(CheckRecord(r)) << "level " << level;
         // The least grown heroine of that level passes too.
-        r.maxHp = r.hp = static_cast<i16>(45 + 4 * (level - 1));
-        r.maxMp = r.mp = static_cast<i16>(12 + 4 * (level - 1));
-        r.attack = r.defence = static_cast<u8>(20 + 2 * (level - 1));
-        r.checkMaxHp = r.maxHp;
+        set(kSavedMaxHp, 45 + 4 * (level - 1));
+        set(kSavedMaxMp, 12 + 4 * (level - 1));
+        set(kSavedAttack, 20 + 2 * (level - 1));
+        settle();
         EXPECT_TRUE(CheckRecord(r)) << "level " << level << " minimal";
     }
 }
