@@ -79,7 +79,7 @@ int RoomFor(const std::string& file) {
         const char* file;
         int room;
     } kRooms[] = {
-        {"field/field_windows.cpp", 146},  // right-hand column, text from x 490 to the frame at 636
+        {"field/field_windows.cpp", 141},  // right-hand column: texts from x 490 to 495, the frame at 636
         {"battle/battle_screen.cpp", 144}, // the same column; the scouter box from x 6 to 150
         {"shell/title.cpp", 450},          // the title's lines from x 190
     };
