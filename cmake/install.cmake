@@ -85,10 +85,10 @@ install(FILES ${PORPOR_DOC_BUILD}/copyright ${PORPOR_DOC_BUILD}/changelog.gz DES
 set(PORPOR_PACKAGING_TESTS ${CMAKE_SOURCE_DIR}/tests/packaging)
 add_test(NAME packaging_validate
   COMMAND sh ${PORPOR_PACKAGING_TESTS}/validate_packaging.sh ${PORPOR_PACKAGING} ${PORPOR_APP_ID})
-set_tests_properties(packaging_validate PROPERTIES SKIP_RETURN_CODE 77)
+set_tests_properties(packaging_validate PROPERTIES SKIP_RETURN_CODE 77 LABELS e2e)
 add_test(NAME packaging_install
   COMMAND sh ${PORPOR_PACKAGING_TESTS}/install_test.sh ${CMAKE_BINARY_DIR} ${PORPOR_APP_ID})
-set_tests_properties(packaging_install PROPERTIES TIMEOUT 300 RUN_SERIAL TRUE SKIP_RETURN_CODE 77)
+set_tests_properties(packaging_install PROPERTIES TIMEOUT 300 RUN_SERIAL TRUE SKIP_RETURN_CODE 77 LABELS long)
 add_test(NAME window_comfort
   COMMAND sh ${PORPOR_PACKAGING_TESTS}/window_comfort.sh $<TARGET_FILE:porpor> ${CMAKE_BINARY_DIR})
-set_tests_properties(window_comfort PROPERTIES TIMEOUT 300 RUN_SERIAL TRUE SKIP_RETURN_CODE 77)
+set_tests_properties(window_comfort PROPERTIES TIMEOUT 300 RUN_SERIAL TRUE SKIP_RETURN_CODE 77 LABELS long)

@@ -39,4 +39,4 @@ include(CPack)
 # ---- Test (registered with CTest once the top level enables testing) ---------
 add_test(NAME packaging_deb
   COMMAND sh ${CMAKE_SOURCE_DIR}/tests/packaging/deb_test.sh ${CMAKE_BINARY_DIR} ${PORPOR_APP_ID} ${PROJECT_VERSION})
-set_tests_properties(packaging_deb PROPERTIES TIMEOUT 600 RUN_SERIAL TRUE SKIP_RETURN_CODE 77)
+set_tests_properties(packaging_deb PROPERTIES TIMEOUT 600 RUN_SERIAL TRUE SKIP_RETURN_CODE 77 LABELS long)

@@ -86,7 +86,7 @@ struct Replay {
     const char* dir = nullptr;
     const char* saves = nullptr;  // --saves: the save folder
     const char* argv0 = nullptr;
-    char tempSaves[64] = "";  // the throwaway save folder of a run without --dir
+    char tempSaves[512] = "";  // the throwaway save folder of a run without --dir
 
     bool EnsureStarted() {
         if (started) return true;
