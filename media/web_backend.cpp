@@ -55,11 +55,22 @@ int currentLoop = -1;  // the looping sound, known here also before audio may st
 
 bool SoundUsed(int handle) { return handle >= 1 && handle <= kMaxSounds && sounds[handle - 1].used; }
 
+// The browser's standard gamepad layout (button index) -> our buttons.
+constexpr PadButton kStandardButtons[17] = {
+    kPadA, kPadB, kPadX, kPadY, kPadLeftShoulder, kPadRightShoulder, kPadButtonCount, kPadButtonCount,
+    kPadBack, kPadStart, kPadLeftStick, kPadRightStick, kPadDpUp, kPadDpDown, kPadDpLeft, kPadDpRight, kPadGuide,
+};
+PadButtons padHeld = 0;
+InputDevice lastDevice = InputDevice::kKeyboard;
+
 void MergeInput() {
     std::memcpy(web.live, web.keyboard, sizeof web.live);
-    const int buttons = porpor_web_poll_pad();
-    for (int i = 0; i < kPadMapSize; ++i)
-        if (buttons & (1 << kPadMap[i].standardIndex)) web.live[kPadMap[i].dinput] = 1;
+    const int standard = porpor_web_poll_pad();
+    padHeld = 0;
+    for (int i = 0; i < 17; ++i)
+        if ((standard & (1 << i)) && kStandardButtons[i] != kPadButtonCount) padHeld |= PadBit(kStandardButtons[i]);
+    if (padHeld) lastDevice = InputDevice::kPad;
+    PadToKeys(padHeld, PadConfirm::kA, web.live);
 }
 
 void OneAnimationFrame() {
@@ -88,6 +99,7 @@ EMSCRIPTEN_KEEPALIVE int porpor_web_key(const char* code, int down) {
     int sc = ScanCodeFromWebName(code);
     if (sc == 0) return 0;
     web.keyboard[sc] = down ? 1 : 0;
+    if (down) lastDevice = InputDevice::kKeyboard;
     return 1;
 }
 
@@ -211,6 +223,22 @@ void DeleteAllSounds(int) {
     for (SoundSlot& s : sounds) s = SoundSlot{};
     currentLoop = -1;
 }
+
+// ---- Controllers, volumes and the window ---------------------------------------------------
+
+uint32_t ReadPadButtons() { return padHeld; }
+InputDevice LastInputDevice() { return lastDevice; }
+// The page keeps its own size and the browser its own volume.
+void SetMusicVolume(int) {}
+void SetSoundVolume(int) {}
+void SetWindowScale(int) {}
+void SetFullscreen(bool) {}
+bool IsFullscreen() { return false; }
+void GetWindowSize(int* w, int* h) {
+    *w = kWebScreenW;
+    *h = kWebScreenH;
+}
+bool MediaHadNoDisplay() { return false; }
 
 // ---- Saves ------------------------------------------------------------------------------
 

@@ -92,7 +92,7 @@ mergeInto(LibraryManager.library, {
     for (var p = 0; p < pads.length; ++p) {
       var pad = pads[p];
       if (!pad || !pad.connected || pad.mapping !== 'standard') continue;
-      for (var b = 0; b < pad.buttons.length && b < 31; ++b)
+      for (var b = 0; b < pad.buttons.length && b < 17; ++b)
         if (pad.buttons[b].pressed) mask |= 1 << b;
       if (pad.axes.length >= 2) {
         if (pad.axes[1] < -0.5) mask |= 1 << 12;

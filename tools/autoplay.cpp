@@ -153,7 +153,7 @@ int ToolAutoplay(int argc, char** argv) {
         }
     }
     // The saves go to a folder of their own so a run never touches a player's.
-    static char tmpSaves[64] = "";
+    static char tmpSaves[512] = "";
     if (!saves) {
         if (!MakeTempSaveDir(tmpSaves, sizeof tmpSaves, "autoplay")) {
             std::fprintf(stderr, "autoplay: cannot make a save folder\n");

@@ -1,6 +1,6 @@
 // Throwaway save folders for tool runs: a replay or autoplay without a save
-// folder of its own saves into a fresh one under /tmp, removed at the end,
-// so a run never touches a player's save or the build's data folder.
+// folder of its own saves into a fresh one under $TMPDIR (or /tmp), removed
+// at the end, so a run never touches a player's save or the build's data folder.
 #include <dirent.h>
 #include <unistd.h>
 
@@ -10,8 +10,10 @@
 #include "tools/commands.h"
 
 bool MakeTempSaveDir(char* out, size_t outSize, const char* tool) {
-    std::snprintf(out, outSize, "/tmp/porpor-%s-XXXXXX", tool);
-    return mkdtemp(out) != nullptr;
+    const char* base = std::getenv("TMPDIR");
+    if (!base || base[0] != '/') base = "/tmp";
+    const int n = std::snprintf(out, outSize, "%s/porpor-%s-XXXXXX", base, tool);
+    return n > 0 && static_cast<size_t>(n) < outSize && mkdtemp(out) != nullptr;
 }
 
 void RemoveTempSaveDir(const char* dir) {

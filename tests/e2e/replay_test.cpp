@@ -116,13 +116,15 @@ TEST(Replay, WithoutDirSavesIntoAThrowawayFolderAndLeavesNothing) {
                          "/YAYO/' || exit 1; done && echo ok")
                   .out,
               "ok\n");
-    const std::string listTemps = "ls -d /tmp/porpor-replay-saves-* 2>/dev/null | sort";
-    const std::string tempsBefore = RunCommand(listTemps).out;
-    ToolRun r = RunCommand(root + "/porpor-tool replay - 2>&1 <<'EOF'\nkeys Z 1\nwait 5\nset sceneCode 9\nwait 6010\n"
+    // A temporary folder of the test's own: other tests running at the same
+    // time make and remove throwaway folders under /tmp.
+    ASSERT_EQ(RunCommand("mkdir '" + root + "/tmp' && echo ok").out, "ok\n");
+    const std::string listTemps = "ls -A '" + root + "/tmp'";
+    ToolRun r = RunCommand("TMPDIR='" + root + "/tmp' " + root + "/porpor-tool replay - 2>&1 <<'EOF'\nkeys Z 1\nwait 5\nset sceneCode 9\nwait 6010\n"
                                   "state -\nEOF\n");
     EXPECT_EQ(r.exitCode, 0) << r.out;
     EXPECT_TRUE(Has(r.out, "\"saveFailed\":0")) << "the results page saved\n" << r.out;
     EXPECT_NE(access((root + "/YAYO/55.poru").c_str(), F_OK), 0) << "the data folder got a save";
-    EXPECT_EQ(RunCommand(listTemps).out, tempsBefore) << "the throwaway save folder was left behind";
+    EXPECT_EQ(RunCommand(listTemps).out, "") << "the throwaway save folder was left behind";
     RunCommand("rm -rf '" + root + "'");
 }
