@@ -65,10 +65,11 @@ file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/generated)
 set_source_files_properties(media/web_text_codes.cpp PROPERTIES
   OBJECT_DEPENDS ${CMAKE_BINARY_DIR}/generated/cp932_table.inc)
 
-add_executable(porpor-web web/web_main.cpp ${porpor_web_game} ${porpor_web_media}
+add_executable(porpor-web web/web_main.cpp web/inih/ini.cpp ${porpor_web_game} ${porpor_web_media}
   ${CMAKE_BINARY_DIR}/generated/catalogue_en.inc)
 add_dependencies(porpor-web porpor_cp932_sources porpor_web_data)
 target_include_directories(porpor-web PRIVATE ${PORPOR_CP932_ROOT} ${CMAKE_SOURCE_DIR} ${PORPOR_STB_DIR}
+  ${CMAKE_SOURCE_DIR}/web/inih
   ${CMAKE_BINARY_DIR}/generated)
 target_compile_options(porpor-web PRIVATE -Wall -Wextra -Wno-missing-field-initializers)
 set_source_files_properties(media/web_canvas.cpp PROPERTIES COMPILE_OPTIONS "-Wno-unused-function;-Wno-sign-compare")

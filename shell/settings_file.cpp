@@ -215,5 +215,6 @@ void ChangeSetting(SettingId id, int value) {
     SetSetting(&now, id, value);
     ApplySettings(now);
     SetSetting(&stored, id, GetSetting(now, id));
-    if (settingsPath[0]) WriteSettingsFile(settingsPath, stored);
+    // In a browser the file reaches lasting storage only when synced.
+    if (settingsPath[0] && WriteSettingsFile(settingsPath, stored)) PersistUserFiles();
 }

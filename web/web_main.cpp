@@ -12,6 +12,7 @@
 #include "media/media.h"
 #include "media/web.h"
 #include "save/save.h"
+#include "shell/settings_file.h"
 #include "shell/shell.h"
 #include "tools/setup_commands.h"
 #include "tools/state_dump.h"
@@ -43,9 +44,18 @@ EMSCRIPTEN_KEEPALIVE int porpor_command(const char* line) {
 
 }  // extern "C"
 
+// The settings live beside the saves, in the browser's storage.
+constexpr const char* kWebSettingsPath = "/porpor/settings.ini";
+
 int main() {
     SetDataDir(kWebDataDir);
     SetSaveDir(kWebSaveDir);
+    // The page's C locale is always English, whatever the visitor reads, so
+    // the game's own language stands until the settings window changes it.
+    SetSettingsPath(kWebSettingsPath);
+    const Settings s = LoadSettingsFile(kWebSettingsPath, kDefaultSettings);
+    StoredSettings() = s;
+    ApplySettings(s);
     if (!StartUp(static_cast<uint32_t>(std::time(nullptr)))) return -1;
     RunBrowserLoop(RunFrame, ShutDown);
     return 0;
