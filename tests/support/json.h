@@ -216,3 +216,26 @@ inline std::vector<std::string> DiffJson(const Json& expected, const Json& actua
         if (!want.count(path)) diffs.push_back(path + ": unexpected field (" + value + ")");
     return diffs;
 }
+
+// The state dumps in a replay's output: every line that opens with '{',
+// parsed, in order.
+inline std::vector<Json> ParseDumps(const std::string& out) {
+    std::vector<Json> dumps;
+    size_t start = 0;
+    while (start < out.size()) {
+        size_t end = out.find('\n', start);
+        if (end == std::string::npos) end = out.size();
+        if (out[start] == '{') dumps.push_back(ParseJson(out.substr(start, end - start)));
+        start = end + 1;
+    }
+    return dumps;
+}
+
+// An array field's elements as text, for comparing whole lists.
+inline std::vector<std::string> JsonList(const Json& j, const std::string& path) {
+    std::vector<std::string> out;
+    const Json* a = j.Find(path);
+    if (a == nullptr) throw std::runtime_error("no field " + path);
+    for (const Json& item : a->items) out.push_back(item.text);
+    return out;
+}
