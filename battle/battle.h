@@ -8,6 +8,9 @@ void StartBattle(int monsterId);
 void BattleFrame();
 void RunBattlePhase();
 void BattleInput();
+struct PadWindow;
+// The options of the battle window of the current UiMode, for the controller cursor.
+void BattlePadWindow(PadWindow* w);
 void LeaveBattle();
 void LoadMonster(int monsterId);
 void DoHeroineAction(int code);

@@ -7,6 +7,7 @@
 #include "battle/battle_internal.h"
 #include "core/heroine.h"
 #include "core/message_lines.h"
+#include "core/pad_cursor.h"
 #include "core/random.h"
 #include "events/outcomes.h"
 #include "items/items.h"
@@ -204,6 +205,7 @@ void BattleFrame() {
     DrawBattleStatus();
     DrawBattleCommands();
     RunBattlePhase();
+    DrawPadCursor();
     DrawMonster();
     CountDownBlink();
     DrawScouter();

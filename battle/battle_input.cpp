@@ -6,6 +6,7 @@
 #include "battle/spells.h"
 #include "core/list_keys.h"
 #include "core/message_lines.h"
+#include "core/pad_cursor.h"
 #include "core/random.h"
 #include "core/status_window.h"
 #include "items/items.h"
@@ -76,7 +77,7 @@ void ItemKeys() {
 }  // namespace
 
 void BattleInput() {
-    ReadKeyboard(g.keySnapshot);
+    ReadControls(g.keySnapshot);
     if (g.inputDelay > 0) {
         --g.inputDelay;
         return;
@@ -85,6 +86,29 @@ void BattleInput() {
         case kModeBattleCommands: CommandKeys(); break;
         case kModeBattleSpells: SpellKeys(); break;
         case kModeBattleItems: ItemKeys(); break;
+        default: break;
+    }
+}
+
+// The controller cursor's view of the battle windows, from the key tables
+// the handlers above test.
+void BattlePadWindow(PadWindow* w) {
+    const i32 id = (kSceneBattle << 16) | (g.uiMode << 8);
+    BeginPadWindow(w, id, kSideWindowShape, kKeySpace);
+    switch (g.uiMode) {
+        case kModeBattleCommands: {
+            static constexpr int kCommandKeys[] = {kKeyZ, kKeyX, kKeyC, kKeyV, kKeyB};
+            for (int k = 0; k < 5; ++k) AddPadChoice(w, kCommandKeys[k], k);
+            break;
+        }
+        case kModeBattleSpells:
+            for (int k = 0; const Spell* spell = BattleSpellAt(k); ++k)
+                if (g.heroineInBattle.level >= spell->level) AddPadChoice(w, ListKeyAt(k), k);
+            break;
+        case kModeBattleItems:
+            for (int slot = 0; slot < kInventorySize && g.inventory[slot].id > 0; ++slot)
+                AddPadChoice(w, ListKeyAt(slot), slot);
+            break;
         default: break;
     }
 }

@@ -1,6 +1,8 @@
 // The one instance of the game state and its reset to process-start values.
 #include "core/state.h"
 
+#include "core/pad_cursor.h"
+
 #include <cstring>
 
 GameState g;
@@ -15,4 +17,5 @@ void ResetGameState() {
     for (size_t i = 0; i < sizeof g.media / sizeof(int); ++i) handles[i] = -1;
     g.monsterPicture = -1;
     for (auto& slot : g.inventory) std::memcpy(slot.name, "---", 4);
+    ResetPadCursor();
 }

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "core/heroine.h"
+#include "core/pad_cursor.h"
 #include "events/event_pages.h"
 #include "events/events.h"
 
@@ -63,6 +64,7 @@ constexpr EventGroup kEventGroups[] = {
 }  // namespace
 
 void RunEvent(int n) {
+    ClearOfferedChoices();  // a question page offers its own
     ClearMessageLines();
     // The storage reads the list mode the field input left it in.
     if (!(n == kStorage && g.currentEvent == kStorage)) g.uiMode = kModeMessage;

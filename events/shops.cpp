@@ -3,6 +3,8 @@
 // Stock, greetings and inn texts are tables below.
 #include <cstdio>
 
+#include "core/pad_cursor.h"
+#include "core/scene.h"
 #include "core/list_keys.h"
 #include "core/scene.h"
 #include "events/event_pages.h"
@@ -145,9 +147,16 @@ void RunShop(int n) {
                 state = 0;
                 break;
             }
+            OfferChoices({}, kKeySpace);
             for (int row = 0; row < kMaxStock; ++row)
-                if (shop->stock[row].itemId != 0) SetLine(row, _(shop->stock[row].menuLine));
+            OfferChoices({}, kKeySpace);
+            for (int row = 0; row < kMaxStock; ++row)
+                if (shop->stock[row].itemId != 0) {
+                    SetLine(row, _(shop->stock[row].menuLine));
+                    AddOfferedChoice(ListKeyAt(row), row);
+                }
             SetLine(4, _("　　　【(SPACE)：買わない】"));
+            AddOfferedChoice(kKeySpace, 4);
             g.uiMode = kModeEventQuestion;
             state = 2;
             break;
@@ -180,6 +189,7 @@ void RunInn(int n) {
             break;
         case 1:
             SetPage({"", _("Z:はい"), _("X:いいえ")});
+            OfferChoices({{kKeyZ, 1}, {kKeyX, 2}}, kKeyX);
             g.uiMode = kModeEventQuestion;
             state = 2;
             break;
@@ -217,6 +227,7 @@ void RunBuyBack(int n) {
         case 0:
             SetPage({_("＜買取屋＞"), _("いらっしゃいませ。いかがいたしましょう？"), "", _("　　Z : 道具を売る"),
                      _("　　X : やめる")});
+            OfferChoices({{kKeyZ, 3}, {kKeyX, 4}}, kKeyX);
             g.uiMode = kModeEventQuestion;
             state = 1;
             break;

@@ -3,6 +3,8 @@
 // is used, and the coin king who trades small coins for accessories.
 #include <cstdio>
 
+#include "core/pad_cursor.h"
+#include "core/random.h"
 #include "core/list_keys.h"
 #include "core/random.h"
 #include "events/event_pages.h"
@@ -145,6 +147,7 @@ void RunStorage(int n) {
         case 0:
             SetPage({_("＜預かり屋＞"), _("ここでは、お客様の道具をお預かりします。"), _("いかがいたしましょう？"),
                      _("　　Z : 道具を預ける"), _("　　X : 道具を引取る"), _("　　C : やめる")});
+            OfferChoices({{kKeyZ, 3}, {kKeyX, 4}, {kKeyC, 5}}, kKeySpace);
             g.uiMode = kModeEventQuestion;
             state = 1;
             break;
@@ -252,6 +255,9 @@ void RunFoodShop(int n) {
         case 1:
             for (int row = 0; row < kDishCount; ++row) SetLine(row, kDishes[row].menuLine);
             SetLine(kDishCount, _("　　　　　　　【(SPACE)：食べない】"));
+            OfferChoices({}, kKeySpace);
+            for (int row = 0; row < kDishCount; ++row) AddOfferedChoice(ListKeyAt(row), row);
+            AddOfferedChoice(kKeySpace, kDishCount);
             g.uiMode = kModeEventQuestion;
             state = 2;
             break;
@@ -303,6 +309,7 @@ void RunCoinKing(int n) {
             SetLine(3, _("C : ガドラの腕輪　　　（必要枚数５枚）"));
             SetLine(4, _("V : ミルテクラウン　　（必要枚数７枚）"));
             SetLine(5, _("　　　【(SPACE)：やめる】"));
+            OfferChoices({{kKeyZ, 1}, {kKeyX, 2}, {kKeyC, 3}, {kKeyV, 4}, {kKeySpace, 5}}, kKeySpace);
             g.uiMode = kModeEventQuestion;
             state = 3;
             break;

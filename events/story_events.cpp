@@ -1,6 +1,7 @@
 // The story: the family and chief in the home village, the king and his
 // ladies, the thief, the singing test, the cape whose song parts the sea,
 // the witch and the final monster, the god's challenge and the hidden spot.
+#include "core/pad_cursor.h"
 #include "battle/battle.h"
 #include "events/event_pages.h"
 #include "events/events.h"
@@ -63,6 +64,7 @@ void RunMother(int n) {
         case 1:
             SetPage({_("＜お母さん＞"), _("お帰りなさい。ころみん。"), _("冒険の記録をセーブするかの？"),
                      _("　　Z : はい"), _("　　X : いいえ")});
+            OfferChoices({{kKeyZ, 3}, {kKeyX, 4}}, kKeyX);
             g.uiMode = kModeEventQuestion;
             state = 2;
             break;
@@ -195,6 +197,7 @@ void RunThief(int n) {
             break;
         case 1:
             SetPage({_("Z : めぐんでやる"), _("X : やるかボケ")});
+            OfferChoices({{kKeyZ, 0}, {kKeyX, 1}}, kKeyX);
             g.uiMode = kModeEventQuestion;
             state = 2;
             break;
@@ -222,6 +225,7 @@ void RunSingingTest(int n) {
         case 0:
             SetPage({_("わしは伝説の歌い手を探しておる。"), _("ちょっと歌ってみてくれんか？"), _("　　Z : いいやよ"),
                      _("　　X : いややよ")});
+            OfferChoices({{kKeyZ, 2}, {kKeyX, 3}}, kKeyX);
             g.uiMode = kModeEventQuestion;
             state = 1;
             break;
@@ -261,6 +265,7 @@ void RunCape(int n) {
         case 1:
             SetPage({_("ここはクイーフの名所、ボウジントウ岬だ。"), _("『ソレントの歌』を歌いますか？"), "",
                      _("　　　Z:はい"), _("　　　X:いいえ")});
+            OfferChoices({{kKeyZ, 3}, {kKeyX, 4}}, kKeyX);
             g.uiMode = kModeEventQuestion;
             state = 2;
             break;
@@ -341,6 +346,7 @@ void RunGod(int n) {
         case 1:
             SetPage({_("よくぞここまで来た。ころみん。"), _("わしと戦ってみるか？"), "", _("　　　Z:はい"),
                      _("　　　X:いいえ")});
+            OfferChoices({{kKeyZ, 3}, {kKeyX, 4}}, kKeyX);
             g.uiMode = kModeEventQuestion;
             state = 2;
             break;

@@ -7,6 +7,10 @@
 #include "core/status_window.h"
 
 void FieldInput();
+struct PadWindow;
+// The options of the field window of the current UiMode, for the controller
+// cursor (none while walking: every command has its own button).
+void FieldPadWindow(PadWindow* w);
 // Runs the event of every object of the current map on the heroine's
 // neighbour cell in direction 'u', 'd', 'l' or 'r'.
 void ExamineObjects(char direction);

@@ -3,6 +3,7 @@
 // table row applies; the first key that applies is the only one handled.
 #include "battle/spells.h"
 #include "core/list_keys.h"
+#include "core/pad_cursor.h"
 #include "events/events.h"
 #include "field/field.h"
 #include "items/items.h"
@@ -136,9 +137,12 @@ void StatusKeys() {
     if (Held(kKeyZ) || Held(kKeySpace) || ArrowHeld()) SwitchMode(kModeWalking);
 }
 
+// The config window's speeds, by list position (Z fastest).
+constexpr i8 kSpeeds[] = {20, 35, 50, 65, 80};
+constexpr int kSpeedCount = sizeof kSpeeds / sizeof kSpeeds[0];
+
 void ConfigKeys() {
-    constexpr i8 kSpeeds[5] = {20, 35, 50, 65, 80};
-    for (int k = 0; k < 5; ++k)
+    for (int k = 0; k < kSpeedCount; ++k)
         if (Held(ListKeyAt(k))) {
             g.inputDelay = kKeyDelay;
             g.messageSpeed = kSpeeds[k];
@@ -205,7 +209,7 @@ void FieldInput() {
         --g.inputDelay;
         return;
     }
-    ReadKeyboard(g.keySnapshot);
+    ReadControls(g.keySnapshot);
     switch (g.uiMode) {
         case kModeWalking: WalkingKeys(); break;
         case kModeSpellList: MagicListKeys(); break;
@@ -231,4 +235,42 @@ void ExamineObjects(char direction) {
     // looked at afresh.
     for (int k = 0; k < kObjectCount; ++k)
         if (ObjectStandsAt(k, direction)) RunEvent(k);
+}
+
+// The controller cursor's view of the field windows: the options each one
+// offers, from the same key tables the handlers above test. The question
+// pages (item page, warp and escape questions, event questions) offer their
+// own, written with their text.
+void FieldPadWindow(PadWindow* w) {
+    const i32 id = (kSceneField << 16) | (g.uiMode << 8) | static_cast<u8>(g.currentEvent);
+    switch (g.uiMode) {
+        case kModeSpellList:
+            BeginPadWindow(w, id, kSideWindowShape, kKeySpace);
+            for (int k = 0; const Spell* spell = FieldSpellAt(k); ++k)
+                if (g.heroine.level >= spell->level) AddPadChoice(w, ListKeyAt(k), k);
+            break;
+        case kModeItemList:
+            BeginPadWindow(w, id, kSideWindowShape, kKeySpace);
+            for (int k = 0; k < kInventorySize && g.inventory[k].id > 0; ++k) AddPadChoice(w, ListKeyAt(k), k);
+            break;
+        case kModeConfig:
+            // The five speeds stand from the third row on.
+            BeginPadWindow(w, id, kSideWindowShape, kKeySpace);
+            for (int k = 0; k < kSpeedCount; ++k) AddPadChoice(w, ListKeyAt(k), k + 2);
+            break;
+        case kModeItemPage:
+        case kModeWarpQuestion:
+        case kModeEscapeQuestion:
+        case kModeEventQuestion: OfferedChoicesWindow(w, id); break;
+        case kModeSellList:
+        case kModeDepositList:
+        case kModeWithdrawList: {
+            // Row 0 is always listed; the list ends at the first empty row.
+            BeginPadWindow(w, id, kListWindowShape, kKeySpace);
+            bool (*occupied)(int) = g.uiMode == kModeWithdrawList ? StorageHoldsItem : SlotHoldsItem;
+            for (int k = 0; k < kInventorySize && (k == 0 || occupied(k)); ++k) AddPadChoice(w, ListKeyAt(k), k);
+            break;
+        }
+        default: BeginPadWindow(w, id, kSideWindowShape, kKeySpace); break;
+    }
 }

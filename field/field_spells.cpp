@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "battle/spells.h"
+#include "core/pad_cursor.h"
 #include "core/random.h"
 #include "field/field.h"
 #include "lang/lang.h"
@@ -95,6 +96,11 @@ void CastWarp() {
         if (towns & 2) SetLine(3, _("　　C:ガルツの町"));
         if (towns & 4) SetLine(4, _("　　V:シーガータウン"));
         SetLine(5, _("     　　　【(SPACE)：やめる】"));
+        OfferChoices({{kKeyZ, 1}}, kKeySpace);
+        if (towns & 1) AddOfferedChoice(kKeyX, 2);
+        if (towns & 2) AddOfferedChoice(kKeyC, 3);
+        if (towns & 4) AddOfferedChoice(kKeyV, 4);
+        AddOfferedChoice(kKeySpace, 5);
         g.uiMode = kModeWarpQuestion;
         return;
     }
@@ -130,5 +136,6 @@ void CastEscape() {
     SetLine(0, _("リレニートの魔法で地上に脱出しますか？"));
     SetLine(1, _("　　Z : はい"));
     SetLine(2, _("　　X : いいえ"));
+    OfferChoices({{kKeyZ, 1}, {kKeyX, 2}}, kKeyX);
     g.uiMode = kModeEscapeQuestion;
 }

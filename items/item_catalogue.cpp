@@ -3,6 +3,7 @@
 // their headings and notes, and the item page the item list opens.
 #include <cstdio>
 
+#include "core/pad_cursor.h"
 #include "core/message_lines.h"
 #include "items/items.h"
 #include "lang/lang.h"
@@ -121,4 +122,5 @@ void OpenItemPage(int slot) {
     SetLine(3, action);
     SetLine(4, _("　　　X ： 捨てる"));
     SetLine(5, _("     　　　　　【(SPACE)：キャンセル】"));
+    OfferChoices({{kKeyZ, 3}, {kKeyX, 4}, {kKeySpace, 5}}, kKeySpace);
 }

@@ -60,6 +60,29 @@ void StopSound(int handle);
 int IsSoundPlaying(int handle);
 void DeleteAllSounds(int unused);
 
+// ---- Controllers, volumes and the window ----------------------------------
+
+// The buttons held on all connected controllers together, one bit per
+// PadButton (media/pad_map.h); the left stick counts as the D-pad.
+uint32_t ReadPadButtons();
+// The device the player touched last: a key on the keyboard or a controller.
+enum class InputDevice : uint8_t { kKeyboard, kPad };
+InputDevice LastInputDevice();
+// Volumes in percent, 0..100, applied at once to what is playing.
+void SetMusicVolume(int percent);
+void SetSoundVolume(int percent);
+// The window's scale: 0 = auto (2x on a desktop large enough), 1..4.
+// Before InitMediaLibrary it sets the starting size.
+void SetWindowScale(int scale);
+// Desktop fullscreen on or off (also toggled by F11 and Alt+Enter).
+void SetFullscreen(bool on);
+bool IsFullscreen();
+// The window's size in screen pixels (640x480 headless).
+void GetWindowSize(int* w, int* h);
+// True when the last InitMediaLibrary failed because there is no display
+// (no X11 or Wayland) to open a window on.
+bool MediaHadNoDisplay();
+
 // ---- Colours the game uses -------------------------------------------------
 
 constexpr uint32_t kWhite = 0xFFFFFFFFu;
@@ -79,5 +102,6 @@ enum ScanCode : int {
     kKeyZ = 0x2C, kKeyX = 0x2D, kKeyC = 0x2E, kKeyV = 0x2F, kKeyB = 0x30,
     kKeyRShift = 0x36,
     kKeySpace = 0x39,
+    kKeyF1 = 0x3B,
     kKeyUp = 0xC8, kKeyLeft = 0xCB, kKeyRight = 0xCD, kKeyDown = 0xD0,
 };

@@ -195,6 +195,7 @@ bool CoreOpenFont() {
 
 int InitMediaLibrary() {
     if (gMedia.initialised) return 0;
+    gMedia.noDisplay = false;
     bool ok = gMedia.headless ? HeadlessBackendInit() : SdlBackendInit();
     if (!ok) return -1;
     int flags = IMG_INIT_PNG;
@@ -204,6 +205,7 @@ int InitMediaLibrary() {
     gMedia.frames = 0;
     gMedia.closed = false;
     std::memset(gMedia.liveKeys, 0, sizeof gMedia.liveKeys);
+    gMedia.padButtons = 0;
     return 0;
 }
 
@@ -240,7 +242,43 @@ int IsKeyDown(int scanCode) {
 
 void ReadKeyboard(uint8_t* buffer) { std::memcpy(buffer, gMedia.liveKeys, 256); }
 
-void SetScriptedKeys(const uint8_t* keys256) { std::memcpy(gMedia.liveKeys, keys256, 256); }
+void SetScriptedKeys(const uint8_t* keys256) {
+    std::memcpy(gMedia.liveKeys, keys256, 256);
+    for (int i = 0; i < 256; ++i)
+        if (keys256[i]) {
+            gMedia.lastDevice = static_cast<uint8_t>(InputDevice::kKeyboard);
+            break;
+        }
+}
+
+uint32_t ReadPadButtons() { return gMedia.padButtons; }
+
+void SetScriptedPad(uint32_t buttons) {
+    gMedia.padButtons = buttons;
+    if (buttons) gMedia.lastDevice = static_cast<uint8_t>(InputDevice::kPad);
+}
+
+InputDevice LastInputDevice() { return static_cast<InputDevice>(gMedia.lastDevice); }
+
+void SetWindowScale(int scale) {
+    gMedia.windowScale = scale < 0 || scale > 4 ? 0 : scale;
+    if (gMedia.initialised && !gMedia.headless) SdlBackendApplyWindow();
+}
+
+void SetFullscreen(bool on) {
+    gMedia.fullscreen = on;
+    if (gMedia.initialised && !gMedia.headless) SdlBackendApplyWindow();
+}
+
+bool IsFullscreen() { return gMedia.fullscreen; }
+
+void GetWindowSize(int* w, int* h) {
+    *w = kScreenW;
+    *h = kScreenH;
+    if (gMedia.initialised && !gMedia.headless) SdlBackendWindowSize(w, h);
+}
+
+bool MediaHadNoDisplay() { return gMedia.noDisplay; }
 
 uint32_t GetTickMs(int) {
     if (gMedia.headless) return static_cast<uint32_t>(gMedia.frames * 1000 / 60);
@@ -490,18 +528,49 @@ void PlaySound(int handle, int mode, int) {
         currentLoop = handle;
         if (!gMedia.audioOpen) return;
         if (s->music) {
+            Mix_VolumeMusic(MixVolume(gMedia.musicVolume));
             Mix_PlayMusic(s->music, -1);
         } else if (s->chunk) {
             Mix_HaltMusic();
             s->channel = Mix_PlayChannel(-1, s->chunk, -1);
+            if (s->channel >= 0) Mix_Volume(s->channel, MixVolume(gMedia.musicVolume));
         }
         return;
     }
     if (!gMedia.audioOpen) return;
     if (s->chunk) {
         s->channel = Mix_PlayChannel(-1, s->chunk, 0);
+        if (s->channel >= 0) Mix_Volume(s->channel, MixVolume(gMedia.soundVolume));
     } else if (s->music && currentLoop < 0) {
+        // A long effect streams through the music channel.
+        Mix_VolumeMusic(MixVolume(gMedia.soundVolume));
         Mix_PlayMusic(s->music, 0);
+    }
+}
+
+int MixVolume(int percent) {
+    if (percent < 0) percent = 0;
+    if (percent > 100) percent = 100;
+    return percent * MIX_MAX_VOLUME / 100;
+}
+
+// A looping sound is music whatever its size; everything else is an effect.
+void SetMusicVolume(int percent) {
+    gMedia.musicVolume = percent;
+    if (!gMedia.audioOpen) return;
+    Mix_VolumeMusic(MixVolume(percent));
+    SoundSlot* loop = SoundFor(currentLoop);
+    if (loop && loop->chunk && loop->channel >= 0 && Mix_GetChunk(loop->channel) == loop->chunk)
+        Mix_Volume(loop->channel, MixVolume(percent));
+}
+
+void SetSoundVolume(int percent) {
+    gMedia.soundVolume = percent;
+    if (!gMedia.audioOpen) return;
+    for (int i = 0; i < kMaxSounds; ++i) {
+        SoundSlot& s = sounds[i];
+        if (!s.used || i + 1 == currentLoop || !s.chunk || s.channel < 0) continue;
+        if (Mix_GetChunk(s.channel) == s.chunk) Mix_Volume(s.channel, MixVolume(percent));
     }
 }
 

@@ -17,6 +17,13 @@ bool IsHeadless();
 int ScanCodeFromSdl(int sdlScancode);
 // Headless: the keys held from the next ReadKeyboard/IsKeyDown on.
 void SetScriptedKeys(const uint8_t* keys256);
+// Headless: the controller buttons held from the next frame on (PadButtons).
+void SetScriptedPad(uint32_t buttons);
+// Window backend: a virtual controller that tests plug in, press and unplug.
+// Attach returns false when SDL cannot make one.
+bool AttachVirtualPad();
+void SetVirtualPadButton(int padButton, bool down);
+void DetachVirtualPad();
 // Headless: whether drawing is done at all (skip it for fast simulation).
 void SetDrawingEnabled(bool enabled);
 // Number of frames presented since InitMediaLibrary.

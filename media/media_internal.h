@@ -29,6 +29,13 @@ struct MediaCore {
     bool closed = false;
     uint64_t frames = 0;
     uint64_t nextPresentNs = 0;
+    uint32_t padButtons = 0;         // held controller buttons (PadButtons)
+    uint8_t lastDevice = 0;          // InputDevice
+    int musicVolume = 100;           // percent
+    int soundVolume = 100;
+    int windowScale = 0;             // 0 = auto
+    bool fullscreen = false;
+    bool noDisplay = false;
     char title[256] = "";
     char dataDir[1024] = "";
 };
@@ -41,6 +48,8 @@ void SdlBackendEnd();
 int SdlBackendProcessMessage();
 void SdlBackendPresent();
 uint32_t SdlBackendTicks();
+void SdlBackendApplyWindow();
+void SdlBackendWindowSize(int* w, int* h);
 
 bool HeadlessBackendInit();
 void HeadlessBackendEnd();
@@ -49,6 +58,8 @@ void HeadlessBackendPresent();
 // Core helpers used by both backends.
 bool CoreOpenFont();
 void CoreReleaseAll();
+// Volume 0..128 of SDL_mixer for a volume in percent.
+int MixVolume(int percent);
 void ResolvePath(const char* path, char* out, size_t outSize);
 
 // Data files the game cannot use (data_problems.cpp): one line on standard

@@ -1,7 +1,7 @@
 // The SDL window backend: a resizable window that shows the 640x480 picture
 // scaled by whole numbers with black bars, a 60 fps present pace, the
-// keyboard mapped to DirectInput scan codes, and audio through SDL_mixer
-// (without an audio device every sound simply stays silent).
+// keyboard mapped to DirectInput scan codes, hot-plugged game controllers,
+// and audio through SDL_mixer (without an audio device sounds stay silent).
 #include <SDL_image.h>
 
 #include <algorithm>
@@ -14,6 +14,7 @@
 #include "media/media.h"
 #include "media/media_dev.h"
 #include "media/media_internal.h"
+#include "media/pad_map.h"
 #include "media/user_folders.h"
 
 namespace {
@@ -58,10 +59,76 @@ uint64_t NowNs() {
     return count / freq * 1000000000ull + count % freq * 1000000000ull / freq;
 }
 
-void ToggleFullscreen() {
-    Uint32 flags = SDL_GetWindowFlags(gMedia.window);
-    bool full = flags & SDL_WINDOW_FULLSCREEN_DESKTOP;
-    SDL_SetWindowFullscreen(gMedia.window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+static_assert(kPadA == SDL_CONTROLLER_BUTTON_A && kPadGuide == SDL_CONTROLLER_BUTTON_GUIDE &&
+                  kPadDpRight == SDL_CONTROLLER_BUTTON_DPAD_RIGHT,
+              "PadButton follows SDL's game-controller button order");
+
+void ToggleFullscreen() { SetFullscreen(!gMedia.fullscreen); }
+
+// The scale the window opens with: the setting, or 2x when the desktop has
+// room for it.
+int StartScale() {
+    if (gMedia.windowScale > 0) return gMedia.windowScale;
+    SDL_DisplayMode dm;
+    if (SDL_GetDesktopDisplayMode(0, &dm) == 0 && dm.w >= kScreenW * 2 + 64 && dm.h >= kScreenH * 2 + 96) return 2;
+    return 1;
+}
+
+// ---- Controllers -------------------------------------------------------------
+
+constexpr int kMaxPads = 8;
+SDL_GameController* pads[kMaxPads];
+SDL_Joystick* virtualPad = nullptr;
+int virtualPadIndex = -1;
+
+void OpenPad(int deviceIndex) {
+    if (!SDL_IsGameController(deviceIndex)) return;
+    const SDL_JoystickID id = SDL_JoystickGetDeviceInstanceID(deviceIndex);
+    for (SDL_GameController* p : pads)
+        if (p && SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(p)) == id) return;
+    for (SDL_GameController*& p : pads)
+        if (!p) {
+            p = SDL_GameControllerOpen(deviceIndex);
+            return;
+        }
+}
+
+// Unplugging closes the controller; its buttons simply stop being held.
+void ClosePad(SDL_JoystickID id) {
+    for (SDL_GameController*& p : pads)
+        if (p && SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(p)) == id) {
+            SDL_GameControllerClose(p);
+            p = nullptr;
+        }
+}
+
+void CloseAllPads() {
+    for (SDL_GameController*& p : pads)
+        if (p) SDL_GameControllerClose(p);
+    for (SDL_GameController*& p : pads) p = nullptr;
+    DetachVirtualPad();
+}
+
+uint32_t PollPadButtons() {
+    uint32_t held = 0;
+    for (SDL_GameController* p : pads) {
+        if (!p) continue;
+        for (int b = 0; b < kPadButtonCount; ++b)
+            if (SDL_GameControllerGetButton(p, static_cast<SDL_GameControllerButton>(b))) held |= PadBit(PadButton(b));
+        held |= StickDirections(SDL_GameControllerGetAxis(p, SDL_CONTROLLER_AXIS_LEFTX),
+                                SDL_GameControllerGetAxis(p, SDL_CONTROLLER_AXIS_LEFTY));
+    }
+    return held;
+}
+
+// SDL falls back to an invisible offscreen driver when there is no display;
+// the game then ran unseen for ever. Only a driver asked for by name may be
+// one without a screen.
+bool HasScreen() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!driver) return false;
+    if (std::getenv("SDL_VIDEODRIVER")) return true;
+    return std::strcmp(driver, "offscreen") != 0 && std::strcmp(driver, "dummy") != 0;
 }
 
 // F12: the current picture as a PNG into the screenshot folder (the user's
@@ -102,12 +169,22 @@ bool SdlBackendInit() {
     // The game reads keys, never typed text: skip parsing the X compose
     // table for the input method (half the start-up instructions on X11).
     setenv("XCOMPOSEFILE", "/dev/null", 0);
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_EVENTS) != 0) return false;
-    int scale = 1;
-    SDL_DisplayMode dm;
-    if (SDL_GetDesktopDisplayMode(0, &dm) == 0 && dm.w >= kScreenW * 2 + 64 && dm.h >= kScreenH * 2 + 96) scale = 2;
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_EVENTS) != 0) {
+        gMedia.noDisplay = true;
+        return false;
+    }
+    if (!HasScreen()) {
+        gMedia.noDisplay = true;
+        SDL_Quit();
+        return false;
+    }
+    // Controllers are optional: without the subsystem the keyboard plays.
+    SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
+    const int scale = StartScale();
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (gMedia.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     gMedia.window = SDL_CreateWindow(gMedia.title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kScreenW * scale,
-                                     kScreenH * scale, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+                                     kScreenH * scale, flags);
     if (!gMedia.window) {
         SDL_Quit();
         return false;
@@ -142,6 +219,7 @@ void SdlBackendEnd() {
         Mix_Quit();
         gMedia.audioOpen = false;
     }
+    CloseAllPads();
     if (gMedia.target) SDL_DestroyTexture(gMedia.target);
     if (gMedia.renderer) SDL_DestroyRenderer(gMedia.renderer);
     if (gMedia.window) SDL_DestroyWindow(gMedia.window);
@@ -155,7 +233,13 @@ int SdlBackendProcessMessage() {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         if (e.type == SDL_QUIT) gMedia.closed = true;
+        if (e.type == SDL_CONTROLLERDEVICEADDED) OpenPad(e.cdevice.which);
+        if (e.type == SDL_CONTROLLERDEVICEREMOVED) ClosePad(e.cdevice.which);
+        if (e.type == SDL_CONTROLLERBUTTONDOWN) gMedia.lastDevice = static_cast<uint8_t>(InputDevice::kPad);
+        if (e.type == SDL_CONTROLLERAXISMOTION && (e.caxis.value > 16000 || e.caxis.value < -16000))
+            gMedia.lastDevice = static_cast<uint8_t>(InputDevice::kPad);
         if (e.type == SDL_KEYDOWN && !e.key.repeat) {
+            gMedia.lastDevice = static_cast<uint8_t>(InputDevice::kKeyboard);
             SDL_Scancode sc = e.key.keysym.scancode;
             if (sc == SDL_SCANCODE_F11 || (sc == SDL_SCANCODE_RETURN && (e.key.keysym.mod & KMOD_ALT)))
                 ToggleFullscreen();
@@ -169,7 +253,50 @@ int SdlBackendProcessMessage() {
         if (r.sdl < n && state[r.sdl]) gMedia.liveKeys[r.dinput] = 1;
     // Alt+Enter toggles fullscreen; it must not reach the game as a key.
     if (state[SDL_SCANCODE_LALT] || state[SDL_SCANCODE_RALT]) gMedia.liveKeys[0x1C] = 0;
+    gMedia.padButtons = PollPadButtons();
     return gMedia.closed ? -1 : 0;
+}
+
+// Puts the window in the mode and size of the settings: fullscreen on the
+// desktop, or a window of the chosen scale centred again.
+void SdlBackendApplyWindow() {
+    if (!gMedia.window) return;
+    const bool full = SDL_GetWindowFlags(gMedia.window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+    if (gMedia.fullscreen != full) SDL_SetWindowFullscreen(gMedia.window, gMedia.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    if (gMedia.fullscreen) return;
+    const int scale = StartScale();
+    SDL_SetWindowSize(gMedia.window, kScreenW * scale, kScreenH * scale);
+    SDL_SetWindowPosition(gMedia.window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+}
+
+void SdlBackendWindowSize(int* w, int* h) {
+    if (gMedia.window) SDL_GetWindowSize(gMedia.window, w, h);
+}
+
+bool AttachVirtualPad() {
+    if (gMedia.headless || !gMedia.initialised || virtualPad) return virtualPad != nullptr;
+    virtualPadIndex = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX,
+                                                kPadButtonCount, 0);
+    if (virtualPadIndex < 0) return false;
+    virtualPad = SDL_JoystickOpen(virtualPadIndex);
+    if (!virtualPad) {
+        SDL_JoystickDetachVirtual(virtualPadIndex);
+        virtualPadIndex = -1;
+        return false;
+    }
+    return true;
+}
+
+void SetVirtualPadButton(int padButton, bool down) {
+    if (virtualPad) SDL_JoystickSetVirtualButton(virtualPad, padButton, down ? 1 : 0);
+}
+
+void DetachVirtualPad() {
+    if (!virtualPad) return;
+    SDL_JoystickClose(virtualPad);
+    SDL_JoystickDetachVirtual(virtualPadIndex);
+    virtualPad = nullptr;
+    virtualPadIndex = -1;
 }
 
 void SdlBackendPresent() {

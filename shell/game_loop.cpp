@@ -3,12 +3,15 @@
 #include <cstdio>
 
 #include "battle/battle.h"
+#include "core/pad_cursor.h"
 #include "core/play_clock.h"
 #include "core/scene.h"
 #include "field/field.h"
 #include "lang/lang.h"
 #include "media/media.h"
 #include "shell/pictures.h"
+#include "shell/settings_file.h"
+#include "shell/settings_window.h"
 #include "shell/shell.h"
 #include "world/world.h"
 
@@ -20,7 +23,24 @@ void FieldFrame() {
     // The status page shows the running play clock.
     if (g.uiMode == kModeStatus) UpdatePlayClock();
     DrawFieldWindows();
+    DrawPadCursor();
     FieldInput();
+}
+
+// The window of the current scene and mode, as the controller cursor sees it.
+void CurrentPadWindow(PadWindow* w) {
+    switch (g.sceneCode) {
+        case kSceneTitle: TitlePadWindow(w); break;
+        case kSceneField: FieldPadWindow(w); break;
+        case kSceneBattle: BattlePadWindow(w); break;
+        default: BeginPadWindow(w, g.sceneCode << 16, kSideWindowShape, kKeySpace); break;
+    }
+}
+
+// F11 and Alt+Enter switch fullscreen inside the media kit; the setting
+// follows, so the choice is kept like one made in the settings window.
+void FollowFullscreenKey() {
+    if (IsFullscreen() != (CurrentSettings().fullscreen != 0)) ChangeSetting(kSettingFullscreen, IsFullscreen());
 }
 
 }  // namespace
@@ -48,6 +68,15 @@ void ApplyLanguage(Language language) {
 bool RunFrame() {
     if (ProcessMessage() != 0) return false;
     if (IsKeyDown(kKeyEsc)) return false;
+    FollowFullscreenKey();
+    if (SettingsWindowFrame()) {
+        // Paused: no scene runs, the last frame stays behind the window.
+        FlipScreen();
+        return true;
+    }
+    PadWindow padWindow;
+    CurrentPadWindow(&padWindow);
+    UpdatePadCursor(padWindow);
     ClearScreen();
     switch (g.sceneCode) {
         case kSceneTitle: TitleScreen(); break;

@@ -17,6 +17,8 @@ void ShutDown();
 // Scene handlers.
 void TitleScreen();
 void TitleKeys();
+struct PadWindow;
+void TitlePadWindow(PadWindow* w);
 void EndingRoll();
 void ResultsScreen();
 

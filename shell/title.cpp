@@ -2,6 +2,7 @@
 // X to load the saved game.
 #include <cstdio>
 
+#include "core/pad_cursor.h"
 #include "lang/lang.h"
 #include "media/media.h"
 #include "save/save.h"
@@ -15,11 +16,19 @@ void TitleScreen() {
     DrawText(190, 440, _("（前回データをロードする時はＸキー）"), kWhite, 0);
     // The title is silent: nothing behind it starts music, and this keeps it so.
     StopSound(g.media.townMusic);
+    DrawPadCursor();
     TitleKeys();
 }
 
+// START and LOAD for the controller cursor.
+void TitlePadWindow(PadWindow* w) {
+    BeginPadWindow(w, kSceneTitle << 16, kTitleShape, kKeySpace);
+    AddPadChoice(w, kKeyZ, 0);
+    AddPadChoice(w, kKeyX, 1);
+}
+
 void TitleKeys() {
-    ReadKeyboard(g.keySnapshot);
+    ReadControls(g.keySnapshot);
     if (g.keySnapshot[kKeyZ]) {
         g.playClock.playStartTick = GetTickMs(0);
         g.inputDelay = 14;

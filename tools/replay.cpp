@@ -12,6 +12,7 @@
 #include "items/items.h"
 #include "media/media.h"
 #include "media/media_dev.h"
+#include "media/pad_map.h"
 #include "save/save.h"
 #include "shell/shell.h"
 #include "tools/commands.h"
@@ -30,7 +31,7 @@ constexpr KeyName kKeyNames[] = {
     {"A", kKeyA},         {"S", kKeyS},         {"D", kKeyD},         {"F", kKeyF},       {"G", kKeyG},
     {"Q", kKeyQ},         {"W", kKeyW},         {"SPACE", kKeySpace}, {"LSHIFT", kKeyLShift},
     {"RSHIFT", kKeyRShift}, {"UP", kKeyUp},     {"DOWN", kKeyDown},   {"LEFT", kKeyLeft}, {"RIGHT", kKeyRight},
-    {"ESC", kKeyEsc},
+    {"ESC", kKeyEsc},     {"F1", kKeyF1},
 };
 
 bool ParseKeys(const char* names, uint8_t keys[256]) {
@@ -51,6 +52,22 @@ bool ParseKeys(const char* names, uint8_t keys[256]) {
         start = plus + 1;
     }
     return true;
+}
+
+// Controller buttons by SDL's names joined by '+', e.g. "a" or "dpdown+b".
+bool ParsePadButtons(const char* names, uint32_t* buttons) {
+    *buttons = 0;
+    std::string s(names);
+    size_t start = 0;
+    while (true) {
+        size_t plus = s.find('+', start);
+        std::string name = s.substr(start, plus == std::string::npos ? std::string::npos : plus - start);
+        const int b = PadButtonFromName(name.c_str());
+        if (b < 0) return false;
+        *buttons |= PadBit(static_cast<PadButton>(b));
+        if (plus == std::string::npos) return true;
+        start = plus + 1;
+    }
 }
 
 bool ParseCount(const char* s, long* out, long min, long max) {
@@ -99,12 +116,14 @@ struct Replay {
     }
 
     // Runs frames with the given keys; stops early when the game ends.
-    void Frames(long n, const uint8_t keys[256]) {
+    void Frames(long n, const uint8_t keys[256], uint32_t pad = 0) {
         SetScriptedKeys(keys);
+        SetScriptedPad(pad);
         for (long i = 0; i < n && !ended; ++i)
             if (!RunFrame()) ended = true;
         uint8_t none[256] = {};
         SetScriptedKeys(none);
+        SetScriptedPad(0);
     }
 };
 
@@ -200,6 +219,12 @@ int ToolReplay(int argc, char** argv) {
             uint8_t keys[256];
             ok = n == 3 && ParseKeys(tok[1], keys) && ParseCount(tok[2], &a, 0, 100000000L) && r.EnsureStarted();
             if (ok) r.Frames(a, keys);
+        } else if (!std::strcmp(cmd, "pad")) {
+            uint32_t buttons = 0;
+            uint8_t none[256] = {};
+            ok = n == 3 && ParsePadButtons(tok[1], &buttons) && ParseCount(tok[2], &a, 0, 100000000L) &&
+                 r.EnsureStarted();
+            if (ok) r.Frames(a, none, buttons);
         } else if (!std::strcmp(cmd, "shot")) {
             ok = n == 2 && r.EnsureStarted();
             if (ok && !SaveScreenshotPng(tok[1])) {

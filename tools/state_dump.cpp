@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "core/state.h"
+#include "core/pad_cursor.h"
 #include "items/items.h"
 #include "lang/lang.h"
 #include "media/media.h"
@@ -82,6 +83,8 @@ void PrintMessageLines(FILE* out) {
 }
 
 void PrintLanguage(FILE* out) { std::fprintf(out, "\"%s\"", LanguageCode(CurrentLanguage())); }
+// The controller cursor: the option under it, -1 while it is hidden.
+void PrintPadCursor(FILE* out) { std::fprintf(out, "%d", PadCursorIndex()); }
 
 void PrintResults(FILE* out) {
     const Results& r = g.results;
@@ -151,6 +154,7 @@ const DumpField kStateFields[] = {
     {"objects",           Kind::Record, AT(GameState, objects), kObjectCount, sizeof(MapObject), kObjectFields, Count(kObjectFields)},
     {"playTimeTotal",     Kind::U32,  AT(GameState, playClock) + AT(PlayClock, playTimeTotal)},
     {"language",          Kind::Special, 0, 0, 0, nullptr, 0, PrintLanguage},
+    {"padCursor",         Kind::Special, 0, 0, 0, nullptr, 0, PrintPadCursor},
 };
 // clang-format on
 

@@ -1,0 +1,81 @@
+// The controller's cursor: windows that offer keys (lists, menus, questions,
+// the battle commands) describe their options as (key, row); once a
+// controller has been used, a cursor marks one option and the confirm button
+// presses that option's key. A key on the keyboard hides the cursor again.
+#pragma once
+
+#include <initializer_list>
+
+#include "core/state.h"
+#include "media/pad_map.h"
+
+constexpr int kMaxPadOptions = 16;
+
+// One option: the key it stands for and the text row it is written on.
+struct PadChoice {
+    i16 key;  // DirectInput scan code
+    i16 row;  // 0 = the window's first row
+};
+
+// Where a window's rows stand on the screen: the box of row r is
+// (left, top + r * rowHeight - 3) to (right, that + rowHeight).
+struct PadWindowShape {
+    i16 left;
+    i16 right;
+    i16 top;
+    i16 rowHeight;
+};
+
+// The windows the cursor knows, by their shape.
+inline constexpr PadWindowShape kSideWindowShape = {487, 634, 170, 20};     // field and battle lists
+inline constexpr PadWindowShape kMessageWindowShape = {44, 437, 290, 30};  // question pages
+inline constexpr PadWindowShape kListWindowShape = {44, 437, 200, 20};     // sell, deposit, withdraw
+inline constexpr PadWindowShape kTitleShape = {268, 372, 300, 30};         // START / LOAD
+
+// The window of the current frame as the cursor sees it.
+struct PadWindow {
+    i32 id;        // changes when another window opens: the cursor starts on the first option
+    PadWindowShape shape;
+    i16 backKey;   // the key the back button presses (SPACE, or X for a no)
+    i16 count;
+    PadChoice choices[kMaxPadOptions];
+};
+
+struct PadCursor {
+    PadWindow window;
+    i8 index;          // the option under the cursor
+    u8 visible;        // a controller was used last and the window has options
+    u8 repeat;         // frames until a held direction moves again
+    u32 lastButtons;   // buttons held in the previous frame
+};
+static_assert(sizeof(PadWindow) == 80, "PadWindow is an 80-byte record");
+static_assert(sizeof(PadCursor) == 88, "PadCursor is an 88-byte record");
+
+extern PadCursor gPad;
+
+void ResetPadCursor();
+
+// Building a window: start it, then add its options in screen order.
+void BeginPadWindow(PadWindow* w, i32 id, const PadWindowShape& shape, int backKey);
+void AddPadChoice(PadWindow* w, int key, int row);
+
+// The options an event question offers, written by the event that asks it
+// (its page text is the event's); cleared whenever an event runs.
+void OfferChoices(std::initializer_list<PadChoice> choices, int backKey);
+// One more choice for the question being offered (choices that depend on the state).
+void AddOfferedChoice(int key, int row);
+void ClearOfferedChoices();
+// The offered choices as a window (empty when none are offered).
+void OfferedChoicesWindow(PadWindow* w, i32 id);
+
+// Once per frame, before the scene runs: takes the current window, shows or
+// hides the cursor and moves it with the controller's directions.
+void UpdatePadCursor(const PadWindow& w);
+// The option index under the cursor, -1 while it is hidden.
+int PadCursorIndex();
+// The key snapshot of the frame: the keyboard, then the controller by its
+// layout; over a window with a cursor the directions are the cursor's and
+// the confirm button presses the key of the option under the cursor.
+void ReadControls(u8* snapshot);
+// Draws the cursor's frame around its option, if it is shown.
+void DrawPadCursor();

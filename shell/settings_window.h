@@ -1,0 +1,11 @@
+// The settings window: F1 (or the controller's guide button) over any scene,
+// with the game paused while it is open.
+#pragma once
+
+// Once per frame, before the scene: opens or closes the window and, while
+// it is open, reads its keys and draws it over the frozen last frame. True
+// while the game is paused (the scene must not run in this frame).
+bool SettingsWindowFrame();
+bool SettingsWindowOpen();
+// The row under the window's cursor (tests and tools).
+int SettingsWindowRow();

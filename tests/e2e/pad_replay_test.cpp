@@ -1,0 +1,97 @@
+// The controller plays the game alone: replays of the opening (new game,
+// talk, a shop purchase, the item list and page, equip, a yes/no question)
+// and of a battle (command window, a spell, an item) made with `pad` end in
+// the same states as the keyboard versions, the cursor aside.
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "support/run_command.h"
+
+namespace {
+
+// The state dumps a replay prints, without the frame number and the cursor
+// (the controller takes a few frames more to move its cursor).
+std::vector<std::string> Dumps(const std::string& script) {
+    CommandResult r = RunCommand(std::string(PORPOR_TOOL) + " replay " + PORPOR_SOURCE_DIR + "/tests/e2e/" + script +
+                                 " --dir " + PORPOR_DATA_DIR);
+    EXPECT_EQ(r.exitCode, 0) << script;
+    std::vector<std::string> dumps;
+    size_t start = 0;
+    for (size_t nl; (nl = r.out.find('\n', start)) != std::string::npos; start = nl + 1) {
+        std::string d = r.out.substr(start, nl - start);
+        d = std::regex_replace(d, std::regex("\"frame\":[0-9]+,"), "");
+        d = std::regex_replace(d, std::regex(",\"padCursor\":-?[0-9]+"), "");
+        dumps.push_back(d);
+    }
+    return dumps;
+}
+
+bool Has(const std::string& s, const std::string& part) { return s.find(part) != std::string::npos; }
+
+TEST(PadReplay, TheOpeningByControllerMatchesTheKeyboard) {
+    const std::vector<std::string> keys = Dumps("keys_open.txt");
+    const std::vector<std::string> pad = Dumps("pad_open.txt");
+    ASSERT_EQ(keys.size(), 3u);
+    ASSERT_EQ(pad.size(), keys.size());
+    for (size_t i = 0; i < keys.size(); ++i) EXPECT_EQ(pad[i], keys[i]) << "dump " << i;
+    // The play itself: the bamboo sword bought (80 of 150 gold), then equipped.
+    EXPECT_TRUE(Has(keys[0], "\"inventory\":[27,2,0,")) << keys[0];
+    EXPECT_TRUE(Has(keys[1], "\"inventory\":[2,27,0,")) << keys[1];
+    EXPECT_TRUE(Has(keys[1], "\"gold\":70,\"tail\":[1,0,")) << keys[1];
+    EXPECT_TRUE(Has(keys[2], "\"uiMode\":\"f\"")) << keys[2];
+}
+
+TEST(PadReplay, ABattleByControllerMatchesTheKeyboard) {
+    const std::vector<std::string> keys = Dumps("keys_battle.txt");
+    const std::vector<std::string> pad = Dumps("pad_battle.txt");
+    ASSERT_EQ(keys.size(), 4u);
+    ASSERT_EQ(pad.size(), keys.size());
+    for (size_t i = 0; i < keys.size(); ++i) EXPECT_EQ(pad[i], keys[i]) << "dump " << i;
+    // Fight, the heal spell (11), the strawberry (an item use of id 27).
+    EXPECT_TRUE(Has(keys[0], "\"sceneCode\":\"2\",\"uiMode\":\"A\"")) << keys[0];
+    EXPECT_TRUE(Has(keys[1], "\"heroineActionCode\":0,")) << keys[1];
+    EXPECT_TRUE(Has(keys[2], "\"heroineActionCode\":11,")) << keys[2];
+    EXPECT_TRUE(Has(keys[3], "\"inventory\":[0,")) << keys[3];
+}
+
+// The cursor shows once the controller is used, starts on a new window's
+// first option, and goes when a key is pressed on the keyboard.
+TEST(PadReplay, TheCursorFollowsTheLastDevice) {
+    CommandResult r = RunCommand(std::string("printf 'pad a 1\\nwait 40\\ngive 27\\ngive 28\\nstate -\\n"
+                                             "pad y 1\\nwait 3\\nstate -\\npad dpdown 1\\nwait 2\\nstate -\\n"
+                                             "pad dpup 1\\nwait 2\\npad dpup 1\\nwait 2\\nstate -\\n"
+                                             "keys LSHIFT 1\\nstate -\\n' | ") +
+                                 PORPOR_TOOL + " replay - --dir " + PORPOR_DATA_DIR);
+    ASSERT_EQ(r.exitCode, 0);
+    std::vector<std::string> cursor;
+    const std::regex re("\"padCursor\":(-?[0-9]+)");
+    for (std::sregex_iterator it(r.out.begin(), r.out.end(), re), end; it != end; ++it) cursor.push_back((*it)[1]);
+    // walking offers no options; the item list's first row; down; up twice
+    // wraps round to the last row; the keyboard hides it.
+    EXPECT_EQ(cursor, (std::vector<std::string>{"-1", "0", "1", "1", "-1"}));
+}
+
+}  // namespace
+
+namespace {
+
+// F1 over the field: while the settings window is open, no frame of the
+// game runs, whatever keys are held; Esc still ends the game.
+TEST(SettingsWindow, PausesTheGameAndEscStillEnds) {
+    CommandResult r = RunCommand(std::string("printf 'keys Z 1\\nwait 40\\nkeys LEFT 1\\nstate -\\nkeys F1 1\\n"
+                                             "keys UP+Z+LEFT 40\\nkeys RIGHT 3\\nstate -\\nkeys ESC 1\\nwait 5\\n' | ") +
+                                 PORPOR_TOOL + " replay - --dir " + PORPOR_DATA_DIR);
+    ASSERT_EQ(r.exitCode, 0);
+    std::vector<std::string> dumps;
+    size_t start = 0;
+    for (size_t nl; (nl = r.out.find('\n', start)) != std::string::npos; start = nl + 1)
+        dumps.push_back(std::regex_replace(r.out.substr(start, nl - start), std::regex("\"frame\":[0-9]+,"), ""));
+    ASSERT_EQ(dumps.size(), 3u) << r.out;
+    EXPECT_EQ(dumps[1], dumps[0]);
+    EXPECT_TRUE(Has(dumps[2], "ended at frame")) << dumps[2];
+}
+
+}  // namespace
