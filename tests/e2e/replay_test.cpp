@@ -2,6 +2,7 @@
 // frame loop headless and dumps the state; the script language's errors.
 #include <gtest/gtest.h>
 
+#include "support/json.h"
 #include "support/run_command.h"
 
 #include <sys/stat.h>
@@ -10,6 +11,7 @@
 #include <cstdio>
 #include <fstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -35,26 +37,31 @@ bool Has(const std::string& s, const std::string& part) { return s.find(part) !=
 TEST(Replay, ZFromTheTitleEntersTheVillageField) {
     ToolRun r = Replay("seed 7\nwait 3\nstate -\nkeys Z 1\nwait 20\nstate -\n");
     ASSERT_EQ(r.exitCode, 0) << r.out;
-    size_t second = r.out.find("{\"frame\":24");
-    ASSERT_NE(second, std::string::npos) << r.out;
-    std::string first = r.out.substr(0, second);
-    std::string after = r.out.substr(second);
-    EXPECT_TRUE(Has(first, "\"sceneCode\":\"0\""));
-    EXPECT_TRUE(Has(after, "\"sceneCode\":\"1\""));
-    EXPECT_TRUE(Has(after, "\"currentMap\":21,\"heroineX\":28,\"heroineY\":29"));
+    const std::vector<Json> d = ParseDumps(r.out);
+    ASSERT_EQ(d.size(), 2u) << r.out;
+    EXPECT_EQ(d[0].At("sceneCode"), "0");
+    EXPECT_EQ(d[1].Int("frame"), 24);
+    EXPECT_EQ(d[1].At("sceneCode"), "1");
+    EXPECT_EQ(d[1].Int("currentMap"), 21);
+    EXPECT_EQ(d[1].Int("heroineX"), 28);
+    EXPECT_EQ(d[1].Int("heroineY"), 29);
     // Tests are compiled to Shift-JIS; the dump is UTF-8, so compare UTF-8 bytes.
-    EXPECT_TRUE(Has(after, reinterpret_cast<const char*>(u8"\"name\":\"ころみん\""))) << "texts are dumped as UTF-8";
+    EXPECT_EQ(d[1].At("heroine.name"), reinterpret_cast<const char*>(u8"ころみん")) << "texts are dumped as UTF-8";
 }
 
 TEST(Replay, SetWarpAndGiveChangeTheState) {
     ToolRun r = Replay("set heroine.gold 5000\nset objects.46.eventState 9\nset messageSpeed 20\ngive 27\n"
                    "warp 0 76 37\nstate -\n");
     ASSERT_EQ(r.exitCode, 0) << r.out;
-    EXPECT_TRUE(Has(r.out, "\"gold\":5000"));
-    EXPECT_TRUE(Has(r.out, "\"messageSpeed\":20"));
-    EXPECT_TRUE(Has(r.out, "\"currentMap\":0,\"heroineX\":76,\"heroineY\":37"));
-    EXPECT_TRUE(Has(r.out, "\"sceneCode\":\"1\""));
-    EXPECT_TRUE(Has(r.out, "\"inventory\":[27,"));
+    const std::vector<Json> d = ParseDumps(r.out);
+    ASSERT_EQ(d.size(), 1u) << r.out;
+    EXPECT_EQ(d[0].Int("heroine.gold"), 5000);
+    EXPECT_EQ(d[0].Int("messageSpeed"), 20);
+    EXPECT_EQ(d[0].Int("currentMap"), 0);
+    EXPECT_EQ(d[0].Int("heroineX"), 76);
+    EXPECT_EQ(d[0].Int("heroineY"), 37);
+    EXPECT_EQ(d[0].At("sceneCode"), "1");
+    EXPECT_EQ(d[0].Int("inventory.0"), 27);
 }
 
 TEST(Replay, EscEndsTheGameAndReportsTheFrame) {
@@ -95,10 +102,12 @@ TEST(Replay, ShotWritesAPngOfTheTitle) {
 TEST(Replay, HeldArrowStepsEvery13FramesAndUpWinsOverRight) {
     ToolRun r = Replay("warp 21 28 29\nkeys LEFT 14\nstate -\nwait 13\nkeys UP+RIGHT 1\nstate -\n");
     ASSERT_EQ(r.exitCode, 0) << r.out;
-    size_t second = r.out.find("{\"frame\"", 1);
-    ASSERT_NE(second, std::string::npos);
-    EXPECT_TRUE(Has(r.out.substr(0, second), "\"heroineX\":26,\"heroineY\":29")) << "two steps in 14 frames";
-    EXPECT_TRUE(Has(r.out.substr(second), "\"heroineX\":26,\"heroineY\":28")) << "up, not right";
+    const std::vector<Json> d = ParseDumps(r.out);
+    ASSERT_EQ(d.size(), 2u) << r.out;
+    EXPECT_EQ(d[0].Int("heroineX"), 26) << "two steps in 14 frames";
+    EXPECT_EQ(d[0].Int("heroineY"), 29);
+    EXPECT_EQ(d[1].Int("heroineX"), 26) << "up, not right";
+    EXPECT_EQ(d[1].Int("heroineY"), 28);
 }
 
 TEST(Replay, WithoutDirSavesIntoAThrowawayFolderAndLeavesNothing) {
@@ -123,7 +132,9 @@ TEST(Replay, WithoutDirSavesIntoAThrowawayFolderAndLeavesNothing) {
     ToolRun r = RunCommand("TMPDIR='" + root + "/tmp' " + root + "/porpor-tool replay - 2>&1 <<'EOF'\nkeys Z 1\nwait 5\nset sceneCode 9\nwait 6010\n"
                                   "state -\nEOF\n");
     EXPECT_EQ(r.exitCode, 0) << r.out;
-    EXPECT_TRUE(Has(r.out, "\"saveFailed\":0")) << "the results page saved\n" << r.out;
+    const std::vector<Json> d = ParseDumps(r.out);
+    ASSERT_EQ(d.size(), 1u) << r.out;
+    EXPECT_EQ(d[0].At("results.saveFailed"), "0") << "the results page saved\n" << r.out;
     EXPECT_NE(access((root + "/YAYO/55.poru").c_str(), F_OK), 0) << "the data folder got a save";
     EXPECT_EQ(RunCommand(listTemps).out, "") << "the throwaway save folder was left behind";
     RunCommand("rm -rf '" + root + "'");

@@ -6,23 +6,26 @@
 #include <string>
 #include <vector>
 
+#include "support/json.h"
 #include "support/run_command.h"
 
 namespace {
 
 bool Has(const std::string& s, const std::string& part) { return s.find(part) != std::string::npos; }
 
-// The state dumps a replay printed, one per line.
-std::vector<std::string> Dumps(const std::string& out) {
-    std::vector<std::string> lines;
-    size_t start = 0;
-    while (start < out.size()) {
-        size_t end = out.find('\n', start);
-        if (end == std::string::npos) end = out.size();
-        if (out.compare(start, 9, "{\"frame\":") == 0) lines.push_back(out.substr(start, end - start));
-        start = end + 1;
-    }
-    return lines;
+// The message lines of a dump, joined, to look for one line among them.
+std::string Lines(const Json& d) {
+    std::string out;
+    for (const std::string& line : JsonList(d, "messageLines")) out += line + "\n";
+    return out;
+}
+
+// The first n inventory slots of a dump, joined.
+std::string Slots(const Json& d, size_t n) {
+    std::vector<std::string> inv = JsonList(d, "inventory");
+    std::string out;
+    for (size_t i = 0; i < n && i < inv.size(); ++i) out += (i ? "," : "") + inv[i];
+    return out;
 }
 
 std::string Utf8(const char8_t* s) { return reinterpret_cast<const char*>(s); }
@@ -43,18 +46,18 @@ TEST(KeptItems, TheMagicKeyIsNeitherThrownAwayNorSold) {
         "keys Z 1\nwait 14\nkeys Z 1\nwait 14\nkeys X 1\nwait 14\nstate -\n";
     CommandResult r = RunCommand("printf '" + script + "' | " + PORPOR_TOOL + " replay - --dir " + PORPOR_DATA_DIR);
     ASSERT_EQ(r.exitCode, 0) << r.out;
-    const std::vector<std::string> d = Dumps(r.out);
+    const std::vector<Json> d = ParseDumps(r.out);
     ASSERT_EQ(d.size(), 4u) << r.out;
 
-    EXPECT_TRUE(Has(d[0], Utf8(u8"魔法のカギは捨てたくないんやよ～"))) << d[0];
-    EXPECT_TRUE(Has(d[0], "\"inventory\":[38,37,40,0,")) << d[0];
+    EXPECT_TRUE(Has(Lines(d[0]), Utf8(u8"魔法のカギは捨てたくないんやよ～"))) << Lines(d[0]);
+    EXPECT_EQ(Slots(d[0], 4), "38,37,40,0");
 
-    EXPECT_TRUE(Has(d[1], Utf8(u8"盗賊のカギを捨てたやよ"))) << d[1];
-    EXPECT_TRUE(Has(d[1], "\"inventory\":[38,40,0,")) << d[1];
+    EXPECT_TRUE(Has(Lines(d[1]), Utf8(u8"盗賊のカギを捨てたやよ"))) << Lines(d[1]);
+    EXPECT_EQ(Slots(d[1], 3), "38,40,0");
 
-    EXPECT_TRUE(Has(d[2], Utf8(u8"残念ですが、そのアイテムは買い取れません"))) << d[2];
-    EXPECT_TRUE(Has(d[2], "\"inventory\":[38,40,0,")) << d[2];
+    EXPECT_TRUE(Has(Lines(d[2]), Utf8(u8"残念ですが、そのアイテムは買い取れません"))) << Lines(d[2]);
+    EXPECT_EQ(Slots(d[2], 3), "38,40,0");
 
-    EXPECT_TRUE(Has(d[3], "\"inventory\":[38,0,")) << d[3];
-    EXPECT_TRUE(Has(d[3], "\"gold\":250,")) << d[3];
+    EXPECT_EQ(Slots(d[3], 2), "38,0");
+    EXPECT_EQ(d[3].Int("heroine.gold"), 250);
 }

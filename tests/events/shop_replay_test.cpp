@@ -3,6 +3,8 @@
 // replay prints a state dump at five points, checked here.
 #include <gtest/gtest.h>
 
+#include "support/json.h"
+
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -28,38 +30,38 @@ std::vector<std::string> RunReplay(const std::string& script) {
     return lines;
 }
 
-bool Has(const std::string& dump, const std::string& part) { return dump.find(part) != std::string::npos; }
-
-// The heroine's record of a dump (the battle copies also carry a gold field).
-std::string Heroine(const std::string& dump) {
-    size_t start = dump.find("\"heroine\":{");
-    if (start == std::string::npos) return "";
-    return dump.substr(start, dump.find('}', start) - start);
+std::string Join(const std::vector<std::string>& v) {
+    std::string out;
+    for (const std::string& x : v) out += (out.empty() ? "" : ",") + x;
+    return out;
 }
 
 TEST(ShopReplay, BuyEquipAndSellBackByKeyboard) {
-    const std::vector<std::string> dumps = RunReplay(std::string(PORPOR_SOURCE_DIR) + "/tests/events/shop_replay.txt");
-    ASSERT_EQ(dumps.size(), 5u);
+    const std::vector<std::string> lines = RunReplay(std::string(PORPOR_SOURCE_DIR) + "/tests/events/shop_replay.txt");
+    ASSERT_EQ(lines.size(), 5u);
+    std::vector<Json> dumps;
+    for (const std::string& line : lines) dumps.push_back(ParseJson(line));
 
-    const std::string& bought = dumps[0];
-    EXPECT_TRUE(Has(bought, "\"heroineX\":11,\"heroineY\":10")) << bought;
-    EXPECT_TRUE(Has(bought, "\"inventory\":[1,2,11,0,0,0,0,0,0,0,0,0]")) << bought;
-    EXPECT_TRUE(Has(Heroine(bought), "\"gold\":0,")) << bought;
+    const Json& bought = dumps[0];
+    EXPECT_EQ(bought.Int("heroineX"), 11);
+    EXPECT_EQ(bought.Int("heroineY"), 10);
+    EXPECT_EQ(Join(JsonList(bought, "inventory")), "1,2,11,0,0,0,0,0,0,0,0,0");
+    EXPECT_EQ(bought.Int("heroine.gold"), 0);
 
-    const std::string& equipped = dumps[1];
-    EXPECT_TRUE(Has(equipped, "\"inventory\":[1,11,2,0,0,0,0,0,0,0,0,0]")) << equipped;
-    EXPECT_TRUE(Has(equipped, "\"uiMode\":\"f\"")) << equipped;
+    const Json& equipped = dumps[1];
+    EXPECT_EQ(Join(JsonList(equipped, "inventory")), "1,11,2,0,0,0,0,0,0,0,0,0");
+    EXPECT_EQ(equipped.At("uiMode"), "f");
 
-    const std::string& refused = dumps[2];
-    EXPECT_TRUE(Has(refused, "\"currentEvent\":20")) << refused;
-    EXPECT_TRUE(Has(refused, "\"inventory\":[1,11,2,0,0,0,0,0,0,0,0,0]")) << refused;
-    EXPECT_TRUE(Has(Heroine(refused), "\"gold\":0,")) << refused;
+    const Json& refused = dumps[2];
+    EXPECT_EQ(refused.Int("currentEvent"), 20);
+    EXPECT_EQ(Join(JsonList(refused, "inventory")), "1,11,2,0,0,0,0,0,0,0,0,0");
+    EXPECT_EQ(refused.Int("heroine.gold"), 0);
 
-    const std::string& sold = dumps[3];
-    EXPECT_TRUE(Has(sold, "\"inventory\":[1,11,0,0,0,0,0,0,0,0,0,0]")) << sold;
-    EXPECT_TRUE(Has(Heroine(sold), "\"gold\":40,")) << sold;
+    const Json& sold = dumps[3];
+    EXPECT_EQ(Join(JsonList(sold, "inventory")), "1,11,0,0,0,0,0,0,0,0,0,0");
+    EXPECT_EQ(sold.Int("heroine.gold"), 40);
 
-    EXPECT_TRUE(Has(dumps[4], "\"uiMode\":\"f\"")) << dumps[4];
+    EXPECT_EQ(dumps[4].At("uiMode"), "f");
 }
 
 }  // namespace

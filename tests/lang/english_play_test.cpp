@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "support/game_fixture.h"
+#include "support/json.h"
 #include "support/run_command.h"
 
 #include <unistd.h>
@@ -34,6 +35,21 @@ CommandResult Replay(const std::string& script) {
 
 bool Has(const std::string& s, const std::string& part) { return s.find(part) != std::string::npos; }
 
+// Every message line of every dump a replay printed, one per line, and the
+// language of its last dump.
+struct Shown {
+    std::string lines;
+    std::string language;
+};
+Shown ShownLines(const std::string& out) {
+    Shown shown;
+    for (const Json& d : ParseDumps(out)) {
+        for (const std::string& line : JsonList(d, "messageLines")) shown.lines += "\n" + line + "\n";
+        shown.language = d.At("language");
+    }
+    return shown;
+}
+
 // From the title into the village, next to the mother.
 const char* const kOpening = "seed 2\nwait 5\nkeys Z 1\nwait 30\nwarp 21 24 25\nwait 20\nkeys Z 2\nwait 20\nstate -\n";
 // A battle on the world map near the castle (seed 5 meets the Dented Pine).
@@ -56,34 +72,36 @@ TEST(EnglishReplay, DumpsShowEnglishLines) {
         std::vector<std::string> lines;
     };
     const Case cases[] = {
-        {"opening", kOpening, {"\"<Mom>\"", "\"Off ya go then, take care, yayo~\""}},
+        {"opening", kOpening, {"<Mom>", "Off ya go then, take care, yayo~"}},
         {"shop",
          "set heroine.gold 500\nwarp 22 10 37\nwait 5\nkeys UP 2\nwait 30\nkeys Z 2\nwait 30\nkeys Z 2\nwait 30\nstate -\n",
-         {"\"Z : Heal Strawberry    15G\"", "\"      [(SPACE): Buy nothing]\""}},
+         {"Z : Heal Strawberry    15G", "      [(SPACE): Buy nothing]"}},
         {"battle with a level-up", Battle("set heroine.exp 9\nset heroine.attack 250\n", "keys Z 2\nwait 400\nstate -\n"),
-         {"\"Dented Pine appears!\"", "\"What will you do?\"", "\"Dented Pine is defeated!\"",
-          "\"Earned 4 experience points.\"", "\"Koromin reached level 2!\""}},
+         {"Dented Pine appears!", "What will you do?", "Dented Pine is defeated!",
+          "Earned 4 experience points.", "Koromin reached level 2!"}},
         {"defeat", Battle("set heroine.hp 1\n", "keys V 2\nwait 300\nstate -\nkeys Z 2\nwait 800\nkeys Z 2\nwait 30\nstate -\n"),
-         {"\"Koromin has fallen... orz\"", "\"Gettin' yourself KO'd, ya silly goose.\""}},
+         {"Koromin has fallen... orz", "Gettin' yourself KO'd, ya silly goose."}},
     };
     for (const Case& c : cases) {
         CommandResult r = Replay("lang en\n" + c.script);
         ASSERT_EQ(r.exitCode, 0) << c.what << "\n" << r.out;
-        EXPECT_TRUE(Has(r.out, "\"language\":\"en\"")) << c.what;
-        for (const std::string& line : c.lines) EXPECT_TRUE(Has(r.out, line)) << c.what << ": " << line << "\n" << r.out;
+        const Shown shown = ShownLines(r.out);
+        EXPECT_EQ(shown.language, "en") << c.what;
+        for (const std::string& line : c.lines)
+            EXPECT_TRUE(Has(shown.lines, "\n" + line + "\n")) << c.what << ": " << line << "\n" << r.out;
     }
 }
 
 TEST(EnglishReplay, JapaneseStaysTheDefaultAndLangSwitchesBack) {
     CommandResult ja = Replay(kOpening);
     ASSERT_EQ(ja.exitCode, 0) << ja.out;
-    EXPECT_TRUE(Has(ja.out, "\"language\":\"ja\""));
-    EXPECT_TRUE(Has(ja.out, reinterpret_cast<const char*>(u8"\"＜お母さん＞\""))) << ja.out;
+    EXPECT_EQ(ShownLines(ja.out).language, "ja");
+    EXPECT_TRUE(Has(ShownLines(ja.out).lines, reinterpret_cast<const char*>(u8"\n＜お母さん＞\n"))) << ja.out;
     // Switched back before talking, the mother speaks Japanese again.
     CommandResult back = Replay(std::string("lang en\n") + "seed 2\nwait 5\nkeys Z 1\nwait 30\nlang ja\n" +
                                 "warp 21 24 25\nwait 20\nkeys Z 2\nwait 20\nstate -\n");
     ASSERT_EQ(back.exitCode, 0) << back.out;
-    EXPECT_TRUE(Has(back.out, reinterpret_cast<const char*>(u8"\"＜お母さん＞\""))) << back.out;
+    EXPECT_TRUE(Has(ShownLines(back.out).lines, reinterpret_cast<const char*>(u8"\n＜お母さん＞\n"))) << back.out;
     for (const char* bad : {"lang fr\n", "lang\n", "lang en ja\n", "lang EN\n"})
         EXPECT_EQ(Replay(bad).exitCode, 2) << bad;
 }

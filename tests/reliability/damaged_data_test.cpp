@@ -4,6 +4,7 @@
 // the data folder, damages it and replays title -> field -> battle -> ending.
 #include <gtest/gtest.h>
 
+#include "support/json.h"
 #include "support/run_command.h"
 
 #include <sys/wait.h>
@@ -100,11 +101,17 @@ TEST_P(DamagedData, PlaysFromTitleThroughBattleToTheEnding) {
     CommandResult run = RunCommand(cmd);
     const std::string& out = run.out;
     ASSERT_EQ(run.exitCode, 0) << c.name << "\n" << out.substr(out.size() > 2000 ? out.size() - 2000 : 0);
-    size_t battle = out.find("\"sceneCode\":\"2\"");
-    EXPECT_NE(battle, std::string::npos) << c.name << ": a battle was fought";
-    if (battle != std::string::npos)
-        EXPECT_NE(out.find("\"sceneCode\":\"1\"", battle), std::string::npos) << c.name << ": back on the field after it";
-    EXPECT_NE(out.find("\"results\":{"), std::string::npos) << c.name << ": the results page was reached";
+    const std::vector<Json> dumps = ParseDumps(out);
+    size_t battle = 0;
+    while (battle < dumps.size() && dumps[battle].At("sceneCode") != "2") ++battle;
+    EXPECT_LT(battle, dumps.size()) << c.name << ": a battle was fought";
+    bool fieldAfter = false, results = false;
+    for (size_t i = 0; i < dumps.size(); ++i) {
+        if (i > battle && dumps[i].At("sceneCode") == "1") fieldAfter = true;
+        if (dumps[i].Find("results") != nullptr) results = true;
+    }
+    if (battle < dumps.size()) EXPECT_TRUE(fieldAfter) << c.name << ": back on the field after it";
+    EXPECT_TRUE(results) << c.name << ": the results page was reached";
     EXPECT_TRUE(fs::exists(root / "YAYO" / "55.poru")) << c.name << ": the results page saved";
     fs::remove_all(root);
 }

@@ -8,7 +8,9 @@
 
 #include <cstdlib>
 #include <string>
+#include <vector>
 
+#include "support/json.h"
 #include "support/run_command.h"
 
 namespace {
@@ -40,8 +42,10 @@ TEST(OddSaveFiles, AreRefusedAsARejectedLoadWithoutHanging) {
                                      std::string(PORPOR_TOOL) + " replay - --dir " + PORPOR_DATA_DIR + " --saves " +
                                      saves + " 2>&1");
         EXPECT_EQ(r.exitCode, 0) << c.what << " (124: the load hung)\n" << r.out;
-        EXPECT_TRUE(Has(r.out, "\"sceneCode\":\"0\"")) << c.what << ": still on the title\n" << r.out;
-        EXPECT_TRUE(Has(r.out, "\"loadFailed\":1")) << c.what << ": refused as a rejected load\n" << r.out;
+        const std::vector<Json> d = ParseDumps(r.out);
+        ASSERT_EQ(d.size(), 1u) << c.what << "\n" << r.out;
+        EXPECT_EQ(d[0].At("sceneCode"), "0") << c.what << ": still on the title\n" << r.out;
+        EXPECT_EQ(d[0].Int("loadFailed"), 1) << c.what << ": refused as a rejected load\n" << r.out;
         EXPECT_TRUE(Has(r.out, "ended at frame")) << c.what << ": Esc ends the game\n" << r.out;
         std::system(("rm -rf '" + saves + "'").c_str());
     }

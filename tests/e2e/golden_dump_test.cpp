@@ -1,0 +1,64 @@
+// End to end against a golden file: tests/e2e/golden_replay.txt walks the
+// village, buys at the weapon shop and fights on the world map from a fixed
+// seed; its final state dump must equal tests/e2e/golden_replay.json field
+// by field. When a change of behaviour is meant, remake the golden file:
+//   build/porpor-tool replay tests/e2e/golden_replay.txt --dir build > tests/e2e/golden_replay.json
+#include <gtest/gtest.h>
+
+#include "support/json.h"
+#include "support/run_command.h"
+
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace {
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+TEST(GoldenDump, VillageShopBattleReplayEndsInTheGoldenState) {
+    const std::string dir = std::string(PORPOR_SOURCE_DIR) + "/tests/e2e/";
+    CommandResult r = RunCommand(std::string(PORPOR_TOOL) + " replay " + dir + "golden_replay.txt --dir " +
+                                 PORPOR_DATA_DIR + " 2>&1");
+    ASSERT_EQ(r.exitCode, 0) << r.out;
+    const Json golden = ParseJson(ReadFile(dir + "golden_replay.json"));
+    const Json actual = ParseJson(r.out);
+    // The route must really pass through the shop and into the battle, or
+    // the golden file would guard an empty walk.
+    ASSERT_EQ(golden.At("sceneCode"), "2");
+    ASSERT_NE(golden.At("inventory.1"), "0");
+    std::string report;
+    for (const std::string& line : DiffJson(golden, actual)) report += "  " + line + "\n";
+    EXPECT_EQ(report, "") << "the dump differs from golden_replay.json:\n" << report;
+}
+
+// The reader the dump checks rely on: paths into objects and arrays, escapes,
+// and a diff that names each differing, missing and extra field.
+TEST(GoldenDump, JsonReaderFindsFieldsAndDiffsByPath) {
+    const Json a = ParseJson(R"({"a":1,"b":{"c":[5,"x\"y",true]},"e":[],"u":"\u3053"})");
+    EXPECT_EQ(a.At("a"), "1");
+    EXPECT_EQ(a.Int("b.c.0"), 5);
+    EXPECT_EQ(a.At("b.c.1"), "x\"y");
+    EXPECT_EQ(a.At("b.c.2"), "true");
+    EXPECT_EQ(a.At("u"), "\xE3\x81\x93");
+    EXPECT_EQ(a.Find("b.c.3"), nullptr);
+    EXPECT_EQ(a.Find("zz"), nullptr);
+    EXPECT_THROW(a.At("b.d"), std::runtime_error);
+    const Json b = ParseJson(R"({"a":"1","b":{"c":[5,"x\"y"]},"e":[],"u":"\u3053","n":null})");
+    const std::vector<std::string> want = {
+        "a: expected 1, got \"1\"",
+        "b.c.2: missing (expected true)",
+        "n: unexpected field (null)",
+    };
+    EXPECT_EQ(DiffJson(a, b), want);
+    EXPECT_TRUE(DiffJson(a, a).empty());
+    for (const char* bad : {"{\"a\":}", "[1,2", "{\"a\":1} x", "\"open"})
+        EXPECT_THROW(ParseJson(bad), std::runtime_error) << bad;
+}
+
+}  // namespace
