@@ -10,10 +10,13 @@
 #include <sstream>
 #include <string>
 
+#include "battle/battle.h"
+#include "battle/battle_internal.h"
 #include "core/heroine.h"
 #include "items/items.h"
 #include "save/save_record.h"
 #include "support/game_fixture.h"
+#include "tests/battle/battle_test_support.h"
 #include "world/world.h"
 
 namespace {
@@ -156,35 +159,52 @@ TEST_F(SaveTest, EditedOrImpossibleRecordsAreRejectedAndLeaveTheNewGame) {
 
 TEST_F(SaveTest, MissingSaveFailsTheLoad) { EXPECT_EQ(LoadGame(), 0); }
 
+// Grows the heroine of the battle by the real level-up rules, every draw
+// forced to the remainder given (0: least growth, 2: most).
+void GrowOneLevel(int remainder) {
+    Combatant& h = g.heroineInBattle;
+    h.level = static_cast<i8>(h.level + 1);
+    ForceDraws({{3, remainder}, {3, remainder}, {3, remainder}, {3, remainder}});
+    const int s = MessageSpeedFrames();
+    for (int clock = 1; clock <= 4 * s; ++clock) {
+        g.battleClock = static_cast<i16>(clock);
+        GrowthMessages();
+    }
+}
+
 TEST_F(SaveTest, MaximallyGrownHeroineAtEveryLevelPasses) {
-    // Every level-up at its top growth, all six stat chests, four food dishes
-    // on each stat: the most play can produce must still load.
-    for (int level = 1; level <= kMaxLevel; ++level) {
-        SaveRecord r{};
-        auto set = [&](SavedField f, long long v) { r.value[f] = v; };
-        set(kSavedLevel, level);
-        set(kSavedMaxHp, 45 + 6 * (level - 1) + 18 + 24);
-        set(kSavedMaxMp, 12 + 6 * (level - 1) + 18 + 24);
-        set(kSavedAttack, 20 + 4 * (level - 1) + 20);
-        set(kSavedExp, kLevelExp[level]);
-        set(kSavedGold, kGoldExpCap);
-        set(kSavedMessageSpeed, 80);
-        set(kSavedSingingRank, 4);
-        auto settle = [&] {
+    // Every level-up at its top (and its bottom) growth, driven through the
+    // real growth rule, then all six stat chests and four food dishes on
+    // each stat: the most play can produce must still load.
+    for (int remainder : {2, 0}) {
+        FreshGame();
+        g.heroineInBattle = g.heroine;
+        for (int level = 1; level <= kMaxLevel; ++level) {
+            if (level > 1) {
+                const Combatant before = g.heroineInBattle;
+                GrowOneLevel(remainder);
+                ASSERT_GT(g.heroineInBattle.maxHp, before.maxHp) << "level " << level << " grew";
+                ASSERT_GT(g.heroineInBattle.defence, before.defence) << "level " << level << " grew";
+            }
+            const Combatant& grown = g.heroineInBattle;
+            SaveRecord r{};
+            auto set = [&](SavedField f, long long v) { r.value[f] = v; };
+            const bool top = remainder == 2;
+            set(kSavedLevel, level);
+            set(kSavedMaxHp, grown.maxHp + (top ? 18 + 24 : 0));
+            set(kSavedMaxMp, grown.maxMp + (top ? 18 + 24 : 0));
+            set(kSavedAttack, grown.attack + (top ? 20 : 0));
+            set(kSavedExp, kLevelExp[level]);
+            set(kSavedGold, kGoldExpCap);
+            set(kSavedMessageSpeed, 80);
+            set(kSavedSingingRank, 4);
             set(kSavedHp, r.value[kSavedMaxHp]);
             set(kSavedMp, r.value[kSavedMaxMp]);
-            set(kSavedDefence, r.value[kSavedAttack]);
+            set(kSavedDefence, grown.defence + (top ? 20 : 0));
             set(kSavedCheckMaxHp, r.value[kSavedMaxHp]);
             set(kSavedCheckGold, r.value[kSavedGold]);
-        };
-        settle();
-        EXPECT_TRUE(CheckRecord(r)) << "level " << level;
-        // The least grown heroine of that level passes too.
-        set(kSavedMaxHp, 45 + 4 * (level - 1));
-        set(kSavedMaxMp, 12 + 4 * (level - 1));
-        set(kSavedAttack, 20 + 2 * (level - 1));
-        settle();
-        EXPECT_TRUE(CheckRecord(r)) << "level " << level << " minimal";
+            EXPECT_TRUE(CheckRecord(r)) << "level " << level << (top ? " most grown" : " least grown");
+        }
     }
 }
 
