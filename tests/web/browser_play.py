@@ -51,7 +51,7 @@ VIRTUAL_DISPLAY = """
 """
 
 KEYS = {  # code: (key, windowsVirtualKeyCode)
-    "KeyZ": ("z", 90), "KeyX": ("x", 88), "Space": (" ", 32),
+    "KeyZ": ("z", 90), "KeyX": ("x", 88), "Space": (" ", 32), "F1": ("F1", 112),
     "ArrowUp": ("ArrowUp", 38), "ArrowDown": ("ArrowDown", 40),
     "ArrowLeft": ("ArrowLeft", 37), "ArrowRight": ("ArrowRight", 39),
 }
@@ -233,14 +233,36 @@ def play_opening(page, url, shots):
         page.canvas_png(os.path.join(shots, "web_saved.png"))
     check(True, "the mother saved the game")
 
+    # A setting changed in the settings window is stored beside the saves.
+    synced = page.js("Module.savesSynced || 0")
+    page.press("F1")
+    page.press("ArrowLeft")
+    page.press("F1")
+    page.wait(f"(Module.savesSynced || 0) > {synced}", "the settings stored in IndexedDB")
+
     page.call("Page.reload", ignoreCache=True)
     open_game(page, url)
     page.wait("porporState().sceneCode === '0'", "the title after the reload")
+    stored = page.js(SETTINGS_IN_INDEXEDDB)
+    check(stored is not None and "music_volume=90" in stored,
+          f"the settings file survives the reload in IndexedDB ({stored!r})")
     check(page.state()["heroine"]["gold"] == 0, "a reload starts from the title with a new game")
     page.press("KeyX")
     page.wait("porporState().sceneCode === '1'", "the loaded game")
     loaded = page.state()
     check(loaded["heroine"]["gold"] == 1234, "X loads the save made before the reload")
+
+
+# The settings file as IndexedDB holds it (the browser's save folder store).
+SETTINGS_IN_INDEXEDDB = """new Promise(done => {
+  const open = indexedDB.open('/porpor');
+  open.onerror = () => done(null);
+  open.onsuccess = () => {
+    const get = open.result.transaction('FILE_DATA').objectStore('FILE_DATA').get('/porpor/settings.ini');
+    get.onerror = () => done(null);
+    get.onsuccess = () => done(get.result ? new TextDecoder().decode(get.result.contents) : null);
+  };
+})"""
 
 
 def check_pace(page, url):
