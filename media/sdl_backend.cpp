@@ -248,7 +248,10 @@ bool AttachVirtualPad() {
     if (gMedia.headless || !gMedia.initialised || virtualPad) return virtualPad != nullptr;
     virtualPadIndex = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX,
                                                 kPadButtonCount, 0);
-    if (virtualPadIndex < 0) return false;
+    if (virtualPadIndex < 0) {
+        std::fprintf(stderr, "porpor: no virtual controller: %s\n", SDL_GetError());
+        return false;
+    }
     virtualPad = SDL_JoystickOpen(virtualPadIndex);
     if (!virtualPad) {
         SDL_JoystickDetachVirtual(virtualPadIndex);

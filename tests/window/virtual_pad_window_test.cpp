@@ -1,0 +1,88 @@
+// The real window with a controller plugged in through SDL's virtual
+// joystick: `a` starts a new game, the D-pad walks, and unplugging it in the
+// middle of a walk stops the walk and nothing else. Needs a display (CTest
+// runs it under xvfb-run); without one it is skipped. Its own main keeps the
+// kit's window backend.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "core/state.h"
+#include "media/media_dev.h"
+#include "media/pad_map.h"
+#include "save/save.h"
+#include "shell/shell.h"
+
+namespace {
+
+// Runs frames until the condition holds or the frame budget runs out.
+template <typename Cond>
+bool RunUntil(Cond cond, int frames) {
+    for (int i = 0; i < frames; ++i) {
+        if (cond()) return true;
+        if (!RunFrame()) return false;
+    }
+    return cond();
+}
+
+bool RunFrames(int frames) {
+    for (int i = 0; i < frames; ++i)
+        if (!RunFrame()) return false;
+    return true;
+}
+
+TEST(VirtualPadWindow, StartsWalksAndSurvivesTheUnplug) {
+    const char* display = std::getenv("DISPLAY");
+    if (!display || !*display) GTEST_SKIP() << "no display (CTest runs this under xvfb-run)";
+    char saves[] = "/tmp/porpor-pad-window-XXXXXX";
+    ASSERT_NE(mkdtemp(saves), nullptr);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    SetDataDir(PORPOR_DATA_DIR);
+    SetSaveDir(saves);
+    ASSERT_TRUE(StartUp(1));
+    ASSERT_TRUE(RunFrames(10));
+    ASSERT_EQ(g.sceneCode, kSceneTitle);
+
+    ASSERT_TRUE(AttachVirtualPad()) << "SDL could not make a virtual controller";
+    ASSERT_TRUE(RunFrames(5));  // the plug-in event reaches the game
+    SetVirtualPadButton(kPadA, true);
+    EXPECT_TRUE(RunUntil([] { return g.sceneCode == kSceneField; }, 120)) << "a starts a new game";
+    SetVirtualPadButton(kPadA, false);
+    ASSERT_TRUE(RunFrames(30));
+
+    // Some way out of the start cell is open; the D-pad walks it.
+    const int startX = g.heroineX, startY = g.heroineY;
+    bool walked = false;
+    for (int b : {kPadDpDown, kPadDpLeft, kPadDpRight, kPadDpUp}) {
+        SetVirtualPadButton(b, true);
+        walked = RunUntil([&] { return g.heroineX != startX || g.heroineY != startY; }, 60);
+        if (walked) {
+            // Unplugged in the middle of the walk, with the button still held.
+            ASSERT_TRUE(RunFrames(20));
+            DetachVirtualPad();
+            break;
+        }
+        SetVirtualPadButton(b, false);
+        ASSERT_TRUE(RunFrames(20));
+    }
+    ASSERT_TRUE(walked) << "the D-pad walks";
+
+    ASSERT_TRUE(RunFrames(30)) << "the game runs on after the unplug";
+    const int x = g.heroineX, y = g.heroineY;
+    EXPECT_TRUE(RunFrames(60));
+    EXPECT_EQ(g.heroineX, x) << "the unplugged controller's held button is released";
+    EXPECT_EQ(g.heroineY, y);
+    EXPECT_EQ(g.sceneCode, kSceneField);
+    ShutDown();
+    std::system((std::string("rm -rf '") + saves + "'").c_str());
+}
+
+}  // namespace
+
+// The window kit, not the headless one the other test folders start.
+int main(int argc, char** argv) {
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
