@@ -13,6 +13,7 @@
 #include "media/media_dev.h"
 #include "media/pad_map.h"
 #include "save/save.h"
+#include "shell/settings_file.h"
 #include "shell/shell.h"
 
 namespace {
@@ -31,6 +32,25 @@ bool RunFrames(int frames) {
     for (int i = 0; i < frames; ++i)
         if (!RunFrame()) return false;
     return true;
+}
+
+// One press of a controller button: held a few frames, then released.
+bool Press(int button) {
+    SetVirtualPadButton(button, true);
+    const bool ok = RunFrames(4);
+    SetVirtualPadButton(button, false);
+    return ok && RunFrames(12);
+}
+
+std::string ReadFile(const std::string& path) {
+    std::string text;
+    if (FILE* f = std::fopen(path.c_str(), "r")) {
+        char buf[512];
+        size_t n;
+        while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) text.append(buf, n);
+        std::fclose(f);
+    }
+    return text;
 }
 
 TEST(VirtualPadWindow, StartsWalksAndSurvivesTheUnplug) {
@@ -75,6 +95,32 @@ TEST(VirtualPadWindow, StartsWalksAndSurvivesTheUnplug) {
     EXPECT_EQ(g.heroineX, x) << "the unplugged controller's held button is released";
     EXPECT_EQ(g.heroineY, y);
     EXPECT_EQ(g.sceneCode, kSceneField);
+
+    // Plugged in again: guide opens the settings window, the D-pad steps the
+    // window scale (auto, 1x, 2x ...), the window's size follows and the
+    // settings file is written.
+    const std::string settings = std::string(saves) + "/settings.ini";
+    SetSettingsPath(settings.c_str());
+    ASSERT_TRUE(AttachVirtualPad());
+    ASSERT_TRUE(RunFrames(5));
+    ASSERT_TRUE(Press(kPadGuide));
+    ASSERT_TRUE(Press(kPadDpDown));
+    ASSERT_TRUE(Press(kPadDpDown));
+    ASSERT_TRUE(Press(kPadDpRight));
+    ASSERT_TRUE(RunFrames(10));
+    int w = 0, h = 0;
+    GetWindowSize(&w, &h);
+    EXPECT_EQ(w, 640);
+    EXPECT_EQ(h, 480);
+    EXPECT_NE(ReadFile(settings).find("window_scale=1\n"), std::string::npos) << ReadFile(settings);
+    ASSERT_TRUE(Press(kPadDpRight));
+    ASSERT_TRUE(RunFrames(10));
+    GetWindowSize(&w, &h);
+    EXPECT_EQ(w, 1280);
+    EXPECT_EQ(h, 960);
+    EXPECT_NE(ReadFile(settings).find("window_scale=2\n"), std::string::npos) << ReadFile(settings);
+    ASSERT_TRUE(Press(kPadGuide));
+    DetachVirtualPad();
     ShutDown();
     std::system((std::string("rm -rf '") + saves + "'").c_str());
 }
