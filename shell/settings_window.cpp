@@ -6,6 +6,7 @@
 
 #include <cstdio>
 
+#include "core/state.h"
 #include "lang/lang.h"
 #include "media/media.h"
 #include "media/pad_map.h"
@@ -44,6 +45,7 @@ enum Input : unsigned {
 };
 
 bool open = false;
+u32 pausedAt = 0;  // the tick when the window opened: the pause is not play time
 bool waitRelease = false;  // closed: the game resumes once the keys are up
 int row = 0;
 unsigned lastHeld = 0;
@@ -146,11 +148,14 @@ bool SettingsWindowFrame() {
     lastHeld = held;
     if (waitRelease) {
         waitRelease = (held & (kInToggle | kInClose)) != 0;
+        // The play clock skips the time the game stood still.
+        if (!waitRelease) g.playClock.playStartTick += GetTickMs(0) - pausedAt;
         return waitRelease;
     }
     if (!open) {
         if (!(pressed & kInToggle)) return false;
         open = true;
+        pausedAt = GetTickMs(0);
         row = 0;
         repeat = kFirstRepeat;
         DrawSettingsWindow();

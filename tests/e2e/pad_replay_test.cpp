@@ -94,4 +94,23 @@ TEST(SettingsWindow, PausesTheGameAndEscStillEnds) {
     EXPECT_TRUE(Has(dumps[2], "ended at frame")) << dumps[2];
 }
 
+// Ten seconds in the settings window are not play time: the status page
+// shown after it counts only the frames the game ran.
+TEST(SettingsWindow, TheTimeItStaysOpenIsNotPlayTime) {
+    auto playTimeAfter = [](const char* pause) {
+        CommandResult r = RunCommand(std::string("printf 'keys Z 1\\nwait 40\\n") + pause +
+                                     "keys V 1\\nwait 5\\nstate -\\n' | " + PORPOR_TOOL + " replay - --dir " +
+                                     PORPOR_DATA_DIR);
+        EXPECT_EQ(r.exitCode, 0) << r.out;
+        std::smatch m;
+        EXPECT_TRUE(std::regex_search(r.out, m, std::regex("\"playTimeTotal\":([0-9]+)"))) << r.out;
+        return m.empty() ? -1L : std::stol(m[1]);
+    };
+    const long without = playTimeAfter("wait 20\\n");
+    const long with = playTimeAfter("keys F1 1\\nwait 600\\nkeys F1 1\\nwait 20\\n");
+    ASSERT_GT(without, 0);
+    // The pause itself adds nothing; the frames around the key presses a little.
+    EXPECT_LT(with - without, 500) << "without a pause " << without << " ms, with a 10 s pause " << with << " ms";
+}
+
 }  // namespace
