@@ -119,17 +119,17 @@ std::string Fill(const std::string& format, const std::string& widestName) {
             out += format[i];  // a plain percent sign, as in "100%"
             continue;
         }
-        std::string spec = format.substr(i, end - i + 1);
+        std::string conversion = format.substr(i, end - i + 1);
         char piece[256];
         switch (format[end]) {
-            case 's': std::snprintf(piece, sizeof piece, spec.c_str(), widestName.c_str()); break;
-            case 'c': std::snprintf(piece, sizeof piece, spec.c_str(), 'W'); break;
+            case 's': std::snprintf(piece, sizeof piece, conversion.c_str(), widestName.c_str()); break;
+            case 'c': std::snprintf(piece, sizeof piece, conversion.c_str(), 'W'); break;
             case '%': std::snprintf(piece, sizeof piece, "%%"); break;
             default: {
                 // A width says how many digits the value has room for; a bare %d is gold or exp.
-                int width = std::atoi(spec.c_str() + spec.find_first_of("0123456789-", 1));
-                int value = spec == "%d" ? 60000 : width >= 5 ? 60000 : width == 3 ? 999 : 99;
-                std::snprintf(piece, sizeof piece, spec.c_str(), value);
+                int width = std::atoi(conversion.c_str() + conversion.find_first_of("0123456789-", 1));
+                int value = conversion == "%d" ? 60000 : width >= 5 ? 60000 : width == 3 ? 999 : 99;
+                std::snprintf(piece, sizeof piece, conversion.c_str(), value);
             }
         }
         out += piece;
