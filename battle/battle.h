@@ -13,6 +13,10 @@ struct PadWindow;
 void BattlePadWindow(PadWindow* w);
 void LeaveBattle();
 void LoadMonster(int monsterId);
+// A monster's name (the catalogue's Japanese, as the battle keeps it) and
+// level; nullptr and 0 for an id no monster has.
+const char* MonsterName(int monsterId);
+int MonsterLevel(int monsterId);
 void DoHeroineAction(int code);
 void DoMonsterAction(int code);
 int RollDamage(const Combatant& attacker, const Combatant& defender);

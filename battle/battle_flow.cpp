@@ -18,8 +18,6 @@ namespace {
 
 // Monsters whose battle ends differently: the witch's spell is undone, the
 // final monster's track is put back.
-constexpr const char* kWitchName = N_("魔女へケティ");
-constexpr const char* kLastBossName = N_("ポルポルポルダ");
 
 // The clock value at which a phase hands over to the next.
 constexpr int kPhaseDone = 1000;
@@ -170,7 +168,7 @@ void StartBattle(int monsterId) {
     GetImageSize(g.monsterPicture, &w, &h);
     g.monsterPictureX = 240 - w / 2;
     g.monsterPictureY = 260 - h;
-    if (MonsterIs(kLastBossName)) g.monsterPictureY += 35;
+    if (MonsterIs(MonsterName(kFinalMonster))) g.monsterPictureY += 35;
     if (MonsterTrait() == kTraitHigherPicture) g.monsterPictureY -= 50;
     if (MonsterTrait() == kTraitNoMpAtStart) g.monster.mp = 0;
 
@@ -236,12 +234,12 @@ void LeaveBattle() {
 
     const bool won = g.heroineInBattle.hp != 0;
     StoryAfterBattle(g.monster.name, won);
-    const bool witch = MonsterIs(kWitchName);
+    const bool witch = MonsterIs(MonsterName(kWitchMonster));
     if (witch) {
         // Her spell lowers attack and defence for good; they come back here.
         g.heroineInBattle.attack = g.heroine.attack;
         g.heroineInBattle.defence = g.heroine.defence;
-    } else if (MonsterIs(kLastBossName)) {
+    } else if (MonsterIs(MonsterName(kFinalMonster))) {
         if (won) {
             StopSound(g.media.dungeonMusic);
         } else {

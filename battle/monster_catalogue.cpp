@@ -87,6 +87,16 @@ constexpr MonsterRow kMonsters[kMonsterCount] = {
 
 }  // namespace
 
+const char* MonsterName(int monsterId) {
+    if (monsterId < 0 || monsterId >= kMonsterCount) return nullptr;
+    return kMonsters[monsterId].name;
+}
+
+int MonsterLevel(int monsterId) {
+    if (MonsterName(monsterId) == nullptr) return 0;
+    return kMonsters[monsterId].level;
+}
+
 void LoadMonster(int monsterId) {
     if (monsterId < 0 || monsterId >= kMonsterCount || kMonsters[monsterId].name == nullptr) return;
     const MonsterRow& row = kMonsters[monsterId];

@@ -112,6 +112,38 @@ enum WitchState : i8 {
     kWitchFinalBeaten = 9,   // the final monster is beaten: the way to the ending
 };
 
+// The cape's eventState: the lady's tale lets the heroine sing there.
+enum CapeState : i8 {
+    kCapeUnknown = 0,   // nobody has told of the song yet: only the sign
+    kCapeSingable = 1,  // the question whether to sing comes up
+    kCapeAsking = 2,    // the question is open
+    kCapeSung = 3,      // the song's page was shown; the next page parts the sea or not
+};
+
+// The god's eventState: before the ending he gives the soul, after it he fights.
+enum GodState : i8 {
+    kGodGiving = 0,    // before the ending: he points at the soul's chest
+    kGodOffering = 1,  // after the ending (or a lost fight): he offers a fight
+    kGodAsking = 2,    // the fight question is open
+    kGodBeaten = 3,    // the fight is won; his last page raises the rank
+};
+
+// The hidden spot's eventState: a small gift, and a larger one after the ending.
+enum HiddenSpotState : i8 {
+    kSpotUnmet = 0,        // the first greeting
+    kSpotTelling = 1,      // the old man's page
+    kSpotGiving = 2,       // the 100 gold
+    kSpotDone = 3,         // only the greeting again
+    kSpotAfterEnding = 4,  // the congratulations; gold follows if she is not rich
+    kSpotRewarding = 5,    // the 10000 gold
+};
+
+// ---- Monsters (index into the monster catalogue) -------------------------------
+
+constexpr int kGodMonster = 0;     // 神様, fought at the top of the tower after the ending
+constexpr int kWitchMonster = 51;  // 魔女へケティ
+constexpr int kFinalMonster = 52;  // ポルポルポルダ, the final monster
+
 // ---- Items (ItemRecord::id) ----------------------------------------------------
 
 // Ranges of the catalogue.
@@ -123,6 +155,7 @@ constexpr int kFirstCarried = 21;      // accessories that work by being carried
 constexpr int kLastCarried = 26;
 constexpr int kFirstConsumable = 27;   // 27..32
 constexpr int kFirstLegendary = 41;    // the three singing items, 41..43
+constexpr int kLastLegendary = 43;
 
 constexpr int kMiracleDarts = 6;       // 奇跡のダーツ: a vital hit kills
 constexpr int kHeraclesPike = 8;       // ヘラクレスの矛

@@ -125,8 +125,24 @@ void RunChest(int n) {
     MarkOpened(n);
 }
 
+int ChestItem(int chest) {
+    if (chest < kFirstChest || chest > kLastChest) return 0;
+    return kChests[chest - kFirstChest].itemId;
+}
+
+int DoorKeyGrade(int door) {
+    if (door < kFirstDoor || door > kLastDoor) return 0;
+    return kDoorGrades[door - kFirstDoor];
+}
+
+int KeyItemGrade(int itemId) {
+    for (const DoorKey& key : kDoorKeys)
+        if (key.itemId == itemId) return key.grade;
+    return 0;
+}
+
 void RunDoor(int n) {
-    int needed = kDoorGrades[n - kFirstDoor];
+    int needed = DoorKeyGrade(n);
     for (const DoorKey& key : kDoorKeys) {
         if (!HasItem(key.itemId)) continue;
         if (key.grade < needed) {

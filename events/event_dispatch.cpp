@@ -14,7 +14,8 @@ namespace {
 
 constexpr int kOwnState = -1;
 
-// The events 0..108 by ranges. `stateOwner` is the object whose eventState
+// The events 0..kLastDoor by ranges, in order; the named objects are those
+// other code refers to. `stateOwner` is the object whose eventState
 // and number a shared handler uses; kOwnState means the event's own object.
 struct EventGroup {
     int first;
@@ -24,25 +25,25 @@ struct EventGroup {
 };
 
 constexpr EventGroup kEventGroups[] = {
-    {.first = 0, .last = 0, .run = RunMother, .stateOwner = kOwnState},
-    {.first = 1, .last = 1, .run = RunSister, .stateOwner = kOwnState},
-    {.first = 2, .last = 2, .run = RunChief, .stateOwner = kOwnState},
+    {.first = kMother, .last = kMother, .run = RunMother, .stateOwner = kOwnState},
+    {.first = kSister, .last = kSister, .run = RunSister, .stateOwner = kOwnState},
+    {.first = kChief, .last = kChief, .run = RunChief, .stateOwner = kOwnState},
     {.first = 3, .last = 3, .run = RunShop, .stateOwner = kOwnState},
-    {.first = 4, .last = 4, .run = RunShop, .stateOwner = kItemShop},
-    {.first = 5, .last = 5, .run = RunInn, .stateOwner = kCheapInn},
+    {.first = kItemShop, .last = kItemShop, .run = RunShop, .stateOwner = kItemShop},
+    {.first = kCheapInn, .last = kCheapInn, .run = RunInn, .stateOwner = kCheapInn},
     {.first = 6, .last = 9, .run = RunTalk, .stateOwner = kOwnState},
-    {.first = 10, .last = 10, .run = RunKing, .stateOwner = kOwnState},
-    {.first = 11, .last = 14, .run = RunLady, .stateOwner = kOwnState},
+    {.first = kKing, .last = kKing, .run = RunKing, .stateOwner = kOwnState},
+    {.first = kFirstLady, .last = kLastLady, .run = RunLady, .stateOwner = kOwnState},
     {.first = 15, .last = 16, .run = RunTalk, .stateOwner = kOwnState},
     {.first = 17, .last = 18, .run = RunShop, .stateOwner = kOwnState},
     {.first = 19, .last = 19, .run = RunShop, .stateOwner = kItemShop},
-    {.first = 20, .last = 20, .run = RunBuyBack, .stateOwner = kBuyBack},
-    {.first = 21, .last = 21, .run = RunInn, .stateOwner = kDearInn},
-    {.first = 22, .last = 22, .run = RunStorage, .stateOwner = kOwnState},
-    {.first = 23, .last = 23, .run = RunFoodShop, .stateOwner = kOwnState},
+    {.first = kBuyBack, .last = kBuyBack, .run = RunBuyBack, .stateOwner = kBuyBack},
+    {.first = kDearInn, .last = kDearInn, .run = RunInn, .stateOwner = kDearInn},
+    {.first = kStorage, .last = kStorage, .run = RunStorage, .stateOwner = kOwnState},
+    {.first = kFoodShop, .last = kFoodShop, .run = RunFoodShop, .stateOwner = kOwnState},
     {.first = 24, .last = 28, .run = RunTalk, .stateOwner = kOwnState},
-    {.first = 29, .last = 29, .run = RunThief, .stateOwner = kOwnState},
-    {.first = 30, .last = 30, .run = RunCoinKing, .stateOwner = kOwnState},
+    {.first = kThief, .last = kThief, .run = RunThief, .stateOwner = kOwnState},
+    {.first = kCoinKing, .last = kCoinKing, .run = RunCoinKing, .stateOwner = kOwnState},
     {.first = 31, .last = 31, .run = RunShop, .stateOwner = kOwnState},
     {.first = 32, .last = 32, .run = RunShop, .stateOwner = kItemShop},
     {.first = 33, .last = 33, .run = RunBuyBack, .stateOwner = kBuyBack},
@@ -52,13 +53,13 @@ constexpr EventGroup kEventGroups[] = {
     {.first = 40, .last = 40, .run = RunShop, .stateOwner = kOwnState},
     {.first = 41, .last = 41, .run = RunBuyBack, .stateOwner = kBuyBack},
     {.first = 42, .last = 44, .run = RunTalk, .stateOwner = kOwnState},
-    {.first = 45, .last = 45, .run = RunSingingTest, .stateOwner = kOwnState},
-    {.first = 46, .last = 46, .run = RunWitch, .stateOwner = kOwnState},
-    {.first = 47, .last = 47, .run = RunGod, .stateOwner = kOwnState},
-    {.first = 48, .last = 48, .run = RunCape, .stateOwner = kOwnState},
-    {.first = 49, .last = 49, .run = RunHiddenSpot, .stateOwner = kOwnState},
-    {.first = 50, .last = 99, .run = RunChest, .stateOwner = kOwnState},
-    {.first = 100, .last = 108, .run = RunDoor, .stateOwner = kOwnState},
+    {.first = kSingingTest, .last = kSingingTest, .run = RunSingingTest, .stateOwner = kOwnState},
+    {.first = kWitch, .last = kWitch, .run = RunWitch, .stateOwner = kOwnState},
+    {.first = kGod, .last = kGod, .run = RunGod, .stateOwner = kOwnState},
+    {.first = kCape, .last = kCape, .run = RunCape, .stateOwner = kOwnState},
+    {.first = kHiddenSpot, .last = kHiddenSpot, .run = RunHiddenSpot, .stateOwner = kOwnState},
+    {.first = kFirstChest, .last = kLastChest, .run = RunChest, .stateOwner = kOwnState},
+    {.first = kFirstDoor, .last = kLastDoor, .run = RunDoor, .stateOwner = kOwnState},
 };
 
 }  // namespace

@@ -7,6 +7,14 @@
 // Runs one page of event n (0..108).
 void RunEvent(int n);
 void DrawSellList();
+// What the chests and doors hold, for tools and checks that walk the maps.
+// The item chest n (kFirstChest..kLastChest) holds; 0 when it holds gold.
+int ChestItem(int chest);
+// The weakest key grade that opens door n (kFirstDoor..kLastDoor): 1 盗賊の
+// カギ, 2 魔法のカギ, 3 ゴイサのカギ; a stronger key opens every weaker door.
+int DoorKeyGrade(int door);
+// The grade of a key item; 0 for every item that is no key.
+int KeyItemGrade(int itemId);
 // True when one of the shops has the item in its stock.
 bool AnyShopSells(int itemId);
 void DrawDepositList();

@@ -5,6 +5,7 @@
 
 #include <cstring>
 
+#include "battle/battle.h"
 #include "core/scene.h"
 #include "events/event_pages.h"
 #include "events/events.h"
@@ -16,7 +17,7 @@ namespace {
 constexpr i8 kStayWhereItIs = -1;
 
 struct BattleOutcome {
-    const char* monster;  // name in the monster catalogue
+    int monster;          // id in the monster catalogue; the battle knows it by its name
     int object;           // the map object that keeps the outcome
     i8 stateIfWon;
     i8 stateIfLost;
@@ -24,16 +25,16 @@ struct BattleOutcome {
 };
 
 constexpr BattleOutcome kBattleOutcomes[] = {
-    {.monster = N_("魔女へケティ"), .object = kWitch, .stateIfWon = kWitchBeaten, .stateIfLost = kWitchWaiting, .mapIfLost = kMapWitchHall},
-    {.monster = N_("ポルポルポルダ"), .object = kWitch, .stateIfWon = kWitchFinalBeaten, .stateIfLost = kWitchWaiting, .mapIfLost = kMapWitchHall},
-    {.monster = N_("神様"), .object = kGod, .stateIfWon = 3, .stateIfLost = 1, .mapIfLost = kStayWhereItIs},
+    {.monster = kWitchMonster, .object = kWitch, .stateIfWon = kWitchBeaten, .stateIfLost = kWitchWaiting, .mapIfLost = kMapWitchHall},
+    {.monster = kFinalMonster, .object = kWitch, .stateIfWon = kWitchFinalBeaten, .stateIfLost = kWitchWaiting, .mapIfLost = kMapWitchHall},
+    {.monster = kGodMonster, .object = kGod, .stateIfWon = kGodBeaten, .stateIfLost = kGodOffering, .mapIfLost = kStayWhereItIs},
 };
 
 }  // namespace
 
 void StoryAfterBattle(const char* monsterName, bool won) {
     for (const BattleOutcome& row : kBattleOutcomes) {
-        if (std::strcmp(monsterName, row.monster) != 0) continue;
+        if (std::strcmp(monsterName, MonsterName(row.monster)) != 0) continue;
         MapObject& o = g.objects[row.object];
         o.eventState = won ? row.stateIfWon : row.stateIfLost;
         if (!won && row.mapIfLost != kStayWhereItIs) o.map = row.mapIfLost;

@@ -17,9 +17,6 @@ namespace {
 constexpr int kMaxCounter = 99;
 constexpr int kSingerRank = 3;  // rank the singing test and the cape ask for
 constexpr int kTopRank = 4;
-constexpr int kWitchMonster = 51;
-constexpr int kFinalMonster = 52;
-constexpr int kGodMonster = 0;
 constexpr int kThiefFee = 5;
 
 void CountDeath() {
@@ -182,7 +179,7 @@ void RunLady(int n) {
         }
         for (int k = 0; k < 5; ++k)
             if (lady.hint[k] != nullptr) SetLine(k, _(lady.hint[k]));
-        if (n == kCapeLady) StateOf(kCape) = 1;
+        if (n == kCapeLady) StateOf(kCape) = kCapeSingable;
         return;
     }
 }
@@ -244,7 +241,7 @@ void RunSingingTest(int n) {
                 SetPage({_("おお、おぬしの歌声ならジンボウトウ岬から"), _("魔王の島に道をかけることができるじゃろう。"),
                          "", _("この町の東に「魔法のカギ」を隠してある。"),
                          _("持っていくがよい。きっと役にたつはずじゃ。")});
-                StateOf(kCape) = 1;
+                StateOf(kCape) = kCapeSingable;
             } else {
                 SetPage({_("おぬしもなかなかの歌い手のようじゃが、"), _("まだまだじゃな。"), _("この町の北東の洞窟にある"),
                          _("伝説のアイテムを手に入れるがよいぞ。")});
@@ -259,28 +256,28 @@ void RunSingingTest(int n) {
 void RunCape(int n) {
     i8& state = StateOf(n);
     switch (state) {
-        case 0:
+        case kCapeUnknown:
             SetLine(0, _("ここはクイーフの名所、ボウジントウ岬だ。"));
             break;
-        case 1:
+        case kCapeSingable:
             SetPage({_("ここはクイーフの名所、ボウジントウ岬だ。"), _("『ソレントの歌』を歌いますか？"), "",
                      _("　　　Z:はい"), _("　　　X:いいえ")});
             OfferChoices({{kKeyZ, 3}, {kKeyX, 4}}, kKeyX);
             g.uiMode = kModeEventQuestion;
-            state = 2;
+            state = kCapeAsking;
             break;
-        case 2:
+        case kCapeAsking:
             if (g.choiceKey == 'z') {
                 SetPage({_("ころみんは『ソレント』の歌を歌った。"), "", _("♪波よ　しずまれ　ポルポルと"),
                          _("♪ソレントの海に　道よ　できろ"), _("♪ラララ　ラ～ラ　ポルポル～")});
                 g.uiMode = kModeEventPage;
-                state = 3;
+                state = kCapeSung;
             } else {
                 g.uiMode = kModeWalking;
-                state = 1;
+                state = kCapeSingable;
             }
             break;
-        case 3:
+        case kCapeSung:
             if (HeroineTailByte(kTailSingingRank) >= kSingerRank) {
                 // Only the loaded copy of the map changes: reloading it brings
                 // the sea back.
@@ -293,7 +290,7 @@ void RunCape(int n) {
             } else {
                 SetLine(0, _("しかし何もおこらなかった・・。"));
             }
-            state = 1;
+            state = kCapeSingable;
             break;
         default:
             break;
@@ -339,29 +336,29 @@ void RunWitch(int n) {
 void RunGod(int n) {
     i8& state = StateOf(n);
     switch (state) {
-        case 0:
+        case kGodGiving:
             SetPage({_("よくぞここまで来た。ころみん。"), _("そなたに「歌姫の魂」を授けよう。"),
                      _("そこの宝箱を開けるが良い。")});
             break;
-        case 1:
+        case kGodOffering:
             SetPage({_("よくぞここまで来た。ころみん。"), _("わしと戦ってみるか？"), "", _("　　　Z:はい"),
                      _("　　　X:いいえ")});
             OfferChoices({{kKeyZ, 3}, {kKeyX, 4}}, kKeyX);
             g.uiMode = kModeEventQuestion;
-            state = 2;
+            state = kGodAsking;
             break;
-        case 2:
+        case kGodAsking:
             if (g.choiceKey == 'z') {
-                StartBattle(kGodMonster);  // the battle end writes 3 or 1
+                StartBattle(kGodMonster);  // the battle's end writes kGodBeaten or kGodOffering
             } else {
                 SetLine(0, _("そうか、残念じゃ。"));
-                state = 1;
+                state = kGodOffering;
             }
             break;
-        case 3:
+        case kGodBeaten:
             SetPage({_("み、見事じゃ。ころみん。"), _("じゃが、褒美は何もないぞ。")});
             HeroineTailByte(kTailSingingRank) = kTopRank;
-            state = 1;
+            state = kGodOffering;
             break;
         default:
             break;
@@ -371,39 +368,39 @@ void RunGod(int n) {
 void RunHiddenSpot(int n) {
     i8& state = StateOf(n);
     switch (state) {
-        case 0:
+        case kSpotUnmet:
             SetLine(0, _(kHiddenGreeting));
-            state = 1;
+            state = kSpotTelling;
             break;
-        case 1:
+        case kSpotTelling:
             SetPage({_("「わしは海に住む、ただの通りすがりじゃ」"), _("「こんな所までよう来たのう。」"),
                      _("「ごほうびに、ちょっとばかり"), _("　小遣いをやろう。遠慮はいらんぞい」")});
             g.uiMode = kModeEventPage;
-            state = 2;
+            state = kSpotGiving;
             break;
-        case 2:
+        case kSpotGiving:
             AddGold(100);
             SetLine(0, _("100ゴールドを手に入れた！"));
-            state = 3;
+            state = kSpotDone;
             break;
-        case 3:
+        case kSpotDone:
             SetLine(0, _(kHiddenGreeting));
             break;
-        case 4:
+        case kSpotAfterEnding:
             SetPage({_("「おお、ころみん。また会ったのう」"), _("「魔王を倒したそうじゃな。」"),
                      _("「世界を救ったおぬしに、わしからも"), _("　祝いをやりたいところじゃが・・」"),
                      _("「さて、ふところ具合はどうかの？」")});
             if (g.heroine.gold < 50000) {
                 g.uiMode = kModeEventPage;
-                state = 5;
+                state = kSpotRewarding;
             } else {
-                state = 3;
+                state = kSpotDone;
             }
             break;
-        case 5:
+        case kSpotRewarding:
             AddGold(10000);
             SetLine(0, _("10000ゴールドを手に入れた！"));
-            state = 3;
+            state = kSpotDone;
             break;
         default:
             break;

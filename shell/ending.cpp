@@ -122,8 +122,8 @@ void ResultsScreen() {
 }
 
 void RecordResults() {
-    g.objects[kGod].eventState = 1;
-    g.objects[kHiddenSpot].eventState = 4;
+    g.objects[kGod].eventState = kGodOffering;
+    g.objects[kHiddenSpot].eventState = kSpotAfterEnding;
     const bool saved = SaveGame();
     ComputeResults(&g.results);
     g.results.saveFailed = saved ? 0 : 1;

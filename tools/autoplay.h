@@ -8,10 +8,8 @@
 
 #include "core/state.h"
 
-// Maps where the bosses stand: the god at the top of the tower, the witch
-// and the final monster in her hall.
-constexpr int kGodMap = 10;
-constexpr int kWitchMap = 20;
+// True when the battle's monster is the catalogue's monster `id`.
+bool Fighting(int monsterId);
 
 // What one run counts and where it stands.
 struct AutoRun {

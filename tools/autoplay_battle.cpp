@@ -216,9 +216,9 @@ void BattleStep() {
     // On the island the warp home needs 5 MP: keep them.
     const bool island = (g.currentMap >= 14 && g.currentMap <= 20) || (g.currentMap == 0 && g.heroineX < 38 && g.heroineY < 40);
     const int reserve = island && !boss ? 5 : 0;
-    if (g.currentMap == kGodMap && m.level >= 25) return GodStep(h, m);
-    if (g.currentMap == kMapWitchHall && m.level == 23 && m.maxHp == 350) return WitchStep(h, m);
-    if (g.currentMap == kMapWitchHall && m.level == 25 && m.maxMp == 88) return FinalStep(h, m);
+    if (Fighting(kGodMonster)) return GodStep(h, m);
+    if (Fighting(kWitchMonster)) return WitchStep(h, m);
+    if (Fighting(kFinalMonster)) return FinalStep(h, m);
 
     // A charged or meditating monster strikes hard next: a guard takes two
     // thirds of a spell or a wave off.

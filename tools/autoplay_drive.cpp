@@ -6,6 +6,7 @@
 #include <cstring>
 #include <initializer_list>
 
+#include "battle/battle.h"
 #include "media/media.h"
 #include "media/media_dev.h"
 #include "shell/shell.h"
@@ -66,14 +67,19 @@ void Fail(const char* why) {
     }
 }
 
+bool Fighting(int monsterId) {
+    const char* name = MonsterName(monsterId);
+    return name != nullptr && std::strcmp(g.monster.name, name) == 0;
+}
+
 // Remembers where a battle began and, for the bosses, the heroine's level.
 static void NoteBattle() {
     const Combatant& m = g.monster;
     gAuto.battleStart = {g.currentMap, g.heroineX, g.heroineY, g.heroine.level, m.level, m.maxHp, gAuto.secondLeg};
     int* boss = nullptr;
-    if (g.currentMap == kWitchMap && m.level == 23 && m.maxHp == 350) boss = &gAuto.witchLevel;
-    if (g.currentMap == kWitchMap && m.level == 25 && m.maxMp == 88) boss = &gAuto.finalLevel;
-    if (g.currentMap == kGodMap && m.level >= 25) boss = &gAuto.godLevel;
+    if (Fighting(kWitchMonster)) boss = &gAuto.witchLevel;
+    if (Fighting(kFinalMonster)) boss = &gAuto.finalLevel;
+    if (Fighting(kGodMonster)) boss = &gAuto.godLevel;
     if (boss && !*boss) *boss = g.heroine.level;
 }
 
@@ -92,7 +98,7 @@ void Frame(int key1, int key2) {
     ++gAuto.frames;
     // A defeat, in battle or in the swamp, wakes her beside her mother; the
     // count itself only grows when the mother speaks.
-    const bool wokeAtHome = g.currentMap == 21 && g.heroineX == 24 && g.heroineY == 25 && before.map != 21;
+    const bool wokeAtHome = g.currentMap == kMapHomeVillage && g.heroineX == 24 && g.heroineY == 25 && before.map != kMapHomeVillage;
     if (wasPlaying && wokeAtHome && gAuto.defeatCount < 64)
         gAuto.defeats[gAuto.defeatCount++] = wasBattle ? gAuto.battleStart : before;
     if (gAuto.frames >= gAuto.frameLimit) {

@@ -6,6 +6,7 @@
 #include <queue>
 #include <vector>
 
+#include "battle/battle.h"
 #include "items/items.h"
 #include "media/media.h"
 #include "tools/autoplay.h"
@@ -21,11 +22,6 @@ constexpr int kNodes = kMapCount * kCells;
 constexpr int kDirKeys[4] = {kKeyUp, kKeyDown, kKeyLeft, kKeyRight};
 constexpr int kDx[4] = {0, 0, -1, 1};
 constexpr int kDy[4] = {-1, 1, 0, 0};
-
-// Levels of the monsters by id, to judge how dangerous a zone is.
-constexpr int kMonsterLevels[53] = {25, 1,  1,  2,  2,  2,  4,  4,  5,  6,  6,  5,  0,  6,  8,  7,  7,  7,
-                                    9,  8,  8,  9,  9,  10, 10, 12, 11, 11, 12, 13, 11, 13, 14, 14, 15, 15,
-                                    15, 16, 15, 16, 17, 18, 18, 18, 18, 19, 20, 20, 21, 22, 20, 23, 25};
 
 // Cost of stepping onto a tile, by walkable tile code.
 constexpr int kTileCost[kTileCount] = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 2, 2, 3, 4, 1, 12, 0, 0, 0, 0};
@@ -49,7 +45,7 @@ int ZoneLevel(int map, int x, int y) {
     const int* zone = EncounterZone(map, x, y);
     if (!zone) return 0;
     int sum = 0;
-    for (int i = 0; i < 10; ++i) sum += kMonsterLevels[zone[i]];
+    for (int i = 0; i < 10; ++i) sum += MonsterLevel(zone[i]);
     return sum / 10;
 }
 

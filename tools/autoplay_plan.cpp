@@ -79,7 +79,7 @@ void ShopIn(int map) {
         }
     }
     // Elixirs from the lake town's rare shop once gold is plentiful.
-    if (map == 25 && State(47) == 0 && g.heroine.gold > 3000 && CountItem(29) < 2 && FreeSlots() > 1) Converse(40, "Z ");
+    if (map == kMapLakeTown && State(kGod) == kGodGiving && g.heroine.gold > 3000 && CountItem(29) < 2 && FreeSlots() > 1) Converse(40, "Z ");
 }
 
 bool Visited(int map) { return gAuto.visited[map]; }
@@ -161,7 +161,7 @@ struct Spot {
     bool island;
 };
 bool Always() { return true; }
-bool AfterCastleKey() { return State(92) == 1; }
+bool AfterCastleKey() { return State(92) == kOpened; }
 constexpr Spot kSpots[] = {
     {1, 0, 76, 38, Always},      // beside the village
     {3, 0, 52, 53, Always},      // south of the castle
@@ -268,7 +268,7 @@ void Recover() {
     if (g.heroine.hp * 2 < g.heroine.maxHp) Rest();
 }
 
-bool Opened(int chest) { return State(chest) == 1; }
+bool Opened(int chest) { return State(chest) == kOpened; }
 void OpenAll(std::initializer_list<int> chests) {
     for (int c : chests) {
         if (Opened(c)) continue;
@@ -283,7 +283,7 @@ bool AllOpened(std::initializer_list<int> chests) {
         if (!Opened(c)) return false;
     return true;
 }
-bool Gone(int obj) { return g.objects[obj].map == 99; }
+bool Gone(int obj) { return g.objects[obj].map == kRemovedMap; }
 
 struct StoryStep {
     const char* name;
@@ -301,7 +301,7 @@ constexpr StoryStep kStory[] = {
     {"first gear", [] { return BestBonus(true) > 0 || g.heroine.gold < 40; }, [] { ShopIn(21); }},
     {"level 3 by the village", [] { return Level() >= 3; }, [] { Grind(3); }},
     {"the king", [] { return State(11) == 1; }, [] { Converse(10, ""); }},
-    {"the ladies", [] { return State(48) >= 1 && gAuto.ladiesHeard; },
+    {"the ladies", [] { return State(kCape) >= kCapeSingable && gAuto.ladiesHeard; },
      [] { for (int lady : {11, 12, 13, 14}) Converse(lady, ""); gAuto.ladiesHeard = true; }},
     {"level 6", [] { return Level() >= 6; }, [] { Grind(6); }},
     {"north-eastern cave", [] { return AllOpened({61, 62, 63, 64, 65, 66}); },
@@ -352,7 +352,7 @@ constexpr StoryStep kStory[] = {
     {"castle keys", [] { return Opened(92); },
      [] { ToIsland(); Examine(104); Examine(105); OpenAll({88, 89}); Examine(106); OpenAll({90, 91, 92}); Examine(107); OpenAll({93}); Examine(108); OpenAll({94}); }},
     {"level 26", [] { return Level() >= 26; }, [] { Grind(26); }},
-    {"the witch", [] { return State(46) >= 2; },
+    {"the witch", [] { return State(kWitch) >= kWitchBeaten; },
      [] {
          PrepareForCastle();
          ToIsland();
@@ -365,9 +365,9 @@ constexpr StoryStep kStory[] = {
          Converse(46, "");
          Settle();
      }},
-    {"the final monster", [] { return State(46) == 9; },
+    {"the final monster", [] { return State(kWitch) == kWitchFinalBeaten; },
      [] {
-         if (State(46) < 2) {  // lost: the witch again
+         if (State(kWitch) < kWitchBeaten) {  // lost: the witch again
              PrepareForCastle();
              ToIsland();
              Examine(108);
@@ -378,7 +378,7 @@ constexpr StoryStep kStory[] = {
          }
          // Worn out by the witch: rest and come back rather than lose both
          // fights; a defeat on the way leaves her across the sea.
-         if (State(46) == 2) {
+         if (State(kWitch) == kWitchBeaten) {
              const bool worn = g.heroine.mp * 2 < g.heroine.maxMp || CountItem(27) + CountItem(29) < 2;
              if (worn) Rest();
              if (worn || DistanceToObject(46) < 0) {
@@ -446,7 +446,7 @@ void PlayAfterEnding() {
     // The hidden spot's bonus first: it only pays below 50000 gold.
     Settle();
     const int goldBefore = g.heroine.gold;
-    if (State(49) == 4 && goldBefore < 50000) {
+    if (State(kHiddenSpot) == kSpotAfterEnding && goldBefore < 50000) {
         Log("step: the hidden spot");
         Converse(49, "");
         gAuto.bonusCollected = g.heroine.gold >= goldBefore + 10000 || (goldBefore + 10000 > kGoldExpCap && g.heroine.gold == kGoldExpCap);
@@ -485,7 +485,7 @@ void PlayAfterEnding() {
         const uint64_t before = gAuto.frames;
         Converse(47, "Z");
         Settle();
-        gAuto.godBeaten = State(47) == 3 || g.heroine.tail[kTailSingingRank] >= 4;
+        gAuto.godBeaten = State(kGod) == kGodBeaten || g.heroine.tail[kTailSingingRank] >= 4;
         if (gAuto.frames == before) {
             Fail("cannot reach the god");
             break;

@@ -46,7 +46,7 @@ int ToolMapDump(int argc, char** argv) {
 }
 
 int ToolMapPng(int argc, char** argv) {
-    int id;
+    int id = -1;
     const char* out = nullptr;
     const char* dir = nullptr;
     int scale = kCell;

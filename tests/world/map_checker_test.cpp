@@ -20,6 +20,7 @@
 #include "core/state.h"
 #include "events/events.h"
 #include "items/items.h"
+#include "shell/shell.h"
 #include "world/map_catalogue.h"
 #include "world/tiles.h"
 #include "world/world.h"
@@ -29,7 +30,7 @@ namespace {
 constexpr int kSongRow = 26;
 constexpr int kCapeTipX = 41;
 constexpr int kIslandX = 37;
-constexpr int kCapeObject = 48;
+constexpr int kHighestRank = 255;  // any rank the cape could ask for
 
 struct Cell {
     int map, x, y;
@@ -48,22 +49,54 @@ bool InMap(int map, int x, int y) { return x >= 0 && y >= 0 && x < Width(map) &&
 bool Walkable(TileCode t) { return TileOf(t).walkable; }
 bool IsLinkTile(TileCode t) { return TileOf(t).link; }
 
-// Key grade that opens each door (100..108), and the chests that hold keys.
-constexpr int kDoorGrade[9] = {1, 1, 2, 1, 2, 2, 2, 3, 3};
+// The chests that hold a key, with the key's grade, and the chests of the
+// three legendary items the song needs: read from the chests themselves.
 struct KeyChest {
     int chest, grade, itemId;
 };
-constexpr KeyChest kKeyChests[] = {{64, 1, 37}, {87, 2, 38}, {92, 3, 39}};
-// The chests of the three legendary items the song needs.
-constexpr int kLegendChests[] = {70, 79, 86};
+std::vector<KeyChest> KeyChests() {
+    std::vector<KeyChest> list;
+    for (int k = kFirstChest; k <= kLastChest; ++k)
+        if (int grade = KeyItemGrade(ChestItem(k))) list.push_back({k, grade, ChestItem(k)});
+    return list;
+}
+std::vector<int> LegendChests() {
+    std::vector<int> list;
+    for (int k = kFirstChest; k <= kLastChest; ++k)
+        if (ChestItem(k) >= kFirstLegendary && ChestItem(k) <= kLastLegendary) list.push_back(k);
+    return list;
+}
 
-bool IsDoor(int k) { return k >= 100 && k <= 108; }
+bool IsDoor(int k) { return k >= kFirstDoor && k <= kLastDoor; }
 
 // The object standing on a cell at the start of a game, or -1.
 int ObjectOn(int map, int x, int y) {
     for (int k = 0; k < kObjectCount; ++k)
         if (kObjectPlaces[k].map == map && kObjectPlaces[k].x == x && kObjectPlaces[k].y == y) return k;
     return -1;
+}
+
+// The cells the song changes and what they become, found by singing through
+// the game's own cape event from the cape's tip with the highest rank.
+std::map<Cell, TileCode> SungRoad() {
+    ResetGame(1);
+    LoadMapSilently(kMapWorld, kCapeTipX, kSongRow);
+    HeroineTailByte(kTailSingingRank) = kHighestRank;
+    g.objects[kCape].eventState = kCapeSung;
+    RunEvent(kCape);
+    std::map<Cell, TileCode> road;
+    for (int y = 0; y < Height(kMapWorld); ++y)
+        for (int x = 0; x < Width(kMapWorld); ++x) {
+            TileCode now = g.mapBuffer[y * kMapBufferSide + x];
+            if (now != BuiltInTile(kMapWorld, x, y)) road[{kMapWorld, x, y}] = now;
+        }
+    ResetGame(1);
+    return road;
+}
+
+const std::map<Cell, TileCode>& SongRoad() {
+    static const std::map<Cell, TileCode> road = SungRoad();
+    return road;
 }
 
 // Everything the walk found.
@@ -82,7 +115,10 @@ Walk WalkWorld(int keyGrade, bool songRoad) {
     std::vector<Cell> todo = {{21, 28, 29}, {21, 24, 25}};
     for (const Cell& c : todo) w.stood.insert(c);
     auto tile = [&](int map, int x, int y) -> TileCode {
-        if (songRoad && map == 0 && y == kSongRow && x >= kCapeTipX - 3 && x < kCapeTipX) return 10;
+        if (songRoad) {
+            auto road = SongRoad().find({map, x, y});
+            if (road != SongRoad().end()) return road->second;
+        }
         return BuiltInTile(map, x, y);
     };
     while (!todo.empty()) {
@@ -99,7 +135,7 @@ Walk WalkWorld(int keyGrade, bool songRoad) {
             TileCode t = tile(n.map, n.x, n.y);
             if (!Walkable(t)) continue;
             int k = ObjectOn(n.map, n.x, n.y);
-            if (k >= 0 && !(IsDoor(k) && kDoorGrade[k - 100] <= keyGrade)) continue;
+            if (k >= 0 && !(IsDoor(k) && DoorKeyGrade(k) <= keyGrade)) continue;
             int rule = IsLinkTile(t) ? FindLinkRule(n.map, n.x, n.y) : -1;
             if (rule >= 0) {
                 w.leaving.insert(n);
@@ -131,7 +167,7 @@ Walk WalkWithKeys(int lost, bool songRoad) {
     for (;;) {
         Walk walk = WalkWorld(grade, songRoad);
         int best = grade;
-        for (const KeyChest& kc : kKeyChests) {
+        for (const KeyChest& kc : KeyChests()) {
             const ObjectPlace& p = kObjectPlaces[kc.chest];
             if (kc.itemId != lost && StandsNextTo(walk, p.map, p.x, p.y) && kc.grade > best) best = kc.grade;
         }
@@ -150,7 +186,7 @@ const Walk& FullWalk() {
 // road, and the ending's cell reached over it.
 bool EndingReachableWithout(int lost) {
     Walk before = WalkWithKeys(lost, false);
-    for (int chest : kLegendChests) {
+    for (int chest : LegendChests()) {
         const ObjectPlace& p = kObjectPlaces[chest];
         if (!StandsNextTo(before, p.map, p.x, p.y)) return false;
     }
@@ -462,7 +498,7 @@ TEST_P(MapChecker, ObjectsStandOnWalkableCellsAndCanBeReached) {
         if (p.map != m) continue;
         TileCode t = BuiltInTile(m, p.x, p.y);
         std::string what = "object " + std::to_string(k) + " at " + Where(m, p.x, p.y);
-        if (k == kCapeObject || k == kHiddenSpot) {
+        if (k == kCape || k == kHiddenSpot) {
             if (t != 17) bad.push_back(what + " should stand on water, stands on " + std::to_string(t));
         } else if (!Walkable(t) || IsLinkTile(t)) {
             bad.push_back(what + " stands on tile " + std::to_string(t));
@@ -518,16 +554,21 @@ TEST(MapCheckerWorld, NoTwoObjectsShareACell) {
 }
 
 TEST(MapCheckerWorld, TheCapeIsSungFromItsTipOnly) {
-    const ObjectPlace& cape = kObjectPlaces[kCapeObject];
+    const ObjectPlace& cape = kObjectPlaces[kCape];
     ASSERT_EQ(cape.x, kCapeTipX);
     ASSERT_EQ(cape.y, kSongRow + 1);
     EXPECT_TRUE(Walkable(BuiltInTile(0, kCapeTipX, kSongRow))) << "the tip " << Where(0, kCapeTipX, kSongRow);
-    for (int x = kCapeTipX - 3; x < kCapeTipX; ++x)
-        EXPECT_EQ(BuiltInTile(0, x, kSongRow), 17) << Where(0, x, kSongRow) << " should be sea the song parts";
-    EXPECT_TRUE(Walkable(BuiltInTile(0, kIslandX, kSongRow))) << "island shore " << Where(0, kIslandX, kSongRow);
     const int around[3][2] = {{kCapeTipX - 1, kSongRow + 1}, {kCapeTipX + 1, kSongRow + 1}, {kCapeTipX, kSongRow + 2}};
     for (const auto& c : around)
         EXPECT_FALSE(Walkable(BuiltInTile(0, c[0], c[1]))) << Where(0, c[0], c[1]) << " lets the cape be sung elsewhere";
+    // Sung from the tip, the song lays a walkable road over sea the
+    // heroine could not walk before, and nowhere else.
+    ASSERT_FALSE(SongRoad().empty()) << "the song changes nothing";
+    for (const auto& [cell, now] : SongRoad()) {
+        EXPECT_EQ(cell.y, kSongRow) << Where(cell.map, cell.x, cell.y) << " is off the tip's row";
+        EXPECT_FALSE(Walkable(BuiltInTile(cell.map, cell.x, cell.y))) << Where(cell.map, cell.x, cell.y) << " was no sea";
+        EXPECT_TRUE(Walkable(now)) << Where(cell.map, cell.x, cell.y) << " is no road";
+    }
 }
 
 TEST(MapCheckerWorld, TheIslandIsReachedOnlyOverTheSongsRoad) {
