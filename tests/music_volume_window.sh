@@ -8,6 +8,7 @@
 set -u
 GAME="$1"
 OUT="${2:-/tmp}"
+SESSION="$(dirname "$0")/window_session.sh"
 WORK=$(mktemp -d /tmp/porpor-volume-XXXXXX)
 trap 'rm -rf "$WORK"' EXIT
 
@@ -18,35 +19,9 @@ run_at() {
   dir="$WORK/v$vol"
   mkdir -p "$dir/home" "$dir/config/porpor-quest"
   printf 'music_volume=%s\nsound_volume=0\n' "$vol" > "$dir/config/porpor-quest/settings.ini"
-  cat > "$dir/inner.sh" <<INNER
-#!/bin/sh
-"$GAME" &
-pid=\$!
-win=""
-for i in \$(seq 1 100); do
-  win=\$(xdotool search --class porpor 2>/dev/null | head -n1)
-  [ -n "\$win" ] && break
-  sleep 0.1
-done
-if [ -z "\$win" ]; then echo "no window" >&2; kill \$pid; exit 3; fi
-sleep 1
-xdotool windowfocus --sync "\$win" 2>/dev/null || true
-xdotool keydown z; sleep 0.3; xdotool keyup z
-sleep 2.5
-import -window root "$OUT/music_volume_$vol.png" 2>/dev/null || true
-xdotool keydown Escape; sleep 0.3; xdotool keyup Escape
-for i in \$(seq 1 100); do
-  kill -0 \$pid 2>/dev/null || break
-  sleep 0.1
-done
-if kill -0 \$pid 2>/dev/null; then echo "still running after Esc" >&2; kill \$pid; exit 4; fi
-wait \$pid
-exit \$?
-INNER
-  chmod +x "$dir/inner.sh"
   HOME="$dir/home" XDG_DATA_HOME="$dir/data" XDG_CONFIG_HOME="$dir/config" \
   SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$dir/audio.raw" \
-    xvfb-run -a -s "-screen 0 1600x1200x24" "$dir/inner.sh" >&2
+    sh "$SESSION" "$GAME" key=z wait=2.5 shot="$OUT/music_volume_$vol.png" >&2
   rc=$?
   if [ $rc -ne 0 ]; then echo "volume $vol: game exit code $rc" >&2; return 1; fi
   [ -f "$dir/audio.raw" ] || { echo "volume $vol: no audio recorded (disk driver missing?)" >&2; return 1; }

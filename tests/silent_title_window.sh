@@ -6,39 +6,14 @@
 set -u
 GAME="$1"
 OUT="${2:-/tmp}"
+SESSION="$(dirname "$0")/window_session.sh"
 WORK=$(mktemp -d /tmp/porpor-silent-XXXXXX)
 trap 'rm -rf "$WORK"' EXIT
 # No save anywhere: X fails. 16-bit signed samples: silence is zero bytes.
 export HOME="$WORK/home" XDG_DATA_HOME="$WORK/data" XDG_CONFIG_HOME="$WORK/config"
 mkdir -p "$HOME"
 export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$WORK/audio.raw"
-cat > "$WORK/inner.sh" <<INNER
-#!/bin/sh
-"$GAME" &
-pid=\$!
-win=""
-for i in \$(seq 1 100); do
-  win=\$(xdotool search --class porpor 2>/dev/null | head -n1)
-  [ -n "\$win" ] && break
-  sleep 0.1
-done
-if [ -z "\$win" ]; then echo "no window"; kill \$pid; exit 3; fi
-sleep 1
-xdotool windowfocus --sync "\$win" 2>/dev/null || true
-xdotool keydown x; sleep 0.3; xdotool keyup x
-sleep 1.5
-import -window root "$OUT/silent_title.png"
-xdotool keydown Escape; sleep 0.3; xdotool keyup Escape
-for i in \$(seq 1 50); do
-  kill -0 \$pid 2>/dev/null || break
-  sleep 0.1
-done
-if kill -0 \$pid 2>/dev/null; then echo "still running after Esc"; kill \$pid; exit 4; fi
-wait \$pid
-exit \$?
-INNER
-chmod +x "$WORK/inner.sh"
-xvfb-run -a -s "-screen 0 1600x1200x24" "$WORK/inner.sh"
+sh "$SESSION" "$GAME" key=x wait=1.5 shot="$OUT/silent_title.png"
 rc=$?
 if [ $rc -ne 0 ]; then echo "game exit code $rc"; exit 1; fi
 [ -f "$SDL_DISKAUDIOFILE" ] || { echo "no audio was recorded (disk driver missing?)"; exit 1; }
