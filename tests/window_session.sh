@@ -6,7 +6,9 @@
 # usage: window_session.sh [--stderr FILE] GAME STEP...
 #   wait=SECONDS       pause
 #   key=KEYSYM         press and release a key (held 0.3 s)
+#   tap=KEYSYM         a quick key stroke sent to the window itself
 #   shot=FILE.png      capture the whole screen
+#   winshot=FILE.png   capture the window only
 # The environment (HOME, XDG_*, SDL_AUDIODRIVER, ...) reaches the game as is.
 set -u
 if [ -z "${PORPOR_WINDOW_SESSION:-}" ]; then
@@ -40,7 +42,9 @@ for step in "$@"; do
   case "$step" in
     wait=*) sleep "${step#wait=}" ;;
     key=*) press "${step#key=}" ;;
+    tap=*) xdotool key --window "$win" "${step#tap=}" ;;
     shot=*) import -window root "${step#shot=}" 2>/dev/null || echo "no screenshot ${step#shot=}" >&2 ;;
+    winshot=*) import -window "$win" "${step#winshot=}" 2>/dev/null || echo "no screenshot ${step#winshot=}" >&2 ;;
     *) echo "window_session: unknown step $step" >&2; kill $pid 2>/dev/null; exit 2 ;;
   esac
 done

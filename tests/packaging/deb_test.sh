@@ -5,6 +5,7 @@
 # nothing but the unpacked tree: title drawn with its texts, Esc exits 0.
 # usage: deb_test.sh BUILD_DIR APP_ID VERSION   (exit 77 = tools missing)
 set -u
+SESSION="$(cd "$(dirname "$0")/.." && pwd)/window_session.sh"
 BUILD="$1"
 ID="$2"
 VERSION="$3"
@@ -73,27 +74,8 @@ cat "$T/lintian.log"
 ! grep -q '^E:' "$T/lintian.log"; check "lintian reports no errors" $?
 
 # ---- The unpacked game runs from its own tree -----------------------------------------
-cat >"$T/run.sh" <<INNER
-#!/bin/sh
-cd /
-HOME="$T/home" SDL_AUDIODRIVER=dummy "$R/usr/games/porpor" 2>"$T/game-stderr.txt" &
-pid=\$!
-win=""
-for i in \$(seq 1 100); do
-  win=\$(xdotool search --class porpor 2>/dev/null | head -n1)
-  [ -n "\$win" ] && break
-  sleep 0.1
-done
-[ -n "\$win" ] || { kill \$pid; exit 3; }
-sleep 2
-import -window "\$win" "$T/title.png"
-xdotool windowfocus --sync "\$win" 2>/dev/null
-xdotool keydown Escape; sleep 0.3; xdotool keyup Escape
-for i in \$(seq 1 50); do kill -0 \$pid 2>/dev/null || break; sleep 0.1; done
-kill -0 \$pid 2>/dev/null && { kill \$pid; exit 4; }
-wait \$pid
-INNER
-env -u XDG_DATA_HOME -u XDG_CONFIG_HOME -u XDG_PICTURES_DIR xvfb-run -a -s "-screen 0 1600x1200x24" sh "$T/run.sh"
+(cd / && HOME="$T/home" SDL_AUDIODRIVER=dummy env -u XDG_DATA_HOME -u XDG_CONFIG_HOME -u XDG_PICTURES_DIR \
+  sh "$SESSION" --stderr "$T/game-stderr.txt" "$R/usr/games/porpor" wait=1 winshot="$T/title.png")
 check "unpacked game runs and Esc ends it with 0" $?
 cat "$T/game-stderr.txt"
 ! grep -q '^font:' "$T/game-stderr.txt"; check "IPA Gothic used, no font fallback" $?

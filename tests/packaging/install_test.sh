@@ -6,6 +6,7 @@
 # writes into the save folder.
 # usage: install_test.sh BUILD_DIR APP_ID   (exit 77 = tools missing)
 set -u
+SESSION="$(cd "$(dirname "$0")/.." && pwd)/window_session.sh"
 BUILD="$1"
 ID="$2"
 P="$BUILD/install_test"
@@ -58,27 +59,8 @@ fi
 
 # The installed game, started from elsewhere, with nothing in its path.
 if command -v xvfb-run >/dev/null && command -v xdotool >/dev/null && command -v convert >/dev/null; then
-  cat >"$P/run.sh" <<INNER
-#!/bin/sh
-cd /
-HOME="$P/home" SDL_AUDIODRIVER=dummy "$P/prefix/bin/porpor" &
-pid=\$!
-win=""
-for i in \$(seq 1 100); do
-  win=\$(xdotool search --class porpor 2>/dev/null | head -n1)
-  [ -n "\$win" ] && break
-  sleep 0.1
-done
-[ -n "\$win" ] || { kill \$pid; exit 3; }
-sleep 2
-xdotool windowfocus --sync "\$win" 2>/dev/null
-xdotool key --window "\$win" F12; sleep 1
-xdotool keydown Escape; sleep 0.3; xdotool keyup Escape
-for i in \$(seq 1 50); do kill -0 \$pid 2>/dev/null || break; sleep 0.1; done
-kill -0 \$pid 2>/dev/null && { kill \$pid; exit 4; }
-wait \$pid
-INNER
-  env -u XDG_DATA_HOME -u XDG_CONFIG_HOME -u XDG_PICTURES_DIR xvfb-run -a -s "-screen 0 1600x1200x24" sh "$P/run.sh"
+  (cd / && HOME="$P/home" SDL_AUDIODRIVER=dummy env -u XDG_DATA_HOME -u XDG_CONFIG_HOME -u XDG_PICTURES_DIR \
+    sh "$SESSION" "$P/prefix/bin/porpor" wait=1 tap=F12 wait=1)
   check "installed game runs and ends with Esc" $?
   shot=$(ls "$P/home/.local/share/porpor-quest/YAYO/"*.png 2>/dev/null | head -n1)
   [ -n "$shot" ]; check "F12 without a pictures folder writes into the save folder" $?
