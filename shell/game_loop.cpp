@@ -59,7 +59,7 @@ bool StartUp(uint32_t seed) {
 void ApplyLanguage(Language language) {
     SetLanguage(language);
     SetWindowTitle(_("ポルポルクエスト"));
-    if (g.sceneCode == '0' && g.monsterPicture != -1) {
+    if (g.sceneCode == kSceneTitle && g.monsterPicture != -1) {
         DeleteImage(g.monsterPicture, 0);
         g.monsterPicture = LoadImage(LocalisedPicture(kLogoPicture));
     }
