@@ -17,6 +17,15 @@ void LoadMonster(int monsterId);
 // level; nullptr and 0 for an id no monster has.
 const char* MonsterName(int monsterId);
 int MonsterLevel(int monsterId);
+// Every picture a battle can show for a monster, for the checks of the art
+// and the contact sheet: each catalogue monster's in id order, then the
+// merged king's. Index 0 .. MonsterPictureCount() - 1; allocates nothing.
+struct MonsterPicture {
+    const char* path;  // as the catalogue names it (LocalisedPicture gives the variant loaded)
+    bool higher;       // drawn 50 px above the others' feet (the catalogue's higher-picture trait)
+};
+int MonsterPictureCount();
+MonsterPicture MonsterPictureAt(int index);
 void DoHeroineAction(int code);
 void DoMonsterAction(int code);
 int RollDamage(const Combatant& attacker, const Combatant& defender);

@@ -30,6 +30,9 @@ constexpr int kTraitNoMpAtStart = 49;
 constexpr int kTraitHitForOne = 50;
 // A trait of this much or more forces the next action (trait - 100).
 constexpr int kForcedActionBase = 100;
+// なすびキング has no catalogue row: the slimes merge into him, and this is
+// the picture the merge puts up.
+inline constexpr char kMergedKingPicture[] = "YAYO/12.poru";
 
 // ---- Step rules ----------------------------------------------------------
 

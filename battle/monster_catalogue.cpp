@@ -1,6 +1,6 @@
 // The monster catalogue: every monster's record as program data, one row per
-// monster, and LoadMonster, which turns an id into the battle's Monster
-// record and loads its picture.
+// monster; LoadMonster, which turns an id into the battle's Monster record
+// and loads its picture; and the walk over every monster picture.
 #include <cstring>
 
 #include "battle/battle.h"
@@ -95,6 +95,21 @@ const char* MonsterName(int monsterId) {
 int MonsterLevel(int monsterId) {
     if (MonsterName(monsterId) == nullptr) return 0;
     return kMonsters[monsterId].level;
+}
+
+int MonsterPictureCount() {
+    int n = 1;  // the merged king
+    for (const MonsterRow& row : kMonsters) n += row.name != nullptr;
+    return n;
+}
+
+MonsterPicture MonsterPictureAt(int index) {
+    for (const MonsterRow& row : kMonsters) {
+        if (row.name == nullptr) continue;
+        if (index-- == 0) return {row.picture, row.trait == kTraitHigherPicture};
+    }
+    if (index == 0) return {kMergedKingPicture, false};
+    return {nullptr, false};
 }
 
 void LoadMonster(int monsterId) {

@@ -494,7 +494,7 @@ void Growth(int step) {
 // The slimes become なすびキング, which charges and then strikes.
 void BecomeNasubiKing() {
     if (g.monsterPicture != g.media.heroineImage) DeleteImage(g.monsterPicture, 0);
-    g.monsterPicture = LoadImage("YAYO/12.poru");
+    g.monsterPicture = LoadImage(kMergedKingPicture);
     g.monsterPictureX = 180;
     g.monsterPictureY = 85;
     SetName(M(), N_("なすびキング"));

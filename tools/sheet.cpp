@@ -1,10 +1,13 @@
 // `porpor-tool sheet OUT.png [--dir DIR]`: a contact sheet of every picture
 // the game loads, at 1:1 with its file name, on mid-grey so that
 // transparency shows. Pages of the screen are drawn one below the other.
+#include <algorithm>
+#include <cstddef>
 #include <cstdio>
 #include <cstring>
 #include <vector>
 
+#include "battle/battle.h"
 #include "media/media.h"
 #include "media/media_dev.h"
 #include "shell/pictures.h"
@@ -27,8 +30,8 @@ struct Entry {
     int page, x, y;
 };
 
-// Every picture the game loads: the start-up pictures, then the monsters
-// (YAYO/01..52 and 56; 53 and 54 are start-up pictures, 55 is no picture).
+// Every picture the game loads: the start-up pictures, then the monsters'
+// (the catalogue's and the merged king's) in file-name order.
 std::vector<Entry> Pictures() {
     std::vector<Entry> list;
     auto add = [&list](const char* path) {
@@ -39,12 +42,10 @@ std::vector<Entry> Pictures() {
     for (const Tile& tile : kTiles) add(tile.picture);
     for (const Picture& picture : kPictures) add(picture.path);
     add(kLogoPicture);
-    for (int i = 1; i <= 56; ++i) {
-        if (i >= 53 && i <= 55) continue;
-        char path[32];
-        std::snprintf(path, sizeof path, "YAYO/%02d.poru", i);
-        add(path);
-    }
+    const size_t firstMonster = list.size();
+    for (int i = 0; i < MonsterPictureCount(); ++i) add(MonsterPictureAt(i).path);
+    std::sort(list.begin() + static_cast<std::ptrdiff_t>(firstMonster), list.end(),
+              [](const Entry& a, const Entry& b) { return std::strcmp(a.path, b.path) < 0; });
     return list;
 }
 

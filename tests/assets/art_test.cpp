@@ -1,6 +1,7 @@
-// The baked pictures: every file the game names is there and loads through the
-// media kit with a size that fits where it is drawn, BMPs keep the 24-bit and
-// magenta-key contract, and no two monsters share a picture.
+// The baked pictures: every file the game names (in either language) is there
+// and loads through the media kit with a size that fits where it is drawn,
+// BMPs keep the 24-bit and magenta-key contract, and no two monsters share a
+// picture.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -10,8 +11,12 @@
 #include <string>
 #include <vector>
 
+#include "battle/battle.h"
+#include "battle/monster_scripts.h"
+#include "lang/lang.h"
 #include "media/media.h"
 #include "shell/pictures.h"
+#include "support/game_fixture.h"
 
 namespace {
 
@@ -45,22 +50,12 @@ void KitSize(const std::string& rel, int* w, int* h) {
 
 bool IsBmp(const std::string& path) { return path.size() > 4 && path.compare(path.size() - 4, 4, ".bmp") == 0; }
 
-// Monster picture number, and whether it floats 50 px higher (trait 47).
-struct MonsterPic {
-    int number;
-    bool floats;
-};
-std::vector<MonsterPic> Monsters() {
-    std::vector<MonsterPic> list;
-    for (int n = 1; n <= 52; ++n) list.push_back({n, n == 4 || n == 8 || n == 19 || n == 22 || n == 26});
-    list.push_back({56, false});
-    return list;
-}
-
-std::string MonsterFile(int n) {
-    char buf[32];
-    snprintf(buf, sizeof buf, "YAYO/%02d.poru", n);
-    return buf;
+// The picture a path loads as in a language (the lettered ones have an English variant).
+std::string InLanguage(Language language, const char* path) {
+    SetLanguage(language);
+    std::string loaded = LocalisedPicture(path);
+    SetLanguage(Language::kJapanese);
+    return loaded;
 }
 
 // Pixel (x, y) of a 24-bit bottom-up BMP as 0xRRGGBB.
@@ -118,49 +113,88 @@ TEST(Art, BmpsAre24BitAndKeyedOnlyWhereTransparent) {
 }
 
 TEST(Art, LogoFitsAboveTheTitleTexts) {
-    int w, h;
-    KitSize(kLogoPicture, &w, &h);
-    // Drawn at (90, 50); the menu texts start at y 300 and the window is 640 wide.
-    EXPECT_GT(w, 200);
-    EXPECT_LE(90 + w, 640);
-    EXPECT_GT(h, 80);
-    EXPECT_LE(50 + h, 300);
-    std::string b = ReadBytes(kLogoPicture);
-    EXPECT_EQ(Le(b, 28, 2), 24u);
-    EXPECT_EQ(BmpPixel(b, 0, 0), 0xFF00FFu);
-}
-
-TEST(Art, MonstersFitTheBattleScreen) {
-    for (const auto& m : Monsters()) {
-        std::string f = MonsterFile(m.number);
-        std::string b = ReadBytes(f);
-        ASSERT_GT(b.size(), 33u) << f;
-        EXPECT_EQ(b.substr(1, 3), "PNG") << f;
-        EXPECT_EQ(uint8_t(b[25]), 6) << f << ": RGBA, so the alpha channel keys it";
+    // The title shows the English logo in English: it has to fit as well.
+    for (Language language : {Language::kJapanese, Language::kEnglish}) {
+        const std::string logo = InLanguage(language, kLogoPicture);
+        SCOPED_TRACE(logo);
         int w, h;
-        KitSize(f, &w, &h);
-        // Centred on x 240 left of the command windows (x 485), bottom at y 260
-        // (50 higher when it floats), never above the top of the screen.
-        EXPECT_GE(w, 60) << f;
-        EXPECT_LE(w, 400) << f;
-        EXPECT_GE(h, 60) << f;
-        EXPECT_LE(h, m.floats ? 200 : 240) << f;
+        KitSize(logo, &w, &h);
+        // Drawn at (90, 50); the menu texts start at y 300 and the window is 640 wide.
+        EXPECT_GT(w, 200);
+        EXPECT_LE(90 + w, 640);
+        EXPECT_GT(h, 80);
+        EXPECT_LE(50 + h, 300);
+        std::string b = ReadBytes(logo);
+        EXPECT_EQ(Le(b, 28, 2), 24u);
+        EXPECT_EQ(BmpPixel(b, 0, 0), 0xFF00FFu);
     }
 }
 
-TEST(Art, MergedKingStandsWhereTheOthersStand) {
-    // Merging draws picture 12 at (180, 85): it must be 120 x 175 to stand centred
-    // on x 240 with its feet on y 260 like every other monster.
+TEST(Art, MonstersFitTheBattleScreen) {
+    ASSERT_GT(MonsterPictureCount(), 1);
+    int english = 0;
+    for (int i = 0; i < MonsterPictureCount(); ++i) {
+        const MonsterPicture m = MonsterPictureAt(i);
+        ASSERT_NE(m.path, nullptr) << i;
+        // Each language's picture; a lettered one has an English variant that
+        // must stand exactly where the Japanese one does.
+        int japaneseW = -1, japaneseH = -1;
+        for (Language language : {Language::kJapanese, Language::kEnglish}) {
+            const std::string f = InLanguage(language, m.path);
+            if (language == Language::kEnglish) {
+                if (f == m.path) continue;
+                ++english;
+            }
+            std::string b = ReadBytes(f);
+            ASSERT_GT(b.size(), 33u) << f;
+            EXPECT_EQ(b.substr(1, 3), "PNG") << f;
+            EXPECT_EQ(uint8_t(b[25]), 6) << f << ": RGBA, so the alpha channel keys it";
+            int w, h;
+            KitSize(f, &w, &h);
+            // Centred on x 240 left of the command windows (x 485), bottom at y 260
+            // (50 higher when drawn higher), never above the top of the screen.
+            EXPECT_GE(w, 60) << f;
+            EXPECT_LE(w, 400) << f;
+            EXPECT_GE(h, 60) << f;
+            EXPECT_LE(h, m.higher ? 200 : 240) << f;
+            if (language == Language::kJapanese) {
+                japaneseW = w;
+                japaneseH = h;
+            } else {
+                EXPECT_EQ(w, japaneseW) << f;
+                EXPECT_EQ(h, japaneseH) << f;
+            }
+        }
+    }
+    EXPECT_GT(english, 0) << "no monster picture has an English variant any more";
+}
+
+// The slimes' battle, and the merge into the king the way the monster's turn runs it.
+class MergedKing : public GameTest {};
+
+TEST_F(MergedKing, StandsWhereTheOthersStand) {
+    constexpr int kSlimes = 11;      // なすびスライム
+    constexpr int kMergeAction = 43;  // the slimes' only move: they merge
+    g.sceneCode = kSceneField;
+    StartBattle(kSlimes);
     int w, h;
-    KitSize("YAYO/12.poru", &w, &h);
-    EXPECT_EQ(180 + w / 2, 240);
-    EXPECT_EQ(85 + h, 260);
+    GetImageSize(g.monsterPicture, &w, &h);
+    const int centre = g.monsterPictureX + w / 2, feet = g.monsterPictureY + h;
+
+    for (g.battleClock = 0; g.battleClock < 1000; ++g.battleClock) DoScriptedMonsterAction(kMergeAction);
+    ASSERT_STREQ(g.monster.name, "なすびキング");
+    int kingW, kingH;
+    GetImageSize(g.monsterPicture, &kingW, &kingH);
+    ASSERT_GT(kingW, 0);
+    EXPECT_EQ(g.monsterPictureX + kingW / 2, centre);
+    EXPECT_EQ(g.monsterPictureY + kingH, feet);
 }
 
 TEST(Art, EveryMonsterHasItsOwnPicture) {
     std::set<std::string> seen;
-    for (const auto& m : Monsters()) {
-        std::string b = ReadBytes(MonsterFile(m.number));
-        EXPECT_TRUE(seen.insert(b).second) << MonsterFile(m.number) << " repeats another picture";
+    for (int i = 0; i < MonsterPictureCount(); ++i) {
+        const char* path = MonsterPictureAt(i).path;
+        std::string b = ReadBytes(path);
+        EXPECT_TRUE(seen.insert(b).second) << path << " repeats another picture";
     }
 }

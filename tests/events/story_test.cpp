@@ -2,6 +2,7 @@
 // the witch and the final monster, the god and the hidden spot; and the
 // dispatch rules every event relies on.
 #include <cstring>
+#include <set>
 
 #include "battle/battle.h"
 #include "event_test_support.h"
@@ -18,34 +19,46 @@ TEST_F(EventTest, EveryPageStartsFromEmptyLines) {
     EXPECT_EQ(Line(0), "ころみん、元気でねー。");
 }
 
-TEST_F(EventTest, TalkPagesHaveTheirLineCountsAndFitTheWindow) {
-    struct Count { int event; int lines; int secondLines; };
-    const Count counts[] = {{6, 3, 0},  {7, 4, 0},  {8, 5, 0},  {9, 3, 0},  {15, 3, 0}, {16, 4, 0},
-                            {24, 2, 0}, {25, 3, 0}, {26, 3, 0}, {27, 2, 0}, {28, 4, 0}, {35, 4, 0},
-                            {36, 4, 4}, {37, 2, 0}, {38, 2, 0}, {42, 1, 0}, {43, 2, 0}, {44, 2, 0}};
-    ASSERT_EQ(kTalkEventCount, 18);
-    for (const Count& c : counts) {
-        FreshGame();
-        SCOPED_TRACE(testing::Message() << "event " << c.event);
-        RunEvent(c.event);
-        int lines = 0;
-        while (lines < kMessageLineCount && Line(lines) != "") ++lines;
-        EXPECT_EQ(lines, c.lines);
-        EXPECT_EQ(g.uiMode, c.secondLines ? 'q' : 'h');
-        if (c.secondLines) {
-            Answer('z');
-            EXPECT_EQ(Line(0), "ただ、どちらもモンスターが");
-            EXPECT_EQ(Line(c.secondLines - 1) != "", true);
-            EXPECT_EQ(Line(c.secondLines), "");
-            EXPECT_EQ(ObjectState(c.event), 0);
-        }
+// The message window after a talk page: the table's lines from the top, in
+// order, up to the first missing one, and every line below it empty.
+void ExpectTalkPage(const char* const (&page)[kTalkLines]) {
+    bool ended = false;
+    for (int k = 0; k < kMessageLineCount; ++k) {
+        ended = ended || k >= kTalkLines || page[k] == nullptr;
+        EXPECT_EQ(Line(k), ended ? "" : page[k]) << "line " << k;
     }
-    // Nothing is cut: every written line fits in 49 bytes.
-    for (int i = 0; i < kTalkEventCount; ++i)
-        for (int k = 0; k < kTalkLines; ++k) {
-            for (const char* text : {kTalkEvents[i].page[k], kTalkEvents[i].secondPage[k]})
-                if (text != nullptr) EXPECT_LT(std::strlen(text), 50u) << "event " << kTalkEvents[i].event;
+}
+
+TEST_F(EventTest, TalkShowsTheTablesLinesWholeAndNobodyIsSilent) {
+    std::set<int> events;
+    for (int i = 0; i < kTalkEventCount; ++i) {
+        const TalkEvent& talk = kTalkEvents[i];
+        SCOPED_TRACE(testing::Message() << "event " << talk.event);
+        EXPECT_TRUE(events.insert(talk.event).second) << "a second row for the same person is never shown";
+        FreshGame();
+        const bool twoPages = talk.secondPage[0] != nullptr;
+        RunEvent(talk.event);
+        ExpectTalkPage(talk.page);
+        EXPECT_EQ(g.uiMode, twoPages ? kModeEventPage : kModeMessage);
+        if (twoPages) {
+            Answer('z');
+            ExpectTalkPage(talk.secondPage);
+            EXPECT_EQ(g.uiMode, kModeMessage);
+            EXPECT_EQ(ObjectState(talk.event), 0) << "the next talk starts from the first page";
         }
+        // Nothing is cut: every written line fits in 49 bytes.
+        for (int k = 0; k < kTalkLines; ++k)
+            for (const char* text : {talk.page[k], talk.secondPage[k]})
+                if (text != nullptr) EXPECT_LT(std::strlen(text), 50u) << text;
+    }
+    // A person whose talk row went missing would open an empty window.
+    for (int person = 0; person < kFirstChest; ++person) {
+        FreshGame();
+        RunEvent(person);
+        bool says = false;
+        for (int k = 0; k < kMessageLineCount; ++k) says = says || Line(k) != "";
+        EXPECT_TRUE(says) << "event " << person << " opens an empty window";
+    }
 }
 
 TEST_F(EventTest, MotherOffersTheSaveOnlyAfterTheChief) {

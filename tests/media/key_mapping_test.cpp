@@ -1,22 +1,64 @@
-// The media kit's keyboard: SDL's scancodes of the game's keys map to the
-// DirectInput codes the game reads. The kit's own tests may see SDL.
+// The media kit's keyboard: every key the game reads, found by its name on
+// the desktop (SDL's key name) and in the browser (KeyboardEvent.code),
+// reaches the game as the scan code the game compares it with; a key the
+// game has no use for reaches it as nothing. The kit's own tests may see SDL.
 #include <gtest/gtest.h>
 
-#include <SDL_scancode.h>
+#include <SDL_keyboard.h>
 
+#include <string>
+#include <vector>
+
+#include "core/list_keys.h"
+#include "media/key_map.h"
+#include "media/media.h"
 #include "media/media_dev.h"
 
-TEST(KeyMapping, GameKeysMapToTheirScanCodes) {
-    struct Case {
-        int sdl;
-        int code;
-    } cases[] = {
-        {SDL_SCANCODE_Z, 0x2C},     {SDL_SCANCODE_X, 0x2D},      {SDL_SCANCODE_C, 0x2E},    {SDL_SCANCODE_V, 0x2F},
-        {SDL_SCANCODE_B, 0x30},     {SDL_SCANCODE_A, 0x1E},      {SDL_SCANCODE_S, 0x1F},    {SDL_SCANCODE_D, 0x20},
-        {SDL_SCANCODE_F, 0x21},     {SDL_SCANCODE_G, 0x22},      {SDL_SCANCODE_Q, 0x10},    {SDL_SCANCODE_W, 0x11},
-        {SDL_SCANCODE_LSHIFT, 0x2A}, {SDL_SCANCODE_RSHIFT, 0x36}, {SDL_SCANCODE_SPACE, 0x39}, {SDL_SCANCODE_UP, 0xC8},
-        {SDL_SCANCODE_LEFT, 0xCB},  {SDL_SCANCODE_RIGHT, 0xCD},  {SDL_SCANCODE_DOWN, 0xD0}, {SDL_SCANCODE_ESCAPE, 0x01},
-        {SDL_SCANCODE_F12, 0},
-    };
-    for (const Case& c : cases) EXPECT_EQ(ScanCodeFromSdl(c.sdl), c.code) << "SDL scancode " << c.sdl;
+namespace {
+
+struct NamedKey {
+    int code;             // the game's constant
+    std::string sdlName;  // SDL_GetScancodeName's spelling
+    std::string webName;  // KeyboardEvent.code
+};
+
+// The list keys come from their own table; the other keys the game reads by name.
+std::vector<NamedKey> GameKeys() {
+    std::vector<NamedKey> keys;
+    for (const ListKey& k : kListKeys) keys.push_back({k.key, std::string(1, k.label), std::string("Key") + k.label});
+    keys.insert(keys.end(), {
+                                {kKeyEsc, "Escape", "Escape"},
+                                {kKeySpace, "Space", "Space"},
+                                {kKeyLShift, "Left Shift", "ShiftLeft"},
+                                {kKeyRShift, "Right Shift", "ShiftRight"},
+                                {kKeyF1, "F1", "F1"},
+                                {kKeyUp, "Up", "ArrowUp"},
+                                {kKeyDown, "Down", "ArrowDown"},
+                                {kKeyLeft, "Left", "ArrowLeft"},
+                                {kKeyRight, "Right", "ArrowRight"},
+                            });
+    return keys;
+}
+
+}  // namespace
+
+TEST(KeyMapping, EveryKeyTheGameReadsReachesItByName) {
+    for (const NamedKey& k : GameKeys()) {
+        SCOPED_TRACE(k.sdlName);
+        const SDL_Scancode sdl = SDL_GetScancodeFromName(k.sdlName.c_str());
+        ASSERT_NE(sdl, SDL_SCANCODE_UNKNOWN) << "SDL has no key of that name";
+        EXPECT_EQ(ScanCodeFromSdl(sdl), k.code) << "desktop";
+        EXPECT_EQ(ScanCodeFromWebName(k.webName.c_str()), k.code) << "browser, " << k.webName;
+    }
+}
+
+TEST(KeyMapping, KeysTheGameHasNoUseForReachItAsNothing) {
+    // F12 is the window's screenshot key and F11 its fullscreen key: the kit's, not the game's.
+    for (const char* name : {"F12", "F11", "CapsLock", "Right GUI"}) {
+        const SDL_Scancode sdl = SDL_GetScancodeFromName(name);
+        ASSERT_NE(sdl, SDL_SCANCODE_UNKNOWN) << name;
+        EXPECT_EQ(ScanCodeFromSdl(sdl), 0) << name;
+    }
+    for (const char* name : {"F12", "F11", "CapsLock", "MetaRight", ""}) EXPECT_EQ(ScanCodeFromWebName(name), 0) << name;
+    EXPECT_EQ(ScanCodeFromWebName(nullptr), 0);
 }

@@ -1,6 +1,8 @@
 // Map loading, the links between maps, the map view and the map objects.
 #include <cstdio>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "../support/game_fixture.h"
 #include "field/field.h"
@@ -44,24 +46,85 @@ class WorldTest : public GameTest {};
 
 // ---- LoadMap ------------------------------------------------------------------
 
-struct RadiusCase {
-    int map;
-    int radius;  // 0: keeps the radius it had
-};
-constexpr RadiusCase kRadiusCases[] = {
-    {0, 7}, {1, 5}, {2, 1}, {3, 0}, {4, 0}, {5, 0}, {6, 0}, {7, 0}, {8, 0}, {9, 0}, {10, 0}, {11, 5}, {12, 5},
-    {13, 5}, {14, 7}, {15, 0}, {16, 0}, {17, 5}, {18, 5}, {19, 5}, {20, 7}, {21, 7}, {22, 0}, {23, 0}, {24, 0},
-    {25, 0},
-};
-
 TEST_F(WorldTest, LoadMapSetsTheViewRadiusOfTheCatalogue) {
-    for (const RadiusCase& c : kRadiusCases) {
+    for (int map = 0; map < kMapCount; ++map) {
+        const int radius = kMapCatalogue[map].viewRadius;
         for (int before : {1, 5}) {
             g.viewRadius = static_cast<i8>(before);
-            LoadMap(static_cast<i8>(c.map), 10, 10);
-            EXPECT_EQ(g.viewRadius, c.radius ? c.radius : before) << "map " << c.map;
+            LoadMap(static_cast<i8>(map), 10, 10);
+            // 0 in the catalogue: the map keeps the view the heroine came with.
+            EXPECT_EQ(g.viewRadius, radius ? radius : before) << "map " << map;
         }
     }
+}
+
+// A cell on which the link rule's condition holds.
+void StandOnLink(const LinkRule& r) {
+    int x = r.x, y = r.y;
+    if (r.kind == LinkKind::kEdge) {
+        x = r.west >= 0 ? r.west : r.east < 999 ? r.east : 20;
+        y = r.west >= 0 || r.east < 999 ? 20 : r.north >= 0 ? r.north : r.south;
+    }
+    g.heroineX = static_cast<i8>(x);
+    g.heroineY = static_cast<i8>(y);
+}
+
+TEST_F(WorldTest, NoMapIsEverEnteredWithoutAView) {
+    // Every (map, view radius) the heroine can be in, from the new game on:
+    // through every link, the warp and escape spells from wherever they work,
+    // and the torch, which lights any map.
+    struct Place {
+        int map, radius;
+        bool operator<(const Place& o) const { return map != o.map ? map < o.map : radius < o.radius; }
+    };
+    const Place start{g.currentMap, g.viewRadius};
+    std::set<Place> seen{start};
+    std::vector<Place> todo{start};
+    auto arrive = [&] {
+        const Place p{g.currentMap, g.viewRadius};
+        if (seen.insert(p).second) todo.push_back(p);
+    };
+    auto standIn = [](const Place& p) {
+        g.sceneCode = kSceneField;
+        g.currentMap = static_cast<i8>(p.map);
+        g.viewRadius = static_cast<i8>(p.radius);
+        g.heroine.mp = 999;
+    };
+    while (!todo.empty()) {
+        const Place p = todo.back();
+        todo.pop_back();
+        for (int i = 0; i < kLinkRuleCount; ++i) {
+            if (kLinkRules[i].map != p.map || kLinkRules[i].kind == LinkKind::kEnding) continue;
+            standIn(p);
+            StandOnLink(kLinkRules[i]);
+            FollowMapLink();
+            arrive();
+        }
+        for (char town : {'z', 'x', 'c', 'v'}) {
+            standIn(p);
+            HeroineTailByte(kTailWarpTowns) = 7;
+            g.uiMode = kModeWarpQuestion;
+            g.choiceKey = town;
+            CastWarp();
+            arrive();
+        }
+        standIn(p);
+        g.uiMode = kModeEscapeQuestion;
+        g.choiceKey = 'z';
+        CastEscape();
+        arrive();
+        standIn(p);
+        UseItem(kHolyTorch);
+        arrive();
+    }
+    std::set<int> maps;
+    for (const Place& p : seen) {
+        maps.insert(p.map);
+        // The view draws 1..7 cells around the heroine: 0 shows nothing, more reads past the map.
+        EXPECT_GE(p.radius, 1) << "map " << p.map;
+        EXPECT_LE(p.radius, 7) << "map " << p.map;
+    }
+    EXPECT_EQ(static_cast<int>(maps.size()), kMapCount) << "the walk missed a map";
 }
 
 TEST_F(WorldTest, LoadMapPlacesTheHeroineAndStartsTheTransition) {
