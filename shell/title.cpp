@@ -18,6 +18,7 @@ void TitleScreen() {
     StopSound(g.media.townMusic);
     DrawPadCursor();
     TitleKeys();
+    if (g.loadFailed) DrawText(150, 250, _("セーブデータに異常あるで、ロードでけんやよ～"), kWhite, 0);
 }
 
 // START and LOAD for the controller cursor.
@@ -27,32 +28,40 @@ void TitlePadWindow(PadWindow* w) {
     AddPadChoice(w, kKeyX, 1);
 }
 
+namespace {
+
+// Leaves the title for the village: the logo goes, the village music starts,
+// and a failure of an earlier load is forgotten.
+void EnterPlay() {
+    g.sceneCode = kSceneField;
+    DeleteImage(g.monsterPicture, 0);
+    g.monsterPicture = -1;
+    PlaySound(g.media.townMusic, 3, 1);
+    g.loadFailed = 0;
+}
+
+}  // namespace
+
 void TitleKeys() {
     ReadControls(g.keySnapshot);
     if (g.keySnapshot[kKeyZ]) {
         g.playClock.playStartTick = GetTickMs(0);
         g.inputDelay = 14;
-        g.sceneCode = kSceneField;
-        DeleteImage(g.monsterPicture, 0);
-        g.monsterPicture = -1;
-        PlaySound(g.media.townMusic, 3, 1);
-        g.loadFailed = 0;
+        EnterPlay();
     } else if (g.keySnapshot[kKeyX]) {
         g.inputDelay = 14;
         if (LoadGame() != 0) {
-            g.sceneCode = kSceneField;
-            DeleteImage(g.monsterPicture, 0);
-            g.monsterPicture = -1;
-            PlaySound(g.media.townMusic, 3, 1);
             // A good save after a rejected one: the loaded game is entered,
             // not reset by the failure below.
-            g.loadFailed = 0;
+            EnterPlay();
         } else {
             g.loadFailed = 1;
         }
     }
+    // After a failed load every title frame starts the new game afresh,
+    // so Z never enters what the failed load may have touched.
     if (g.loadFailed) {
-        DrawText(150, 250, _("セーブデータに異常あるで、ロードでけんやよ～"), kWhite, 0);
+        // Earlier versions decoded the save into this file; none is left behind.
         char path[1200];
         std::snprintf(path, sizeof path, "%s", SavePath("hukugou.dat"));
         std::remove(path);
