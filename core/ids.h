@@ -123,6 +123,7 @@ constexpr int kFirstCarried = 21;      // accessories that work by being carried
 constexpr int kLastCarried = 26;
 constexpr int kFirstConsumable = 27;   // 27..32
 constexpr int kFirstLegendary = 41;    // the three singing items, 41..43
+constexpr int kLastLegendary = 43;
 
 constexpr int kMiracleDarts = 6;       // 奇跡のダーツ: a vital hit kills
 constexpr int kHeraclesPike = 8;       // ヘラクレスの矛
