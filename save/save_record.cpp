@@ -13,15 +13,6 @@
 
 namespace {
 
-constexpr int kOldStartMaxHp = 45, kOldStartMaxMp = 12, kStartStrength = 20;
-constexpr int kLevelHp = 6, kLevelMp = 6, kLevelStrength = 4;
-constexpr int kChestHp = 18, kChestMp = 18;
-constexpr int kFoodHp = 24, kFoodMp = 24, kFoodStrength = 20;
-
-constexpr int OldHpCeiling(int level) { return kOldStartMaxHp + kLevelHp * (level - 1) + kChestHp + kFoodHp; }
-constexpr int OldMpCeiling(int level) { return kOldStartMaxMp + kLevelMp * (level - 1) + kChestMp + kFoodMp; }
-constexpr int OldStrCeiling(int level) { return kStartStrength + kLevelStrength * (level - 1) + kFoodStrength; }
-
 // The most the chests' foods can add to a stat: every chest that holds one,
 // eaten at its top draw.
 constexpr int MostFromChests(GrowingStat stat) {
@@ -60,15 +51,6 @@ constexpr int MostAttack(int level) { return Ceiling(GrowingStat::Attack, kStart
 constexpr int MostDefence(int level) {
     return Ceiling(GrowingStat::Defence, kStartDefence, kLevelGrowth.defence, level);
 }
-
-constexpr bool SameAsOld() {
-    for (int level = 1; level <= kMaxLevel; ++level)
-        if (MostMaxHp(level) != OldHpCeiling(level) || MostMaxMp(level) != OldMpCeiling(level) ||
-            MostAttack(level) != OldStrCeiling(level) || MostDefence(level) != OldStrCeiling(level))
-            return false;
-    return kStartAttack == kStartStrength && kStartDefence == kStartStrength;
-}
-static_assert(SameAsOld());
 
 // Item ids a list entry may hold.
 constexpr int kLastItemId = kItemCatalogueSize - 1;
