@@ -1,10 +1,10 @@
 // What a victory brings: experience and gold (capped at kGoldExpCap), the level
-// test (one level per victory at most) and the growth messages of phase 'L'.
+// test (one level per victory at most) and the growth messages of phase 'L'
+// (the growth itself is kLevelGrowth's).
 #include "battle/battle.h"
 #include "battle/battle_internal.h"
 #include "battle/spells.h"
 #include "core/heroine.h"
-#include "core/random.h"
 #include "lang/lang.h"
 
 namespace {
@@ -48,22 +48,22 @@ void GrowthMessages() {
     const int s = MessageSpeedFrames();
     const int clock = g.battleClock;
     if (clock == 1) {
-        const int n = Rand() % 3 + 4;
+        const int n = kLevelGrowth.maxHp.Draw();
         h.maxHp = static_cast<i16>(h.maxHp + n);
         SetLineFormat(0, _("最大ＨＰが%d上がった"), n);
     }
     if (clock == s) {
-        const int n = Rand() % 3 + 4;
+        const int n = kLevelGrowth.maxMp.Draw();
         h.maxMp = static_cast<i16>(h.maxMp + n);
         SetLineFormat(1, _("最大ＭＰが%d上がった"), n);
     }
     if (clock == 2 * s) {
-        const int n = Rand() % 3 + 2;
+        const int n = kLevelGrowth.attack.Draw();
         h.attack = static_cast<u8>(h.attack + n);
         SetLineFormat(2, _("ちからが%d上がった"), n);
     }
     if (clock == 3 * s) {
-        const int n = Rand() % 3 + 2;
+        const int n = kLevelGrowth.defence.Draw();
         h.defence = static_cast<u8>(h.defence + n);
         SetLineFormat(3, _("まもりが%d上がった"), n);
     }

@@ -4,11 +4,10 @@
 #include <cstdio>
 
 #include "core/pad_cursor.h"
-#include "core/random.h"
 #include "core/list_keys.h"
-#include "core/random.h"
 #include "events/event_pages.h"
 #include "events/events.h"
+#include "items/foods.h"
 #include "items/items.h"
 #include "lang/lang.h"
 #include "media/media.h"
@@ -19,43 +18,8 @@ const char* const kFarewell = N_("それでは、またのおこしを。");
 
 // ---- Food shop -------------------------------------------------------------
 
+// The dishes are rows of items/foods.h.
 constexpr int kFoodSoldOut = 4;
-
-enum class Stat { MaxHp, Attack, Defence, MaxMp };
-
-// One row per dish, its list position its key: the price and the menu line
-// that shows it, the raise (draw % 3 + raiseBase) of one stat, and the two
-// lines of the meal.
-struct Dish {
-    int price;
-    const char* menuLine;
-    int raiseBase;
-    Stat stat;
-    const char* eaten;
-    const char* raised;
-};
-
-constexpr Dish kDishes[] = {
-    {.price = 180, .menuLine = N_("Z : 命のソースカツ丼　　　１８０Ｇ"), .raiseBase = 4, .stat = Stat::MaxHp,
-     .eaten = N_("ころみんは 命のソースカツ丼 を食べた"), .raised = N_("ころみんの最大ＨＰが")},
-    {.price = 160, .menuLine = N_("X : 力のソースカツ丼　　　１６０Ｇ"), .raiseBase = 3, .stat = Stat::Attack,
-     .eaten = N_("ころみんは 力のソースカツ丼 を食べた"), .raised = N_("ころみんの力が")},
-    {.price = 140, .menuLine = N_("C : 守りのソースカツ丼　　１４０Ｇ"), .raiseBase = 3, .stat = Stat::Defence,
-     .eaten = N_("ころみんは 守りのソースカツ丼 を食べた"), .raised = N_("ころみんの守りが")},
-    {.price = 120, .menuLine = N_("V : 魔力のソースカツ丼　　１２０Ｇ"), .raiseBase = 4, .stat = Stat::MaxMp,
-     .eaten = N_("ころみんは 魔力のソースカツ丼 を食べた"), .raised = N_("ころみんの最大ＭＰが")},
-};
-constexpr int kDishCount = sizeof kDishes / sizeof kDishes[0];
-
-void Raise(Stat stat, int amount) {
-    Combatant& h = g.heroine;
-    switch (stat) {
-        case Stat::MaxHp: h.maxHp = static_cast<i16>(h.maxHp + amount); break;
-        case Stat::Attack: h.attack = static_cast<u8>(h.attack + amount); break;
-        case Stat::Defence: h.defence = static_cast<u8>(h.defence + amount); break;
-        case Stat::MaxMp: h.maxMp = static_cast<i16>(h.maxMp + amount); break;
-    }
-}
 
 void Eat(const Dish& dish, i8& state) {
     if (g.heroine.gold < dish.price) {
@@ -63,9 +27,9 @@ void Eat(const Dish& dish, i8& state) {
         state = 1;
         return;
     }
-    int raise = Rand() % 3 + dish.raiseBase;
+    int raise = dish.raise.Draw();
     g.heroine.gold -= dish.price;
-    Raise(dish.stat, raise);
+    AddToStat(g.heroine, dish.stat, raise);
     SetPage({_(dish.eaten), _(dish.raised)});
     SetLineFormat(2, _("%dポイント上がった。"), raise);
     state = 3;

@@ -1,12 +1,14 @@
-// Using an item from the field's item page: heals and maxima, the holy
-// water, the red towel's night, the beads, the torch, the flute that calls a
-// monster, keys that do nothing here, and the legendary singing items.
+// Using an item from the field's item page: heals, the foods that raise a
+// stat for good, the holy water, the red towel's night, the beads, the torch,
+// the flute that calls a monster, keys that do nothing here, and the
+// legendary singing items.
 #include <cstdio>
 
 #include "core/message_lines.h"
 #include "core/random.h"
 #include "core/scene.h"
 #include "field/field.h"
+#include "items/foods.h"
 #include "items/items.h"
 #include "lang/lang.h"
 #include "world/world.h"
@@ -66,6 +68,15 @@ void LegendaryItem(int id) {
     g.objects[kFoodShop].eventState = 0;
 }
 
+// A food that raises a stat for good, eaten and used up.
+void EatFood(const FoodItem& food) {
+    const int a = food.raise.Draw();
+    AddToStat(g.heroine, food.stat, a);
+    SetLine(0, _(food.eaten));
+    SetLineFormat(2, _(food.raised), a);
+    UseUp();
+}
+
 // Keys and the coin: the item's "used" line, then nothing happens.
 void NothingHappens(const char* usedLine) {
     SetLine(0, usedLine);
@@ -80,6 +91,10 @@ void UseItem(int id) {
     if (id >= kFirstCarried && id <= kLastCarried) {
         SetLine(0, _("このアイテムは装備しなくても"));
         SetLine(1, _("持っているだけで効果がある。"));
+        return;
+    }
+    if (const FoodItem* food = FoodItemOf(id)) {
+        EatFood(*food);
         return;
     }
     switch (id) {
@@ -108,22 +123,6 @@ void UseItem(int id) {
             SetLine(2, _("しばらくの間モンスターの出現率が低くなった"));
             UseUp();
             break;
-        case 31: {
-            const int a = Rand() % 3 + 4;
-            h.maxHp = static_cast<i16>(h.maxHp + a);
-            SetLine(0, _("ころみんはガッツショコラを食べた"));
-            SetLineFormat(2, _("ころみんの最大ＨＰが%dあがった"), a);
-            UseUp();
-            break;
-        }
-        case 32: {
-            const int a = Rand() % 3 + 4;
-            h.maxMp = static_cast<i16>(h.maxMp + a);
-            SetLine(0, _("ころみんは賢者のわたあめを食べた"));
-            SetLineFormat(2, _("ころみんの最大ＭＰが%dあがった"), a);
-            UseUp();
-            break;
-        }
         case 33: RedTowel(); break;
         case 34: Beads(); break;
         case 35:

@@ -27,6 +27,8 @@ void DiscardItem(int slot);
 
 constexpr bool IsWeapon(int id) { return id >= kFirstWeapon && id <= kLastWeapon; }
 constexpr bool IsArmour(int id) { return id >= kFirstArmour && id <= kLastArmour; }
+// The singing items; using one opens the sold-out food shop again.
+constexpr bool IsLegendary(int id) { return id >= kFirstLegendary && id <= kLastLegendary; }
 // The equipped weapon stands in slot 0, the equipped armour after it (slot 1
 // after a weapon, else slot 0). Judged on the equip flags of `who`: the
 // heroine, or her battle copy in battle.

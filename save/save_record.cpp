@@ -7,18 +7,50 @@
 #include <cstring>
 
 #include "core/heroine.h"
+#include "items/foods.h"
 #include "items/items.h"
+#include "world/chest_contents.h"
 
 namespace {
 
-constexpr int kStartMaxHp = 45, kStartMaxMp = 12, kStartStrength = 20;
-constexpr int kLevelHp = 6, kLevelMp = 6, kLevelStrength = 4;
-constexpr int kChestHp = 18, kChestMp = 18;
-constexpr int kFoodHp = 24, kFoodMp = 24, kFoodStrength = 20;
+// The most the chests' foods can add to a stat: every chest that holds one,
+// eaten at its top draw.
+constexpr int MostFromChests(GrowingStat stat) {
+    int most = 0;
+    for (const ChestContents& chest : kChestContents)
+        if (const FoodItem* food = FoodItemOf(chest.itemId); food && food->stat == stat) most += food->raise.Most();
+    return most;
+}
 
-constexpr int HpCeiling(int level) { return kStartMaxHp + kLevelHp * (level - 1) + kChestHp + kFoodHp; }
-constexpr int MpCeiling(int level) { return kStartMaxMp + kLevelMp * (level - 1) + kChestMp + kFoodMp; }
-constexpr int StrCeiling(int level) { return kStartStrength + kLevelStrength * (level - 1) + kFoodStrength; }
+// The food shop serves one dish, then sells out until a legendary item is
+// used; each of those lies in one chest and is used up.
+constexpr int MostMeals() {
+    int meals = 1;
+    for (const ChestContents& chest : kChestContents)
+        if (IsLegendary(chest.itemId)) ++meals;
+    return meals;
+}
+
+// The most the food shop can add to a stat: its biggest dish for the stat at
+// every meal, each at its top draw.
+constexpr int MostFromDishes(GrowingStat stat) {
+    int most = 0;
+    for (const Dish& dish : kDishes)
+        if (dish.stat == stat && dish.raise.Most() > most) most = dish.raise.Most();
+    return MostMeals() * most;
+}
+
+// The most a stat can be at a level: the new game's value, the largest
+// growth at every level-up, and all the chests and meals put into it alone.
+constexpr int Ceiling(GrowingStat stat, int start, DrawnRaise growth, int level) {
+    return start + growth.Most() * (level - 1) + MostFromChests(stat) + MostFromDishes(stat);
+}
+constexpr int MostMaxHp(int level) { return Ceiling(GrowingStat::MaxHp, kStartMaxHp, kLevelGrowth.maxHp, level); }
+constexpr int MostMaxMp(int level) { return Ceiling(GrowingStat::MaxMp, kStartMaxMp, kLevelGrowth.maxMp, level); }
+constexpr int MostAttack(int level) { return Ceiling(GrowingStat::Attack, kStartAttack, kLevelGrowth.attack, level); }
+constexpr int MostDefence(int level) {
+    return Ceiling(GrowingStat::Defence, kStartDefence, kLevelGrowth.defence, level);
+}
 
 // Item ids a list entry may hold.
 constexpr int kLastItemId = kItemCatalogueSize - 1;
@@ -47,32 +79,32 @@ using W = SavedWidth;
 
 // clang-format off
 const SavedFieldRow kSavedFields[kSavedFieldCount] = {
-    // letter name           width   written                              loaded                               lo               hi                      copyOf
-    {'A', "playTime",       W::U32, &g.playClock.playTimeTotal,          &g.playClock.playTimeCarried,        0,              UINT32_MAX,            -1},
-    {'B', "level",          W::I8,  &g.heroine.level,                    &g.heroine.level,                    1,              kMaxLevel,             -1},
+    // letter name           width   written                              loaded                               lo               hi                       copyOf
+    {'A', "playTime",       W::U32, &g.playClock.playTimeTotal,          &g.playClock.playTimeCarried,        0,              UINT32_MAX,             -1},
+    {'B', "level",          W::I8,  &g.heroine.level,                    &g.heroine.level,                    1,              kMaxLevel,              -1},
     // No play ends with the heroine at 0 HP outside a battle (a defeat
     // sends her home with 1), nor with negative magic points.
-    {'C', "hp",             W::I16, &g.heroine.hp,                       &g.heroine.hp,                       1,              HpCeiling(kMaxLevel),  -1},
-    {'D', "maxHp",          W::I16, &g.heroine.maxHp,                    &g.heroine.maxHp,                    1,              SHRT_MAX,              -1},
-    {'E', "mp",             W::I16, &g.heroine.mp,                       &g.heroine.mp,                       0,              MpCeiling(kMaxLevel),  -1},
-    {'F', "maxMp",          W::I16, &g.heroine.maxMp,                    &g.heroine.maxMp,                    0,              SHRT_MAX,              -1},
-    {'G', "attack",         W::U8,  &g.heroine.attack,                   &g.heroine.attack,                   kStartStrength, StrCeiling(kMaxLevel), -1},
-    {'H', "defence",        W::U8,  &g.heroine.defence,                  &g.heroine.defence,                  kStartStrength, StrCeiling(kMaxLevel), -1},
-    {'I', "gold",           W::I32, &g.heroine.gold,                     &g.heroine.gold,                     0,              kGoldExpCap,           -1},
-    {'J', "exp",            W::I32, &g.heroine.exp,                      &g.heroine.exp,                      0,              kGoldExpCap,           -1},
-    {'K', "weaponEquipped", W::U8,  &g.heroine.tail[kTailWeaponEquipped],&g.heroine.tail[kTailWeaponEquipped],0,              1,                     -1},
-    {'L', "armourEquipped", W::U8,  &g.heroine.tail[kTailArmourEquipped],&g.heroine.tail[kTailArmourEquipped],0,              1,                     -1},
-    {'M', "singingRank",    W::U8,  &g.heroine.tail[kTailSingingRank],   &g.heroine.tail[kTailSingingRank],   0,              4,                     -1},
-    {'N', "warpTowns",      W::U8,  &g.heroine.tail[kTailWarpTowns],     &g.heroine.tail[kTailWarpTowns],     0,              7,                     -1},
-    {'O', "escapeCount",    W::U8,  &g.heroine.tail[kTailEscapeCount],   &g.heroine.tail[kTailEscapeCount],   0,              99,                    -1},
-    {'P', "deathCount",     W::U8,  &g.heroine.tail[kTailDeathCount],    &g.heroine.tail[kTailDeathCount],    0,              99,                    -1},
-    {'Q', "saveCount",      W::U8,  &g.heroine.tail[kTailSaveCount],     &g.heroine.tail[kTailSaveCount],     0,              99,                    -1},
-    {'R', "messageSpeed",   W::I8,  &g.messageSpeed,                     &g.messageSpeed,                     10,             100,                   -1},
-    {'S', "keptCoins",      W::I8,  &g.keptCoins,                        &g.keptCoins,                        0,              SCHAR_MAX,             -1},
+    {'C', "hp",             W::I16, &g.heroine.hp,                       &g.heroine.hp,                       1,              MostMaxHp(kMaxLevel),   -1},
+    {'D', "maxHp",          W::I16, &g.heroine.maxHp,                    &g.heroine.maxHp,                    1,              SHRT_MAX,               -1},
+    {'E', "mp",             W::I16, &g.heroine.mp,                       &g.heroine.mp,                       0,              MostMaxMp(kMaxLevel),   -1},
+    {'F', "maxMp",          W::I16, &g.heroine.maxMp,                    &g.heroine.maxMp,                    0,              SHRT_MAX,               -1},
+    {'G', "attack",         W::U8,  &g.heroine.attack,                   &g.heroine.attack,                   kStartAttack,   MostAttack(kMaxLevel),  -1},
+    {'H', "defence",        W::U8,  &g.heroine.defence,                  &g.heroine.defence,                  kStartDefence,  MostDefence(kMaxLevel), -1},
+    {'I', "gold",           W::I32, &g.heroine.gold,                     &g.heroine.gold,                     0,              kGoldExpCap,            -1},
+    {'J', "exp",            W::I32, &g.heroine.exp,                      &g.heroine.exp,                      0,              kGoldExpCap,            -1},
+    {'K', "weaponEquipped", W::U8,  &g.heroine.tail[kTailWeaponEquipped],&g.heroine.tail[kTailWeaponEquipped],0,              1,                      -1},
+    {'L', "armourEquipped", W::U8,  &g.heroine.tail[kTailArmourEquipped],&g.heroine.tail[kTailArmourEquipped],0,              1,                      -1},
+    {'M', "singingRank",    W::U8,  &g.heroine.tail[kTailSingingRank],   &g.heroine.tail[kTailSingingRank],   0,              4,                      -1},
+    {'N', "warpTowns",      W::U8,  &g.heroine.tail[kTailWarpTowns],     &g.heroine.tail[kTailWarpTowns],     0,              7,                      -1},
+    {'O', "escapeCount",    W::U8,  &g.heroine.tail[kTailEscapeCount],   &g.heroine.tail[kTailEscapeCount],   0,              99,                     -1},
+    {'P', "deathCount",     W::U8,  &g.heroine.tail[kTailDeathCount],    &g.heroine.tail[kTailDeathCount],    0,              99,                     -1},
+    {'Q', "saveCount",      W::U8,  &g.heroine.tail[kTailSaveCount],     &g.heroine.tail[kTailSaveCount],     0,              99,                     -1},
+    {'R', "messageSpeed",   W::I8,  &g.messageSpeed,                     &g.messageSpeed,                     10,             100,                    -1},
+    {'S', "keptCoins",      W::I8,  &g.keptCoins,                        &g.keptCoins,                        0,              SCHAR_MAX,              -1},
     // The copies at the end catch a record edited in one place.
-    {'V', "checkPlayTime",  W::U32, &g.playClock.playTimeTotal,          nullptr,                             0,              UINT32_MAX,            kSavedPlayTime},
-    {'W', "checkMaxHp",     W::I16, &g.heroine.maxHp,                    nullptr,                             SHRT_MIN,       SHRT_MAX,              kSavedMaxHp},
-    {'X', "checkGold",      W::I32, &g.heroine.gold,                     nullptr,                             INT_MIN,        INT_MAX,               kSavedGold},
+    {'V', "checkPlayTime",  W::U32, &g.playClock.playTimeTotal,          nullptr,                             0,              UINT32_MAX,             kSavedPlayTime},
+    {'W', "checkMaxHp",     W::I16, &g.heroine.maxHp,                    nullptr,                             SHRT_MIN,       SHRT_MAX,               kSavedMaxHp},
+    {'X', "checkGold",      W::I32, &g.heroine.gold,                     nullptr,                             INT_MIN,        INT_MAX,                kSavedGold},
 };
 // clang-format on
 
@@ -121,9 +153,10 @@ int RowOfLetter(char c) {
 
 }  // namespace
 
-int MaxHpCeiling(int level) { return HpCeiling(level); }
-int MaxMpCeiling(int level) { return MpCeiling(level); }
-int StrengthCeiling(int level) { return StrCeiling(level); }
+int MaxHpCeiling(int level) { return MostMaxHp(level); }
+int MaxMpCeiling(int level) { return MostMaxMp(level); }
+int AttackCeiling(int level) { return MostAttack(level); }
+int DefenceCeiling(int level) { return MostDefence(level); }
 
 // Experience never falls, and a level needs its table experience; the save
 // checks the table at levels 5, 10, 15 and 20.
@@ -235,8 +268,8 @@ bool CheckRecord(const SaveRecord& r) {
     int level = static_cast<int>(v(kSavedLevel));
     if (level <= 20) {
         int band = level <= 10 ? 10 : level <= 15 ? 15 : 20;
-        if (v(kSavedMaxHp) > HpCeiling(band) || v(kSavedMaxMp) > MpCeiling(band) ||
-            v(kSavedAttack) > StrCeiling(band) || v(kSavedDefence) > StrCeiling(band))
+        if (v(kSavedMaxHp) > MostMaxHp(band) || v(kSavedMaxMp) > MostMaxMp(band) ||
+            v(kSavedAttack) > MostAttack(band) || v(kSavedDefence) > MostDefence(band))
             return false;
     }
     if (v(kSavedExp) < ExpFloor(level)) return false;

@@ -87,5 +87,6 @@ void ApplyRecord(const SaveRecord& r, u32 nowTick);
 // Ceilings and floors of the tests (exposed for the tests of the tests).
 int MaxHpCeiling(int level);
 int MaxMpCeiling(int level);
-int StrengthCeiling(int level);  // attack and defence
+int AttackCeiling(int level);
+int DefenceCeiling(int level);
 int ExpFloor(int level);

@@ -29,12 +29,12 @@ void NewGame() {
     std::memset(h.name, 0, sizeof h.name);
     std::strcpy(h.name, N_("ころみん"));
     h.level = 1;
-    h.maxHp = 45;
-    h.hp = 45;
-    h.maxMp = 12;
-    h.mp = 12;
-    h.attack = 20;
-    h.defence = 20;
+    h.maxHp = kStartMaxHp;
+    h.hp = kStartMaxHp;
+    h.maxMp = kStartMaxMp;
+    h.mp = kStartMaxMp;
+    h.attack = kStartAttack;
+    h.defence = kStartDefence;
     std::memset(h.tail, 0, sizeof h.tail);
     h.exp = 0;
     h.gold = 0;

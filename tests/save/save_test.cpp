@@ -9,14 +9,20 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "battle/battle.h"
 #include "battle/battle_internal.h"
 #include "core/heroine.h"
+#include "core/list_keys.h"
+#include "field/field.h"
+#include "items/foods.h"
 #include "items/items.h"
 #include "save/save_record.h"
 #include "support/game_fixture.h"
 #include "tests/battle/battle_test_support.h"
+#include "tests/events/event_test_support.h"
 #include "world/world.h"
 
 namespace {
@@ -159,52 +165,118 @@ TEST_F(SaveTest, EditedOrImpossibleRecordsAreRejectedAndLeaveTheNewGame) {
 
 TEST_F(SaveTest, MissingSaveFailsTheLoad) { EXPECT_EQ(LoadGame(), 0); }
 
-// Grows the heroine of the battle by the real level-up rules, every draw
-// forced to the remainder given (0: least growth, 2: most).
-void GrowOneLevel(int remainder) {
+// Forces the next draw to the top (or the bottom) of a raise.
+void ForceRaise(const DrawnRaise& raise, bool top) { ForceDraws({{raise.spread, top ? raise.spread - 1 : 0}}); }
+
+// Grows the heroine by one level through the real level-up rule, every draw
+// forced to its top (or its bottom).
+void GrowOneLevel(bool top) {
+    g.heroineInBattle = g.heroine;
     Combatant& h = g.heroineInBattle;
     h.level = static_cast<i8>(h.level + 1);
-    ForceDraws({{3, remainder}, {3, remainder}, {3, remainder}, {3, remainder}});
+    std::vector<std::pair<int, int>> draws;
+    for (const DrawnRaise& r : {kLevelGrowth.maxHp, kLevelGrowth.maxMp, kLevelGrowth.attack, kLevelGrowth.defence})
+        draws.push_back({r.spread, top ? r.spread - 1 : 0});
+    ForceDraws(draws);
     const int s = MessageSpeedFrames();
     for (int clock = 1; clock <= 4 * s; ++clock) {
         g.battleClock = static_cast<i16>(clock);
         GrowthMessages();
     }
+    g.heroine = g.heroineInBattle;
 }
 
-TEST_F(SaveTest, MaximallyGrownHeroineAtEveryLevelPasses) {
-    // Every level-up at its top (and its bottom) growth, driven through the
-    // real growth rule, then all six stat chests and four food dishes on
-    // each stat: the most play can produce must still load.
-    for (int remainder : {2, 0}) {
-        FreshGame();
-        g.heroineInBattle = g.heroine;
-        for (int level = 1; level <= kMaxLevel; ++level) {
-            if (level > 1) {
-                const Combatant before = g.heroineInBattle;
-                GrowOneLevel(remainder);
-                ASSERT_GT(g.heroineInBattle.maxHp, before.maxHp) << "level " << level << " grew";
-                ASSERT_GT(g.heroineInBattle.defence, before.defence) << "level " << level << " grew";
-            }
-            const Combatant& grown = g.heroineInBattle;
-            SaveRecord r{};
-            auto set = [&](SavedField f, long long v) { r.value[f] = v; };
-            const bool top = remainder == 2;
-            set(kSavedLevel, level);
-            set(kSavedMaxHp, grown.maxHp + (top ? 18 + 24 : 0));
-            set(kSavedMaxMp, grown.maxMp + (top ? 18 + 24 : 0));
-            set(kSavedAttack, grown.attack + (top ? 20 : 0));
-            set(kSavedExp, kLevelExp[level]);
-            set(kSavedGold, kGoldExpCap);
-            set(kSavedMessageSpeed, 80);
-            set(kSavedSingingRank, 4);
-            set(kSavedHp, r.value[kSavedMaxHp]);
-            set(kSavedMp, r.value[kSavedMaxMp]);
-            set(kSavedDefence, grown.defence + (top ? 20 : 0));
-            set(kSavedCheckMaxHp, r.value[kSavedMaxHp]);
-            set(kSavedCheckGold, r.value[kSavedGold]);
-            EXPECT_TRUE(CheckRecord(r)) << "level " << level << (top ? " most grown" : " least grown");
+// Saves, then loads into a fresh process state as quitting and coming back
+// would: 1 when the load is accepted (play goes on from the loaded game).
+int SaveQuitAndLoad() {
+    SaveGame();
+    FreshGame();
+    return LoadGame();
+}
+
+// Opens every chest through the real chest event, eating every consumable
+// and using every singing item found (a food's draw forced to its top) and
+// leaving the rest behind; each singing item opens the food shop again, and
+// the heroine eats the dish of menu row `dish` at every meal it serves.
+void OpenEveryChestAndEatEveryMeal(int dish) {
+    auto eatMeal = [&] {
+        RunEvent(kFoodShop);
+        Answer('z');  // the greeting; the menu follows
+        ForceRaise(kDishes[dish].raise, true);
+        Answer(ListLetterAt(dish));
+        Answer('z');  // thanks; then sold out
+    };
+    g.heroine.gold = 1000;
+    eatMeal();
+    for (int chest = kFirstChest; chest <= kLastChest; ++chest) {
+        RunEvent(chest);
+        const int id = g.inventory[0].id;
+        if (id == 0) continue;  // gold
+        if ((id >= kFirstConsumable && id <= kSageCandy) || IsLegendary(id)) {
+            g.selectedSlot = 0;
+            g.selectedItemId = static_cast<i8>(id);
+            if (const FoodItem* food = FoodItemOf(id)) ForceRaise(food->raise, true);
+            UseItem(id);
+            if (IsLegendary(id)) eatMeal();
+        } else {
+            RemoveSlot(0);
         }
+        ASSERT_EQ(g.inventory[0].id, 0) << "chest " << chest;
+    }
+}
+
+TEST_F(SaveTest, MostGrownHeroineLoadsAtEveryLevelAndOneMorePointDoesNot) {
+    // Play at its most, through the real rules: every chest and every meal,
+    // then every level-up at its top draws; saved and loaded at every level.
+    // All meals go to one dish, so one stat at a time reaches its most: a
+    // case per dish. Where the save's ceiling binds (the top level of each
+    // band 1..10, 11..15, 16..20; past 20 only attack and defence, at level
+    // 30), one more point of the dish's stat is refused.
+    for (int dish = 0; dish < kDishCount; ++dish) {
+        const GrowingStat stat = kDishes[dish].stat;
+        SCOPED_TRACE(testing::Message() << "dish " << ListLetterAt(dish));
+        FreshGame();
+        OpenEveryChestAndEatEveryMeal(dish);
+        for (int level = 1; level <= kMaxLevel; ++level) {
+            SCOPED_TRACE(testing::Message() << "level " << level);
+            if (level > 1) GrowOneLevel(true);
+            g.heroine.exp = kLevelExp[level];
+            g.heroine.hp = g.heroine.maxHp;
+            g.heroine.mp = g.heroine.maxMp;
+            const Combatant grown = g.heroine;
+            const bool strength = stat == GrowingStat::Attack || stat == GrowingStat::Defence;
+            const bool binds = level == 10 || level == 15 || level == 20 || (level == kMaxLevel && strength);
+            if (binds) {
+                SaveGame();
+                const std::string good = ReadFile(SavePath("55.poru"));
+                AddToStat(g.heroine, stat, 1);
+                EXPECT_EQ(SaveQuitAndLoad(), 0) << "one more point";
+                std::ofstream(SavePath("55.poru"), std::ios::binary) << good;
+                FreshGame();
+                ASSERT_EQ(LoadGame(), 1);
+            } else {
+                ASSERT_EQ(SaveQuitAndLoad(), 1);
+            }
+            EXPECT_EQ(g.heroine.level, level);
+            EXPECT_EQ(g.heroine.maxHp, grown.maxHp);
+            EXPECT_EQ(g.heroine.maxMp, grown.maxMp);
+            EXPECT_EQ(g.heroine.attack, grown.attack);
+            EXPECT_EQ(g.heroine.defence, grown.defence);
+        }
+    }
+}
+
+TEST_F(SaveTest, LeastGrownHeroineLoadsAtEveryLevel) {
+    // Every level-up at its bottom draws, nothing eaten.
+    for (int level = 1; level <= kMaxLevel; ++level) {
+        if (level > 1) GrowOneLevel(false);
+        g.heroine.exp = kLevelExp[level];
+        const Combatant grown = g.heroine;
+        ASSERT_EQ(SaveQuitAndLoad(), 1) << "level " << level;
+        EXPECT_EQ(g.heroine.maxHp, grown.maxHp) << "level " << level;
+        EXPECT_EQ(g.heroine.maxMp, grown.maxMp) << "level " << level;
+        EXPECT_EQ(g.heroine.attack, grown.attack) << "level " << level;
+        EXPECT_EQ(g.heroine.defence, grown.defence) << "level " << level;
     }
 }
 
