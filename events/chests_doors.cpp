@@ -64,11 +64,6 @@ void RunChest(int n) {
     MarkOpened(n);
 }
 
-int ChestItem(int chest) {
-    if (chest < kFirstChest || chest > kLastChest) return 0;
-    return kChests[chest - kFirstChest].itemId;
-}
-
 int DoorKeyGrade(int door) {
     if (door < kFirstDoor || door > kLastDoor) return 0;
     return kDoorGrades[door - kFirstDoor];

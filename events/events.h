@@ -7,9 +7,7 @@
 // Runs one page of event n (0..108).
 void RunEvent(int n);
 void DrawSellList();
-// What the chests and doors hold, for tools and checks that walk the maps.
-// The item chest n (kFirstChest..kLastChest) holds; 0 when it holds gold.
-int ChestItem(int chest);
+// The doors' locks, for tools and checks that walk the maps.
 // The weakest key grade that opens door n (kFirstDoor..kLastDoor): 1 盗賊の
 // カギ, 2 魔法のカギ, 3 ゴイサのカギ; a stronger key opens every weaker door.
 int DoorKeyGrade(int door);

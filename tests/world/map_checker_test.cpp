@@ -21,6 +21,7 @@
 #include "events/events.h"
 #include "items/items.h"
 #include "shell/shell.h"
+#include "world/chest_contents.h"
 #include "world/map_catalogue.h"
 #include "world/tiles.h"
 #include "world/world.h"
@@ -54,6 +55,7 @@ bool IsLinkTile(TileCode t) { return TileOf(t).link; }
 struct KeyChest {
     int chest, grade, itemId;
 };
+int ChestItem(int chest) { return kChestContents[chest - kFirstChest].itemId; }
 std::vector<KeyChest> KeyChests() {
     std::vector<KeyChest> list;
     for (int k = kFirstChest; k <= kLastChest; ++k)
@@ -63,7 +65,7 @@ std::vector<KeyChest> KeyChests() {
 std::vector<int> LegendChests() {
     std::vector<int> list;
     for (int k = kFirstChest; k <= kLastChest; ++k)
-        if (ChestItem(k) >= kFirstLegendary && ChestItem(k) <= kLastLegendary) list.push_back(k);
+        if (IsLegendary(ChestItem(k))) list.push_back(k);
     return list;
 }
 
