@@ -9,6 +9,7 @@
 #include <cstring>
 #include <string>
 
+#include "core/settings.h"
 #include "items/items.h"
 #include "media/media.h"
 #include "media/media_dev.h"
@@ -234,6 +235,8 @@ int ToolReplay(int argc, char** argv) {
             const Language language = en ? Language::kEnglish : Language::kJapanese;
             if (ok && r.started) ApplyLanguage(language);
             if (ok && !r.started) SetLanguage(language);
+            // The settings window shows the language being played.
+            if (ok) CurrentSettings().lang = language;
         } else if (!std::strcmp(cmd, "warp") || !std::strcmp(cmd, "set") || !std::strcmp(cmd, "give")) {
             ok = r.EnsureStarted() && RunSetupLine(n, tok);
             if (ok && !std::strcmp(cmd, "warp")) FinishWarp(r);

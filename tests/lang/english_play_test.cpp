@@ -18,8 +18,10 @@
 #include <string>
 #include <vector>
 
+#include "core/settings.h"
 #include "lang/lang.h"
 #include "media/media.h"
+#include "shell/settings_window.h"
 
 namespace {
 
@@ -136,6 +138,33 @@ TEST_F(EnglishScreens, TitleAndResultsDrawNoJapanese) {
     SetTextAudit(true);
     RunFrames(2);
     EXPECT_GT(UntranslatedDraws(), 0u);
+}
+
+TEST_F(EnglishScreens, TheSettingsWindowDrawsNoJapanese) {
+    SetLanguage(Language::kEnglish);
+    ResetGame(1);
+    HoldKeys({kKeyZ});
+    RunFrames(2);
+    HoldKeys({});
+    RunFrames(40);
+    // Its rows in English, and the language row naming English itself.
+    CurrentSettings().lang = Language::kEnglish;
+    HoldKeys({kKeyF1});
+    RunFrames(2);
+    HoldKeys({});
+    ASSERT_TRUE(SettingsWindowOpen());
+    SetTextAudit(true);
+    RunFrames(3);
+    EXPECT_EQ(UntranslatedDraws(), 0u) << UntranslatedDrawSample(0);
+    // The audit sees the same window in Japanese.
+    SetLanguage(Language::kJapanese);
+    SetTextAudit(true);
+    RunFrames(2);
+    EXPECT_GT(UntranslatedDraws(), 0u);
+    HoldKeys({kKeyF1});
+    RunFrames(2);
+    HoldKeys({});
+    RunFrames(2);
 }
 
 TEST_F(EnglishScreens, SwitchingOnTheTitleSwapsTheLogo) {
