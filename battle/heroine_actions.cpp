@@ -12,7 +12,6 @@
 namespace {
 
 // Items that work in battle.
-constexpr int kPrayerBeads = 34;
 // The beads break when their draw is this much or less.
 constexpr int kBeadsBreakAtMost = 15;
 
@@ -131,7 +130,7 @@ void UseItemStep(int id, int step) {
         case kMagicBerry:
             if (step == 0) SetLineFormat(0, _("%sはマジカルベリーを食べた"), HeroineName());
             if (step == 1) {
-                int mp = H().mp + Rand() % 5 + 30;
+                int mp = H().mp + kMagicBerryMp.Draw();
                 if (mp > H().maxMp) mp = H().maxMp;
                 H().mp = static_cast<i16>(mp);
                 RemoveSlot(g.selectedSlot);
@@ -149,10 +148,10 @@ void UseItemStep(int id, int step) {
             }
             if (step == 2) EndAction();
             return;
-        case kPrayerBeads:
+        case kGrannyBeads:
             if (step == 0) SetLineFormat(0, _("%sはばぁばの数珠をつかった"), HeroineName());
             if (step == 1) {
-                const int n = Rand() % 12 + 12;
+                const int n = kBeadsMp.Draw();
                 g.beadsAmount = static_cast<u8>(n);
                 // The beads fill up to the heroine's own maximum.
                 int mp = H().mp + n;

@@ -36,7 +36,7 @@ void RedTowel() {
 
 void Beads() {
     Combatant& h = g.heroine;
-    const int a = Rand() % 12 + 12;
+    const int a = kBeadsMp.Draw();
     h.mp = AtMost(h.mp + a, h.maxMp);
     SetLine(0, _("ころみんはばぁばの数珠をつかった"));
     SetLineFormat(2, _("ころみんのＭＰが%d回復した"), a);
@@ -54,7 +54,7 @@ void Flute() {
 }
 
 void LegendaryItem(int id) {
-    // The fourth quality each item raises, for 41, 42, 43.
+    // The fourth quality each legendary item raises, in id order.
     static constexpr const char* kFourthLines[3] = {N_("ころみんのコブシが %dあがった"), N_("ころみんのカリスマが %dあがった"),
                                                     N_("ころみんの華が %dあがった")};
     ++HeroineTailByte(kTailSingingRank);
@@ -63,7 +63,7 @@ void LegendaryItem(int id) {
     SetLineFormat(1, _("ころみんの声量が %dあがった"), Rand() % 5 + 5);
     SetLineFormat(2, _("ころみんの表現力が %dあがった"), Rand() % 5 + 5);
     SetLineFormat(3, _("ころみんのリズム感が %dあがった"), Rand() % 5 + 5);
-    SetLineFormat(4, _(kFourthLines[id - 41]), Rand() % 5 + 10);
+    SetLineFormat(4, _(kFourthLines[id - kFirstLegendary]), Rand() % 5 + 10);
     // The food shop sells its dish again.
     g.objects[kFoodShop].eventState = 0;
 }
@@ -98,46 +98,46 @@ void UseItem(int id) {
         return;
     }
     switch (id) {
-        case 27:
+        case kHealingBerry:
             h.hp = h.maxHp;
             SetLine(0, _("ころみんは癒しのイチゴを食べた"));
             SetLine(2, _("ころみんのHPが全回復した"));
             UseUp();
             break;
-        case 28:
-            h.mp = AtMost(h.mp + Rand() % 5 + 30, h.maxMp);
+        case kMagicBerry:
+            h.mp = AtMost(h.mp + kMagicBerryMp.Draw(), h.maxMp);
             SetLine(0, _("ころみんはマジカルベリーを食べた"));
             SetLine(2, _("ころみんのMPが少し回復した"));
             UseUp();
             break;
-        case 29:
+        case kElixirBerry:
             h.hp = h.maxHp;
             h.mp = h.maxMp;
             SetLine(0, _("ころみんはエリクサ苺を食べた"));
             SetLine(2, _("ころみんのHPとMPが完全に回復した"));
             UseUp();
             break;
-        case 30:
+        case kHolyWater:
             g.repelCounter = 99;
             SetLine(0, _("ころみんは聖水(100%)を使った"));
             SetLine(2, _("しばらくの間モンスターの出現率が低くなった"));
             UseUp();
             break;
-        case 33: RedTowel(); break;
-        case 34: Beads(); break;
-        case 35:
+        case kRedTowel: RedTowel(); break;
+        case kGrannyBeads: Beads(); break;
+        case kHolyTorch:
             g.viewRadius = 7;
             SetLine(0, _("ころみんは聖なるたいまつを使った"));
             SetLine(2, _("ころみんの周りが明るく照らされた"));
             break;
-        case 36: Flute(); break;
-        case 37: NothingHappens(_("ころみんは盗賊のカギを使った")); break;
-        case 38: NothingHappens(_("ころみんは魔法のカギを使った")); break;
-        case 39: NothingHappens(_("ころみんはゴイサのカギを使った")); break;
-        case 40: NothingHappens(_("ころみんはちいさなコインを使った")); break;
-        case 41:
-        case 42:
-        case 43: LegendaryItem(id); break;
+        case kBremenFlute: Flute(); break;
+        case kThiefKey: NothingHappens(_("ころみんは盗賊のカギを使った")); break;
+        case kMagicKey: NothingHappens(_("ころみんは魔法のカギを使った")); break;
+        case kGoisaKey: NothingHappens(_("ころみんはゴイサのカギを使った")); break;
+        case kSmallCoin: NothingHappens(_("ころみんはちいさなコインを使った")); break;
+        case kRokkaMic:
+        case kDivaSoul:
+        case kZukaJewel: LegendaryItem(id); break;
         default: break;
     }
 }

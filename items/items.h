@@ -2,6 +2,7 @@
 // is a field command, in field/).
 #pragma once
 
+#include "core/heroine.h"
 #include "core/state.h"
 
 constexpr int kItemCatalogueSize = 44;
@@ -29,6 +30,11 @@ constexpr bool IsWeapon(int id) { return id >= kFirstWeapon && id <= kLastWeapon
 constexpr bool IsArmour(int id) { return id >= kFirstArmour && id <= kLastArmour; }
 // The singing items; using one opens the sold-out food shop again.
 constexpr bool IsLegendary(int id) { return id >= kFirstLegendary && id <= kLastLegendary; }
+
+// The MP the magic berry and the beads give back (never above the maximum),
+// drawn alike on the field and in battle.
+inline constexpr DrawnRaise kMagicBerryMp = {.base = 30, .spread = 5};
+inline constexpr DrawnRaise kBeadsMp = {.base = 12, .spread = 12};
 // The equipped weapon stands in slot 0, the equipped armour after it (slot 1
 // after a weapon, else slot 0). Judged on the equip flags of `who`: the
 // heroine, or her battle copy in battle.
