@@ -1,12 +1,18 @@
-// Map loading, the links between maps, the map view and the map objects.
+// Map loading and its music, the links between maps, the map view and the
+// map objects.
+#include <algorithm>
 #include <cstdio>
+#include <deque>
+#include <map>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "../support/game_fixture.h"
 #include "field/field.h"
 #include "world/map_catalogue.h"
+#include "world/tiles.h"
 #include "world/world.h"
 
 namespace {
@@ -44,6 +50,85 @@ int DummySound(const char* name) {
 
 class WorldTest : public GameTest {};
 
+// ---- What the link table means on the maps ------------------------------------
+
+using Spot = std::pair<int, int>;  // (x, y)
+
+int Width(int map) { return kMapCatalogue[map].text->width; }
+int Height(int map) { return kMapCatalogue[map].text->height; }
+bool InMap(int map, int x, int y) {
+    return map >= 0 && map < kMapCount && x >= 0 && y >= 0 && x < Width(map) && y < Height(map);
+}
+
+std::string Where(int map, int x, int y) {
+    char buf[48];
+    std::snprintf(buf, sizeof buf, "map %d (%d,%d)", map, x, y);
+    return buf;
+}
+
+// A rule as the table writes it, for failure messages.
+std::string RuleName(int i) {
+    const LinkRule& r = kLinkRules[i];
+    const std::string to = Where(r.target, r.targetX, r.targetY);
+    char buf[128];
+    if (r.kind == LinkKind::kEdge)
+        std::snprintf(buf, sizeof buf, "link rule %d (map %d where x<=%d, x>=%d, y<=%d or y>=%d -> %s)", i, r.map,
+                      r.west, r.east, r.north, r.south, to.c_str());
+    else
+        std::snprintf(buf, sizeof buf, "link rule %d (%s -> %s)", i, Where(r.map, r.x, r.y).c_str(), to.c_str());
+    return buf;
+}
+
+// The cells on which a step follows each rule: cells of its map where the
+// game, in the current state, follows that very rule (its condition holds
+// and no earlier rule of the map takes the cell), whose tile is a link, and
+// which a step can enter from a walkable cell outside the rule. An
+// edge rule's band is many cells deep; only its inner ring is ever entered.
+// In a new game the ending rule has none: it waits for the final monster,
+// and its own test below sees to it.
+std::vector<std::vector<Spot>> CellsOfRules() {
+    std::vector<std::vector<Spot>> cells(kLinkRuleCount);
+    for (int m = 0; m < kMapCount; ++m)
+        for (int y = 0; y < Height(m); ++y)
+            for (int x = 0; x < Width(m); ++x) {
+                const int i = FindLinkRule(m, x, y);
+                if (i < 0 || !TileOf(BuiltInTile(m, x, y)).link) continue;
+                bool entered = false;
+                for (const Spot& n : {Spot(x - 1, y), Spot(x + 1, y), Spot(x, y - 1), Spot(x, y + 1)})
+                    entered = entered || (InMap(m, n.first, n.second) &&
+                                          TileOf(BuiltInTile(m, n.first, n.second)).walkable &&
+                                          FindLinkRule(m, n.first, n.second) != i);
+                if (entered) cells[i].push_back({x, y});
+            }
+    return cells;
+}
+
+// The heroine stands on cell c of a map as walking leaves her, and the link
+// there is followed as her step onto it follows it.
+void StepOnLink(int map, Spot c) {
+    g.sceneCode = kSceneField;
+    g.uiMode = kModeWalking;
+    g.currentMap = static_cast<i8>(map);
+    g.heroineX = static_cast<i8>(c.first);
+    g.heroineY = static_cast<i8>(c.second);
+    FollowMapLink();
+}
+
+bool ObjectStandsOn(int map, Spot c) {
+    for (const MapObject& o : g.objects)
+        if (o.map == map && o.x == c.first && o.y == c.second) return true;
+    return false;
+}
+
+// True when cell c of the map belongs to rule i, or is one step from one.
+bool OnOrBesideRule(int i, int map, Spot c) {
+    if (kLinkRules[i].map != map) return false;
+    for (const Spot& n : {c, Spot(c.first - 1, c.second), Spot(c.first + 1, c.second), Spot(c.first, c.second - 1),
+                          Spot(c.first, c.second + 1)})
+        if (FindLinkRule(map, n.first, n.second) == i) return true;
+    return false;
+}
+
 // ---- LoadMap ------------------------------------------------------------------
 
 TEST_F(WorldTest, LoadMapSetsTheViewRadiusOfTheCatalogue) {
@@ -58,17 +143,6 @@ TEST_F(WorldTest, LoadMapSetsTheViewRadiusOfTheCatalogue) {
     }
 }
 
-// A cell on which the link rule's condition holds.
-void StandOnLink(const LinkRule& r) {
-    int x = r.x, y = r.y;
-    if (r.kind == LinkKind::kEdge) {
-        x = r.west >= 0 ? r.west : r.east < 999 ? r.east : 20;
-        y = r.west >= 0 || r.east < 999 ? 20 : r.north >= 0 ? r.north : r.south;
-    }
-    g.heroineX = static_cast<i8>(x);
-    g.heroineY = static_cast<i8>(y);
-}
-
 TEST_F(WorldTest, NoMapIsEverEnteredWithoutAView) {
     // Every (map, view radius) the heroine can be in, from the new game on:
     // through every link, the warp and escape spells from wherever they work,
@@ -77,6 +151,7 @@ TEST_F(WorldTest, NoMapIsEverEnteredWithoutAView) {
         int map, radius;
         bool operator<(const Place& o) const { return map != o.map ? map < o.map : radius < o.radius; }
     };
+    const auto cells = CellsOfRules();
     const Place start{g.currentMap, g.viewRadius};
     std::set<Place> seen{start};
     std::vector<Place> todo{start};
@@ -94,10 +169,9 @@ TEST_F(WorldTest, NoMapIsEverEnteredWithoutAView) {
         const Place p = todo.back();
         todo.pop_back();
         for (int i = 0; i < kLinkRuleCount; ++i) {
-            if (kLinkRules[i].map != p.map || kLinkRules[i].kind == LinkKind::kEnding) continue;
+            if (kLinkRules[i].map != p.map || cells[i].empty()) continue;
             standIn(p);
-            StandOnLink(kLinkRules[i]);
-            FollowMapLink();
+            StepOnLink(p.map, cells[i].front());
             arrive();
         }
         for (char town : {'z', 'x', 'c', 'v'}) {
@@ -159,88 +233,98 @@ TEST_F(WorldTest, ArrivingOnALinkCellDoesNotFollowIt) {
     EXPECT_EQ(g.heroineY, 9);
 }
 
-TEST_F(WorldTest, MusicFollowsTheCatalogue) {
-    MediaHandles& m = g.media;
-    m.fieldMusic = DummySound("field.mp3");
-    m.townMusic = DummySound("town.mp3");
-    m.dungeonMusic = DummySound("dungeon.mp3");
-    auto playing = [&] {
-        return std::string(IsSoundPlaying(m.fieldMusic) ? "F" : "") + (IsSoundPlaying(m.townMusic) ? "T" : "") +
-               (IsSoundPlaying(m.dungeonMusic) ? "D" : "");
-    };
-    struct Step {
-        int map;
-        const char* after;
-    };
-    const Step steps[] = {
-        {21, "T"}, {0, "F"},  {22, "T"}, {23, "T"}, {0, "F"},  {3, "D"},  {4, "D"},  {10, "D"}, {0, "F"},
-        {1, "D"},  {0, "F"},  {2, "D"},  {0, "F"},  {11, "D"}, {12, "D"}, {13, "D"}, {0, "F"},  {14, "D"},
-        {15, "D"}, {20, "D"}, {24, "T"}, {25, "T"}, {21, "T"},
-    };
-    for (const Step& s : steps) {
-        LoadMap(static_cast<i8>(s.map), 10, 10);
-        EXPECT_EQ(playing(), s.after) << "after loading map " << s.map;
+// ---- Links --------------------------------------------------------------------
+
+TEST_F(WorldTest, EveryLinkLandsOnACellOfItsTargetWhereSheCanStand) {
+    const auto cells = CellsOfRules();
+    for (int i = 0; i < kLinkRuleCount; ++i) {
+        const LinkRule& r = kLinkRules[i];
+        if (r.kind == LinkKind::kEnding) continue;  // leads to the ending, not onto a map
+        EXPECT_FALSE(cells[i].empty()) << RuleName(i) << " is followed on no cell a step can enter";
+        for (const Spot& c : cells[i]) {
+            const std::string from = RuleName(i) + " from " + Where(r.map, c.first, c.second);
+            StepOnLink(r.map, c);
+            const int map = g.currentMap;
+            const Spot a = {g.heroineX, g.heroineY};
+            EXPECT_EQ(map, r.target) << from;
+            EXPECT_EQ(g.sceneCode, kSceneBlackWait) << from << ": no transition";
+            if (!InMap(map, a.first, a.second)) {
+                ADD_FAILURE() << from << " lands outside its map, at " << Where(map, a.first, a.second);
+                continue;
+            }
+            const Tile& tile = TileOf(BufferCell(a.first, a.second));
+            EXPECT_TRUE(tile.walkable) << from << " lands on " << Where(map, a.first, a.second)
+                                       << ", where she cannot stand (tile " << int(BufferCell(a.first, a.second))
+                                       << ")";
+            // Arriving never follows the link under her; only a step onto it
+            // does. So she may arrive on a link only where it is the other end
+            // of the same stairs or cave mouth: her next step onto it takes
+            // her back to where she left, and nowhere else.
+            const int on = tile.link ? FindLinkRule(map, a.first, a.second) : -1;
+            if (on < 0) continue;
+            StepOnLink(map, a);
+            EXPECT_TRUE(OnOrBesideRule(i, g.currentMap, {g.heroineX, g.heroineY}))
+                << from << " lands on " << RuleName(on) << ", which leads on to "
+                << Where(g.currentMap, g.heroineX, g.heroineY) << " instead of back";
+        }
     }
 }
 
-// ---- Links --------------------------------------------------------------------
-
-struct LinkCase {
-    int map, x, y;
-    int target, tx, ty;
-};
-// Every rule of the link table, one cell of each edge rule.
-constexpr LinkCase kLinkCases[] = {
-    {0, 76, 36, 21, 8, 17},    {0, 50, 49, 22, 15, 39},  {0, 114, 79, 1, 51, 8},   {0, 105, 7, 2, 20, 20},
-    {0, 44, 92, 24, 26, 27},   {0, 11, 95, 3, 27, 17},   {0, 89, 104, 11, 8, 15},  {0, 109, 101, 13, 39, 33},
-    {0, 86, 119, 25, 22, 8},   {0, 21, 11, 14, 19, 31},  {1, 51, 7, 0, 114, 78},   {1, 20, 3, 0, 114, 78},
-    {2, 20, 20, 0, 105, 8},    {3, 28, 17, 0, 11, 96},   {3, 9, 9, 4, 9, 9},       {3, 9, 26, 4, 9, 26},
-    {4, 9, 9, 3, 9, 9},        {4, 9, 26, 3, 9, 26},     {4, 10, 18, 5, 10, 18},   {4, 16, 19, 5, 16, 19},
-    {5, 10, 18, 4, 10, 18},    {5, 16, 19, 4, 16, 19},   {5, 9, 9, 6, 9, 9},       {5, 19, 26, 6, 19, 26},
-    {5, 26, 9, 6, 26, 9},      {6, 9, 9, 5, 9, 9},       {6, 19, 26, 5, 19, 26},   {6, 26, 9, 5, 26, 9},
-    {6, 19, 12, 7, 19, 12},    {6, 16, 16, 7, 16, 16},   {6, 23, 19, 7, 23, 19},   {6, 26, 26, 7, 26, 26},
-    {7, 19, 12, 6, 19, 12},    {7, 16, 16, 6, 16, 16},   {7, 23, 19, 6, 23, 19},   {7, 26, 26, 6, 26, 26},
-    {7, 10, 10, 8, 10, 10},    {7, 19, 19, 8, 19, 19},   {7, 18, 26, 8, 18, 26},   {7, 23, 23, 8, 23, 23},
-    {8, 10, 10, 7, 10, 10},    {8, 19, 19, 7, 19, 19},   {8, 18, 26, 7, 18, 26},   {8, 23, 23, 7, 23, 23},
-    {8, 9, 26, 9, 9, 26},      {9, 9, 26, 8, 9, 26},     {9, 18, 18, 10, 18, 18},  {10, 18, 18, 9, 18, 18},
-    {11, 7, 15, 0, 88, 104},   {11, 37, 11, 12, 19, 10}, {11, 26, 21, 12, 9, 21},  {11, 32, 35, 12, 10, 32},
-    {12, 19, 10, 11, 37, 11},  {12, 9, 21, 11, 26, 21},  {12, 10, 32, 11, 32, 35}, {12, 38, 12, 13, 8, 11},
-    {12, 37, 20, 13, 7, 22},   {13, 8, 11, 12, 38, 12},  {13, 7, 22, 12, 37, 20},  {13, 39, 33, 0, 109, 102},
-    {14, 7, 20, 0, 21, 12},    {14, 32, 20, 0, 21, 12},  {14, 20, 7, 0, 21, 12},   {14, 20, 32, 0, 21, 12},
-    {14, 30, 25, 15, 25, 20},  {14, 11, 14, 15, 11, 9},  {14, 21, 15, 15, 18, 11}, {14, 28, 18, 15, 24, 15},
-    {14, 29, 14, 15, 24, 10},  {14, 30, 21, 17, 28, 15}, {14, 27, 11, 17, 25, 8},  {15, 25, 20, 14, 30, 25},
-    {15, 11, 9, 14, 11, 14},   {15, 18, 11, 14, 21, 15}, {15, 24, 15, 14, 28, 18}, {15, 24, 10, 14, 29, 14},
-    {15, 14, 21, 16, 14, 21},  {15, 20, 18, 16, 20, 18}, {15, 21, 10, 16, 21, 10}, {16, 14, 21, 15, 14, 21},
-    {16, 20, 18, 15, 20, 18},  {16, 21, 10, 15, 21, 10}, {17, 28, 15, 14, 30, 21}, {17, 25, 8, 14, 27, 11},
-    {17, 10, 9, 18, 10, 8},    {17, 11, 20, 18, 11, 19}, {17, 13, 13, 18, 13, 12}, {18, 10, 8, 17, 10, 9},
-    {18, 11, 19, 17, 11, 20},  {18, 13, 12, 17, 13, 13}, {18, 15, 10, 19, 15, 7},  {18, 13, 15, 19, 13, 12},
-    {18, 30, 13, 19, 31, 9},   {19, 15, 7, 18, 15, 10},  {19, 13, 12, 18, 13, 15}, {19, 31, 9, 18, 30, 13},
-    {19, 21, 18, 20, 11, 26},  {20, 11, 26, 19, 21, 18}, {21, 7, 20, 0, 76, 37},   {21, 32, 20, 0, 76, 37},
-    {21, 20, 7, 0, 76, 37},    {21, 20, 32, 0, 76, 37},  {22, 7, 30, 0, 50, 50},   {22, 24, 30, 0, 50, 50},
-    {22, 15, 40, 0, 50, 50},   {22, 21, 11, 23, 22, 9},  {23, 22, 9, 22, 21, 11},  {24, 7, 20, 0, 44, 93},
-    {24, 40, 20, 0, 44, 93},   {24, 20, 7, 0, 44, 93},   {24, 20, 28, 0, 44, 93},  {25, 7, 20, 0, 86, 118},
-    {25, 40, 20, 0, 86, 118},  {25, 20, 7, 0, 86, 118},
-};
-
-TEST_F(WorldTest, EveryLinkRuleLeadsToItsArrivalCell) {
-    for (const LinkCase& c : kLinkCases) {
-        g.currentMap = static_cast<i8>(c.map);
-        g.heroineX = static_cast<i8>(c.x);
-        g.heroineY = static_cast<i8>(c.y);
-        g.sceneCode = '1';
-        FollowMapLink();
-        EXPECT_EQ(g.currentMap, c.target) << "from map " << c.map << " (" << c.x << "," << c.y << ")";
-        EXPECT_EQ(g.heroineX, c.tx) << "from map " << c.map << " (" << c.x << "," << c.y << ")";
-        EXPECT_EQ(g.heroineY, c.ty) << "from map " << c.map << " (" << c.x << "," << c.y << ")";
-        EXPECT_EQ(g.sceneCode, '8');
+TEST_F(WorldTest, EveryLinkHasAWayBackBesideItsArrival) {
+    // Stairs and doors come in pairs, and a town's edge leads out next to
+    // the entrance that leads in: wherever a link puts her, the cell she
+    // lands on or one step from it leads back to the map she came from, and
+    // puts her on or beside a cell of the link she took.
+    const auto cells = CellsOfRules();
+    for (int i = 0; i < kLinkRuleCount; ++i) {
+        const LinkRule& r = kLinkRules[i];
+        if (cells[i].empty()) continue;  // the ending rule; the test above names any other
+        const Spot c = cells[i].front();
+        StepOnLink(r.map, c);
+        const int map = g.currentMap;
+        const Spot a = {g.heroineX, g.heroineY};
+        const Spot steps[] = {a, {a.first - 1, a.second}, {a.first + 1, a.second}, {a.first, a.second - 1},
+                              {a.first, a.second + 1}};
+        bool back = false;
+        for (const Spot& s : steps) {
+            if (!InMap(map, s.first, s.second) || !TileOf(BuiltInTile(map, s.first, s.second)).link) continue;
+            if (FindLinkRule(map, s.first, s.second) < 0 || (s != a && ObjectStandsOn(map, s))) continue;
+            StepOnLink(map, s);
+            back = back || OnOrBesideRule(i, g.currentMap, {g.heroineX, g.heroineY});
+        }
+        EXPECT_TRUE(back) << RuleName(i) << " from " << Where(r.map, c.first, c.second) << " lands on "
+                          << Where(map, a.first, a.second) << ", and no link there or a step away leads back beside "
+                          << Where(r.map, c.first, c.second);
     }
 }
 
 TEST_F(WorldTest, EdgeRulesStopOneCellShortOfTheEdge) {
-    const LinkCase inside[] = {{1, 51, 8}, {3, 27, 17}, {11, 8, 15}, {14, 8, 20}, {14, 31, 31},
-                               {21, 8, 8}, {21, 31, 31}, {22, 23, 39}, {22, 15, 2}, {24, 39, 27}, {25, 39, 40}};
-    for (const LinkCase& c : inside)
-        EXPECT_EQ(FindLinkRule(c.map, c.x, c.y), -1) << "map " << c.map << " (" << c.x << "," << c.y << ")";
+    for (int i = 0; i < kLinkRuleCount; ++i) {
+        const LinkRule& r = kLinkRules[i];
+        if (r.kind != LinkKind::kEdge) continue;
+        const int w = Width(r.map), h = Height(r.map);
+        // A bound outside the map stands for no bound on that side.
+        auto bounds = [](int b, int size) { return b >= 0 && b < size; };
+        const int x0 = std::max(r.west + 1, 0), x1 = std::min(r.east - 1, w - 1);
+        const int y0 = std::max(r.north + 1, 0), y1 = std::min(r.south - 1, h - 1);
+        // Each cell on one of the rule's edges, with the cell one step inside it.
+        std::vector<std::pair<Spot, Spot>> edge;
+        for (int y = y0; y <= y1; ++y) {
+            if (bounds(r.west, w)) edge.push_back({{r.west, y}, {r.west + 1, y}});
+            if (bounds(r.east, w)) edge.push_back({{r.east, y}, {r.east - 1, y}});
+        }
+        for (int x = x0; x <= x1; ++x) {
+            if (bounds(r.north, h)) edge.push_back({{x, r.north}, {x, r.north + 1}});
+            if (bounds(r.south, h)) edge.push_back({{x, r.south}, {x, r.south - 1}});
+        }
+        EXPECT_FALSE(edge.empty()) << RuleName(i) << " has no edge inside its map";
+        for (const auto& [on, inside] : edge) {
+            EXPECT_EQ(FindLinkRule(r.map, on.first, on.second), i)
+                << RuleName(i) << " does not take " << Where(r.map, on.first, on.second) << " on its edge";
+            EXPECT_NE(FindLinkRule(r.map, inside.first, inside.second), i)
+                << RuleName(i) << " takes " << Where(r.map, inside.first, inside.second) << ", one short of its edge";
+        }
+    }
 }
 
 TEST_F(WorldTest, NoRuleMeansNothingHappens) {
@@ -289,6 +373,113 @@ TEST_F(WorldTest, TheWitchsHallExitStartsTheEndingOnlyAfterTheFinalMonster) {
     EXPECT_EQ(g.transitionWait, 0);
     EXPECT_EQ(g.objects[46].eventState, 0);
     EXPECT_EQ(g.objects[46].map, 20);
+}
+
+// ---- Music ----------------------------------------------------------------------
+
+TEST_F(WorldTest, EachKindOfMapPlaysItsOwnMusicAndNoOther) {
+    MediaHandles& m = g.media;
+    m.fieldMusic = DummySound("field.mp3");
+    m.townMusic = DummySound("town.mp3");
+    m.dungeonMusic = DummySound("dungeon.mp3");
+    struct Music {
+        int handle;
+        const char* name;
+    };
+    const Music music[] = {{m.fieldMusic, "field"}, {m.townMusic, "town"}, {m.dungeonMusic, "dungeon"}};
+    // The kinds of map the game names, and the music each should play.
+    auto musicOf = [&](int map) {
+        if (map == kMapWorld) return m.fieldMusic;
+        if (map >= kFirstDungeonMap && map <= kLastDungeonMap) return m.dungeonMusic;
+        if (map >= kMapHomeVillage && map <= kMapLakeTown) return m.townMusic;
+        return -1;
+    };
+    std::vector<std::string> journey;
+    auto arrived = [&](const std::string& how) {
+        journey.push_back(how + " into map " + std::to_string(g.currentMap));
+        std::string lately;
+        for (size_t k = journey.size() > 6 ? journey.size() - 6 : 0; k < journey.size(); ++k)
+            lately += "\n  " + journey[k];
+        const int want = musicOf(g.currentMap);
+        EXPECT_NE(want, -1) << "map " << int(g.currentMap) << " is of no kind" << lately;
+        for (const Music& mu : music)
+            EXPECT_EQ(IsSoundPlaying(mu.handle) != 0, mu.handle == want)
+                << "the " << mu.name << " music " << (mu.handle == want ? "is silent" : "plays") << " after:" << lately;
+    };
+
+    // Play starts from the title in the village.
+    HoldKeys({kKeyZ});
+    RunFrames(1);
+    HoldKeys({});
+    ASSERT_EQ(g.sceneCode, kSceneField);
+    arrived("the title's start");
+
+    // Then a journey over every link, and the warp and escape spells cast
+    // in every map she reaches (where a spell is refused she stays): each
+    // time the nearest move not yet made, walked to over the links.
+    struct Move {
+        int rule;    // the link rule to follow; -1 for a spell
+        char spell;  // the warp's town key 'z', 'x', 'c' or 'v'; 'e' for escape
+    };
+    constexpr char kSpells[] = {'z', 'x', 'c', 'v', 'e'};
+    const auto cells = CellsOfRules();
+    std::vector<bool> taken(kLinkRuleCount);
+    for (int i = 0; i < kLinkRuleCount; ++i) taken[i] = cells[i].empty();  // the ending rule
+    std::set<std::pair<int, char>> cast;                                   // (map, spell)
+    auto nextMoves = [&] {
+        std::map<int, std::vector<Move>> pathTo{{g.currentMap, {}}};
+        std::deque<int> queue{g.currentMap};
+        while (!queue.empty()) {
+            const int here = queue.front();
+            queue.pop_front();
+            std::vector<Move> path = pathTo[here];
+            for (char spell : kSpells)
+                if (!cast.count({here, spell})) {
+                    path.push_back({-1, spell});
+                    return path;
+                }
+            for (int i = 0; i < kLinkRuleCount; ++i)
+                if (kLinkRules[i].map == here && !taken[i]) {
+                    path.push_back({i, 0});
+                    return path;
+                }
+            for (int i = 0; i < kLinkRuleCount; ++i) {
+                const int to = kLinkRules[i].target;
+                if (kLinkRules[i].map != here || cells[i].empty() || pathTo.count(to)) continue;
+                pathTo[to] = path;
+                pathTo[to].push_back({i, 0});
+                queue.push_back(to);
+            }
+        }
+        return std::vector<Move>{};
+    };
+    for (std::vector<Move> moves = nextMoves(); !moves.empty(); moves = nextMoves()) {
+        for (const Move& move : moves) {
+            if (move.rule >= 0) {
+                StepOnLink(kLinkRules[move.rule].map, cells[move.rule].front());
+                taken[move.rule] = true;
+                arrived(RuleName(move.rule));
+                continue;
+            }
+            const std::string spell = move.spell == 'e' ? "escape" : "warp to " + std::string(1, move.spell);
+            const std::string how = spell + " cast in map " + std::to_string(g.currentMap);
+            cast.insert({g.currentMap, move.spell});
+            g.sceneCode = kSceneField;
+            g.heroine.mp = 999;
+            HeroineTailByte(kTailWarpTowns) = 7;
+            if (move.spell == 'e') {
+                g.uiMode = kModeEscapeQuestion;
+                g.choiceKey = 'z';
+                CastEscape();
+            } else {
+                g.uiMode = kModeWarpQuestion;
+                g.choiceKey = move.spell;
+                CastWarp();
+            }
+            arrived(how);
+        }
+    }
+    for (int i = 0; i < kLinkRuleCount; ++i) EXPECT_TRUE(taken[i]) << RuleName(i) << " is out of the journey's reach";
 }
 
 // ---- Objects ----------------------------------------------------------------------
