@@ -121,6 +121,19 @@ protected:
         SetLanguage(Language::kJapanese);
         GameTest::TearDown();
     }
+
+    // Runs n more frames of the audit the test started: no Japanese may
+    // have been drawn in English; then the same screen in Japanese must
+    // count, so the audit is known to see it.
+    static void ExpectOnlyEnglishDrawn(int n) {
+        RunFrames(n);
+        EXPECT_EQ(UntranslatedDraws(), 0u) << UntranslatedDrawSample(0);
+        SetLanguage(Language::kJapanese);
+        SetTextAudit(true);
+        RunFrames(2);
+        EXPECT_GT(UntranslatedDraws(), 0u);
+        SetLanguage(Language::kEnglish);
+    }
 };
 
 TEST_F(EnglishScreens, TitleAndResultsDrawNoJapanese) {
@@ -131,13 +144,7 @@ TEST_F(EnglishScreens, TitleAndResultsDrawNoJapanese) {
     g.sceneCode = '9';  // the ending roll, then the results page
     for (int i = 0; i < 7000 && !g.results.computed; ++i) RunFrame();
     ASSERT_TRUE(g.results.computed);
-    RunFrames(5);
-    EXPECT_EQ(UntranslatedDraws(), 0u) << UntranslatedDrawSample(0);
-    // The same screens in Japanese do count: the audit sees them.
-    SetLanguage(Language::kJapanese);
-    SetTextAudit(true);
-    RunFrames(2);
-    EXPECT_GT(UntranslatedDraws(), 0u);
+    ExpectOnlyEnglishDrawn(5);
 }
 
 TEST_F(EnglishScreens, TheSettingsWindowDrawsNoJapanese) {
@@ -154,13 +161,7 @@ TEST_F(EnglishScreens, TheSettingsWindowDrawsNoJapanese) {
     HoldKeys({});
     ASSERT_TRUE(SettingsWindowOpen());
     SetTextAudit(true);
-    RunFrames(3);
-    EXPECT_EQ(UntranslatedDraws(), 0u) << UntranslatedDrawSample(0);
-    // The audit sees the same window in Japanese.
-    SetLanguage(Language::kJapanese);
-    SetTextAudit(true);
-    RunFrames(2);
-    EXPECT_GT(UntranslatedDraws(), 0u);
+    ExpectOnlyEnglishDrawn(3);
     HoldKeys({kKeyF1});
     RunFrames(2);
     HoldKeys({});
