@@ -112,6 +112,17 @@ enum WitchState : i8 {
     kWitchFinalBeaten = 9,   // the final monster is beaten: the way to the ending
 };
 
+// The mother's eventState: her farewell, the save she offers, and her
+// pages when the heroine wakes at home after a fall.
+enum MotherState : i8 {
+    kMotherFarewell = 0,          // until the chief has spoken: go and greet him
+    kMotherOffersSave = 1,        // asks whether to save
+    kMotherAsking = 2,            // the save question is open
+    kMotherAfterDefeat = 9,       // woken at home after a lost battle: an empty page first
+    kMotherAfterDefeatPage = 10,  // her words after the defeat
+    kMotherAfterSwampDeath = 11,  // her words after a death in the poison swamp
+};
+
 // The cape's eventState: the lady's tale lets the heroine sing there.
 enum CapeState : i8 {
     kCapeUnknown = 0,   // nobody has told of the song yet: only the sign

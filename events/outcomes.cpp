@@ -42,7 +42,7 @@ void StoryAfterBattle(const char* monsterName, bool won) {
     }
 }
 
-void SendHeroineHome(i8 motherState) {
+void SendHeroineHome(MotherState motherState) {
     g.heroine.hp = 1;
     g.heroine.gold /= 2;
     LoadMap(kMapHomeVillage, 24, 25);

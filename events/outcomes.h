@@ -3,15 +3,13 @@
 // through here), and the field's way home after a death in the swamp.
 #pragma once
 
+#include "core/ids.h"
 #include "core/state.h"
-
-// The mother's page when the heroine wakes at home.
-constexpr i8 kMotherAfterDefeat = 9;
-constexpr i8 kMotherAfterSwampDeath = 11;
 
 // Writes the end of a battle against the named monster into the story
 // objects it concerns (won: the heroine is still standing).
 void StoryAfterBattle(const char* monsterName, bool won);
 // Not a game over: the heroine wakes at home with 1 HP and half her gold
-// after the long black wait, and the mother speaks page `motherState`.
-void SendHeroineHome(i8 motherState);
+// after the long black wait, and the mother speaks: kMotherAfterDefeat or
+// kMotherAfterSwampDeath.
+void SendHeroineHome(MotherState motherState);

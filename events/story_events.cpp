@@ -54,41 +54,41 @@ const char* const kHiddenGreeting = N_("「おや、こんなところまで人�
 void RunMother(int n) {
     i8& state = StateOf(n);
     switch (state) {
-        case 0:
+        case kMotherFarewell:
             SetPage({_("＜お母さん＞"), _("それじゃあ、気をつけての～。"), _("ちゃんと向かいの家の村長さんに"),
                      _("挨拶してから行くんやよ～。")});
             break;
-        case 1:
+        case kMotherOffersSave:
             SetPage({_("＜お母さん＞"), _("お帰りなさい。ころみん。"), _("冒険の記録をセーブするかの？"),
                      _("　　Z : はい"), _("　　X : いいえ")});
             OfferChoices({{kKeyZ, 3}, {kKeyX, 4}}, kKeyX);
             g.uiMode = kModeEventQuestion;
-            state = 2;
+            state = kMotherAsking;
             break;
-        case 2:
-            state = 1;
+        case kMotherAsking:
+            state = kMotherOffersSave;
             if (g.choiceKey == 'z')
                 SaveGame();  // writes its own result page
             else
                 SetPage({_("＜お母さん＞"), _("無理せんで、疲れたら帰ってくるんやよ～。")});
             break;
-        case 9:
+        case kMotherAfterDefeat:
             // Empty page: the window opens after the black wait, and the next
             // key shows what she says.
             g.uiMode = kModeEventPage;
-            state = 10;
+            state = kMotherAfterDefeatPage;
             break;
-        case 10:
+        case kMotherAfterDefeatPage:
             SetPage({_("＜お母さん＞"), _("ああ、ころみん。"), _("氏んでしまうとは、おちょきんしねま。"),
                      _("もうすこし、慎重になるんやよ～。")});
             CountDeath();
-            state = 1;
+            state = kMotherOffersSave;
             break;
-        case 11:
+        case kMotherAfterSwampDeath:
             SetPage({_("＜お母さん＞"), _("ああ、ころみん。"), _("よりにもよって毒の沼地で"),
                      _("氏んでしまうとは、おちょきんしねま。"), _("もうすこし、慎重になるんやよ～。")});
             CountDeath();
-            state = 1;
+            state = kMotherOffersSave;
             break;
         default:
             break;
@@ -138,7 +138,7 @@ void RunChief(int n) {
             break;
         case 2:
             SetPage({_("＜村長＞"), _("たまには家に帰って冒険の記録を"), _("セーブするの忘れるでないぞ。")});
-            StateOf(kMother) = 1;
+            StateOf(kMother) = kMotherOffersSave;
             break;
         default:
             break;
