@@ -49,29 +49,23 @@ void DrawCommandMenu() {
 
 void DrawSpellList() {
     DrawText(490, 150, _("＜魔法＞"), kWhite, 0);
-    // A spell shows once her level reaches it.
-    for (int k = 0; const Spell* spell = BattleSpellAt(k); ++k) {
-        if (g.heroineInBattle.level >= spell->level)
-            DrawTextFormat(490, 170 + 20 * k, kWhite, "%c:%s", ListLabelAt(k), _(spell->name));
-    }
+    DrawSpellRows(BattleSpellAt, g.heroineInBattle.level);
     DrawText(490, 452, _("(SPACE:戻る)"), kWhite, 0);
 }
 
 void DrawItemList() {
     DrawText(490, 150, _("＜道具＞"), kWhite, 0);
     DrawText(490, 452, _("(SPACE:戻る)"), kWhite, 0);
-    if (g.inventory[0].id == 0) {
-        DrawText(490, 170, _("何も持っていない"), kWhite, 0);
-        return;
-    }
-    const int equipped = EquippedCount();
-    for (int k = 0; k < kInventorySize && g.inventory[k].id != 0; ++k) {
-        const uint32_t colour = k < equipped ? kYellow : kWhite;
-        DrawTextFormat(490, 170 + 20 * k, colour, "%c:%s", ListLabelAt(k), _(g.inventory[k].name));
-    }
+    DrawInventoryRows();
 }
 
 }  // namespace
+
+void DrawSpellRows(const Spell* (*spellAt)(int position), int level) {
+    // A spell shows once her level reaches it.
+    for (int k = 0; const Spell* spell = spellAt(k); ++k)
+        if (level >= spell->level) DrawTextFormat(490, 170 + 20 * k, kWhite, "%c:%s", ListLabelAt(k), _(spell->name));
+}
 
 // The same status window as on the field, showing the battle copy.
 void DrawBattleStatus() { DrawHeroineStatus(g.heroineInBattle); }

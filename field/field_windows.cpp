@@ -40,10 +40,7 @@ void DrawCommandWindow() {
 
 void DrawMagicList() {
     DrawText(490, 150, _("＜魔法＞"), kWhite, 0);
-    // A spell is listed from the level at which its key works.
-    for (int k = 0; const Spell* spell = FieldSpellAt(k); ++k)
-        if (g.heroine.level >= spell->level)
-            DrawTextFormat(490, 170 + 20 * k, kWhite, "%c:%s", ListLabelAt(k), _(spell->name));
+    DrawSpellRows(FieldSpellAt, g.heroine.level);
     DrawText(490, 452, _("(SPACE:戻る)"), kWhite, 0);
 }
 
@@ -51,15 +48,7 @@ void DrawItemList() {
     DrawText(490, 150, _("＜道具＞"), kWhite, 0);
     DrawText(490, 432, _("(SHIFT:並び替え)"), kWhite, 0);
     DrawText(490, 452, _("(SPACE:戻る)"), kWhite, 0);
-    if (g.inventory[0].id == 0) {
-        DrawText(490, 170, _("何も持っていない"), kWhite, 0);
-        return;
-    }
-    const int equipped = EquippedCount();
-    for (int k = 0; k < kInventorySize && g.inventory[k].id != 0; ++k) {
-        const uint32_t colour = k < equipped ? kYellow : kWhite;
-        DrawTextFormat(490, 170 + 20 * k, colour, "%c:%s", ListLabelAt(k), _(g.inventory[k].name));
-    }
+    DrawInventoryRows();
 }
 
 void DrawStatusDetails() {

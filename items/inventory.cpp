@@ -1,12 +1,15 @@
 // The twelve inventory slots and their invariants: occupied slots form an
 // unbroken run from slot 0, and the equipped weapon and armour stand at the
-// front. Every change to the list goes through these operations.
+// front. Every change to the list goes through these operations; the list
+// windows of the field and of battle draw its rows the same way.
 #include <cstdio>
 #include <utility>
 
+#include "core/list_keys.h"
 #include "core/message_lines.h"
 #include "items/items.h"
 #include "lang/lang.h"
+#include "media/media.h"
 
 namespace {
 
@@ -123,4 +126,16 @@ bool IsEquipped(int id) {
                      : IsArmour(id) ? EquippedArmourSlot(g.heroineInBattle)
                                     : -1;
     return slot >= 0 && g.inventory[slot].id == id;
+}
+
+void DrawInventoryRows() {
+    if (g.inventory[0].id == 0) {
+        DrawText(490, 170, _("何も持っていない"), kWhite, 0);
+        return;
+    }
+    const int equipped = EquippedCount();
+    for (int k = 0; k < kInventorySize && g.inventory[k].id != 0; ++k) {
+        const uint32_t colour = k < equipped ? kYellow : kWhite;
+        DrawTextFormat(490, 170 + 20 * k, colour, "%c:%s", ListLabelAt(k), _(g.inventory[k].name));
+    }
 }
