@@ -6,10 +6,22 @@
 
 #include <cstdint>
 
+#include "battle/spells.h"
 #include "core/state.h"
 
 // True when the battle's monster is the catalogue's monster `id`.
 bool Fighting(int monsterId);
+
+// The spell table's facts the player decides by: what a spell costs, whether
+// a level has it, and its key in the battle's and the field's spell list.
+inline int Mp(SpellId id) { return SpellOf(id).mp; }
+inline bool Knows(SpellId id, int level) { return level >= SpellOf(id).level; }
+int BattleSpellKey(SpellId id);
+int FieldSpellKey(SpellId id);
+
+// On the demon lord's island (his castle, or the island's shore of the
+// world map), where only the warp spell leads home.
+bool OnTheIsland();
 
 // What one run counts and where it stands.
 struct AutoRun {

@@ -33,9 +33,9 @@ void UseSlot(int slot) {
     Press(ListKeyAt(slot));
 }
 
-void Cast(int key) {
+void Cast(SpellId id) {
     Press(kKeyX);
-    Press(key);
+    Press(BattleSpellKey(id));
 }
 
 // The most the god can take off her in his next turn: a plain blow at the
@@ -56,26 +56,29 @@ int GodWorstBlow(const Combatant& h, const Combatant& m) {
 // blow could fell her, and otherwise strike. He throws back sleep and damage
 // spells; スクルタ costs more turns than it saves while he keeps growing.
 void GodStep(const Combatant& h, const Combatant& m) {
-    const int strawberry = SlotOf(27), elixir = SlotOf(29);
+    const int strawberry = SlotOf(kHealingBerry), elixir = SlotOf(kElixirBerry);
     const int worst = std::min(GodWorstBlow(h, m), h.maxHp * 4 / 5);
     Log("god L%d hp%d/%d atk%d def%d eff[%d %d %d %d %d %d] | her hp%d mp%d eff[%d %d %d %d %d %d] worst %d",
         m.level, m.hp, m.maxHp, m.attack, m.defence, m.effects[0], m.effects[1], m.effects[2], m.effects[3],
         m.effects[4], m.effects[5], h.hp, h.mp, h.effects[0], h.effects[1], h.effects[2], h.effects[3],
         h.effects[4], h.effects[5], worst);
     const bool sealed = h.effects[kEffMagicSealed] > 0;
-    const bool canHealSpell = !sealed && h.mp >= 7;
+    const bool canHealSpell = !sealed && h.mp >= Mp(kSpellBehomiin);
     if (h.hp <= worst) {
         const int missing = h.maxHp - h.hp;
         if (canHealSpell && (missing <= 100 || (strawberry < 0 && elixir < 0)) && h.hp + 85 > worst)
-            return Cast(kKeyF);
+            return Cast(kSpellBehomiin);
         if (strawberry >= 0) return UseSlot(strawberry);
         if (elixir >= 0) return UseSlot(elixir);
-        if (canHealSpell) return Cast(kKeyF);
+        if (canHealSpell) return Cast(kSpellBehomiin);
     }
     // Out of MP for the buffs and heals: an elixir refills both.
-    if ((h.mp < 11 || sealed) && elixir >= 0 && h.hp * 2 < h.maxHp) return UseSlot(elixir);
-    if (!sealed && h.mp >= 3 + 7 && m.resist[4] > 0 && m.effects[kEffDefenceDown] <= 0) return Cast(kKeyV);
-    if (!sealed && h.mp >= 4 + 7 && h.effects[kEffAttackUp] <= 0) return Cast(kKeyD);
+    if ((h.mp < Mp(kSpellBaikyuun) + Mp(kSpellBehomiin) || sealed) && elixir >= 0 && h.hp * 2 < h.maxHp)
+        return UseSlot(elixir);
+    if (!sealed && h.mp >= Mp(kSpellRukanaa) + Mp(kSpellBehomiin) && m.resist[4] > 0 && m.effects[kEffDefenceDown] <= 0)
+        return Cast(kSpellRukanaa);
+    if (!sealed && h.mp >= Mp(kSpellBaikyuun) + Mp(kSpellBehomiin) && h.effects[kEffAttackUp] <= 0)
+        return Cast(kSpellBaikyuun);
     Press(kKeyZ);
 }
 
@@ -103,10 +106,10 @@ double LeastHit(const Combatant& h, const Combatant& m) {
 // Heals with the cheapest thing that lifts her above worst: the spell when
 // it is enough, else a strawberry, else an elixir. False when nothing can.
 bool HealAbove(const Combatant& h, int worst) {
-    const int strawberry = SlotOf(27), elixir = SlotOf(29);
-    const bool canSpell = h.effects[kEffMagicSealed] <= 0 && h.mp >= 7 && h.level >= 11;
+    const int strawberry = SlotOf(kHealingBerry), elixir = SlotOf(kElixirBerry);
+    const bool canSpell = h.effects[kEffMagicSealed] <= 0 && h.mp >= Mp(kSpellBehomiin) && Knows(kSpellBehomiin, h.level);
     if (canSpell && (h.hp + 85 > worst || (strawberry < 0 && elixir < 0)) && h.maxHp - h.hp >= 60) {
-        Cast(kKeyF);
+        Cast(kSpellBehomiin);
         return true;
     }
     if (strawberry >= 0) {
@@ -118,7 +121,7 @@ bool HealAbove(const Combatant& h, int worst) {
         return true;
     }
     if (canSpell) {
-        Cast(kKeyF);
+        Cast(kSpellBehomiin);
         return true;
     }
     return false;
@@ -144,9 +147,10 @@ void WitchStep(const Combatant& h, const Combatant& m) {
     if (h.hp <= worst && !killNow && HealAbove(h, worst)) return;
     const bool sealed = h.effects[kEffMagicSealed] > 0;
     // Keep MP for a heal when the bag is empty.
-    const int keep = SlotOf(27) < 0 && SlotOf(29) < 0 ? 7 : 0;
-    if (!sealed && !killNow && h.mp >= 4 + keep && h.effects[kEffAttackUp] <= 0) return Cast(kKeyD);
-    if ((h.mp < 8 || sealed) && SlotOf(29) >= 0 && h.hp * 2 < h.maxHp) return UseSlot(SlotOf(29));
+    const int keep = SlotOf(kHealingBerry) < 0 && SlotOf(kElixirBerry) < 0 ? Mp(kSpellBehomiin) : 0;
+    if (!sealed && !killNow && h.mp >= Mp(kSpellBaikyuun) + keep && h.effects[kEffAttackUp] <= 0)
+        return Cast(kSpellBaikyuun);
+    if ((h.mp < 8 || sealed) && SlotOf(kElixirBerry) >= 0 && h.hp * 2 < h.maxHp) return UseSlot(SlotOf(kElixirBerry));
     Press(kKeyZ);
 }
 
@@ -176,16 +180,17 @@ void FinalStep(const Combatant& h, const Combatant& m) {
         if (HealAbove(h, need)) return;
     }
     const bool sealed = h.effects[kEffMagicSealed] > 0;
-    const int keep = SlotOf(27) < 0 && SlotOf(29) < 0 ? 7 : 0;
+    const int keep = SlotOf(kHealingBerry) < 0 && SlotOf(kElixirBerry) < 0 ? Mp(kSpellBehomiin) : 0;
     if (!sealed && !killNow) {
         // The seal matters once it is low enough to heal itself.
-        if (m.effects[kEffMagicSealed] <= 0 && m.mp >= 7 && m.hp <= m.maxHp / 2 + 120 && h.mp >= 2 + keep)
-            return Cast(kKeyB);
-        if (m.effects[kEffDefenceDown] <= 0 && h.mp >= 3 + keep) return Cast(kKeyV);
-        if (h.effects[kEffAttackUp] <= 0 && h.mp >= 4 + keep) return Cast(kKeyD);
-        if (m.effects[kEffIllusion] <= 0 && h.mp >= 2 + keep + 10) return Cast(kKeyC);
+        if (m.effects[kEffMagicSealed] <= 0 && m.mp >= Mp(kSpellBehomiin) && m.hp <= m.maxHp / 2 + 120 &&
+            h.mp >= Mp(kSpellMahotonin) + keep)
+            return Cast(kSpellMahotonin);
+        if (m.effects[kEffDefenceDown] <= 0 && h.mp >= Mp(kSpellRukanaa) + keep) return Cast(kSpellRukanaa);
+        if (h.effects[kEffAttackUp] <= 0 && h.mp >= Mp(kSpellBaikyuun) + keep) return Cast(kSpellBaikyuun);
+        if (m.effects[kEffIllusion] <= 0 && h.mp >= Mp(kSpellMasusa) + keep + 10) return Cast(kSpellMasusa);
     }
-    if ((h.mp < 10 || sealed) && SlotOf(29) >= 0 && h.hp * 2 < h.maxHp) return UseSlot(SlotOf(29));
+    if ((h.mp < 10 || sealed) && SlotOf(kElixirBerry) >= 0 && h.hp * 2 < h.maxHp) return UseSlot(SlotOf(kElixirBerry));
     Press(kKeyZ);
 }
 
@@ -212,10 +217,9 @@ void BattleStep() {
     const double toHer = Blow(m, h, false) * 1.3 + 2;
     const int turnsToKill = static_cast<int>(std::ceil(m.hp / toMonster));
     const int turnsToDie = static_cast<int>(std::ceil(h.hp / toHer));
-    const int strawberry = SlotOf(27), elixir = SlotOf(29);
-    // On the island the warp home needs 5 MP: keep them.
-    const bool island = (g.currentMap >= 14 && g.currentMap <= 20) || (g.currentMap == 0 && g.heroineX < 38 && g.heroineY < 40);
-    const int reserve = island && !boss ? 5 : 0;
+    const int strawberry = SlotOf(kHealingBerry), elixir = SlotOf(kElixirBerry);
+    // On the island only the warp leads home: keep its MP.
+    const int reserve = OnTheIsland() && !boss ? Mp(kSpellNoreera) : 0;
     if (Fighting(kGodMonster)) return GodStep(h, m);
     if (Fighting(kWitchMonster)) return WitchStep(h, m);
     if (Fighting(kFinalMonster)) return FinalStep(h, m);
@@ -230,10 +234,10 @@ void BattleStep() {
     // Heal when the next two blows could kill.
     if (h.hp <= toHer * 2 + 1 || h.hp * 10 < h.maxHp * 3) {
         if (turnsToKill > 1 || h.hp <= toHer) {
-            if (elixir >= 0 && (h.mp < 7 || strawberry < 0)) return UseSlot(elixir);
+            if (elixir >= 0 && (h.mp < Mp(kSpellBehomiin) || strawberry < 0)) return UseSlot(elixir);
             if (strawberry >= 0) return UseSlot(strawberry);
-            if (h.level >= 11 && h.mp >= 7 + reserve) return Cast(kKeyF);
-            if (h.mp >= 4 + reserve && toHer < 40) return Cast(kKeyZ);
+            if (Knows(kSpellBehomiin, h.level) && h.mp >= Mp(kSpellBehomiin) + reserve) return Cast(kSpellBehomiin);
+            if (h.mp >= Mp(kSpellHomii) + reserve && toHer < 40) return Cast(kSpellHomii);
             if (elixir >= 0) return UseSlot(elixir);
             if (!boss) {
                 ++gAuto.fleeAttempts;
@@ -248,15 +252,20 @@ void BattleStep() {
     }
     // Tough monsters that take ベギラガン well: it beats her blade.
     const double spellDamage = 99.0 * std::min<int>(m.resist[0], 4) / 4;
-    if (h.level >= 16 && turnsToKill >= 3 && spellDamage > toMonster * 1.2 && h.mp >= 8 + 7 + reserve &&
+    if (Knows(kSpellBegiragan, h.level) && turnsToKill >= 3 && spellDamage > toMonster * 1.2 &&
+        h.mp >= Mp(kSpellBegiragan) + Mp(kSpellBehomiin) + reserve &&
         h.effects[kEffMagicSealed] <= 0 && m.tail[kTailTrait] != 50)
-        return Cast(kKeyG);
+        return Cast(kSpellBegiragan);
     // Long fights: double the attack, lower the monster's guard.
     const bool longFight = boss || turnsToKill >= 5;
-    if (longFight && h.level >= 10 && h.mp >= 4 + 7 && h.effects[kEffAttackUp] == 0 && m.tail[kTailTrait] != 50)
-        return Cast(kKeyD);
-    if (boss && h.level >= 5 && h.mp >= 3 + 14 && m.resist[4] >= 2 && m.effects[kEffDefenceDown] == 0)
-        return Cast(kKeyV);
-    if (boss && h.level >= 8 && h.mp >= 3 + 14 && h.effects[kEffDefenceUp] == 0) return Cast(kKeyA);
+    if (longFight && Knows(kSpellBaikyuun, h.level) && h.mp >= Mp(kSpellBaikyuun) + Mp(kSpellBehomiin) &&
+        h.effects[kEffAttackUp] == 0 && m.tail[kTailTrait] != 50)
+        return Cast(kSpellBaikyuun);
+    if (boss && Knows(kSpellRukanaa, h.level) && h.mp >= Mp(kSpellRukanaa) + 2 * Mp(kSpellBehomiin) && m.resist[4] >= 2 &&
+        m.effects[kEffDefenceDown] == 0)
+        return Cast(kSpellRukanaa);
+    if (boss && Knows(kSpellSukuruta, h.level) && h.mp >= Mp(kSpellSukuruta) + 2 * Mp(kSpellBehomiin) &&
+        h.effects[kEffDefenceUp] == 0)
+        return Cast(kSpellSukuruta);
     Press(kKeyZ);
 }

@@ -7,6 +7,7 @@
 #include <initializer_list>
 
 #include "battle/battle.h"
+#include "core/list_keys.h"
 #include "media/media.h"
 #include "media/media_dev.h"
 #include "shell/shell.h"
@@ -65,6 +66,23 @@ void Fail(const char* why) {
         for (int i = 50; i < 109; ++i) std::fprintf(stderr, "%d", g.objects[i].eventState);
         std::fprintf(stderr, "\n");
     }
+}
+
+int BattleSpellKey(SpellId id) {
+    for (int p = 0; const Spell* spell = BattleSpellAt(p); ++p)
+        if (spell == &SpellOf(id)) return ListKeyAt(p);
+    return 0;
+}
+
+int FieldSpellKey(SpellId id) {
+    for (int p = 0; const Spell* spell = FieldSpellAt(p); ++p)
+        if (spell == &SpellOf(id)) return ListKeyAt(p);
+    return 0;
+}
+
+bool OnTheIsland() {
+    return (g.currentMap >= kMapDemonCastle && g.currentMap <= kMapWitchHall) ||
+           (g.currentMap == kMapWorld && g.heroineX < 38 && g.heroineY < 40);
 }
 
 bool Fighting(int monsterId) {

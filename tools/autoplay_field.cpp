@@ -106,16 +106,14 @@ void FieldHeal(double fraction) {
         Settle();
         const Combatant& h = g.heroine;
         if (h.hp >= h.maxHp * fraction) return;
-        // On the island the warp home needs 5 MP: never spend them.
-        const bool island =
-            (g.currentMap >= 14 && g.currentMap <= 20) || (g.currentMap == 0 && g.heroineX < 38 && g.heroineY < 40);
-        const int keep = island ? 5 : 0;
-        if (h.level >= 11 && h.mp >= 7 + keep && h.maxHp - h.hp >= 60) {
+        // On the island only the warp leads home: never spend its MP.
+        const int keep = OnTheIsland() ? Mp(kSpellNoreera) : 0;
+        if (Knows(kSpellBehomiin, h.level) && h.mp >= Mp(kSpellBehomiin) + keep && h.maxHp - h.hp >= 60) {
             Press(kKeyX);
-            Press(kKeyV);
-        } else if (h.mp >= 4 + keep) {
+            Press(FieldSpellKey(kSpellBehomiin));
+        } else if (h.mp >= Mp(kSpellHomii) + keep) {
             Press(kKeyX);
-            Press(kKeyZ);
+            Press(FieldSpellKey(kSpellHomii));
         } else {
             return;
         }
@@ -123,9 +121,9 @@ void FieldHeal(double fraction) {
 }
 
 void EquipBest() {
-    if (SlotOf(9) >= 0 && SlotOf(19) >= 0) {
-        if (EquippedWeaponId() != 9) ItemPage(SlotOf(9), kKeyZ);
-        if (EquippedArmourId() != 19) ItemPage(SlotOf(19), kKeyZ);
+    if (SlotOf(kZambaSword) >= 0 && SlotOf(kBordArmour) >= 0) {
+        if (EquippedWeaponId() != kZambaSword) ItemPage(SlotOf(kZambaSword), kKeyZ);
+        if (EquippedArmourId() != kBordArmour) ItemPage(SlotOf(kBordArmour), kKeyZ);
         return;
     }
     int best = -1, bestBonus = EquippedWeaponBonus();
@@ -161,11 +159,11 @@ void TidyInventory() {
     }
     // Berries while the MP has room for them; keys that a better key
     // replaced, unless the game keeps them.
-    while (CountItem(28) > 0 && g.heroine.mp + 35 <= g.heroine.maxMp && !Stopped()) UseFieldItem(28);
-    if ((CountItem(38) || CountItem(39)) && !IsKeptItem(37))
-        while (CountItem(37) && !Stopped()) ItemPage(SlotOf(37), kKeyX);
-    if (CountItem(39) && !IsKeptItem(38))
-        while (CountItem(38) && !Stopped()) ItemPage(SlotOf(38), kKeyX);
+    while (CountItem(kMagicBerry) > 0 && g.heroine.mp + 35 <= g.heroine.maxMp && !Stopped()) UseFieldItem(kMagicBerry);
+    if ((CountItem(kMagicKey) || CountItem(kGoisaKey)) && !IsKeptItem(37))
+        while (CountItem(kThiefKey) && !Stopped()) ItemPage(SlotOf(kThiefKey), kKeyX);
+    if (CountItem(kGoisaKey) && !IsKeptItem(38))
+        while (CountItem(kMagicKey) && !Stopped()) ItemPage(SlotOf(kMagicKey), kKeyX);
     for (int id : {33, 36, 30, 34, 35, 21, 28, 40})
         while (FreeSlots() < 3 && CountItem(id) > 0 && !Stopped()) ItemPage(SlotOf(id), kKeyX);
 }

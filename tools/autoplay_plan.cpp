@@ -70,7 +70,7 @@ void ShopIn(int map) {
         const int want = Level() < 8 ? 3 : Level() < 18 ? 6 : 8;
         char answers[16] = {};
         int n = 0;
-        for (int have = CountItem(27); have < want && n < 8 && (n + 1) * 15 <= g.heroine.gold && n < FreeSlots() - 1;
+        for (int have = CountItem(kHealingBerry); have < want && n < 8 && (n + 1) * 15 <= g.heroine.gold && n < FreeSlots() - 1;
              ++have)
             answers[n++] = 'Z';
         if (n > 0) {
@@ -79,7 +79,7 @@ void ShopIn(int map) {
         }
     }
     // Elixirs from the lake town's rare shop once gold is plentiful.
-    if (map == kMapLakeTown && State(kGod) == kGodGiving && g.heroine.gold > 3000 && CountItem(29) < 2 && FreeSlots() > 1) Converse(40, "Z ");
+    if (map == kMapLakeTown && State(kGod) == kGodGiving && g.heroine.gold > 3000 && CountItem(kElixirBerry) < 2 && FreeSlots() > 1) Converse(40, "Z ");
 }
 
 bool Visited(int map) { return gAuto.visited[map]; }
@@ -89,10 +89,10 @@ bool OnIsland() {
 }
 
 // Casts a field spell by its key in the magic list and answers its question.
-void CastAndAnswer(int spellKey, int answerKey) {
+void CastAndAnswer(SpellId spell, int answerKey) {
     Settle();
     Press(kKeyX);
-    Press(spellKey);
+    Press(FieldSpellKey(spell));
     if (g.uiMode == kModeWarpQuestion || g.uiMode == kModeEscapeQuestion) Press(answerKey);
     Settle();
 }
@@ -101,12 +101,15 @@ void CastAndAnswer(int spellKey, int answerKey) {
 // to the furthest town reached.
 void MagicHome() {
     const u8 towns = g.heroine.tail[kTailWarpTowns];
-    if (g.currentMap >= 14 && g.currentMap <= 20) WalkTo(0, 21, 12);
-    if (g.currentMap >= 1 && g.currentMap <= 19 && Level() >= 7 && g.heroine.mp >= 5) CastAndAnswer(kKeyC, kKeyZ);
-    if (g.heroine.mp < 5 && !UseFieldItem(28)) UseFieldItem(29);
-    if ((g.currentMap == 0 || g.currentMap >= 21) && Level() >= 3 && g.heroine.mp >= 5) {
+    if (g.currentMap >= kMapDemonCastle && g.currentMap <= kMapWitchHall) WalkTo(kMapWorld, 21, 12);
+    if (g.currentMap >= kFirstDungeonMap && g.currentMap < kMapWitchHall && Knows(kSpellRireniito, Level()) &&
+        g.heroine.mp >= Mp(kSpellRireniito))
+        CastAndAnswer(kSpellRireniito, kKeyZ);
+    if (g.heroine.mp < Mp(kSpellNoreera) && !UseFieldItem(kMagicBerry)) UseFieldItem(kElixirBerry);
+    if ((g.currentMap == kMapWorld || g.currentMap >= kMapHomeVillage) && Knows(kSpellNoreera, Level()) &&
+        g.heroine.mp >= Mp(kSpellNoreera)) {
         const int key = (towns & 4) ? kKeyV : (towns & 2) ? kKeyC : (towns & 1) ? kKeyX : kKeyZ;
-        CastAndAnswer(kKeyX, key);
+        CastAndAnswer(kSpellNoreera, key);
     }
 }
 
@@ -137,7 +140,8 @@ void Rest() {
     // No road, or a long one through monsters with half her HP: the spells
     // take her out of the dungeon and to a town.
     const bool hurt = g.heroine.hp * 2 < g.heroine.maxHp;
-    if (best && (steps >= (1 << 29) || (hurt && steps > kLongWalkToInn && g.heroine.mp >= 5 && Level() >= 3))) {
+    if (best && (steps >= (1 << 29) ||
+                 (hurt && steps > kLongWalkToInn && g.heroine.mp >= Mp(kSpellNoreera) && Knows(kSpellNoreera, Level())))) {
         MagicHome();
         best = NearestInn(&steps);
     } else if (!best) {
@@ -187,7 +191,7 @@ bool Spent() {
 
 bool NeedsCare() {
     const Combatant& h = g.heroine;
-    if (OnIsland() && (h.mp < 12 || CountItem(27) + CountItem(29) == 0)) return true;
+    if (OnIsland() && (h.mp < 12 || CountItem(kHealingBerry) + CountItem(kElixirBerry) == 0)) return true;
     return h.hp * 2 < h.maxHp || Spent() || Level() >= gGrindTarget;
 }
 
@@ -209,8 +213,8 @@ void StockUp() {
 void ToIsland() {
     if (g.currentMap >= 14 && g.currentMap <= 20) return;
     FieldHeal(0.9);
-    if (g.heroine.hp * 10 < g.heroine.maxHp * 8 || CountItem(27) < 3) Rest();
-    if (CountItem(27) < 5) StockUp();
+    if (g.heroine.hp * 10 < g.heroine.maxHp * 8 || CountItem(kHealingBerry) < 3) Rest();
+    if (CountItem(kHealingBerry) < 5) StockUp();
     if (!(g.currentMap == 0 && g.mapBuffer[26 * 128 + 39] == 10)) {
         Converse(48, "Z");
         Shot("sea_road");
@@ -225,12 +229,12 @@ void StoreAway(int id);
 // up. The spare sword and suit wait in storage to make room.
 void PrepareForCastle() {
     const Combatant& h = g.heroine;
-    if (CountItem(27) >= 6 && h.mp * 10 >= h.maxMp * 7 && h.hp * 10 >= h.maxHp * 8) return;
+    if (CountItem(kHealingBerry) >= 6 && h.mp * 10 >= h.maxMp * 7 && h.hp * 10 >= h.maxHp * 8) return;
     if (OnIsland()) MagicHome();
-    if (CountItem(9) + CountItem(19) == 2)
+    if (CountItem(kZambaSword) + CountItem(kBordArmour) == 2)
         for (int id : {10, 20})
             if (CountItem(id) > 0) StoreAway(id);
-    for (int n = 0; n < 3 && CountItem(29) < 2 && g.heroine.gold >= 914 + 400 && FreeSlots() > 4 && !Stopped(); ++n)
+    for (int n = 0; n < 3 && CountItem(kElixirBerry) < 2 && g.heroine.gold >= 914 + 400 && FreeSlots() > 4 && !Stopped(); ++n)
         Converse(40, "Z ");
     Rest();
     StockUp();
@@ -317,7 +321,7 @@ constexpr StoryStep kStory[] = {
     {"level 14", [] { return Level() >= 14; }, [] { Grind(14); }},
     {"the tower", [] { return AllOpened({71, 72, 73, 74, 75, 76, 79}); },
      [] { OpenAll({71, 72, 73, 74, 75, 76}); Examine(103); OpenAll({79, 77, 78, 97, 98}); }},
-    {"coin king's bracelet", [] { return HasItem(23) || CountItem(40) + g.keptCoins < 5; }, [] { Converse(30, "C"); }},
+    {"coin king's bracelet", [] { return HasItem(23) || CountItem(kSmallCoin) + g.keptCoins < 5; }, [] { Converse(30, "C"); }},
     {"level 17", [] { return Level() >= 17; }, [] { Grind(17); }},
     {"the lake town", [] { return Visited(25); }, [] { WalkTo(25, 22, 9); Rest(); }},
     {"magic key", [] { return Opened(87); }, [] { OpenAll({87}); }},
@@ -330,7 +334,7 @@ constexpr StoryStep kStory[] = {
          OpenAll({59, 60, 95, 96});
          EquipBest();
      }},
-    {"coin king's slippers", [] { return HasItem(22) || CountItem(40) + g.keptCoins < 3; }, [] { Converse(30, "X"); }},
+    {"coin king's slippers", [] { return HasItem(22) || CountItem(kSmallCoin) + g.keptCoins < 3; }, [] { Converse(30, "X"); }},
     {"legendary items used", [] { return Rank() >= 3; }, [] { TidyInventory(); }},
     {"singing test", [] { return gAuto.singingTested; }, [] { gAuto.singingTested = Converse(45, "Z"); }},
     {"save at home", [] { return gAuto.savedAtHome; }, [] { gAuto.savedAtHome = Converse(0, "Z"); }},
@@ -343,7 +347,7 @@ constexpr StoryStep kStory[] = {
          TidyInventory();
          if (FreeSlots() < 3)
              for (int id : {10, 20})
-                 if (CountItem(id) > 0 && CountItem(9) + CountItem(19) == 2) StoreAway(id);
+                 if (CountItem(id) > 0 && CountItem(kZambaSword) + CountItem(kBordArmour) == 2) StoreAway(id);
          if (!HasItem(26) && g.heroine.gold >= 4400 + 1500 && FreeSlots() > 1) Converse(40, "C ");
          if (!HasItem(25) && g.heroine.gold >= 3500 + 1500 && FreeSlots() > 1) Converse(40, "X ");
          Log("castle charms: ribbon %d, stone %d, gold %d, free slots %d", HasItem(26), HasItem(25), g.heroine.gold,
@@ -379,7 +383,7 @@ constexpr StoryStep kStory[] = {
          // Worn out by the witch: rest and come back rather than lose both
          // fights; a defeat on the way leaves her across the sea.
          if (State(kWitch) == kWitchBeaten) {
-             const bool worn = g.heroine.mp * 2 < g.heroine.maxMp || CountItem(27) + CountItem(29) < 2;
+             const bool worn = g.heroine.mp * 2 < g.heroine.maxMp || CountItem(kHealingBerry) + CountItem(kElixirBerry) < 2;
              if (worn) Rest();
              if (worn || DistanceToObject(46) < 0) {
                  ToIsland();
@@ -414,11 +418,11 @@ void PrepareForGod() {
     const int reserve = 300;
     if (!HasItem(26) && g.heroine.gold >= 4400 + reserve && FreeSlots() > 2) Converse(40, "C ");
     if (HasItem(26) && !HasItem(25) && g.heroine.gold >= 3500 + reserve && FreeSlots() > 2) Converse(40, "X ");
-    for (int n = 0; CountItem(29) < 1 && g.heroine.gold >= 914 + reserve && FreeSlots() > 2 && n < 1; ++n)
+    for (int n = 0; CountItem(kElixirBerry) < 1 && g.heroine.gold >= 914 + reserve && FreeSlots() > 2 && n < 1; ++n)
         Converse(40, "Z ");
     StockUp();
     Log("ready for the god: gold %d, strawberries %d, elixirs %d, ribbon %d, stone %d, crown %d, bracelet %d, coins %d+%d",
-        g.heroine.gold, CountItem(27), CountItem(29), HasItem(26), HasItem(25), HasItem(24), HasItem(23), CountItem(40),
+        g.heroine.gold, CountItem(kHealingBerry), CountItem(kElixirBerry), HasItem(26), HasItem(25), HasItem(24), HasItem(23), CountItem(kSmallCoin),
         g.keptCoins);
 }
 
@@ -457,12 +461,12 @@ void PlayAfterEnding() {
     OpenAll({77, 78, 97, 98});
     if (!Gone(102)) Examine(102);
     OpenAll({59, 60, 95, 96});
-    if (!HasItem(23) && CountItem(40) + g.keptCoins >= 5) Converse(30, "C");
+    if (!HasItem(23) && CountItem(kSmallCoin) + g.keptCoins >= 5) Converse(30, "C");
     TidyInventory();
     // Every free slot is a strawberry in his fight: the spare gear, the key
     // and the odd coin go to storage.
     for (int id : {10, 20, 39, 22, 21, 40})
-        while (CountItem(id) > 0 && (id == 40 || id == 22 || id == 21 || CountItem(9) + CountItem(19) == 2) &&
+        while (CountItem(id) > 0 && (id == kSmallCoin || id == kSafetySlippers || id == kCatScouter || CountItem(kZambaSword) + CountItem(kBordArmour) == 2) &&
                !Stopped()) {
             const int before = CountItem(id);
             StoreAway(id);
