@@ -16,6 +16,7 @@ fi
 
 GAME="$2"
 T="$3"
+. "$(dirname "$0")/../window_lib.sh"
 fail=0
 check() {  # check CONDITION-TEXT RESULT(0 ok)
   if [ "$2" -eq 0 ]; then echo "ok: $1"; else echo "FAIL: $1"; fail=1; fi
@@ -26,15 +27,8 @@ geometry() { xdotool getwindowgeometry --shell "$win" | sed -n 's/^\(WIDTH\|HEIG
 press() { xdotool windowfocus --sync "$win" 2>/dev/null; xdotool key --window "$win" "$1"; sleep 1; }
 
 cd "$T"
-HOME="$T/home" XDG_DATA_HOME="$T/data" XDG_PICTURES_DIR="$T/pics" SDL_AUDIODRIVER=dummy "$GAME" &
-pid=$!
-win=""
-for i in $(seq 1 100); do
-  win=$(xdotool search --class porpor 2>/dev/null | head -n1)
-  [ -n "$win" ] && break
-  sleep 0.1
-done
-if [ -z "$win" ]; then echo "no window"; kill $pid; exit 3; fi
+export HOME="$T/home" XDG_DATA_HOME="$T/data" XDG_PICTURES_DIR="$T/pics" SDL_AUDIODRIVER=dummy
+open_window "$GAME" || exit 3
 sleep 2
 
 # Default size: 2x on a desktop large enough, every picture pixel a 2x2 block.
@@ -91,14 +85,7 @@ else
 fi
 
 # Still alive and answering the game's own key: Esc quits with code 0.
-xdotool windowfocus --sync "$win" 2>/dev/null
-xdotool keydown --window "$win" Escape; sleep 0.3; xdotool keyup --window "$win" Escape
-for i in $(seq 1 50); do
-  kill -0 $pid 2>/dev/null || break
-  sleep 0.1
-done
-if kill -0 $pid 2>/dev/null; then echo "FAIL: still running after Esc"; kill $pid; exit 1; fi
-wait $pid
+close_window
 check "Esc ends the game with code 0" $?
 [ -n "${wm:-}" ] && kill "$wm" 2>/dev/null
 exit $fail
