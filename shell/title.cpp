@@ -56,15 +56,13 @@ void TitleKeys() {
             EnterPlay();
         } else {
             g.loadFailed = 1;
+            // Earlier versions decoded the save into this file; none is left behind.
+            char path[1200];
+            std::snprintf(path, sizeof path, "%s", SavePath("hukugou.dat"));
+            std::remove(path);
         }
     }
     // After a failed load every title frame starts the new game afresh,
     // so Z never enters what the failed load may have touched.
-    if (g.loadFailed) {
-        // Earlier versions decoded the save into this file; none is left behind.
-        char path[1200];
-        std::snprintf(path, sizeof path, "%s", SavePath("hukugou.dat"));
-        std::remove(path);
-        NewGame();
-    }
+    if (g.loadFailed) NewGame();
 }

@@ -5,8 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <fstream>
-#include <iterator>
 #include <set>
 #include <string>
 #include <vector>
@@ -16,6 +14,7 @@
 #include "lang/lang.h"
 #include "media/media.h"
 #include "shell/pictures.h"
+#include "support/files.h"
 #include "support/game_fixture.h"
 
 namespace {
@@ -28,10 +27,7 @@ std::string DataPath(const std::string& rel) {
 #endif
 }
 
-std::string ReadBytes(const std::string& rel) {
-    std::ifstream in(DataPath(rel), std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
+std::string ReadBytes(const std::string& rel) { return ReadFile(DataPath(rel)); }
 
 uint32_t Le(const std::string& b, size_t at, int n) {
     uint32_t v = 0;

@@ -5,21 +5,13 @@
 //   build/porpor-tool replay tests/e2e/golden_replay.txt --dir build > tests/e2e/golden_replay.json
 #include <gtest/gtest.h>
 
+#include "support/files.h"
 #include "support/json.h"
 #include "support/run_command.h"
 
-#include <fstream>
-#include <sstream>
 #include <string>
 
 namespace {
-
-std::string ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
 
 TEST(GoldenDump, VillageShopBattleReplayEndsInTheGoldenState) {
     const std::string dir = std::string(PORPOR_SOURCE_DIR) + "/tests/e2e/";

@@ -31,12 +31,21 @@ std::vector<std::string> Dumps(const std::string& script) {
 
 bool Has(const std::string& s, const std::string& part) { return s.find(part) != std::string::npos; }
 
+// The keyboard script's dumps, after checking that the controller script
+// printed the same `count` dumps.
+std::vector<std::string> KeyboardDumpsThePadMatches(const std::string& keysScript, const std::string& padScript,
+                                                    size_t count) {
+    const std::vector<std::string> keys = Dumps(keysScript);
+    const std::vector<std::string> pad = Dumps(padScript);
+    EXPECT_EQ(keys.size(), count);
+    EXPECT_EQ(pad.size(), keys.size());
+    for (size_t i = 0; i < keys.size() && i < pad.size(); ++i) EXPECT_EQ(pad[i], keys[i]) << "dump " << i;
+    return keys;
+}
+
 TEST(PadReplay, TheOpeningByControllerMatchesTheKeyboard) {
-    const std::vector<std::string> keys = Dumps("keys_open.txt");
-    const std::vector<std::string> pad = Dumps("pad_open.txt");
+    const std::vector<std::string> keys = KeyboardDumpsThePadMatches("keys_open.txt", "pad_open.txt", 3);
     ASSERT_EQ(keys.size(), 3u);
-    ASSERT_EQ(pad.size(), keys.size());
-    for (size_t i = 0; i < keys.size(); ++i) EXPECT_EQ(pad[i], keys[i]) << "dump " << i;
     // The play itself: the bamboo sword bought (80 of 150 gold), then equipped.
     EXPECT_TRUE(Has(keys[0], "\"inventory\":[27,2,0,")) << keys[0];
     EXPECT_TRUE(Has(keys[1], "\"inventory\":[2,27,0,")) << keys[1];
@@ -45,11 +54,8 @@ TEST(PadReplay, TheOpeningByControllerMatchesTheKeyboard) {
 }
 
 TEST(PadReplay, ABattleByControllerMatchesTheKeyboard) {
-    const std::vector<std::string> keys = Dumps("keys_battle.txt");
-    const std::vector<std::string> pad = Dumps("pad_battle.txt");
+    const std::vector<std::string> keys = KeyboardDumpsThePadMatches("keys_battle.txt", "pad_battle.txt", 4);
     ASSERT_EQ(keys.size(), 4u);
-    ASSERT_EQ(pad.size(), keys.size());
-    for (size_t i = 0; i < keys.size(); ++i) EXPECT_EQ(pad[i], keys[i]) << "dump " << i;
     // Fight, the heal spell (11), the strawberry (an item use of id 27).
     EXPECT_TRUE(Has(keys[0], "\"sceneCode\":\"2\",\"uiMode\":\"A\"")) << keys[0];
     EXPECT_TRUE(Has(keys[1], "\"heroineActionCode\":0,")) << keys[1];

@@ -75,6 +75,19 @@ std::string Script() {
     return s;
 }
 
+// A fresh folder with a copy of the baked data and no saved game; empty
+// when no folder could be made.
+fs::path CopyOfTheData() {
+    char tmpl[] = "/tmp/porpor-damaged-XXXXXX";
+    if (mkdtemp(tmpl) == nullptr) return {};
+    const fs::path root = tmpl;
+    const fs::path data = PORPOR_DATA_DIR;
+    for (const char* sub : {"gazou", "oto", "YAYO"})
+        fs::copy(data / sub, root / sub, fs::copy_options::recursive);
+    fs::remove(root / "YAYO" / "55.poru");
+    return root;
+}
+
 // gtest names the case by its name, not its bytes.
 void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
 
@@ -83,13 +96,8 @@ class DamagedData : public ::testing::TestWithParam<Case> {};
 }  // namespace
 
 TEST_P(DamagedData, PlaysFromTitleThroughBattleToTheEnding) {
-    char tmpl[] = "/tmp/porpor-damaged-XXXXXX";
-    ASSERT_NE(mkdtemp(tmpl), nullptr);
-    fs::path root = tmpl;
-    const fs::path data = PORPOR_DATA_DIR;
-    for (const char* sub : {"gazou", "oto", "YAYO"})
-        fs::copy(data / sub, root / sub, fs::copy_options::recursive);
-    fs::remove(root / "YAYO" / "55.poru");
+    const fs::path root = CopyOfTheData();
+    ASSERT_FALSE(root.empty());
     std::mt19937 dice(7);
     std::vector<fs::path> files = MediaFiles(root);
     ASSERT_GT(files.size(), 30u) << "the data folder is baked";
@@ -125,13 +133,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
 TEST(DamagedDataNamed, EachBadFileIsNamedOnceOnStandardError) {
-    char tmpl[] = "/tmp/porpor-damaged-XXXXXX";
-    ASSERT_NE(mkdtemp(tmpl), nullptr);
-    fs::path root = tmpl;
-    const fs::path data = PORPOR_DATA_DIR;
-    for (const char* sub : {"gazou", "oto", "YAYO"})
-        fs::copy(data / sub, root / sub, fs::copy_options::recursive);
-    fs::remove(root / "YAYO" / "55.poru");
+    const fs::path root = CopyOfTheData();
+    ASSERT_FALSE(root.empty());
     std::mt19937 dice(7);
     struct Bad {
         const char* file;

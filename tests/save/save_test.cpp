@@ -7,7 +7,6 @@
 
 #include <cstdio>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -20,19 +19,13 @@
 #include "items/foods.h"
 #include "items/items.h"
 #include "save/save_record.h"
+#include "support/files.h"
 #include "support/game_fixture.h"
 #include "tests/battle/battle_test_support.h"
 #include "tests/events/event_test_support.h"
 #include "world/world.h"
 
 namespace {
-
-std::string ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
 
 void WriteScrambled(const std::string& plain) {
     std::string out(plain.size(), '\0');

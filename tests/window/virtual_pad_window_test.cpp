@@ -15,6 +15,7 @@
 #include "save/save.h"
 #include "shell/settings_file.h"
 #include "shell/shell.h"
+#include "support/files.h"
 
 namespace {
 
@@ -40,17 +41,6 @@ bool Press(int button) {
     const bool ok = RunFrames(4);
     SetVirtualPadButton(button, false);
     return ok && RunFrames(12);
-}
-
-std::string ReadFile(const std::string& path) {
-    std::string text;
-    if (FILE* f = std::fopen(path.c_str(), "r")) {
-        char buf[512];
-        size_t n;
-        while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) text.append(buf, n);
-        std::fclose(f);
-    }
-    return text;
 }
 
 TEST(VirtualPadWindow, StartsWalksAndSurvivesTheUnplug) {
