@@ -28,14 +28,20 @@ bool IsRunningStep() {
     return c == s || c == 2 * s || c == 3 * s || c == 4 * s || c == 5 * s;
 }
 
+// The slot whose defence bonus a battle adds for equipped armour: the one
+// after a weapon in slot 0, else slot 0. Read from the items themselves, not
+// from the weapon flag, so a loaded save whose flags and slot order disagree
+// fights with the armour that stands there.
+int BattleArmourSlot() { return g.inventory[0].id <= kLastWeapon ? 1 : 0; }
+
 // Adds (sign +1) or takes off (sign -1) the equipment bonuses on a record,
 // judged by its own equip flags and the current inventory.
 void ApplyEquipmentBonuses(Combatant& c, int sign) {
     if (const int slot = EquippedWeaponSlot(c); slot >= 0) {
         c.attack = static_cast<u8>(c.attack + sign * g.inventory[slot].attackBonus);
     }
-    if (const int slot = EquippedArmourSlot(c); slot >= 0) {
-        c.defence = static_cast<u8>(c.defence + sign * g.inventory[slot].defenceBonus);
+    if (c.tail[kTailArmourEquipped]) {
+        c.defence = static_cast<u8>(c.defence + sign * g.inventory[BattleArmourSlot()].defenceBonus);
     }
     if (HasItem(kGadoraBracelet)) {
         c.attack = static_cast<u8>(c.attack + sign * 10);

@@ -100,16 +100,16 @@ void MonsterSpellEffect(const Spell& spell) {
     switch (spell.effect) {
         case SpellEffect::kHealCaster:
             HealMonster(amount);
-            SetLineFormat(1, _(spell.battleLine), MonsterName(), amount);
+            SetLineFormat(1, _(spell.monsterLine), MonsterName(), amount);
             break;
         case SpellEffect::kHurtTarget: DirectDamage(amount, 1); break;
         case SpellEffect::kTargetCounter:
             H().effects[spell.counter] = static_cast<i8>(amount);
-            SetLineFormat(1, _(spell.battleLine), HeroineName());
+            SetLineFormat(1, _(spell.monsterLine), HeroineName());
             break;
         case SpellEffect::kCasterCounter:
             M().effects[spell.counter] = static_cast<i8>(amount);
-            SetLineFormat(1, _(spell.battleLine), MonsterName());
+            SetLineFormat(1, _(spell.monsterLine), MonsterName());
             break;
         case SpellEffect::kNone: break;
     }

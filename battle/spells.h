@@ -54,6 +54,9 @@ struct Spell {
     int blink;             // MonsterBlink when the heroine's spell hurts the monster
     const char* battleLine;  // line 1 in battle: heal (caster, amount), counter
                              // (whose counter), the heroine's damage (monster, amount)
+    const char* monsterLine;  // line 1 when a monster casts it: its heal (monster,
+                              // amount) or whose counter; null where the effect
+                              // writes its own line (damage) or monsters never cast it
     const char* fieldLine;   // line 2 of a heal or the repel on the field
 };
 

@@ -88,6 +88,16 @@ void ExeDir(char* out, size_t size) {
     if (slash) *slash = '\0';
 }
 
+// The run's own save folder: a benchmark reads the data folder it is pointed
+// at and leaves it as it was, so whatever the played script saves goes into
+// a throwaway folder, made once per process and removed at its end.
+char benchSaves[PATH_MAX] = "";
+
+void RemoveBenchSaves() {
+    if (benchSaves[0]) RemoveTempSaveDir(benchSaves);
+    benchSaves[0] = '\0';
+}
+
 bool StartBenchGame(const Options& o) {
     if (!o.sdl) UseHeadlessBackend();
     char base[PATH_MAX];
@@ -96,9 +106,12 @@ bool StartBenchGame(const Options& o) {
     else
         ExeDir(base, sizeof base);
     SetDataDir(base);
-    char saves[PATH_MAX + 8];
-    std::snprintf(saves, sizeof saves, "%s/YAYO", base);
-    SetSaveDir(saves);
+    if (!benchSaves[0] && !MakeTempSaveDir(benchSaves, sizeof benchSaves, "bench-saves")) {
+        benchSaves[0] = '\0';
+        std::fprintf(stderr, "bench: cannot make a save folder\n");
+        return false;
+    }
+    SetSaveDir(benchSaves);
     return StartUp(1);
 }
 
@@ -190,7 +203,10 @@ SceneResult Measure(const char* key, const char* label, void (*frame)(), const O
 // Child mode: the game starts, presents the title once and says so.
 int FirstFrameChild(const Options& o) {
     const double t0 = WallNowMs();
-    if (!StartBenchGame(o)) return 1;
+    if (!StartBenchGame(o)) {
+        RemoveBenchSaves();
+        return 1;
+    }
     const double t1 = WallNowMs();
     RunFrame();
     const double t2 = WallNowMs();
@@ -198,6 +214,7 @@ int FirstFrameChild(const Options& o) {
     if (std::getenv("PORPOR_BENCH_TRACE"))
         std::fprintf(stderr, "first frame: start-up %.1f ms, frame %.1f ms\n", t1 - t0, t2 - t1);
     std::fflush(stdout);
+    RemoveBenchSaves();
     _exit(0);  // the parent's clock has stopped; skip the shutdown
 }
 
@@ -435,6 +452,7 @@ int ToolBench(int argc, char** argv) {
     const uint64_t setupAllocs0 = Allocs();
     if (!StartBenchGame(o)) {
         std::fprintf(stderr, "bench: the media kit could not start\n");
+        RemoveBenchSaves();
         return 1;
     }
     SetFramePacing(false);
@@ -457,6 +475,7 @@ int ToolBench(int argc, char** argv) {
     ShutDown();
 
     const SimResult sim = MeasureSimulation(o);
+    RemoveBenchSaves();
     if (o.json)
         PrintJson(results, n, o, rss, startup, sim);
     else

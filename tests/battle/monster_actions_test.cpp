@@ -1,5 +1,9 @@
 // The monster's side: how its action is chosen, the plain scripts, its
 // spells and the considered spells, and the heroine's guard.
+#include <cstdio>
+
+#include "battle/spells.h"
+#include "lang/lang.h"
 #include "tests/battle/battle_test_support.h"
 
 namespace {
@@ -128,6 +132,76 @@ TEST_F(MonsterTest, StatusSpellsAgainstTheHeroine) {
         EXPECT_EQ(g.monster.mp, 20 - (c.code == 14 ? 3 : 2)) << c.what;
         LeaveBattle();
     }
+}
+
+// Every spell a monster can cast, cast successfully: the cast line and the
+// effect line as players read them, in Japanese and through the English
+// catalogue (a wrong source line would show as the wrong English sentence).
+TEST_F(MonsterTest, EveryMonsterSpellSaysItsOwnLines) {
+    struct Case {
+        int code;
+        const char* cast;    // line 0, with the monster's name
+        const char* effect;  // line 1 format
+        enum { kMonsterAmount, kHeroineDamage, kHeroine, kMonster } args;
+    };
+    const Case cases[] = {
+        {11, "%sはホミーの魔法を唱えた", "%sのＨＰが%d 回復した", Case::kMonsterAmount},
+        {12, "%sはギーラの魔法を唱えた", "%sは%dポイントのダメージを受けた", Case::kHeroineDamage},
+        {13, "%sはマスーサの魔法を唱えた", "%sは幻に包まれた", Case::kHeroine},
+        {14, "%sはルカナーの魔法を唱えた", "%sの防御力が下がった", Case::kHeroine},
+        {15, "%sはマホトニンの魔法を唱えた", "%sは魔法が使えなくなった", Case::kHeroine},
+        {16, "%sはスクルタの魔法を唱えた", "%sの防御力が上がった", Case::kMonster},
+        {17, "%sはラリホレの魔法を唱えた", "%sは深い眠りに落ちた", Case::kHeroine},
+        {18, "%sはバイキューンの魔法を唱えた", "%sの攻撃力が倍になった", Case::kMonster},
+        {19, "%sはベホミーンの魔法を唱えた", "%sのＨＰが%d 回復した", Case::kMonsterAmount},
+        {20, "%sはベギラガンの魔法を唱えた", "%sは%dポイントのダメージを受けた", Case::kHeroineDamage},
+    };
+    for (Language language : {Language::kJapanese, Language::kEnglish}) {
+        SetLanguage(language);
+        for (const Case& c : cases) {
+            Begin(6);
+            g.monster.maxHp = 999;
+            g.monster.hp = 1;
+            g.monster.mp = 50;
+            g.heroineInBattle.hp = 999;
+            for (i8& r : g.heroineInBattle.resist) r = 4;  // every roll takes
+            AtStep(0);
+            DoMonsterAction(c.code);
+            AtStep(1);
+            DoMonsterAction(c.code);
+            const int healed = g.monster.hp - 1;
+            const int damage = 999 - g.heroineInBattle.hp;
+            char want[2][128];
+            // The Japanese cast lines are one format per spell; the English
+            // one is built from the spell's name.
+            if (language == Language::kJapanese)
+                std::snprintf(want[0], sizeof want[0], c.cast, MonsterName());
+            else
+                std::snprintf(want[0], sizeof want[0], Translate("%sは%sの魔法を唱えた"), MonsterName(),
+                              Translate(BattleSpell(c.code)->name));
+            switch (c.args) {
+                case Case::kMonsterAmount:
+                    std::snprintf(want[1], sizeof want[1], Translate(c.effect), MonsterName(), healed);
+                    break;
+                case Case::kHeroineDamage:
+                    std::snprintf(want[1], sizeof want[1], Translate(c.effect), HeroineName(), damage);
+                    break;
+                case Case::kHeroine:
+                    std::snprintf(want[1], sizeof want[1], Translate(c.effect), HeroineName());
+                    break;
+                case Case::kMonster:
+                    std::snprintf(want[1], sizeof want[1], Translate(c.effect), MonsterName());
+                    break;
+            }
+            EXPECT_EQ(Line(0), want[0]) << c.code << " in " << LanguageCode(language);
+            EXPECT_EQ(Line(1), want[1]) << c.code << " in " << LanguageCode(language);
+            if (language == Language::kEnglish) {
+                EXPECT_NE(std::string(Translate(c.effect)), c.effect) << c.code << " has an English line";
+            }
+            LeaveBattle();
+        }
+    }
+    SetLanguage(Language::kJapanese);
 }
 
 TEST_F(MonsterTest, SealedMagicKeepsTheMonstersMp) {

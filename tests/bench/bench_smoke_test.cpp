@@ -5,14 +5,19 @@
 
 #include "support/run_command.h"
 
+#include <dirent.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <string>
 
 namespace {
 
-std::string RunBench() {
-    const std::string cmd = std::string(PORPOR_TOOL) + " bench --json --frames 40 --warmup 40 --dir " +
+std::string RunBench(const std::string& env = "") {
+    const std::string cmd = env + std::string(PORPOR_TOOL) + " bench --json --frames 40 --warmup 40 --dir " +
                             PORPOR_DATA_DIR + " 2>/dev/null";
     CommandResult r = RunCommand(cmd);
     EXPECT_EQ(r.exitCode, 0);
@@ -40,6 +45,34 @@ TEST(BenchSmoke, JsonHasEveryFigureAndFramesDoNotAllocate) {
     EXPECT_EQ(Number(json, "allocs_per_frame"), 0) << json;
     EXPECT_GT(Number(json, "startup_ms"), 0) << json;
     EXPECT_GT(Number(json, "sim_battles"), 0) << "the replay should fight: " << json;
+}
+
+// Every file of a folder with its size and modification time.
+std::map<std::string, std::string> Listing(const std::string& dir) {
+    std::map<std::string, std::string> out;
+    if (DIR* d = opendir(dir.c_str())) {
+        while (dirent* e = readdir(d)) {
+            struct stat st {};
+            if (e->d_name[0] == '.' || stat((dir + "/" + e->d_name).c_str(), &st) != 0) continue;
+            out[e->d_name] = std::to_string(st.st_size) + "@" + std::to_string(st.st_mtim.tv_sec) + "." +
+                             std::to_string(st.st_mtim.tv_nsec);
+        }
+        closedir(d);
+    }
+    return out;
+}
+
+// The played script saves; the data folder it read from stays as it was and
+// the run's own save folder is gone afterwards.
+TEST(BenchSmoke, LeavesTheDataFolderAsItWas) {
+    char tmp[] = "/tmp/porpor-bench-test-XXXXXX";
+    ASSERT_NE(mkdtemp(tmp), nullptr);
+    const std::string saves = std::string(PORPOR_DATA_DIR) + "/YAYO";
+    const auto before = Listing(saves);
+    ASSERT_FALSE(RunBench("TMPDIR=" + std::string(tmp) + " ").empty());
+    EXPECT_EQ(Listing(saves), before);
+    EXPECT_TRUE(Listing(tmp).empty()) << "the throwaway save folder is removed";
+    rmdir(tmp);
 }
 
 }  // namespace

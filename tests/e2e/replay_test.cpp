@@ -2,6 +2,7 @@
 // frame loop headless and dumps the state; the script language's errors.
 #include <gtest/gtest.h>
 
+#include "lang/lang.h"
 #include "support/json.h"
 #include "support/run_command.h"
 
@@ -138,4 +139,36 @@ TEST(Replay, WithoutDirSavesIntoAThrowawayFolderAndLeavesNothing) {
     EXPECT_NE(access((root + "/YAYO/55.poru").c_str(), F_OK), 0) << "the data folder got a save";
     EXPECT_EQ(RunCommand(listTemps).out, "") << "the throwaway save folder was left behind";
     RunCommand("rm -rf '" + root + "'");
+}
+
+// A monster's ルカナー on the heroine names her defence as hers ("の"), not
+// as the line of her own ルカナー on a monster ("は"); English through the
+// catalogue's entry for that line.
+TEST(Replay, AMonstersDefenceDownSpellNamesTheHeroinesDefence) {
+    const std::string battle =
+        "seed 3\nkeys Z 1\nwait 40\nset messageSpeed 20\nwarp 0 76 37\n"
+        "keys LEFT 100\nkeys RIGHT 100\nkeys LEFT 100\nkeys RIGHT 100\nwait 30\n"
+        "set monster.tail.0 14\nset monster.tail.1 14\nset monster.tail.2 14\nset monster.tail.3 14\n"
+        "set monster.tail.4 14\nset monster.tail.5 14\nset monster.mp 50\n"
+        "set heroineInBattle.resist.4 4\nset heroineInBattle.hp 200\nkeys V 1\nwait 75\nstate -\n";
+    char english[64];
+    std::snprintf(english, sizeof english, CatalogueLookup(Language::kEnglish, "%sの防御力が下がった"),
+                  CatalogueLookup(Language::kEnglish, "ころみん"));
+    struct Case {
+        const char* lang;
+        std::string line1;
+    };
+    const Case cases[] = {
+        {"ja", reinterpret_cast<const char*>(u8"ころみんの防御力が下がった")},
+        {"en", english},
+    };
+    for (const Case& c : cases) {
+        ToolRun r = Replay(std::string("lang ") + c.lang + "\n" + battle);
+        ASSERT_EQ(r.exitCode, 0) << r.out;
+        const std::vector<Json> d = ParseDumps(r.out);
+        ASSERT_EQ(d.size(), 1u) << r.out;
+        EXPECT_EQ(d[0].At("sceneCode"), "2") << c.lang;
+        EXPECT_GT(d[0].Int("heroineInBattle.effects.4"), 0) << c.lang;
+        EXPECT_EQ(d[0].At("messageLines.1"), c.line1) << c.lang;
+    }
 }

@@ -372,3 +372,43 @@ TEST(SaveScramble, ScrambledBytesAreNeverFFOrControlCharacters) {
         }
     }
 }
+
+// A save whose equip flags and slot order disagree still loads; its battle
+// takes the armour's bonus from the slot after a weapon in slot 0, else from
+// slot 0, and leaving the battle takes off exactly what was added.
+TEST_F(SaveTest, MismatchedEquipFlagsFightWithTheArmourWhereItStands) {
+    constexpr int kCrystalSword = 7;   // attack +34, defence +0
+    constexpr int kSteelArmour = 15;   // defence +23
+    struct Case {
+        const char* what;
+        int slot0, slot1;
+        bool weaponFlag, armourFlag;
+        int attackBonus, defenceBonus;
+    };
+    const Case cases[] = {
+        {"both equipped, in order", kCrystalSword, kSteelArmour, true, true, 34, 23},
+        {"no weapon flag, sword before armour", kCrystalSword, kSteelArmour, false, true, 0, 23},
+        {"weapon flag, armour in slot 0", kSteelArmour, kCrystalSword, true, true, 0, 23},
+        {"armour flag off", kCrystalSword, kSteelArmour, true, false, 34, 0},
+    };
+    for (const Case& c : cases) {
+        FreshGame();
+        g.inventory[0] = CatalogueItem(c.slot0);
+        g.inventory[1] = CatalogueItem(c.slot1);
+        g.heroine.tail[kTailWeaponEquipped] = c.weaponFlag;
+        g.heroine.tail[kTailArmourEquipped] = c.armourFlag;
+        const int attack = g.heroine.attack;
+        const int defence = g.heroine.defence;
+        SaveGame();
+        FreshGame();
+        ASSERT_EQ(LoadGame(), 1) << c.what;
+        ASSERT_EQ(g.inventory[0].id, c.slot0) << c.what;
+        g.sceneCode = kSceneField;
+        StartBattle(1);
+        EXPECT_EQ(g.heroineInBattle.attack, attack + c.attackBonus) << c.what;
+        EXPECT_EQ(g.heroineInBattle.defence, defence + c.defenceBonus) << c.what;
+        LeaveBattle();
+        EXPECT_EQ(g.heroine.attack, attack) << c.what;
+        EXPECT_EQ(g.heroine.defence, defence) << c.what;
+    }
+}
