@@ -5,9 +5,9 @@
 # desktop files and the Debian package, clang for the fuzzer).
 set -e
 # Build and play: compiler, SDL2, fontconfig and the font the text is drawn
-# with, the settings file parser (inih), and the tools that bake the pictures
-# (rsvg, ImageMagick) and the music (fluidsynth with its sound font, lame).
-PACKAGES="build-essential cmake pkg-config libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev libinih-dev libfontconfig-dev fonts-ipafont-gothic librsvg2-bin imagemagick fluidsynth timgm6mb-soundfont lame python3"
+# with, and the tools that bake the pictures (rsvg, ImageMagick) and the
+# music (fluidsynth with its sound font, lame).
+PACKAGES="build-essential cmake pkg-config libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev libfontconfig-dev fonts-ipafont-gothic librsvg2-bin imagemagick fluidsynth timgm6mb-soundfont lame python3"
 # Tests: GoogleTest; Xvfb, xdotool and a window manager for the real window;
 # the desktop entry, AppStream, man page and package checks; the catalogue
 # check (gettext); clang for the fuzzer.

@@ -46,7 +46,7 @@ list(FILTER porpor_web_game EXCLUDE REGEX ".*/shell/main/.*")
 list(FILTER porpor_web_game EXCLUDE REGEX ".*/cp932/tools/.*")
 list(APPEND porpor_web_game ${PORPOR_CP932_ROOT}/tools/state_dump.cpp ${PORPOR_CP932_ROOT}/tools/setup_commands.cpp)
 file(GLOB porpor_web_media CONFIGURE_DEPENDS
-  media/web_*.cpp media/key_map.cpp media/pad_map.cpp media/frame_pace.cpp media/user_folders.cpp)
+  media/web_*.cpp media/key_map.cpp media/pad_map.cpp media/frame_pace.cpp media/user_folders.cpp media/safe_file.cpp)
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
 # The message catalogues, their Japanese keys escaped as the game's texts are.
 add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/generated/catalogue_en.inc
@@ -65,11 +65,10 @@ file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/generated)
 set_source_files_properties(media/web_text_codes.cpp PROPERTIES
   OBJECT_DEPENDS ${CMAKE_BINARY_DIR}/generated/cp932_table.inc)
 
-add_executable(porpor-web web/web_main.cpp web/inih/ini.cpp ${porpor_web_game} ${porpor_web_media}
+add_executable(porpor-web web/web_main.cpp ${porpor_web_game} ${porpor_web_media}
   ${CMAKE_BINARY_DIR}/generated/catalogue_en.inc)
 add_dependencies(porpor-web porpor_cp932_sources porpor_web_data)
 target_include_directories(porpor-web PRIVATE ${PORPOR_CP932_ROOT} ${CMAKE_SOURCE_DIR} ${PORPOR_STB_DIR}
-  ${CMAKE_SOURCE_DIR}/web/inih
   ${CMAKE_BINARY_DIR}/generated)
 target_compile_options(porpor-web PRIVATE -Wall -Wextra -Wno-missing-field-initializers)
 set_source_files_properties(media/web_canvas.cpp PROPERTIES COMPILE_OPTIONS "-Wno-unused-function;-Wno-sign-compare")

@@ -10,6 +10,8 @@
 #include <string>
 #include <sys/stat.h>
 
+#include "media/safe_file.h"
+
 namespace {
 
 char screenshotDir[1024] = "";
@@ -27,14 +29,13 @@ bool CopyOut(const std::string& s, char* out, size_t outSize) {
     return true;
 }
 
+// The text of user-dirs.dirs, read as every file the game reads: never
+// waiting on a FIFO, never more than a sane size; "" with a warning else.
 std::string ReadSmallText(const std::string& path) {
-    std::string text;
-    FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) return text;
-    char buf[4096];
-    size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0 && text.size() < 65536) text.append(buf, n);
-    std::fclose(f);
+    constexpr size_t kMaxBytes = 64 * 1024;
+    std::string text, why;
+    if (!ReadRegularFile(path.c_str(), kMaxBytes, &text, &why) && !why.empty())
+        std::fprintf(stderr, "porpor: %s: cannot read it (%s); pictures go beside the saves\n", path.c_str(), why.c_str());
     return text;
 }
 

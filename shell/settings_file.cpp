@@ -1,16 +1,19 @@
-// The settings keys and their values in the file, reading with inih and
-// writing through a temp file and a rename, and the change of one setting.
+// The settings keys and their values in the file, the file's reading (a bad
+// line costs only itself) and its writing (whole, as saves are written), and
+// the change of one setting.
 #include "shell/settings_file.h"
-
-#include <ini.h>
 
 #include <cerrno>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
+#include <string>
+#include <string_view>
 
 #include "media/media.h"
+#include "media/safe_file.h"
 #include "media/user_folders.h"
 
 namespace {
@@ -40,8 +43,18 @@ constexpr SettingRow kSettingRows[kSettingCount] = {
     {.id = kSettingConfirm, .key = "confirm_button", .names = {{"a", 0}, {"b", 1}}, .min = 0, .max = 1, .step = 1},
 };
 
-char settingsPath[1024] = "";
+std::string settingsPath;
 Settings stored = kDefaultSettings;
+
+// A settings file is a few hundred bytes; anything past this is not one.
+constexpr size_t kMaxSettingsBytes = 64 * 1024;
+// Bad lines named one by one before the rest are counted in one line.
+constexpr int kMaxNamedBadLines = 10;
+// How long a change waits for another game writing its settings.
+constexpr int kSettingsLockWaitMs = 300;
+// Each write's own temporary file, beside the file: settings-XXXXXX.tmp.
+constexpr const char* kTempPrefix = "settings-";
+constexpr const char* kTempSuffix = ".tmp";
 
 // "porpor: PATH: message" on standard error. This file is compiled as
 // UTF-8 (not the game's Shift-JIS), as the terminal and the file system are.
@@ -55,37 +68,71 @@ void Warn(const char* path, const char* format, ...) {
     std::fprintf(stderr, "porpor: %s: %s\n", path, message);
 }
 
-// A value from the file as plain printable ASCII, for a warning line.
-void Printable(const char* in, char* out, size_t outSize) {
-    size_t n = 0;
-    for (; *in && n + 1 < outSize; ++in) out[n++] = (*in >= 0x20 && *in < 0x7F) ? *in : '?';
-    out[n] = '\0';
+// Text from the file as plain printable ASCII, cut to a readable length, for
+// a warning line.
+std::string Printable(std::string_view in) {
+    constexpr size_t kShown = 40;
+    std::string out;
+    for (size_t i = 0; i < in.size() && i < kShown; ++i) out += (in[i] >= 0x20 && in[i] < 0x7F) ? in[i] : '?';
+    if (in.size() > kShown) out += "...";
+    return out;
 }
 
-struct LoadContext {
-    Settings settings;
-    const Settings* defaults;
-    const char* path;
-};
+std::string_view Trim(std::string_view s) {
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.remove_suffix(1);
+    return s;
+}
 
-int OnIniValue(void* user, const char* section, const char* name, const char* value) {
-    auto* ctx = static_cast<LoadContext*>(user);
-    if (section[0]) return 1;  // every key lives before the first section
+// Text a person could have written: no control bytes but tabs and line ends.
+bool IsText(std::string_view text) {
+    for (char c : text)
+        if ((static_cast<unsigned char>(c) < 0x20 && c != '\t' && c != '\n' && c != '\r') || c == 0x7F) return false;
+    return true;
+}
+
+// A section name: letters, digits, '_' and '-'.
+bool IsName(std::string_view s) {
+    if (s.empty()) return false;
+    for (char c : s)
+        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-'))
+            return false;
+    return true;
+}
+
+// A volume written off its steps or out of range goes to the nearest step.
+bool NearestStep(const SettingRow& row, const char* text, int* value) {
+    if (row.names[0].text) return false;
+    char* end = nullptr;
+    errno = 0;
+    const long v = std::strtol(text, &end, 10);
+    if (end == text || *end || errno) return false;
+    const long clamped = v < row.min ? row.min : v > row.max ? row.max : v;
+    *value = static_cast<int>(row.min + (clamped - row.min + row.step / 2) / row.step * row.step);
+    if (*value > row.max) *value -= row.step;
+    return true;
+}
+
+// One key of the top of the file (before any section) into the settings.
+void ReadTopKey(const SettingsEntry& e, const Settings& defaults, Settings* settings, const char* path) {
     for (const SettingRow& row : kSettingRows) {
-        if (std::strcmp(row.key, name) != 0) continue;
+        if (std::strcmp(row.key, e.key) != 0) continue;
         int v = 0;
-        if (ParseSettingValue(row.id, value, &v)) {
-            SetSetting(&ctx->settings, row.id, v);
+        if (ParseSettingValue(row.id, e.value, &v)) {
+            SetSetting(settings, row.id, v);
+        } else if (NearestStep(row, e.value, &v)) {
+            SetSetting(settings, row.id, v);
+            Warn(path, "line %d: %s: %s is not a step of %d from %d to %d; using %d", e.line, row.key,
+                 Printable(e.value).c_str(), row.step, row.min, row.max, v);
         } else {
-            const int d = GetSetting(*ctx->defaults, row.id);
-            SetSetting(&ctx->settings, row.id, d);
-            char shown[41];
-            Printable(value, shown, sizeof shown);
-            Warn(ctx->path, "%s: \"%s\" is not a value it takes; using %s", row.key, shown, SettingValueText(row.id, d));
+            const int d = GetSetting(defaults, row.id);
+            SetSetting(settings, row.id, d);
+            Warn(path, "line %d: %s: \"%s\" is not a value it takes; using %s", e.line, row.key,
+                 Printable(e.value).c_str(), SettingValueText(row.id, d));
         }
-        return 1;
+        return;
     }
-    return 1;  // unknown keys are ignored
+    // Unknown keys are ignored: a newer game's settings must not upset this one.
 }
 
 }  // namespace
@@ -160,54 +207,104 @@ bool ChooseSettingsPath(const UserEnv& env, char* out, size_t outSize) {
     return n > 0 && static_cast<size_t>(n) < outSize;
 }
 
+void WarnSettingsLine(const char* path, int line, const char* format, ...) {
+    char message[500];
+    va_list ap;
+    va_start(ap, format);
+    std::vsnprintf(message, sizeof message, format, ap);
+    va_end(ap);
+    Warn(path, "line %d: %s", line, message);
+}
+
+bool ParseSettingsText(const char* path, std::string_view text,
+                       const std::function<void(const SettingsEntry&)>& onEntry) {
+    // A file with control bytes is no text at all (a picture saved by
+    // mistake, a damaged disk block): refused whole, not line by line.
+    if (!IsText(text)) {
+        Warn(path, "not a text file; using the default settings");
+        return false;
+    }
+    if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);  // a byte order mark
+    std::string section, key, value;
+    int badLines = 0;
+    int lineNo = 0;
+    while (!text.empty()) {
+        const size_t eol = text.find('\n');
+        const std::string_view raw = text.substr(0, eol);
+        text.remove_prefix(eol == std::string_view::npos ? text.size() : eol + 1);
+        ++lineNo;
+        std::string_view line = Trim(raw);
+        if (line.empty() || line[0] == '#' || line[0] == ';') continue;
+        const char* problem = nullptr;
+        if (line[0] == '[') {
+            if (line.back() == ']' && IsName(Trim(line.substr(1, line.size() - 2)))) {
+                section = Trim(line.substr(1, line.size() - 2));
+                continue;
+            }
+            problem = "not a [section] header";
+        } else if (const size_t eq = line.find('='); eq == std::string_view::npos || Trim(line.substr(0, eq)).empty()) {
+            problem = "not a key=value line";
+        } else {
+            key = Trim(line.substr(0, eq));
+            std::string_view v = line.substr(eq + 1);
+            // A comment after the value, set off by a space: "70  ; quieter".
+            for (size_t i = 1; i < v.size(); ++i)
+                if ((v[i] == ';' || v[i] == '#') && (v[i - 1] == ' ' || v[i - 1] == '\t')) {
+                    v = v.substr(0, i);
+                    break;
+                }
+            value = Trim(v);
+            onEntry(SettingsEntry{section.c_str(), key.c_str(), value.c_str(), lineNo});
+            continue;
+        }
+        if (++badLines <= kMaxNamedBadLines)
+            WarnSettingsLine(path, lineNo, "\"%s\" is %s; skipped", Printable(line).c_str(), problem);
+    }
+    if (badLines > kMaxNamedBadLines)
+        Warn(path, "%d more lines that are not settings; skipped", badLines - kMaxNamedBadLines);
+    return true;
+}
+
 Settings LoadSettingsFile(const char* path, const Settings& defaults) {
-    LoadContext ctx{defaults, &defaults, path};
-    FILE* f = std::fopen(path, "r");
-    if (!f) {
-        if (errno != ENOENT) Warn(path, "cannot read it (%s); using the default settings", std::strerror(errno));
+    std::string text, why;
+    if (!ReadRegularFile(path, kMaxSettingsBytes, &text, &why)) {
+        if (!why.empty()) Warn(path, "cannot read it (%s); using the default settings", why.c_str());
         return defaults;
     }
-    const int rc = ini_parse_file(f, OnIniValue, &ctx);
-    std::fclose(f);
-    if (rc != 0) {
-        Warn(path, "damaged at line %d; using the default settings", rc);
-        return defaults;
-    }
-    return ctx.settings;
+    Settings settings = defaults;
+    const bool read = ParseSettingsText(path, text, [&](const SettingsEntry& e) {
+        // The top of the file holds the settings; sections belong to others.
+        if (!e.section[0]) ReadTopKey(e, defaults, &settings, path);
+    });
+    return read ? settings : defaults;
+}
+
+std::string SettingsFileText(const Settings& s) {
+    std::string text = "# Porpor Quest settings\n";
+    for (const SettingRow& row : kSettingRows)
+        text += std::string(row.key) + "=" + SettingValueText(row.id, GetSetting(s, row.id)) + "\n";
+    return text;
 }
 
 bool WriteSettingsFile(const char* path, const Settings& s) {
-    char dir[1024];
-    std::snprintf(dir, sizeof dir, "%s", path);
-    if (char* slash = std::strrchr(dir, '/')) {
-        *slash = '\0';
-        if (dir[0] && !MakeFolderPath(dir)) {
-            Warn(dir, "cannot create the folder; the settings are not saved");
-            return false;
-        }
-    }
-    char temp[1100];
-    std::snprintf(temp, sizeof temp, "%s.tmp", path);
-    FILE* f = std::fopen(temp, "w");
-    if (!f) {
-        Warn(temp, "cannot write (%s); the settings are not saved", std::strerror(errno));
-        return false;
-    }
-    bool ok = std::fprintf(f, "# Porpor Quest settings\n") > 0;
-    for (const SettingRow& row : kSettingRows)
-        ok = ok && std::fprintf(f, "%s=%s\n", row.key, SettingValueText(row.id, GetSetting(s, row.id))) > 0;
-    ok = (std::fflush(f) == 0) && ok;
-    ok = (std::fclose(f) == 0) && ok;
-    if (!ok || std::rename(temp, path) != 0) {
-        Warn(path, "cannot write; the settings are not saved");
-        std::remove(temp);
+    const std::string text = SettingsFileText(s);
+    const ReplaceFile how{.path = path,
+                          .tempPrefix = kTempPrefix,
+                          .tempSuffix = kTempSuffix,
+                          .lockWaitMs = kSettingsLockWaitMs,
+                          .writeWhenBusy = true,
+                          .waitFrame = nullptr,
+                          .faultStep = ReplaceStep::None};
+    std::string why;
+    if (ReplaceFileContents(how, text.data(), text.size(), &why) != ReplaceResult::kReplaced) {
+        Warn(path, "%s; the settings are not saved", why.c_str());
         return false;
     }
     return true;
 }
 
-void SetSettingsPath(const char* path) { std::snprintf(settingsPath, sizeof settingsPath, "%s", path ? path : ""); }
-const char* SettingsPath() { return settingsPath; }
+void SetSettingsPath(const char* path) { settingsPath = path ? path : ""; }
+const char* SettingsPath() { return settingsPath.c_str(); }
 Settings& StoredSettings() { return stored; }
 
 void ChangeSetting(SettingId id, int value) {
@@ -216,5 +313,5 @@ void ChangeSetting(SettingId id, int value) {
     ApplySettings(now);
     SetSetting(&stored, id, GetSetting(now, id));
     // In a browser the file reaches lasting storage only when synced.
-    if (settingsPath[0] && WriteSettingsFile(settingsPath, stored)) PersistUserFiles();
+    if (!settingsPath.empty() && WriteSettingsFile(settingsPath.c_str(), stored)) PersistUserFiles();
 }

@@ -1,10 +1,13 @@
 // The settings file: $XDG_CONFIG_HOME/porpor-quest/settings.ini, key=value
 // lines read at start and written whenever the player changes a setting.
-// Nothing about it ever stops the game: a bad value falls back to its
-// default, a damaged or unreadable file to all defaults, each with a warning.
+// Nothing about it ever stops the game: a bad line or value costs only
+// itself, an unreadable file gives all defaults, each with a warning.
 #pragma once
 
 #include <cstddef>
+#include <functional>
+#include <string>
+#include <string_view>
 
 #include "core/settings.h"
 
@@ -36,9 +39,32 @@ const char* SettingKey(SettingId id);
 // settings.ini; false when neither variable is an absolute path.
 bool ChooseSettingsPath(const UserEnv& env, char* out, size_t outSize);
 
-// Reads the file over `defaults`. A missing file gives the defaults quietly.
+// One key=value line of the file and the [section] it sits under.
+struct SettingsEntry {
+    const char* section;  // "" above the first section header
+    const char* key;
+    const char* value;    // spaces and a trailing " ; comment" taken off
+    int line;             // for warnings
+};
+// Reads the text of a settings file: blank lines and # or ; comments are
+// skipped, [name] starts a section, each key=value line reaches onEntry. A
+// line that is none of these is skipped with one warning naming it. False
+// (with one warning) when the text is no text at all.
+bool ParseSettingsText(const char* path, std::string_view text,
+                       const std::function<void(const SettingsEntry&)>& onEntry);
+// "porpor: PATH: line N: message" on standard error, for a value a reader
+// of the file does not take.
+void WarnSettingsLine(const char* path, int line, const char* format, ...) __attribute__((format(printf, 3, 4)));
+
+// Reads the file over `defaults`: a missing file gives the defaults quietly;
+// one that cannot be read (not a regular file, too large) the defaults with
+// one warning; a bad line or value costs only itself, with a warning.
 Settings LoadSettingsFile(const char* path, const Settings& defaults);
-// Writes the whole record (temp file, then rename); false on failure.
+// The whole file as it is written.
+std::string SettingsFileText(const Settings& s);
+// Writes the whole file as saves are written (a temporary file of its own,
+// synced and renamed over the old one, a link in its place kept); false
+// with a warning on failure.
 bool WriteSettingsFile(const char* path, const Settings& s);
 
 // The file the game keeps its settings in ("" = none: tools and tests).

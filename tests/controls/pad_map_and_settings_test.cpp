@@ -117,8 +117,14 @@ TEST_F(SettingsFileTest, EveryKeyIsRead) {
     EXPECT_EQ(s.confirm, PadConfirm::kB);
 }
 
+int LineCount(const std::string& text) {
+    int lines = 0;
+    for (char c : text) lines += c == '\n';
+    return lines;
+}
+
 TEST_F(SettingsFileTest, BadValuesFallBackOneWarningEachUnknownKeysIgnored) {
-    Write("music_volume=55\nsound_volume=40\nwindow_scale=9\nfullscreen=maybe\nlang=fr\nconfirm_button=x\n"
+    Write("music_volume=loud\nsound_volume=40\nwindow_scale=9\nfullscreen=maybe\nlang=fr\nconfirm_button=x\n"
           "colour=blue\n");
     Settings s;
     const std::string err = Load(&s);
@@ -126,17 +132,96 @@ TEST_F(SettingsFileTest, BadValuesFallBackOneWarningEachUnknownKeysIgnored) {
     Settings expected = kDefaultSettings;
     expected.soundVolume = 40;
     EXPECT_TRUE(Same(s, expected));
-    int lines = 0;
-    for (char c : err) lines += c == '\n';
-    EXPECT_EQ(lines, 5) << err;
-    EXPECT_NE(err.find("music_volume"), std::string::npos) << err;
+    EXPECT_EQ(LineCount(err), 5) << err;
+    EXPECT_NE(err.find("line 1: music_volume"), std::string::npos) << err;
     EXPECT_EQ(err.find("colour"), std::string::npos) << err;
 }
 
+TEST_F(SettingsFileTest, VolumesOffTheStepsGoToTheNearestStep) {
+    struct Case {
+        const char* written;
+        int volume;
+    } cases[] = {
+        {"55", 60}, {"54", 50}, {"1", 0}, {"99", 100}, {"150", 100}, {"-20", 0}, {"+30", 30},
+    };
+    for (const Case& c : cases) {
+        Write(std::string("music_volume=") + c.written + "\nsound_volume=" + c.written + "\n");
+        Settings s;
+        const std::string err = Load(&s);
+        EXPECT_EQ(s.musicVolume, c.volume) << c.written;
+        EXPECT_EQ(s.soundVolume, c.volume) << c.written;
+        const bool onStep = std::string(c.written) == "+30";
+        EXPECT_EQ(LineCount(err), onStep ? 0 : 2) << c.written << ": " << err;
+    }
+}
+
+// Whatever is wrong with one line, the other lines keep their values, and
+// the bad line is named once.
+TEST_F(SettingsFileTest, ABadLineCostsOnlyItself) {
+    const std::string longComment = "# " + std::string(300, 'x');
+    const std::string longLine = "music_volume=30" + std::string(300, ' ') + "; quieter";
+    struct Case {
+        const char* what;
+        std::string line;
+        const char* warned;  // in the one warning line; null: no warning
+    } cases[] = {
+        {"a comment of 300 characters", longComment, nullptr},
+        {"a long line with a comment", longLine, nullptr},
+        {"a section header", "[controls]", nullptr},
+        {"no equals sign", "music_volume 30", "line 2: \"music_volume 30\" is not a key=value line"},
+        {"no key", "=30", "line 2: \"=30\" is not a key=value line"},
+        {"an unclosed header", "[controls", "line 2: \"[controls\" is not a [section] header"},
+        {"a header with spaces in it", "[my controls]", "not a [section] header"},
+        {"a bad line of 300 characters", std::string(300, 'y'), "line 2: \"yyyyyyyyyy"},
+    };
+    for (const Case& c : cases) {
+        Write("lang=en\n" + c.line + "\r\nconfirm_button=b\n");
+        Settings s;
+        const std::string err = Load(&s);
+        EXPECT_EQ(s.lang, Language::kEnglish) << c.what;
+        // The top of the file ends at a header: what follows is its section's.
+        const bool inSection = c.line == "[controls]";
+        EXPECT_EQ(s.confirm, inSection ? PadConfirm::kA : PadConfirm::kB) << c.what;
+        if (!c.warned) {
+            EXPECT_EQ(err, "") << c.what;
+        } else {
+            EXPECT_EQ(LineCount(err), 1) << c.what << ": " << err;
+            EXPECT_NE(err.find(path), std::string::npos) << c.what << ": " << err;
+            EXPECT_NE(err.find(c.warned), std::string::npos) << c.what << ": " << err;
+            EXPECT_LT(err.size(), 200u) << "the line is shown shortened: " << err;
+        }
+    }
+}
+
+TEST_F(SettingsFileTest, SectionsReachTheParsersCallers) {
+    const std::string text =
+        "\xEF\xBB\xBFmusic_volume=30\n[controls]\nup = w ; the old habit\n  [ extra_2 ]  \nup=k\n[broken\ndown=s\n";
+    std::string seen;
+    testing::internal::CaptureStderr();
+    EXPECT_TRUE(ParseSettingsText("x.ini", text, [&](const SettingsEntry& e) {
+        seen += std::string(e.section) + "|" + e.key + "|" + e.value + "|" + std::to_string(e.line) + "\n";
+    }));
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(seen, "|music_volume|30|1\ncontrols|up|w|3\nextra_2|up|k|5\nextra_2|down|s|7\n");
+    EXPECT_EQ(err, "porpor: x.ini: line 6: \"[broken\" is not a [section] header; skipped\n");
+}
+
+TEST_F(SettingsFileTest, ManyBadLinesAreNamedUpToTenThenCounted) {
+    std::string text = "lang=en\n";
+    for (int i = 0; i < 25; ++i) text += "junk\n";
+    Write(text);
+    Settings s;
+    const std::string err = Load(&s);
+    EXPECT_EQ(s.lang, Language::kEnglish);
+    EXPECT_EQ(LineCount(err), 11) << err;
+    EXPECT_NE(err.find("15 more lines"), std::string::npos) << err;
+}
+
+// A file that cannot be a settings file: the defaults, with one warning.
 TEST_F(SettingsFileTest, DamagedOrUnreadableFileMeansDefaultsWithAWarning) {
     const std::string damaged[] = {
         std::string("music_volume=30\n\x89PNG\r\n\x1a\n\0\0\0\rIHDR garbage", 32),
-        "music_volume=30\n[unterminated section\n",
+        "music_volume=30\n" + std::string(70 * 1024, '#'),  // far larger than any settings file
     };
     for (const std::string& text : damaged) {
         Write(text);
@@ -144,13 +229,15 @@ TEST_F(SettingsFileTest, DamagedOrUnreadableFileMeansDefaultsWithAWarning) {
         const std::string err = Load(&s);
         EXPECT_TRUE(Same(s, kDefaultSettings));
         EXPECT_NE(err.find(path), std::string::npos) << err;
-        EXPECT_EQ(err.find('\n'), err.size() - 1) << "one line: " << err;
+        EXPECT_EQ(LineCount(err), 1) << err;
     }
     // A folder where the file should be.
+    std::remove(path.c_str());
     MakeFolderPath(path.c_str());
     Settings s;
     const std::string err = Load(&s);
     EXPECT_TRUE(Same(s, kDefaultSettings));
+    EXPECT_EQ(LineCount(err), 1) << err;
 }
 
 TEST_F(SettingsFileTest, WrittenThroughATempFileAndReadBack) {

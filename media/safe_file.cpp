@@ -1,0 +1,232 @@
+// Reading a file the player may have replaced by anything (a FIFO, a device,
+// a huge file, a link) and replacing a file so that no crash, full disk or
+// second game ever leaves it half written, mixed or empty.
+#include "media/safe_file.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <ctime>
+
+#include "media/user_folders.h"
+
+namespace {
+
+// Links followed before a chain counts as a loop (the kernel's own limit).
+constexpr int kMaxLinks = 40;
+// How often a held lock is tried again when no frame runs between tries.
+constexpr long kRetryNs = 10 * 1000 * 1000;
+// No write takes this long: a temporary file older than this is stale.
+constexpr time_t kYoungTempSeconds = 60;
+
+long long NowMs() {
+    timespec t{};
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return static_cast<long long>(t.tv_sec) * 1000 + t.tv_nsec / 1000000;
+}
+
+bool WriteAll(int fd, const char* data, size_t n) {
+    while (n > 0) {
+        const ssize_t w = write(fd, data, n);
+        if (w < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        data += w;
+        n -= static_cast<size_t>(w);
+    }
+    return true;
+}
+
+std::string ErrorText(const char* what) { return std::string(what) + ": " + std::strerror(errno); }
+
+// Takes the folder's lock, trying again until the wait is over; false when
+// it stays held (or the wait is stopped).
+bool LockFolder(int dfd, const ReplaceFile& how) {
+    const long long deadline = NowMs() + how.lockWaitMs;
+    for (;;) {
+        if (flock(dfd, LOCK_EX | LOCK_NB) == 0) return true;
+        if (errno != EWOULDBLOCK && errno != EINTR) return false;
+        if (NowMs() >= deadline) return false;
+        if (how.waitFrame) {
+            if (!how.waitFrame()) return false;
+        } else {
+            timespec pause{0, kRetryNs};
+            nanosleep(&pause, nullptr);
+        }
+    }
+}
+
+// Removes the temporary files that writes killed half-way left behind; only
+// under the lock, when no other game can be writing one.
+void RemoveStaleTempFiles(int dfd, const ReplaceFile& how) {
+    const int scan = dup(dfd);
+    if (scan < 0) return;
+    DIR* d = fdopendir(scan);
+    if (!d) {
+        close(scan);
+        return;
+    }
+    const time_t now = time(nullptr);
+    while (dirent* e = readdir(d)) {
+        if (!IsOwnTempName(e->d_name, how.tempPrefix, how.tempSuffix)) continue;
+        // Where a write may go ahead without the lock, a young temporary
+        // file may be another game's write in progress.
+        struct stat st {};
+        if (how.writeWhenBusy && (fstatat(dirfd(d), e->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0 ||
+                                  now - st.st_mtime < kYoungTempSeconds))
+            continue;
+        unlinkat(dirfd(d), e->d_name, 0);
+    }
+    closedir(d);
+}
+
+// Writes the bytes into a new temporary file (created exclusively, so no
+// link or other game's file is ever written through) and renames it over
+// the target; on failure the temporary file is removed.
+bool WriteAndRename(const std::string& folder, const std::string& target, const ReplaceFile& how, const char* data,
+                    size_t len, std::string* why) {
+    auto fault = [&](ReplaceStep step) { return how.faultStep == step; };
+    if (fault(ReplaceStep::Create)) {
+        *why = "cannot create a temporary file (test)";
+        return false;
+    }
+    std::string temp = folder + "/" + how.tempPrefix + "XXXXXX" + how.tempSuffix;
+    const int fd = mkostemps(temp.data(), static_cast<int>(std::strlen(how.tempSuffix)), O_CLOEXEC);
+    if (fd < 0) {
+        *why = ErrorText("cannot create a temporary file");
+        return false;
+    }
+    // The new file keeps the old one's permissions.
+    struct stat old {};
+    fchmod(fd, stat(target.c_str(), &old) == 0 ? (old.st_mode & 07777) : 0644);
+    // A fault in the middle of the write leaves half the bytes in the
+    // temporary file only.
+    const size_t first = fault(ReplaceStep::Write) ? len / 2 : len;
+    bool ok = WriteAll(fd, data, first) && !fault(ReplaceStep::Write);
+    if (!ok && why->empty()) *why = ErrorText("cannot write");
+    ok = ok && !fault(ReplaceStep::Flush) && fsync(fd) == 0;
+    if (!ok && why->empty()) *why = ErrorText("cannot flush");
+    ok = (close(fd) == 0) && ok;
+    ok = ok && !fault(ReplaceStep::Rename) && rename(temp.c_str(), target.c_str()) == 0;
+    if (!ok && why->empty()) *why = ErrorText("cannot rename");
+    if (!ok) unlink(temp.c_str());
+    return ok;
+}
+
+}  // namespace
+
+int OpenRegularFile(const char* path, long long maxBytes, std::string* why) {
+    why->clear();
+    const int fd = open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) {
+        if (errno != ENOENT) *why = std::strerror(errno);
+        return -1;
+    }
+    struct stat st {};
+    if (fstat(fd, &st) != 0) {
+        *why = std::strerror(errno);
+    } else if (!S_ISREG(st.st_mode)) {
+        *why = S_ISDIR(st.st_mode) ? "a folder, not a file" : "not a regular file";
+    } else if (st.st_size > maxBytes) {
+        *why = "too large (" + std::to_string(st.st_size) + " bytes)";
+    } else {
+        // A regular file never blocks; the flag only mattered for the open.
+        fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+        return fd;
+    }
+    close(fd);
+    return -1;
+}
+
+bool ReadRegularFile(const char* path, size_t maxBytes, std::string* text, std::string* why) {
+    text->clear();
+    const int fd = OpenRegularFile(path, static_cast<long long>(maxBytes), why);
+    if (fd < 0) return false;
+    // Read one byte past the limit: a file that grew since fstat is refused too.
+    char buf[4096];
+    for (;;) {
+        const ssize_t r = read(fd, buf, sizeof buf);
+        if (r < 0 && errno == EINTR) continue;
+        if (r < 0) {
+            *why = std::strerror(errno);
+            break;
+        }
+        if (r == 0) break;
+        text->append(buf, static_cast<size_t>(r));
+        if (text->size() > maxBytes) {
+            *why = "too large (over " + std::to_string(maxBytes) + " bytes)";
+            break;
+        }
+    }
+    close(fd);
+    if (!why->empty()) text->clear();
+    return why->empty();
+}
+
+std::string ParentFolder(const std::string& path) {
+    const size_t slash = path.find_last_of('/');
+    if (slash == std::string::npos) return ".";
+    if (slash == 0) return "/";
+    return path.substr(0, slash);
+}
+
+std::string FollowLinks(const char* path) {
+    std::string p = path;
+    for (int hop = 0; hop < kMaxLinks; ++hop) {
+        struct stat st {};
+        if (lstat(p.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) break;
+        std::string target(static_cast<size_t>(st.st_size > 0 ? st.st_size : 256) + 1, '\0');
+        ssize_t n;
+        while ((n = readlink(p.c_str(), target.data(), target.size())) == static_cast<ssize_t>(target.size()))
+            target.resize(target.size() * 2);
+        if (n <= 0) break;
+        target.resize(static_cast<size_t>(n));
+        p = target[0] == '/' ? target : ParentFolder(p) + "/" + target;
+    }
+    return p;
+}
+
+bool IsOwnTempName(const char* name, const char* prefix, const char* suffix) {
+    const size_t n = std::strlen(name), pre = std::strlen(prefix), suf = std::strlen(suffix);
+    if (n != pre + 6 + suf || std::strncmp(name, prefix, pre) != 0 || std::strcmp(name + pre + 6, suffix) != 0)
+        return false;
+    for (size_t i = pre; i < pre + 6; ++i) {
+        const char c = name[i];
+        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'))) return false;
+    }
+    return true;
+}
+
+ReplaceResult ReplaceFileContents(const ReplaceFile& how, const char* data, size_t len, std::string* why) {
+    why->clear();
+    // Through a link, the link's target is replaced and the link stays.
+    const std::string target = FollowLinks(how.path);
+    const std::string folder = ParentFolder(target);
+    if (!MakeFolderPath(folder.c_str())) {
+        *why = ErrorText("cannot create the folder");
+        return ReplaceResult::kFailed;
+    }
+    const int dfd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dfd < 0) {
+        *why = ErrorText("cannot open the folder");
+        return ReplaceResult::kFailed;
+    }
+    const bool locked = LockFolder(dfd, how);
+    if (!locked && !how.writeWhenBusy) {
+        close(dfd);
+        *why = "another program holds the folder's lock";
+        return ReplaceResult::kLockBusy;
+    }
+    if (locked) RemoveStaleTempFiles(dfd, how);
+    const bool ok = WriteAndRename(folder, target, how, data, len, why);
+    // Make the rename itself durable.
+    if (ok) fsync(dfd);
+    close(dfd);  // also releases the lock
+    return ok ? ReplaceResult::kReplaced : ReplaceResult::kFailed;
+}

@@ -1,0 +1,55 @@
+// The player's files and the game's data, read and written with one care.
+// A read never blocks and takes only a regular file of a sane size; a write
+// goes into a temporary file of its own, synced and renamed over the old one
+// under a lock on the folder that is never waited on for long, and a symlink
+// in the file's place is followed so that the link stays.
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+// Opens path for reading without blocking on a FIFO or a device: the file
+// must be a regular file of at most maxBytes. The descriptor (blocking again,
+// closed on exec) or -1 with the reason in *why ("" when there is no such
+// file, which callers usually take quietly).
+int OpenRegularFile(const char* path, long long maxBytes, std::string* why);
+
+// The whole of a regular file of at most maxBytes; false with *why as above.
+bool ReadRegularFile(const char* path, size_t maxBytes, std::string* text, std::string* why);
+
+// The file a path names once its symlinks are followed: the path itself when
+// it is no link, the target of a dangling link, the last link of a loop.
+std::string FollowLinks(const char* path);
+
+// The folder part of a path ("." for a bare name, "/" for the root's files).
+std::string ParentFolder(const std::string& path);
+
+// True when name is prefix, six characters as mkstemp makes them, suffix:
+// one of the game's own temporary files, never a file of the player's.
+bool IsOwnTempName(const char* name, const char* prefix, const char* suffix);
+
+// The steps of a replacement a test may make fail, as a crash or a full disk.
+enum class ReplaceStep : int { None = 0, Create, Write, Flush, Rename };
+
+enum class ReplaceResult {
+    kReplaced,  // the file holds the new bytes
+    kLockBusy,  // another process held the folder's lock for the whole wait
+    kFailed,    // a step failed; the old file is as it was
+};
+
+// How a file is replaced. The temporary file is tempPrefix + six generated
+// characters + tempSuffix, in the folder of the file the path leads to.
+struct ReplaceFile {
+    const char* path;
+    const char* tempPrefix;
+    const char* tempSuffix;
+    int lockWaitMs;        // how long the folder's lock is waited for
+    bool writeWhenBusy;    // past the wait, write anyway (the rename is whole
+                           // either way; only the stale-file cleanup needs the lock)
+    bool (*waitFrame)();   // run between tries (null: sleep); false stops the wait
+    ReplaceStep faultStep; // tests: the step that fails
+};
+
+// Replaces the file's contents with data; the old contents stay whole on any
+// failure, with the reason in *why.
+ReplaceResult ReplaceFileContents(const ReplaceFile& how, const char* data, size_t len, std::string* why);
