@@ -2,9 +2,10 @@
 # ${PORPOR_DATA_DIR}/gazou (24-bit BMP, magenta = transparent) and YAYO (PNG
 # named .poru). One script renders all of them in a few seconds.
 
-find_program(PORPOR_PYTHON3 python3)
-find_program(PORPOR_RSVG rsvg-convert)
-find_program(PORPOR_CONVERT convert HINTS /usr/bin)
+# The build machine's own tools, also when the game itself is cross-compiled.
+find_program(PORPOR_PYTHON3 python3 NO_CMAKE_FIND_ROOT_PATH)
+find_program(PORPOR_RSVG rsvg-convert NO_CMAKE_FIND_ROOT_PATH)
+find_program(PORPOR_CONVERT convert HINTS /usr/bin NO_CMAKE_FIND_ROOT_PATH)
 foreach(tool PORPOR_PYTHON3 PORPOR_RSVG PORPOR_CONVERT)
   if(NOT ${tool})
     message(FATAL_ERROR "${tool} not found: the art bake needs python3, rsvg-convert (librsvg2-bin) "

@@ -2,10 +2,12 @@
 # ${PORPOR_DATA_DIR}/oto and YAYO: song tables -> MIDI -> fluidsynth -> lame.
 # Each file is its own command, so editing one song re-renders only that song.
 
-find_program(PORPOR_PYTHON3 python3)
-find_program(PORPOR_FLUIDSYNTH fluidsynth)
-find_program(PORPOR_LAME lame)
-find_file(PORPOR_SOUNDFONT TimGM6mb.sf2 PATHS /usr/share/sounds/sf2 NO_DEFAULT_PATH)
+# The tools and the sound font are the build machine's own, also when the game
+# itself is cross-compiled (the browser build searches its sysroot otherwise).
+find_program(PORPOR_PYTHON3 python3 NO_CMAKE_FIND_ROOT_PATH)
+find_program(PORPOR_FLUIDSYNTH fluidsynth NO_CMAKE_FIND_ROOT_PATH)
+find_program(PORPOR_LAME lame NO_CMAKE_FIND_ROOT_PATH)
+find_file(PORPOR_SOUNDFONT TimGM6mb.sf2 PATHS /usr/share/sounds/sf2 NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH)
 foreach(tool PORPOR_PYTHON3 PORPOR_FLUIDSYNTH PORPOR_LAME PORPOR_SOUNDFONT)
   if(NOT ${tool})
     message(FATAL_ERROR "${tool} not found: the music bake needs python3, fluidsynth, lame and "

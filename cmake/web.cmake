@@ -5,8 +5,6 @@
 
 set(PORPOR_WEB_SITE ${CMAKE_BINARY_DIR}/web)
 set(PORPOR_DATA_DIR ${CMAKE_BINARY_DIR}/data)
-set(PORPOR_WEB_DATA "" CACHE PATH
-    "A desktop build folder whose baked pictures and sounds are packaged (empty: bake them here)")
 
 find_path(PORPOR_STB_DIR stb_truetype.h PATHS /usr/include/stb NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH)
 if(NOT PORPOR_STB_DIR)
@@ -21,22 +19,13 @@ endif()
 # ---- The data package: pictures, sounds and the font under /game --------------
 file(MAKE_DIRECTORY ${PORPOR_DATA_DIR}/gazou ${PORPOR_DATA_DIR}/oto ${PORPOR_DATA_DIR}/YAYO ${PORPOR_WEB_SITE})
 configure_file(${PORPOR_FONT} ${PORPOR_DATA_DIR}/font/ipag.ttf COPYONLY)
-set(PORPOR_WEB_DATA_STAMP ${CMAKE_BINARY_DIR}/web_data.stamp)
-if(PORPOR_WEB_DATA)
-  # Copied from a desktop build, leaving out the saves its runs left there.
-  add_custom_target(porpor_web_data
-    COMMAND ${CMAKE_COMMAND} -DFROM=${PORPOR_WEB_DATA} -DTO=${PORPOR_DATA_DIR} -DSTAMP=${PORPOR_WEB_DATA_STAMP}
-            -P ${CMAKE_SOURCE_DIR}/cmake/web_data.cmake
-    BYPRODUCTS ${PORPOR_WEB_DATA_STAMP}
-    COMMENT "Copying the baked pictures and sounds from ${PORPOR_WEB_DATA}")
-else()
-  include(${CMAKE_SOURCE_DIR}/assets/art.cmake)
-  include(${CMAKE_SOURCE_DIR}/assets/music.cmake)
-  add_custom_command(OUTPUT ${PORPOR_WEB_DATA_STAMP}
-    COMMAND ${CMAKE_COMMAND} -E touch ${PORPOR_WEB_DATA_STAMP}
-    DEPENDS ${PORPOR_ART_OUTPUTS} ${PORPOR_MUSIC_OUTPUTS})
-  add_custom_target(porpor_web_data DEPENDS ${PORPOR_WEB_DATA_STAMP})
-endif()
+# Baked here by the same rules as the desktop's. Each bake rule belongs to its
+# one target (porpor_art, porpor_music): a second target listing the same
+# outputs would run the same rule twice at once over the same scratch files.
+include(${CMAKE_SOURCE_DIR}/assets/art.cmake)
+include(${CMAKE_SOURCE_DIR}/assets/music.cmake)
+add_custom_target(porpor_web_data)
+add_dependencies(porpor_web_data porpor_art porpor_music)
 
 # ---- The game, the browser backend and the page's hooks -----------------------------
 include(${CMAKE_SOURCE_DIR}/cmake/cp932_sources.cmake)
@@ -73,7 +62,7 @@ target_include_directories(porpor-web PRIVATE ${PORPOR_CP932_ROOT} ${CMAKE_SOURC
 target_compile_options(porpor-web PRIVATE -Wall -Wextra -Wno-missing-field-initializers)
 set_source_files_properties(media/web_canvas.cpp PROPERTIES COMPILE_OPTIONS "-Wno-unused-function;-Wno-sign-compare")
 set_target_properties(porpor-web PROPERTIES OUTPUT_NAME porpor SUFFIX .js RUNTIME_OUTPUT_DIRECTORY ${PORPOR_WEB_SITE}
-  LINK_DEPENDS "${CMAKE_SOURCE_DIR}/media/web_backend.js;${CMAKE_SOURCE_DIR}/media/web_start.js;${PORPOR_WEB_DATA_STAMP}")
+  LINK_DEPENDS "${CMAKE_SOURCE_DIR}/media/web_backend.js;${CMAKE_SOURCE_DIR}/media/web_start.js;${PORPOR_ART_OUTPUTS};${PORPOR_MUSIC_OUTPUTS}")
 target_link_options(porpor-web PRIVATE
   -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=67108864 -sFORCE_FILESYSTEM=1 -lidbfs.js
   "-sEXPORTED_RUNTIME_METHODS=['ccall','UTF8ToString']"
