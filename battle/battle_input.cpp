@@ -99,6 +99,7 @@ void BattlePadWindow(PadWindow* w) {
         case kModeBattleCommands: {
             static constexpr int kCommandKeys[] = {kKeyZ, kKeyX, kKeyC, kKeyV, kKeyB};
             for (int k = 0; k < 5; ++k) AddPadChoice(w, kCommandKeys[k], k);
+            w->shortcuts = 1;  // x magic, y items, start guard, back run, as without the cursor
             break;
         }
         case kModeBattleSpells:

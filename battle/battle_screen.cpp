@@ -4,6 +4,7 @@
 #include "battle/battle.h"
 #include "battle/battle_internal.h"
 #include "battle/spells.h"
+#include "core/key_hints.h"
 #include "core/list_keys.h"
 #include "core/message_lines.h"
 #include "core/status_window.h"
@@ -16,12 +17,13 @@ namespace {
 struct TextRow {
     int y;
     const char* text;
+    int key = 0;  // the key the text names, for the device in use (0: none)
 };
 
 // Command menu, UiMode 'A'.
 constexpr TextRow kCommandRows[] = {
-    {150, N_("＜＜コマンド＞＞")}, {170, N_("Z:戦う")},     {190, N_("X:魔法")},
-    {210, N_("C:道具")},           {230, N_("V:身を守る")}, {250, N_("B:逃げる")},
+    {150, N_("＜＜コマンド＞＞")}, {170, N_("Z:戦う"), kKeyZ},     {190, N_("X:魔法"), kKeyX},
+    {210, N_("C:道具"), kKeyC},    {230, N_("V:身を守る"), kKeyV}, {250, N_("B:逃げる"), kKeyB},
 };
 
 // The heroine's running effects under the menu, each at its own place.
@@ -41,7 +43,7 @@ constexpr EffectRow kEffectRows[] = {
 };
 
 void DrawCommandMenu() {
-    for (const TextRow& row : kCommandRows) DrawText(490, row.y, _(row.text), kWhite, 0);
+    for (const TextRow& row : kCommandRows) DrawText(490, row.y, row.key ? KeyHint(_(row.text), row.key) : _(row.text), kWhite, 0);
     for (const EffectRow& row : kEffectRows) {
         if (EffectOn(g.heroineInBattle, row.effect)) DrawText(490, row.y, _(row.text), row.colour, 0);
     }
@@ -50,12 +52,12 @@ void DrawCommandMenu() {
 void DrawSpellList() {
     DrawText(490, 150, _("＜魔法＞"), kWhite, 0);
     DrawSpellRows(BattleSpellAt, g.heroineInBattle.level);
-    DrawText(490, 452, _("(SPACE:戻る)"), kWhite, 0);
+    DrawText(490, 452, KeyHint(_("(SPACE:戻る)"), kKeySpace), kWhite, 0);
 }
 
 void DrawItemList() {
     DrawText(490, 150, _("＜道具＞"), kWhite, 0);
-    DrawText(490, 452, _("(SPACE:戻る)"), kWhite, 0);
+    DrawText(490, 452, KeyHint(_("(SPACE:戻る)"), kKeySpace), kWhite, 0);
     DrawInventoryRows();
 }
 

@@ -51,14 +51,20 @@ void OfferedChoicesWindow(PadWindow* w, i32 id) {
     w->id = id;
 }
 
-void UpdatePadCursor(const PadWindow& w) {
-    // Another window starts on its first option; the same window keeps the
-    // option (a list that got shorter keeps it on its last row).
-    if (gPad.window.id != w.id) gPad.index = 0;
-    if (gPad.index >= w.count) gPad.index = static_cast<i8>(w.count > 0 ? w.count - 1 : 0);
-    gPad.window = w;
-    gPad.visible = LastInputDevice() == InputDevice::kPad && w.count > 0;
+int PadOptionAt(const PadWindow& w, int x, int y) {
+    const PadWindowShape& s = w.shape;
+    if (x < s.left || x >= s.right) return -1;
+    for (int i = 0; i < w.count; ++i) {
+        const int top = s.top + w.choices[i].row * s.rowHeight - 3;
+        if (y >= top && y < top + s.rowHeight) return i;
+    }
+    return -1;
+}
 
+namespace {
+
+// The controller's directions: a held one moves once, then repeats.
+void MoveWithPad(const PadWindow& w) {
     const u32 held = ReadPadButtons();
     const u32 pressed = held & ~gPad.lastButtons;
     gPad.lastButtons = held;
@@ -78,20 +84,63 @@ void UpdatePadCursor(const PadWindow& w) {
     if (step) gPad.index = static_cast<i8>((gPad.index + step + w.count) % w.count);
 }
 
+// The pointer: hovering a row puts the cursor there, the wheel moves it,
+// a click chooses the row under it (or the window's click key off the
+// rows), a right click the back key.
+void FollowPointer(const PadWindow& w) {
+    const PointerInput p = ReadPointer();
+    const int hit = PadOptionAt(w, p.x, p.y);
+    if (p.moved) gPad.wheeled = 0;
+    if (hit >= 0 && (p.moved || p.click)) gPad.index = static_cast<i8>(hit);
+    if (p.wheel && w.count > 0) {
+        gPad.index = static_cast<i8>(((gPad.index + p.wheel) % w.count + w.count) % w.count);
+        gPad.wheeled = 1;
+    }
+    if (LastInputDevice() == InputDevice::kPointer)
+        gPad.visible = w.count > 0 && (gPad.wheeled || hit >= 0);
+    if (p.click) gPad.pendingKey = static_cast<i16>(hit >= 0 ? w.choices[hit].key : w.clickKey);
+    if (p.rightClick) gPad.pendingKey = w.backKey;
+}
+
+}  // namespace
+
+void UpdatePadCursor(const PadWindow& w) {
+    // Another window starts on its first option; the same window keeps the
+    // option (a list that got shorter keeps it on its last row). A click
+    // meant for the window that went is dropped.
+    if (gPad.window.id != w.id) {
+        gPad.index = 0;
+        gPad.pendingKey = 0;
+        gPad.wheeled = 0;
+    }
+    if (gPad.index >= w.count) gPad.index = static_cast<i8>(w.count > 0 ? w.count - 1 : 0);
+    gPad.window = w;
+    gPad.visible = LastInputDevice() == InputDevice::kPad && w.count > 0;
+    FollowPointer(w);
+    MoveWithPad(w);
+}
+
 int PadCursorIndex() { return gPad.visible ? gPad.index : -1; }
 
 void ReadControls(u8* snapshot) {
     ReadKeyboard(snapshot);
+    if (gPad.pendingKey && g.inputDelay == 0) {
+        snapshot[gPad.pendingKey] = 1;
+        gPad.pendingKey = 0;
+    }
     u32 held = ReadPadButtons();
     if (!held) return;
     const PadConfirm confirm = CurrentSettings().confirm;
-    if (gPad.visible && gPad.window.count > 0) {
+    if (gPad.visible && gPad.window.count > 0 && LastInputDevice() == InputDevice::kPad) {
         held &= ~kPadDirections;
         const u32 confirmBit = PadBit(PadConfirmButton(confirm));
         const u32 backBit = PadBit(PadBackButton(confirm));
         if (held & confirmBit) snapshot[gPad.window.choices[gPad.index].key] = 1;
         if (held & backBit) snapshot[gPad.window.backKey] = 1;
         held &= ~(confirmBit | backBit);
+        // In a list the cursor picks: the other buttons' keys would pick
+        // rows unseen (back the fifth, start the fourth...).
+        if (!gPad.window.shortcuts) held &= ~(PadBit(kPadX) | PadBit(kPadY) | PadBit(kPadStart) | PadBit(kPadBack));
     }
     PadToKeys(held, confirm, snapshot);
 }

@@ -36,20 +36,26 @@ inline constexpr PadWindowShape kTitleShape = {268, 372, 300, 30};         // ST
 struct PadWindow {
     i32 id;        // changes when another window opens: the cursor starts on the first option
     PadWindowShape shape;
-    i16 backKey;   // the key the back button presses (SPACE, or X for a no)
+    i16 backKey;   // the key the back button and a right click press (SPACE, or X for a no)
     i16 count;
     PadChoice choices[kMaxPadOptions];
+    i16 clickKey;  // the key a click off the rows presses (Z on a page that waits for it), 0 = none
+    u8 shortcuts;  // 1: the controller's x, y, start and back keep their keys (the battle commands)
+    u8 unused;
 };
 
 struct PadCursor {
     PadWindow window;
     i8 index;          // the option under the cursor
-    u8 visible;        // a controller was used last and the window has options
+    u8 visible;        // a controller or the pointer was used last and the window has options
     u8 repeat;         // frames until a held direction moves again
+    u8 wheeled;        // the pointer's wheel moved the cursor since the pointer last moved
     u32 lastButtons;   // buttons held in the previous frame
+    i16 pendingKey;    // the key a click chose, pressed once the scene takes keys again
+    i16 unused;
 };
-static_assert(sizeof(PadWindow) == 80, "PadWindow is an 80-byte record");
-static_assert(sizeof(PadCursor) == 88, "PadCursor is an 88-byte record");
+static_assert(sizeof(PadWindow) == 84, "PadWindow is an 84-byte record");
+static_assert(sizeof(PadCursor) == 96, "PadCursor is a 96-byte record");
 
 extern PadCursor gPad;
 
@@ -69,10 +75,15 @@ void ClearOfferedChoices();
 void OfferedChoicesWindow(PadWindow* w, i32 id);
 
 // Once per frame, before the scene runs: takes the current window, shows or
-// hides the cursor and moves it with the controller's directions.
+// hides the cursor and moves it with the controller's directions, the
+// pointer and its wheel; a click picks the option under the pointer (its
+// key is pressed in the next ReadControls with no input delay pending), a
+// right click is the window's back key.
 void UpdatePadCursor(const PadWindow& w);
 // The option index under the cursor, -1 while it is hidden.
 int PadCursorIndex();
+// The option of a window whose row holds the point (x, y) of the picture, or -1.
+int PadOptionAt(const PadWindow& w, int x, int y);
 // The key snapshot of the frame: the keyboard, then the controller by its
 // layout; over a window with a cursor the directions are the cursor's and
 // the confirm button presses the key of the option under the cursor.

@@ -271,6 +271,13 @@ void FieldPadWindow(PadWindow* w) {
             for (int k = 0; k < kInventorySize && (k == 0 || occupied(k)); ++k) AddPadChoice(w, ListKeyAt(k), k);
             break;
         }
+        case kModeMessage:
+        case kModeEventPage:
+        case kModeStatus:
+            // A page that waits for Z: a click anywhere is Z.
+            BeginPadWindow(w, id, kSideWindowShape, kKeySpace);
+            w->clickKey = kKeyZ;
+            break;
         default: BeginPadWindow(w, id, kSideWindowShape, kKeySpace); break;
     }
 }

@@ -2,6 +2,7 @@
 // shown, and below it the window of the current UiMode (command list, magic
 // list, item list, status details, config) or the message window.
 #include "battle/spells.h"
+#include "core/key_hints.h"
 #include "core/list_keys.h"
 #include "core/play_clock.h"
 #include "events/events.h"
@@ -16,20 +17,26 @@ struct PlacedText {
     int x;
     int y;
     const char* text;
+    int key = 0;  // the key the text names, for the device in use (0: none)
 };
 
 void DrawTexts(const PlacedText* texts, int count) {
-    for (int i = 0; i < count; ++i) DrawText(texts[i].x, texts[i].y, _(texts[i].text), kWhite, 0);
+    for (int i = 0; i < count; ++i) {
+        const char* text = _(texts[i].text);
+        DrawText(texts[i].x, texts[i].y, texts[i].key ? KeyHint(text, texts[i].key) : text, kWhite, 0);
+    }
 }
+
+void DrawBackHint() { DrawText(490, 452, KeyHint(_("(SPACE:戻る)"), kKeySpace), kWhite, 0); }
 
 void DrawCommandWindow() {
     static constexpr PlacedText kTexts[] = {
         {490, 150, N_("＜＜コマンド＞＞")},
-        {490, 170, N_("Z:話すor調べる")},
-        {490, 190, N_("X:魔法")},
-        {490, 210, N_("C:道具")},
-        {490, 230, N_("V:強さを見る")},
-        {490, 250, N_("B:コンフィグ")},
+        {490, 170, N_("Z:話すor調べる"), kKeyZ},
+        {490, 190, N_("X:魔法"), kKeyX},
+        {490, 210, N_("C:道具"), kKeyC},
+        {490, 230, N_("V:強さを見る"), kKeyV},
+        {490, 250, N_("B:コンフィグ"), kKeyB},
         {505, 320, N_("　＜移動＞")},
         {495, 340, N_("↑・←・↓・→")},
         {495, 430, N_("＜ゲーム終了＞")},
@@ -41,13 +48,13 @@ void DrawCommandWindow() {
 void DrawMagicList() {
     DrawText(490, 150, _("＜魔法＞"), kWhite, 0);
     DrawSpellRows(FieldSpellAt, g.heroine.level);
-    DrawText(490, 452, _("(SPACE:戻る)"), kWhite, 0);
+    DrawBackHint();
 }
 
 void DrawItemList() {
     DrawText(490, 150, _("＜道具＞"), kWhite, 0);
-    DrawText(490, 432, _("(SHIFT:並び替え)"), kWhite, 0);
-    DrawText(490, 452, _("(SPACE:戻る)"), kWhite, 0);
+    DrawText(490, 432, KeyHint(_("(SHIFT:並び替え)"), kKeyLShift), kWhite, 0);
+    DrawBackHint();
     DrawInventoryRows();
 }
 
@@ -79,7 +86,7 @@ void DrawStatusDetails() {
     if (rank < 5) DrawText(495, 340, _(kSingingTitles[rank]), kWhite, 0);
     DrawText(495, 380, _("＜プレイ時間＞"), kWhite, 0);
     DrawPlayTime();
-    DrawText(490, 452, _("(SPACE:戻る)"), kWhite, 0);
+    DrawBackHint();
 }
 
 void DrawConfigWindow() {
@@ -92,7 +99,7 @@ void DrawConfigWindow() {
         {490, 270, N_("V:遅い")},
         {490, 290, N_("B:すごく遅い")},
         {485, 350, N_("【現在のスピード】")},
-        {490, 452, N_("(SPACE:戻る)")},
+        {490, 452, N_("(SPACE:戻る)"), kKeySpace},
     };
     // Speed value, its name.
     static constexpr struct {

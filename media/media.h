@@ -70,9 +70,22 @@ void PersistUserFiles();
 // The buttons held on all connected controllers together, one bit per
 // PadButton (media/pad_map.h); the left stick counts as the D-pad.
 uint32_t ReadPadButtons();
-// The device the player touched last: a key on the keyboard or a controller.
-enum class InputDevice : uint8_t { kKeyboard, kPad };
+// The device the player touched last: a key on the keyboard, a controller,
+// or the pointer (a mouse, or a finger on a touch screen). Only input
+// switches it: a click, a tap, the wheel, or the mouse moved a little way.
+enum class InputDevice : uint8_t { kKeyboard, kPad, kPointer };
 InputDevice LastInputDevice();
+
+// The pointer over the 640x480 picture, as gathered since the previous
+// frame. Coordinates are the picture's whatever the window's size.
+struct PointerInput {
+    int x = -1, y = -1;       // where it is (-1, -1 before it was ever over the picture)
+    bool moved = false;       // it moved since the previous frame
+    bool click = false;       // a left click or a tap, at (x, y)
+    bool rightClick = false;  // a right click, or a tap with two fingers
+    int wheel = 0;            // wheel steps: positive toward the player (down a list)
+};
+PointerInput ReadPointer();
 // Volumes in percent, 0..100, applied at once to what is playing.
 void SetMusicVolume(int percent);
 void SetSoundVolume(int percent);

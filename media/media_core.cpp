@@ -205,6 +205,7 @@ int InitMediaLibrary() {
     gMedia.closed = false;
     std::memset(gMedia.liveKeys, 0, sizeof gMedia.liveKeys);
     gMedia.padButtons = 0;
+    gMedia.pointer = PointerInput{};
     return 0;
 }
 
@@ -258,6 +259,14 @@ void SetScriptedPad(uint32_t buttons) {
 }
 
 InputDevice LastInputDevice() { return static_cast<InputDevice>(gMedia.lastDevice); }
+
+PointerInput ReadPointer() { return gMedia.pointer; }
+
+void SetScriptedPointer(const PointerInput& pointer) {
+    gMedia.pointer = pointer;
+    if (pointer.moved || pointer.click || pointer.rightClick || pointer.wheel)
+        gMedia.lastDevice = static_cast<uint8_t>(InputDevice::kPointer);
+}
 
 void SetWindowScale(int scale) {
     gMedia.windowScale = scale < 0 || scale > 4 ? 0 : scale;

@@ -19,6 +19,9 @@ int ScanCodeFromSdl(int sdlScancode);
 void SetScriptedKeys(const uint8_t* keys256);
 // Headless: the controller buttons held from the next frame on (PadButtons).
 void SetScriptedPad(uint32_t buttons);
+// Headless: the pointer of the next frames; its click, right click, wheel
+// and movement count for one frame, its position stays.
+void SetScriptedPointer(const PointerInput& pointer);
 // Window backend: a virtual controller that tests plug in, press and unplug.
 // Attach returns false when SDL cannot make one.
 bool AttachVirtualPad();

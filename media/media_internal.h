@@ -9,6 +9,8 @@
 
 #include <cstdint>
 
+#include "media/media.h"
+
 constexpr int kScreenW = 640;
 constexpr int kScreenH = 480;
 
@@ -31,6 +33,11 @@ struct MediaCore {
     uint64_t nextPresentNs = 0;
     uint32_t padButtons = 0;         // held controller buttons (PadButtons)
     uint8_t lastDevice = 0;          // InputDevice
+    PointerInput pointer;            // gathered since the previous frame
+    int pointerTravel = 0;           // pixels the mouse moved since a key or button was pressed
+    int fingersDown = 0;             // fingers on a touch screen now
+    int fingersInTouch = 0;          // the most fingers down since the first of this touch
+    int fingerTravel = 0;            // how far they moved (a long drag is no tap)
     int musicVolume = 100;           // percent
     int soundVolume = 100;
     int windowScale = 0;             // 0 = auto

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -126,6 +127,110 @@ void SaveUserScreenshot() {
     else std::fprintf(stderr, "screenshot: cannot write %s\n", path);
 }
 
+// Where the 640x480 picture stands in the renderer's output: scaled by
+// whole numbers and centred, or squeezed into an output smaller than it.
+SDL_Rect PictureRect(int ow, int oh) {
+    int scale = std::min(ow / kScreenW, oh / kScreenH);
+    if (scale < 1) scale = 1;
+    SDL_Rect dst{(ow - kScreenW * scale) / 2, (oh - kScreenH * scale) / 2, kScreenW * scale, kScreenH * scale};
+    if (ow < kScreenW || oh < kScreenH) dst = SDL_Rect{0, 0, ow, oh};
+    return dst;
+}
+
+// A point of the window (in the window's own units, fx and fy as fractions
+// of its size) on the picture; false when it falls on the black bars.
+bool WindowToPicture(float fx, float fy, int* x, int* y) {
+    int ow = kScreenW, oh = kScreenH;
+    if (gMedia.renderer) SDL_GetRendererOutputSize(gMedia.renderer, &ow, &oh);
+    const SDL_Rect dst = PictureRect(ow, oh);
+    const float px = fx * ow, py = fy * oh;
+    if (px < dst.x || py < dst.y || px >= dst.x + dst.w || py >= dst.y + dst.h) return false;
+    *x = static_cast<int>((px - dst.x) * kScreenW / dst.w);
+    *y = static_cast<int>((py - dst.y) * kScreenH / dst.h);
+    return true;
+}
+
+bool MouseToPicture(int mx, int my, int* x, int* y) {
+    int w = kScreenW, h = kScreenH;
+    SDL_GetWindowSize(gMedia.window, &w, &h);
+    if (w <= 0 || h <= 0) return false;
+    return WindowToPicture(static_cast<float>(mx) / w, static_cast<float>(my) / h, x, y);
+}
+
+// The mouse becomes the device in use once it has travelled this far
+// (window units): a nudged desk or the window opening under it is no choice.
+constexpr int kPointerSwitchTravel = 12;
+// Fingers that moved further than this are a drag, not a tap.
+constexpr int kTapTravel = 24;
+
+void UsePointer() { gMedia.lastDevice = static_cast<uint8_t>(InputDevice::kPointer); }
+
+// A key or a button: the mouse must travel afresh before it is the device again.
+void UseDevice(InputDevice device) {
+    gMedia.lastDevice = static_cast<uint8_t>(device);
+    gMedia.pointerTravel = 0;
+}
+
+void PointerAt(int x, int y) {
+    if (x != gMedia.pointer.x || y != gMedia.pointer.y) gMedia.pointer.moved = true;
+    gMedia.pointer.x = x;
+    gMedia.pointer.y = y;
+}
+
+// Mouse and touch events into the pointer of the coming frame. SDL also
+// turns touches into mouse events; those are left out, the fingers speak.
+void PointerEvent(const SDL_Event& e) {
+    int x = 0, y = 0;
+    switch (e.type) {
+        case SDL_MOUSEMOTION:
+            if (e.motion.which == SDL_TOUCH_MOUSEID) return;
+            gMedia.pointerTravel += std::abs(e.motion.xrel) + std::abs(e.motion.yrel);
+            if (gMedia.pointerTravel >= kPointerSwitchTravel) UsePointer();
+            if (MouseToPicture(e.motion.x, e.motion.y, &x, &y)) PointerAt(x, y);
+            return;
+        case SDL_MOUSEBUTTONDOWN:
+            if (e.button.which == SDL_TOUCH_MOUSEID || !MouseToPicture(e.button.x, e.button.y, &x, &y)) return;
+            UsePointer();
+            PointerAt(x, y);
+            if (e.button.button == SDL_BUTTON_LEFT) gMedia.pointer.click = true;
+            if (e.button.button == SDL_BUTTON_RIGHT) gMedia.pointer.rightClick = true;
+            return;
+        case SDL_MOUSEWHEEL:
+            if (e.wheel.which == SDL_TOUCH_MOUSEID || e.wheel.y == 0) return;
+            UsePointer();
+            gMedia.pointer.wheel += e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? e.wheel.y : -e.wheel.y;
+            return;
+        case SDL_FINGERDOWN:
+            if (gMedia.fingersDown++ == 0) {
+                gMedia.fingersInTouch = 0;
+                gMedia.fingerTravel = 0;
+            }
+            gMedia.fingersInTouch = std::max(gMedia.fingersInTouch, gMedia.fingersDown);
+            if (gMedia.fingersDown == 1 && WindowToPicture(e.tfinger.x, e.tfinger.y, &x, &y)) PointerAt(x, y);
+            UsePointer();
+            return;
+        case SDL_FINGERMOTION: {
+            int w = kScreenW, h = kScreenH;
+            SDL_GetWindowSize(gMedia.window, &w, &h);
+            gMedia.fingerTravel += static_cast<int>(std::abs(e.tfinger.dx) * w + std::abs(e.tfinger.dy) * h);
+            if (gMedia.fingersInTouch == 1 && WindowToPicture(e.tfinger.x, e.tfinger.y, &x, &y)) PointerAt(x, y);
+            return;
+        }
+        case SDL_FINGERUP:
+            if (gMedia.fingersDown > 0) --gMedia.fingersDown;
+            // The touch ends with its last finger: one finger taps, two go back.
+            if (gMedia.fingersDown > 0 || gMedia.fingerTravel > kTapTravel) return;
+            if (gMedia.fingersInTouch >= 2) {
+                gMedia.pointer.rightClick = true;
+            } else if (WindowToPicture(e.tfinger.x, e.tfinger.y, &x, &y)) {
+                PointerAt(x, y);
+                gMedia.pointer.click = true;
+            }
+            return;
+        default: return;
+    }
+}
+
 }  // namespace
 
 int ScanCodeFromSdl(int sdlScancode) { return ScanCodeFromUsb(sdlScancode); }
@@ -202,15 +307,19 @@ void SdlBackendEnd() {
 
 int SdlBackendProcessMessage() {
     SDL_Event e;
+    // Clicks, taps, the wheel and movement count for one frame; the place stays.
+    gMedia.pointer.moved = gMedia.pointer.click = gMedia.pointer.rightClick = false;
+    gMedia.pointer.wheel = 0;
     while (SDL_PollEvent(&e)) {
+        PointerEvent(e);
         if (e.type == SDL_QUIT) gMedia.closed = true;
         if (e.type == SDL_CONTROLLERDEVICEADDED) OpenPad(e.cdevice.which);
         if (e.type == SDL_CONTROLLERDEVICEREMOVED) ClosePad(e.cdevice.which);
-        if (e.type == SDL_CONTROLLERBUTTONDOWN) gMedia.lastDevice = static_cast<uint8_t>(InputDevice::kPad);
+        if (e.type == SDL_CONTROLLERBUTTONDOWN) UseDevice(InputDevice::kPad);
         if (e.type == SDL_CONTROLLERAXISMOTION && (e.caxis.value > 16000 || e.caxis.value < -16000))
-            gMedia.lastDevice = static_cast<uint8_t>(InputDevice::kPad);
+            UseDevice(InputDevice::kPad);
         if (e.type == SDL_KEYDOWN && !e.key.repeat) {
-            gMedia.lastDevice = static_cast<uint8_t>(InputDevice::kKeyboard);
+            UseDevice(InputDevice::kKeyboard);
             SDL_Scancode sc = e.key.keysym.scancode;
             if (sc == SDL_SCANCODE_F11 || (sc == SDL_SCANCODE_RETURN && (e.key.keysym.mod & KMOD_ALT)))
                 ToggleFullscreen();
@@ -281,10 +390,7 @@ void SdlBackendPresent() {
         SDL_RenderClear(r);
         int ow = kScreenW, oh = kScreenH;
         SDL_GetRendererOutputSize(r, &ow, &oh);
-        int scale = std::min(ow / kScreenW, oh / kScreenH);
-        if (scale < 1) scale = 1;
-        SDL_Rect dst{(ow - kScreenW * scale) / 2, (oh - kScreenH * scale) / 2, kScreenW * scale, kScreenH * scale};
-        if (ow < kScreenW || oh < kScreenH) dst = SDL_Rect{0, 0, ow, oh};
+        const SDL_Rect dst = PictureRect(ow, oh);
         SDL_RenderCopy(r, gMedia.target, nullptr, &dst);
         SDL_RenderPresent(r);
         SDL_SetRenderTarget(r, gMedia.target);

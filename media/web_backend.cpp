@@ -62,6 +62,7 @@ constexpr PadButton kStandardButtons[17] = {
 };
 PadButtons padHeld = 0;
 InputDevice lastDevice = InputDevice::kKeyboard;
+PointerInput pointer;  // gathered from the page since the previous frame
 
 void MergeInput() {
     std::memcpy(web.live, web.keyboard, sizeof web.live);
@@ -77,7 +78,11 @@ void OneAnimationFrame() {
     const int due = FramesDue(web.pace, emscripten_get_now());
     for (int i = 0; i < due; ++i) {
         MergeInput();
-        if (!web.runFrame()) {
+        const bool running = web.runFrame();
+        // Clicks, taps, the wheel and movement count for one frame; the place stays.
+        pointer.moved = pointer.click = pointer.rightClick = false;
+        pointer.wheel = 0;
+        if (!running) {
             emscripten_cancel_main_loop();
             porpor_web_present(gCanvas.pixels, kWebScreenW, kWebScreenH);
             if (web.ended) web.ended();
@@ -101,6 +106,26 @@ EMSCRIPTEN_KEEPALIVE int porpor_web_key(const char* code, int down) {
     web.keyboard[sc] = down ? 1 : 0;
     if (down) lastDevice = InputDevice::kKeyboard;
     return 1;
+}
+
+// The pointer on the canvas, in picture coordinates: kind 0 moved there
+// (mouse only: a finger's move chooses no device), 1 a click or tap there,
+// 2 a right click or a two-finger tap, 3 a finger moved there.
+EMSCRIPTEN_KEEPALIVE void porpor_web_pointer(int x, int y, int kind) {
+    if (x < 0 || y < 0 || x >= kWebScreenW || y >= kWebScreenH) return;
+    if (x != pointer.x || y != pointer.y) pointer.moved = true;
+    pointer.x = x;
+    pointer.y = y;
+    if (kind == 1) pointer.click = true;
+    if (kind == 2) pointer.rightClick = true;
+    if (kind != 3) lastDevice = InputDevice::kPointer;
+}
+
+// Wheel steps, positive toward the player.
+EMSCRIPTEN_KEEPALIVE void porpor_web_wheel(int steps) {
+    if (steps == 0) return;
+    pointer.wheel += steps;
+    lastDevice = InputDevice::kPointer;
 }
 
 // The page lost the keyboard: no key stays held.
@@ -228,6 +253,8 @@ void DeleteAllSounds(int) {
 
 uint32_t ReadPadButtons() { return padHeld; }
 InputDevice LastInputDevice() { return lastDevice; }
+PointerInput ReadPointer() { return pointer; }
+void SetScriptedPointer(const PointerInput& p) { pointer = p; }
 // The page keeps its own size and the browser its own volume.
 void SetMusicVolume(int) {}
 void SetSoundVolume(int) {}

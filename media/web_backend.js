@@ -16,6 +16,54 @@ mergeInto(LibraryManager.library, {
       }
       return PorporWeb.audio;
     },
+    // Mouse, pen and touch on the canvas, in the picture's 640x480
+    // coordinates whatever size the page gives the canvas. A touch taps
+    // when its last finger lifts without a long drag; two fingers go back.
+    listenPointer: function (canvas) {
+      if (!canvas) return;
+      var send = function (e, kind) {
+        var r = canvas.getBoundingClientRect();
+        if (r.width <= 0 || r.height <= 0) return;
+        var x = Math.floor((e.clientX - r.left) * canvas.width / r.width);
+        var y = Math.floor((e.clientY - r.top) * canvas.height / r.height);
+        Module['_porpor_web_pointer'](x, y, kind);
+      };
+      var touch = { down: 0, most: 0, travel: 0, last: null };
+      canvas.addEventListener('contextmenu', function (e) { e.preventDefault(); });
+      canvas.addEventListener('pointermove', function (e) {
+        if (e.pointerType !== 'touch') { send(e, 0); return; }
+        if (touch.last) touch.travel += Math.abs(e.clientX - touch.last.x) + Math.abs(e.clientY - touch.last.y);
+        touch.last = { x: e.clientX, y: e.clientY };
+        if (touch.most === 1) send(e, 3);
+      });
+      canvas.addEventListener('pointerdown', function (e) {
+        if (e.pointerType !== 'touch') {
+          if (e.button === 0) send(e, 1);
+          if (e.button === 2) send(e, 2);
+          e.preventDefault();
+          return;
+        }
+        if (touch.down++ === 0) { touch.most = 0; touch.travel = 0; }
+        touch.most = Math.max(touch.most, touch.down);
+        touch.last = { x: e.clientX, y: e.clientY };
+        e.preventDefault();
+      });
+      var lift = function (e) {
+        if (e.pointerType !== 'touch' || touch.down === 0) return;
+        if (--touch.down > 0 || touch.travel > 24) return;
+        send(e, touch.most >= 2 ? 2 : 1);
+      };
+      canvas.addEventListener('pointerup', lift);
+      canvas.addEventListener('pointercancel', function (e) {
+        if (e.pointerType === 'touch' && touch.down > 0) --touch.down;
+      });
+      canvas.addEventListener('wheel', function (e) {
+        if (e.deltaY === 0) return;
+        Module['_porpor_web_wheel'](e.deltaY > 0 ? 1 : -1);
+        e.preventDefault();
+      }, { passive: false });
+      canvas.style.touchAction = 'none';
+    },
     startLoop: function (handle) {
       var ctx = PorporWeb.audioContext(), buffer = PorporWeb.buffers[handle];
       if (!ctx || !buffer) return;
@@ -68,6 +116,7 @@ mergeInto(LibraryManager.library, {
     window.addEventListener('keydown', function (e) { key(e, true); });
     window.addEventListener('keyup', function (e) { key(e, false); });
     window.addEventListener('pointerdown', unlock);
+    PorporWeb.listenPointer(PorporWeb.canvas);
     window.addEventListener('blur', function () { Module['_porpor_web_release_keys'](); });
   },
 

@@ -2,6 +2,7 @@
 // X to load the saved game.
 #include <cstdio>
 
+#include "core/key_hints.h"
 #include "core/pad_cursor.h"
 #include "lang/lang.h"
 #include "media/media.h"
@@ -12,8 +13,14 @@ void TitleScreen() {
     DrawImage(90, 50, g.monsterPicture, 1);
     DrawText(280, 300, "Z : START", kWhite, 0);
     DrawText(280, 330, "X : LOAD", kWhite, 0);
-    DrawText(190, 410, _("（Ｚキーを押せばゲームスタート）"), kWhite, 0);
-    DrawText(190, 440, _("（前回データをロードする時はＸキー）"), kWhite, 0);
+    DrawText(190, 410,
+             DeviceText(_("（Ｚキーを押せばゲームスタート）"), _("（START で %s ボタンを押せばゲームスタート）"),
+                        _("（START をクリックすればゲームスタート）"), kKeyZ),
+             kWhite, 0);
+    DrawText(190, 440,
+             DeviceText(_("（前回データをロードする時はＸキー）"), _("（前回データをロードする時は LOAD で %s ボタン）"),
+                        _("（前回データをロードする時は LOAD をクリック）"), kKeyZ),
+             kWhite, 0);
     // The title is silent: nothing behind it starts music, and this keeps it so.
     StopSound(g.media.townMusic);
     DrawPadCursor();

@@ -118,7 +118,29 @@ struct Replay {
         SetScriptedKeys(none);
         SetScriptedPad(0);
     }
+
+    // One frame with the pointer doing this; it stays where it went.
+    PointerInput pointer;
+    void PointerFrame(const PointerInput& p) {
+        pointer = p;
+        SetScriptedPointer(pointer);
+        uint8_t none[256] = {};
+        Frames(1, none);
+        pointer.moved = pointer.click = pointer.rightClick = false;
+        pointer.wheel = 0;
+        SetScriptedPointer(pointer);
+    }
 };
+
+// A point of the 640x480 picture from two script words.
+bool ParsePoint(const char* xs, const char* ys, PointerInput* p) {
+    long x = 0, y = 0;
+    if (!ParseCount(xs, &x, 0, 639) || !ParseCount(ys, &y, 0, 479)) return false;
+    p->moved = x != p->x || y != p->y;
+    p->x = static_cast<int>(x);
+    p->y = static_cast<int>(y);
+    return true;
+}
 
 // After a warp: the black wait, then one field frame, so that the last
 // presented frame shows the new map.
@@ -209,6 +231,22 @@ int ToolReplay(int argc, char** argv) {
             ok = n == 3 && ParsePadButtons(tok[1], &buttons) && ParseCount(tok[2], &a, 0, 100000000L) &&
                  r.EnsureStarted();
             if (ok) r.Frames(a, none, buttons);
+        } else if (!std::strcmp(cmd, "move") || !std::strcmp(cmd, "click") || !std::strcmp(cmd, "tap")) {
+            // move X Y, click X Y [right], tap X Y: one frame each.
+            PointerInput p = r.pointer;
+            const bool click = !std::strcmp(cmd, "click");
+            const bool right = click && n == 4 && !std::strcmp(tok[3], "right");
+            ok = (n == 3 || right) && ParsePoint(tok[1], tok[2], &p) && r.EnsureStarted();
+            p.click = std::strcmp(cmd, "move") != 0 && !right;
+            p.rightClick = right;
+            if (ok) r.PointerFrame(p);
+        } else if (!std::strcmp(cmd, "wheel")) {
+            char* end = nullptr;
+            const long steps = n == 2 ? std::strtol(tok[1], &end, 10) : 0;
+            ok = n == 2 && end && *end == '\0' && end != tok[1] && steps >= -100 && steps <= 100 && r.EnsureStarted();
+            PointerInput p = r.pointer;
+            p.wheel = static_cast<int>(steps);
+            if (ok) r.PointerFrame(p);
         } else if (!std::strcmp(cmd, "shot")) {
             ok = n == 2 && r.EnsureStarted();
             if (ok && !SaveScreenshotPng(tok[1])) {

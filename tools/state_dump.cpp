@@ -85,6 +85,11 @@ void PrintMessageLines(FILE* out) {
 void PrintLanguage(FILE* out) { std::fprintf(out, "\"%s\"", LanguageCode(CurrentLanguage())); }
 // The controller cursor: the option under it, -1 while it is hidden.
 void PrintPadCursor(FILE* out) { std::fprintf(out, "%d", PadCursorIndex()); }
+// The device the player used last, which the hints speak of.
+void PrintInputDevice(FILE* out) {
+    static constexpr const char* kNames[] = {"keyboard", "pad", "pointer"};
+    std::fprintf(out, "\"%s\"", kNames[static_cast<int>(LastInputDevice())]);
+}
 
 void PrintResults(FILE* out) {
     const Results& r = g.results;
@@ -155,6 +160,7 @@ const DumpField kStateFields[] = {
     {"playTimeTotal",     Kind::U32,  AT(GameState, playClock) + AT(PlayClock, playTimeTotal)},
     {"language",          Kind::Special, 0, 0, 0, nullptr, 0, PrintLanguage},
     {"padCursor",         Kind::Special, 0, 0, 0, nullptr, 0, PrintPadCursor},
+    {"inputDevice",       Kind::Special, 0, 0, 0, nullptr, 0, PrintInputDevice},
 };
 // clang-format on
 

@@ -12,7 +12,7 @@
 
 namespace {
 
-// The state dumps a replay prints, without the frame number and the cursor
+// The state dumps a replay prints, without the frame number, the cursor and the device
 // (the controller takes a few frames more to move its cursor).
 std::vector<std::string> Dumps(const std::string& script) {
     CommandResult r = RunCommand(std::string(PORPOR_TOOL) + " replay " + PORPOR_SOURCE_DIR + "/tests/e2e/" + script +
@@ -24,6 +24,7 @@ std::vector<std::string> Dumps(const std::string& script) {
         std::string d = r.out.substr(start, nl - start);
         d = std::regex_replace(d, std::regex("\"frame\":[0-9]+,"), "");
         d = std::regex_replace(d, std::regex(",\"padCursor\":-?[0-9]+"), "");
+        d = std::regex_replace(d, std::regex(",\"inputDevice\":\"[a-z]+\""), "");
         dumps.push_back(d);
     }
     return dumps;
@@ -78,6 +79,44 @@ TEST(PadReplay, TheCursorFollowsTheLastDevice) {
     // walking offers no options; the item list's first row; down; up twice
     // wraps round to the last row; the keyboard hides it.
     EXPECT_EQ(cursor, (std::vector<std::string>{"-1", "0", "1", "1", "-1"}));
+}
+
+// In a list the cursor picks: x, y, start and back pick no hidden row (back
+// sold the fifth item in the pawnshop, y bought the third in a shop, x cast
+// the second spell), wherever the cursor stands.
+TEST(PadReplay, TheOtherButtonsPickNothingInAList) {
+    const std::string newGame = "seed 1\\npad a 1\\nwait 40\\ngive 27\\ngive 28\\ngive 1\\ngive 2\\ngive 3\\n";
+    struct Case {
+        const char* what;
+        std::string reach;  // the script up to the open list, the cursor on its second row
+        const char* mode;
+    };
+    const Case cases[] = {
+        {"the pawnshop's sell list", newGame + "warp 22 12 34\\npad a 1\\nwait 20\\npad a 1\\nwait 20\\n", "0"},
+        {"a shop's wares", "seed 1\\npad a 1\\nwait 40\\nset heroine.gold 500\\nwarp 21 11 10\\npad a 1\\nwait 20\\npad a 1\\nwait 20\\n",
+         "s"},
+        {"the battle's spell list",
+         "seed 3\\npad a 1\\nwait 40\\nwarp 0 76 37\\npad dpleft 100\\npad dpright 100\\npad dpleft 100\\n"
+         "pad dpright 100\\nwait 30\\nset heroine.level 10\\nset heroineInBattle.level 10\\npad dpdown 1\\nwait 5\\npad a 1\\nwait 20\\n",
+         "M"},
+    };
+    for (const Case& c : cases) {
+        CommandResult r = RunCommand("printf '" + c.reach +
+                                     "pad dpdown 1\\nwait 5\\nstate -\\n"
+                                     "pad x 1\\nwait 20\\npad y 1\\nwait 20\\npad start 1\\nwait 20\\npad back 1\\nwait 20\\n"
+                                     "state -\\n' | " +
+                                     PORPOR_TOOL + " replay - --dir " + PORPOR_DATA_DIR);
+        ASSERT_EQ(r.exitCode, 0) << c.what;
+        std::vector<std::string> dumps;
+        size_t start = 0;
+        for (size_t nl; (nl = r.out.find('\n', start)) != std::string::npos; start = nl + 1)
+            dumps.push_back(std::regex_replace(r.out.substr(start, nl - start),
+                                               std::regex("\"(frame|battleClock|playTimeTotal)\":[0-9]+,?"), ""));
+        ASSERT_EQ(dumps.size(), 2u) << c.what;
+        EXPECT_TRUE(Has(dumps[0], std::string("\"uiMode\":\"") + c.mode + "\"")) << c.what << ": " << dumps[0];
+        EXPECT_TRUE(Has(dumps[0], "\"padCursor\":1")) << c.what << ": " << dumps[0];
+        EXPECT_EQ(dumps[1], dumps[0]) << c.what;
+    }
 }
 
 }  // namespace

@@ -1,0 +1,25 @@
+// The one place that names a game key to the player. Every hint on screen
+// asks here, so that it speaks of the device in use: the keyboard's key, the
+// controller's button (confirm and back by the setting), or for the pointer
+// the click that does the same.
+#pragma once
+
+#include "media/media.h"
+
+// The device the hints speak of: the one the player used last.
+InputDevice HintDevice();
+
+// The name of a game key (a scan code) as the player presses it on the
+// device in use: "Z", "SPACE" on the keyboard; "A", "START" on a controller
+// (a list key, which the cursor stands for, keeps its letter); the right
+// click for SPACE with the pointer. Shift-JIS, in the current language.
+const char* KeyHintName(int key);
+
+// A hint written for the keyboard ("Z:話すor調べる", "(SPACE:戻る)") with the
+// name of its key replaced by KeyHintName(key); on the keyboard the text as
+// it is. The result lives until eight more hints have been made.
+const char* KeyHint(const char* keyboardText, int key);
+
+// One of three texts by the device in use: the keyboard's, the controller's
+// (with %s standing for the name of `key`) and the pointer's.
+const char* DeviceText(const char* keyboardText, const char* padFormat, const char* pointerText, int key);
