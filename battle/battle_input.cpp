@@ -33,13 +33,14 @@ void OpenMode(UiMode mode) {
 
 // The attack of the Z key: a weapon special when its draw comes up.
 int AttackCode() {
-    if (IsEquipped(kHeraclesPike)) return Rand() % 6 == 0 ? 101 : kHeroineAttack;
-    if (IsEquipped(kMiracleDarts)) return Rand() % 16 == 0 && g.monster.level < 23 ? 102 : kHeroineAttack;
-    if (IsEquipped(kZambaSword) && IsEquipped(kBordArmour)) return Rand() % 11 < 2 ? 103 : kHeroineAttack;
+    if (IsEquipped(kHeraclesPike)) return Rand() % 6 == 0 ? kSpearFlip : kHeroineAttack;
+    if (IsEquipped(kMiracleDarts))
+        return Rand() % 16 == 0 && g.monster.level < kDartLevelLimit ? kDartSureKill : kHeroineAttack;
+    if (IsEquipped(kZambaSword) && IsEquipped(kBordArmour)) return Rand() % 11 < 2 ? kCriticalBlow : kHeroineAttack;
     if (IsEquipped(kSapphireSword)) {
-        if (Rand() % 2 == 0) return 106;
-        if (Rand() % 2 == 0) return 105;
-        if (Rand() % 2 == 0) return 104;
+        if (Rand() % 2 == 0) return kDoubleStrike;
+        if (Rand() % 2 == 0) return kTripleStrike;
+        if (Rand() % 2 == 0) return kSwordDance;
     }
     return kHeroineAttack;
 }

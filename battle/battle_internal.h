@@ -4,23 +4,12 @@
 // resistance roll, direct damage, physical hit, hit sound).
 #pragma once
 
+#include "battle/action_codes.h"
 #include "core/message_lines.h"
 #include "core/state.h"
 
 struct Spell;
 
-// Battle codes with names, compared in more than one place.
-constexpr int kHeroineAttack = 0;
-constexpr int kHeroineGuard = 1;
-constexpr int kHeroineFlee = 2;
-constexpr int kHeroineAsleep = 3;
-// An item use is stored as kItemUseBase + the item id (ids 1..43 fit a byte).
-constexpr int kItemUseBase = 200;
-
-constexpr int kMonsterAttack = 0;
-constexpr int kMonsterAsleep = 3;
-constexpr int kMonsterCharmed = 101;
-constexpr int kMonsterTurnedOver = 102;
 // A monster sleep counter of this much or more means it lies turned over.
 constexpr int kTurnedOverSleep = 10;
 // trait values with a rule of their own

@@ -1,6 +1,6 @@
 // The heroine's side of a battle: the damage roll both sides use, her weapon
 // hit, and DoHeroineAction with its step scripts (attack, guard, flight,
-// sleep, the ten spells, items and the weapon specials 101..106).
+// sleep, the ten spells, items and the weapon specials).
 #include "battle/battle.h"
 #include "battle/battle_internal.h"
 #include "battle/spells.h"
@@ -15,7 +15,6 @@ namespace {
 // The beads break when their draw is this much or less.
 constexpr int kBeadsBreakAtMost = 15;
 
-constexpr int kDartLevelLimit = 23;  // also the level that bars flight
 
 Combatant& H() { return g.heroineInBattle; }
 Combatant& M() { return g.monster; }
@@ -116,51 +115,35 @@ void MultiHit(int step, int lastStep, int share) {
     if (step == lastStep) EndAction();
 }
 
+// An item in battle, by the effect column of its catalogue row: the
+// restoring ones and the beads work, anything else has no effect here.
 void UseItemStep(int id, int step) {
-    switch (id) {
-        case kHealingBerry:
-            if (step == 0) SetLineFormat(0, _("%sは癒しのイチゴを食べた"), HeroineName());
+    const ItemUse& use = ItemUseOf(id);
+    switch (use.effect) {
+        case ItemEffect::kFillHp:
+        case ItemEffect::kRaiseMp:
+        case ItemEffect::kFillHpMp:
+            if (step == 0) SetLineFormat(0, _(use.battleUsed), HeroineName());
             if (step == 1) {
-                H().hp = H().maxHp;
+                ApplyRestore(use, H());
                 RemoveSlot(g.selectedSlot);
-                SetLineFormat(1, _("%sのＨＰが全回復した"), HeroineName());
+                SetLineFormat(1, _(use.battleDone), HeroineName());
             }
             if (step == 2) EndAction();
             return;
-        case kMagicBerry:
-            if (step == 0) SetLineFormat(0, _("%sはマジカルベリーを食べた"), HeroineName());
+        case ItemEffect::kBeads:
+            if (step == 0) SetLineFormat(0, _(use.battleUsed), HeroineName());
             if (step == 1) {
-                int mp = H().mp + kMagicBerryMp.Draw();
-                if (mp > H().maxMp) mp = H().maxMp;
-                H().mp = static_cast<i16>(mp);
-                RemoveSlot(g.selectedSlot);
-                SetLineFormat(1, _("%sのＭＰが少し回復した"), HeroineName());
-            }
-            if (step == 2) EndAction();
-            return;
-        case kElixirBerry:
-            if (step == 0) SetLineFormat(0, _("%sはエリクサ苺を食べた"), HeroineName());
-            if (step == 1) {
-                H().hp = H().maxHp;
-                H().mp = H().maxMp;
-                RemoveSlot(g.selectedSlot);
-                SetLineFormat(1, _("%sのＨＰとＭＰが完全に回復した"), HeroineName());
-            }
-            if (step == 2) EndAction();
-            return;
-        case kGrannyBeads:
-            if (step == 0) SetLineFormat(0, _("%sはばぁばの数珠をつかった"), HeroineName());
-            if (step == 1) {
-                const int n = kBeadsMp.Draw();
+                const int n = use.amount.Draw();
                 g.beadsAmount = static_cast<u8>(n);
                 // The beads fill up to the heroine's own maximum.
                 int mp = H().mp + n;
                 if (mp > g.heroine.maxMp) mp = g.heroine.maxMp;
                 H().mp = static_cast<i16>(mp);
-                SetLineFormat(1, _("ころみんのＭＰが%d回復した"), n);
+                SetLineFormat(1, _(use.battleDone), n);
             }
             if (step == 2 && g.beadsAmount <= kBeadsBreakAtMost) {
-                SetLineFormat(2, _("なんと、ばぁばの数珠は壊れてしまった・・"));
+                SetLineFormat(2, _(use.breakLine));
                 RemoveSlot(g.selectedSlot);
             }
             if (step == 3) EndAction();
@@ -259,7 +242,7 @@ void DoHeroineAction(int code) {
             if (step == 0) SetLineFormat(0, _("%sは眠っている"), HeroineName());
             if (step == 1) EndAction();
             break;
-        case 101:  // the spear's flip
+        case kSpearFlip:
             if (step == 0) SetLineFormat(0, _("%sの攻撃"), HeroineName());
             if (step == 1) SetLineFormat(1, _("一発！ウラガエシ！"));
             if (step == 2) HeroineWeaponHit(2, 0, false, false);
@@ -269,7 +252,7 @@ void DoHeroineAction(int code) {
             }
             if (step == 4) EndAction();
             break;
-        case 102:  // the dart's sure kill
+        case kDartSureKill:
             if (step == 0) SetLineFormat(0, _("%sの攻撃"), HeroineName());
             if (step == 1) {
                 PlayHeroineHitSound();
@@ -279,21 +262,21 @@ void DoHeroineAction(int code) {
             }
             if (step == 2) EndAction();
             break;
-        case 103:  // critical blow
+        case kCriticalBlow:
             if (step == 0) SetLineFormat(0, _("%sの攻撃"), HeroineName());
             if (step == 1) SetLineFormat(1, _("大火の会心!!!"));
             if (step == 2) CriticalBlow();
             if (step == 3) EndAction();
             break;
-        case 104:  // sword dance
+        case kSwordDance:
             if (step == 0) SetLineFormat(0, _("%sは華麗につるぎの舞を踊った"), HeroineName());
             MultiHit(step, 5, H().attack / 10);
             break;
-        case 105:  // triple strike
+        case kTripleStrike:
             if (step == 0) SetLineFormat(0, _("%sの連続攻撃"), HeroineName());
             MultiHit(step, 4, H().attack / 11);
             break;
-        case 106:  // double strike
+        case kDoubleStrike:
             if (step == 0) SetLineFormat(0, _("%sの連続攻撃"), HeroineName());
             MultiHit(step, 3, H().attack / 13);
             break;

@@ -138,7 +138,7 @@ void DoMonsterAction(int code) {
             if (step == 1) MonsterPhysicalHit(1, nullptr);
             if (step == 2) EndAction();
             return;
-        case 2:  // runs away
+        case kMonsterRunsAway:
             if (step == 0) SetLineFormat(0, _("%sは逃げ出した"), MonsterName());
             if (step == 1) LeaveBattle();
             if (step == 2) EndAction();
@@ -159,7 +159,7 @@ void DoMonsterAction(int code) {
             if (step == 1) EndAction();
             return;
         default:
-            if ((code >= 4 && code <= 10) || (code >= 31 && code <= 57)) DoScriptedMonsterAction(code);
+            if (IsScriptedAction(code)) DoScriptedMonsterAction(code);
             return;
     }
 }

@@ -3,6 +3,8 @@
 // for a monster casting the same spell), and the line at the level-up.
 #pragma once
 
+#include "battle/action_codes.h"
+
 #include "core/state.h"
 
 enum SpellId : int {
@@ -60,11 +62,6 @@ struct Spell {
     const char* fieldLine;   // line 2 of a heal or the repel on the field
 };
 
-// Action codes of the battle spells (the list positions 0..9 in order), and
-// of the monsters' considered spells (spell code + 10).
-constexpr int kFirstSpellCode = 11;
-constexpr int kLastSpellCode = 20;
-constexpr int kConsideredSpellOffset = 10;
 
 // The rows, by SpellId; the table runs by level.
 const Spell& SpellOf(SpellId id);

@@ -58,19 +58,17 @@ enum BattlePhase : char {
 constexpr i8 kMapWorld = 0;             // the world map
 constexpr i8 kMapEastCave = 1;          // the cave east of the castle
 constexpr i8 kMapDarkCave = 2;          // the dark cave north-east of the village
-constexpr i8 kMapTowerGround = 3;       // the tower in the west, ground floor (upper floors 4..10)
+constexpr i8 kMapTowerGround = 3;       // the tower in the west, ground floor
 constexpr i8 kMapGodsFloor = 10;        // the tower's top: the god
 constexpr i8 kMapSwampCaveFirst = 11;   // the cave in the southern swamps, 11..13
 constexpr i8 kMapSwampCaveLast = 13;
-constexpr i8 kMapDemonCastle = 14;      // the demon lord's castle, entrance level (14..20)
+constexpr i8 kMapDemonCastle = 14;      // the demon lord's castle, entrance level
 constexpr i8 kMapWitchHall = 20;        // the demon lord's castle, the witch's hall
 constexpr i8 kMapHomeVillage = 21;      // エルハの村
 constexpr i8 kMapCastle = 22;           // クイーフ城
 constexpr i8 kMapCastlePrison = 23;     // the castle's prison
 constexpr i8 kMapTown = 24;             // ガルツの町
 constexpr i8 kMapLakeTown = 25;         // シーガータウン
-constexpr i8 kFirstDungeonMap = 1;      // maps 1..20 are caves, the tower and the demon lord's castle
-constexpr i8 kLastDungeonMap = 20;
 constexpr i8 kRemovedMap = 99;          // MapObject::map of an object taken off every map
 
 // ---- Map objects (index into GameState::objects = event number) -------------
@@ -156,17 +154,6 @@ constexpr int kWitchMonster = 51;  // 魔女へケティ
 constexpr int kFinalMonster = 52;  // ポルポルポルダ, the final monster
 
 // ---- Items (ItemRecord::id) ----------------------------------------------------
-
-// Ranges of the catalogue.
-constexpr int kFirstWeapon = 1;
-constexpr int kLastWeapon = 10;
-constexpr int kFirstArmour = 11;
-constexpr int kLastArmour = 20;
-constexpr int kFirstCarried = 21;      // accessories that work by being carried, 21..26
-constexpr int kLastCarried = 26;
-constexpr int kFirstConsumable = 27;   // 27..32
-constexpr int kFirstLegendary = 41;    // the three singing items, 41..43
-constexpr int kLastLegendary = 43;
 
 constexpr int kMiracleDarts = 6;       // 奇跡のダーツ: a vital hit kills
 constexpr int kHeraclesPike = 8;       // ヘラクレスの矛

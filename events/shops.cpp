@@ -16,14 +16,14 @@
 namespace {
 
 constexpr int kMaxStock = 4;
-constexpr int kCoinShopPrice = 5000;
 
 // A row of a shop's menu; its list position is its key. The price is the
-// catalogue's (the small coin's is the shop's own), and the menu line that
-// shows it is written out in full.
+// catalogue's unless the row names its own, and the menu line that shows it
+// is written out in full.
 struct ShopItem {
     int itemId;
     const char* menuLine;
+    int price = 0;  // the shop's own price; 0 = the catalogue's
 };
 
 struct Shop {
@@ -60,7 +60,7 @@ constexpr Shop kShops[] = {
      .stock = {{29, N_("Z : エリクサ苺　　　　　９１４Ｇ")},
                {25, N_("X : マイナイオン石　　３５００Ｇ")},
                {26, N_("C : 騎士のリボン　　　４４００Ｇ")},
-               {kSmallCoin, N_("V : ちいさなコイン　　５０００Ｇ")}}},
+               {kSmallCoin, N_("V : ちいさなコイン　　５０００Ｇ"), 5000}}},
 };
 
 // event, price, welcome line, price line
@@ -97,18 +97,14 @@ void WriteFullInventoryPage() {
              _("荷物を整理してから、またいらしてください。")});
 }
 
-int ShopPrice(const ShopItem& item) {
-    return item.itemId == kSmallCoin ? kCoinShopPrice : CatalogueItem(item.itemId).price;
-}
+int ShopPrice(const ShopItem& item) { return item.price ? item.price : CatalogueItem(item.itemId).price; }
 
 void Buy(const ShopItem& item) {
     if (g.heroine.gold < ShopPrice(item)) {
         SetLine(0, _("残念ですがお金が足りません。"));
         return;
     }
-    AddItem(item.itemId, 's');
-    // AddItem took the coin's catalogue price; the shop asks its own.
-    if (item.itemId == kSmallCoin) g.heroine.gold += CatalogueItem(kSmallCoin).price - kCoinShopPrice;
+    BuyItem(item.itemId, ShopPrice(item));
 }
 
 void Sell(int row) {

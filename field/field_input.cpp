@@ -8,6 +8,7 @@
 #include "field/field.h"
 #include "items/items.h"
 #include "media/media.h"
+#include "world/map_catalogue.h"
 #include "world/tiles.h"
 #include "world/world.h"
 
@@ -164,10 +165,8 @@ void Answer(char letter, void (*secondStep)()) {
 }
 
 void WarpQuestionKeys() {
-    if (Held(kKeyZ)) return Answer('z', CastWarp);
-    const u8 towns = HeroineTailByte(kTailWarpTowns);
-    for (int bit = 0; bit < 3; ++bit)
-        if (Held(ListKeyAt(bit + 1)) && (towns & (1 << bit))) return Answer(ListLetterAt(bit + 1), CastWarp);
+    for (int k = 0; k < kWarpTownCount; ++k)
+        if (Held(ListKeyAt(k)) && WarpTownReached(kWarpTowns[k])) return Answer(ListLetterAt(k), CastWarp);
     if (Held(kKeySpace) || ArrowHeld()) Answer('0', CastWarp);
 }
 

@@ -5,10 +5,12 @@
 #include <cstring>
 
 #include "battle/spells.h"
+#include "core/list_keys.h"
 #include "core/pad_cursor.h"
 #include "core/random.h"
 #include "field/field.h"
 #include "lang/lang.h"
+#include "world/map_catalogue.h"
 #include "world/world.h"
 
 namespace {
@@ -22,27 +24,6 @@ void Say(const char* text) {
 
 void SayNoMp() { Say(_("しかし、MPが足りない・・（´・ω・`）")); }
 void SayForbidden() { Say(_("この魔法はここでは使えない。")); }
-
-// Warp destinations: answer letter, map, cell.
-struct WarpTarget {
-    char key;
-    i8 map, x, y;
-};
-constexpr WarpTarget kWarpTargets[] = {
-    {'z', 21, 8, 17},   // the home village
-    {'x', 22, 15, 39},  // the castle
-    {'c', 24, 26, 27},
-    {'v', 25, 22, 8},
-};
-
-// Where the escape spell leaves each group of dungeon maps on the world map.
-struct EscapeExit {
-    int firstMap, lastMap;
-    i8 x, y;
-};
-constexpr EscapeExit kEscapeExits[] = {
-    {1, 1, 114, 78}, {2, 2, 105, 8}, {3, 10, 11, 96}, {11, 13, 88, 104}, {14, 19, 21, 12},
-};
 
 // Line 0 of a cast on the field.
 void SayCast(const Spell& spell) {
@@ -87,27 +68,25 @@ void CastRepel() {
 }
 
 void CastWarp() {
-    if (g.currentMap >= kFirstDungeonMap && g.currentMap <= kLastDungeonMap) return SayForbidden();
-    const u8 towns = HeroineTailByte(kTailWarpTowns);
+    if (!kMapCatalogue[g.currentMap].warp) return SayForbidden();
     if (g.uiMode != kModeWarpQuestion) {
         SetLine(0, _("どこに移動しますか？"));
-        SetLine(1, _("　　Z:エルハの村"));
-        if (towns & 1) SetLine(2, _("　　X:クイーフ城"));
-        if (towns & 2) SetLine(3, _("　　C:ガルツの町"));
-        if (towns & 4) SetLine(4, _("　　V:シーガータウン"));
+        OfferChoices({}, kKeySpace);
+        for (int k = 0; k < kWarpTownCount; ++k) {
+            if (!WarpTownReached(kWarpTowns[k])) continue;
+            SetLine(k + 1, _(kWarpTowns[k].line));
+            AddOfferedChoice(ListKeyAt(k), k + 1);
+        }
         SetLine(5, _("     　　　【(SPACE)：やめる】"));
-        OfferChoices({{kKeyZ, 1}}, kKeySpace);
-        if (towns & 1) AddOfferedChoice(kKeyX, 2);
-        if (towns & 2) AddOfferedChoice(kKeyC, 3);
-        if (towns & 4) AddOfferedChoice(kKeyV, 4);
         AddOfferedChoice(kKeySpace, 5);
         g.uiMode = kModeWarpQuestion;
         return;
     }
     const int cost = SpellOf(kSpellNoreera).mp;
     if (g.heroine.mp < cost) return SayNoMp();
-    for (const WarpTarget& t : kWarpTargets)
-        if (g.choiceKey == t.key) {
+    for (int k = 0; k < kWarpTownCount; ++k)
+        if (g.choiceKey == ListLetterAt(k)) {
+            const WarpTown& t = kWarpTowns[k];
             g.heroine.mp = static_cast<i16>(g.heroine.mp - cost);
             LoadMap(t.map, t.x, t.y);
         }
@@ -116,8 +95,9 @@ void CastWarp() {
 
 void CastEscape() {
     const int map = g.currentMap;
-    if (map == kMapWorld || map >= kMapHomeVillage) return SayForbidden();
-    if (map == kMapWitchHall) {
+    const EscapeRule rule = kMapCatalogue[map].escape;
+    if (rule == EscapeRule::kForbidden) return SayForbidden();
+    if (rule == EscapeRule::kSuppressed) {
         Say(_("ころみんはリレニートの魔法を使おうとした。"));
         SetLine(1, _("しかし、ポルポルな力でかき消されてしまった。"));
         return;
@@ -126,8 +106,8 @@ void CastEscape() {
     if (g.uiMode == kModeEscapeQuestion) {
         if (g.choiceKey == 'z') {
             g.heroine.mp = static_cast<i16>(g.heroine.mp - cost);
-            for (const EscapeExit& e : kEscapeExits)
-                if (map >= e.firstMap && map <= e.lastMap) LoadMap(kMapWorld, e.x, e.y);
+            i8 x, y;
+            if (EscapeExit(map, &x, &y)) LoadMap(kMapWorld, x, y);
         }
         g.uiMode = kModeWalking;
         return;

@@ -1,7 +1,7 @@
-// Using an item from the field's item page: heals, the foods that raise a
-// stat for good, the holy water, the red towel's night, the beads, the torch,
-// the flute that calls a monster, keys that do nothing here, and the
-// legendary singing items.
+// Using an item from the field's item page, by the effect column of its
+// catalogue row: heals, the foods that raise a stat for good, the holy
+// water, the red towel's night, the beads, the torch, the flute that calls a
+// monster, keys that do nothing here, and the legendary singing items.
 #include <cstdio>
 
 #include "core/message_lines.h"
@@ -19,29 +19,34 @@ i16 AtMost(int value, int limit) { return static_cast<i16>(value > limit ? limit
 
 void UseUp() { RemoveSlot(g.selectedSlot); }
 
-void RedTowel() {
+// Line 0 and line 2 of the field's page.
+void SayUsed(const ItemUse& use) {
+    SetLine(0, _(use.fieldUsed));
+    SetLine(2, _(use.fieldDone));
+}
+
+void RedTowel(const ItemUse& use) {
     Combatant& h = g.heroine;
     if (g.currentMap != kMapWorld) return SetLine(0, _("ここでは使えないようだ"));
     // A night's rest: the field comes back after 100 black frames.
     StartBlackWait(100);
     h.hp = h.maxHp;
     h.mp = h.maxMp;
-    SetLine(0, _("「赤いタオルのおかげでぐっすり眠れたんやよ～」"));
-    SetLine(2, _("ころみんのＨＰとＭＰは完全に回復した"));
+    SayUsed(use);
     if (Rand() % 4 == 0) {
-        SetLine(4, _("赤いタオルは使い物にならなくなってしまった!"));
+        SetLine(4, _(use.breakLine));
         UseUp();
     }
 }
 
-void Beads() {
+void Beads(const ItemUse& use) {
     Combatant& h = g.heroine;
-    const int a = kBeadsMp.Draw();
+    const int a = use.amount.Draw();
     h.mp = AtMost(h.mp + a, h.maxMp);
-    SetLine(0, _("ころみんはばぁばの数珠をつかった"));
-    SetLineFormat(2, _("ころみんのＭＰが%d回復した"), a);
+    SetLine(0, _(use.fieldUsed));
+    SetLineFormat(2, _(use.fieldDone), a);
     if (Rand() % 5 == 0) {
-        SetLine(4, _("なんと、ばぁばの数珠は壊れてしまった・・"));
+        SetLine(4, _(use.breakLine));
         UseUp();
     }
 }
@@ -53,17 +58,14 @@ void Flute() {
     TryEncounter(100);
 }
 
-void LegendaryItem(int id) {
-    // The fourth quality each legendary item raises, in id order.
-    static constexpr const char* kFourthLines[3] = {N_("ころみんのコブシが %dあがった"), N_("ころみんのカリスマが %dあがった"),
-                                                    N_("ころみんの華が %dあがった")};
+void LegendaryItem(const ItemUse& use) {
     ++HeroineTailByte(kTailSingingRank);
     UseUp();
     SetLine(0, _("ころみんの歌唱レベルがアップした！"));
     SetLineFormat(1, _("ころみんの声量が %dあがった"), Rand() % 5 + 5);
     SetLineFormat(2, _("ころみんの表現力が %dあがった"), Rand() % 5 + 5);
     SetLineFormat(3, _("ころみんのリズム感が %dあがった"), Rand() % 5 + 5);
-    SetLineFormat(4, _(kFourthLines[id - kFirstLegendary]), Rand() % 5 + 10);
+    SetLineFormat(4, _(use.fieldDone), Rand() % 5 + 10);
     // The food shop sells its dish again.
     g.objects[kFoodShop].eventState = 0;
 }
@@ -77,67 +79,44 @@ void EatFood(const FoodItem& food) {
     UseUp();
 }
 
-// Keys and the coin: the item's "used" line, then nothing happens.
-void NothingHappens(const char* usedLine) {
-    SetLine(0, usedLine);
-    SetLine(2, _("しかし、何もおこらなかった・・。"));
-}
-
 }  // namespace
 
 void UseItem(int id) {
     g.uiMode = kModeMessage;
-    Combatant& h = g.heroine;
-    if (id >= kFirstCarried && id <= kLastCarried) {
-        SetLine(0, _("このアイテムは装備しなくても"));
-        SetLine(1, _("持っているだけで効果がある。"));
-        return;
-    }
-    if (const FoodItem* food = FoodItemOf(id)) {
-        EatFood(*food);
-        return;
-    }
-    switch (id) {
-        case kHealingBerry:
-            h.hp = h.maxHp;
-            SetLine(0, _("ころみんは癒しのイチゴを食べた"));
-            SetLine(2, _("ころみんのHPが全回復した"));
+    const ItemUse& use = ItemUseOf(id);
+    switch (use.effect) {
+        case ItemEffect::kCarried:
+            SetLine(0, _("このアイテムは装備しなくても"));
+            SetLine(1, _("持っているだけで効果がある。"));
+            break;
+        case ItemEffect::kEatFood:
+            if (const FoodItem* food = FoodItemOf(id)) EatFood(*food);
+            break;
+        case ItemEffect::kFillHp:
+        case ItemEffect::kRaiseMp:
+        case ItemEffect::kFillHpMp:
+            ApplyRestore(use, g.heroine);
+            SayUsed(use);
             UseUp();
             break;
-        case kMagicBerry:
-            h.mp = AtMost(h.mp + kMagicBerryMp.Draw(), h.maxMp);
-            SetLine(0, _("ころみんはマジカルベリーを食べた"));
-            SetLine(2, _("ころみんのMPが少し回復した"));
-            UseUp();
-            break;
-        case kElixirBerry:
-            h.hp = h.maxHp;
-            h.mp = h.maxMp;
-            SetLine(0, _("ころみんはエリクサ苺を食べた"));
-            SetLine(2, _("ころみんのHPとMPが完全に回復した"));
-            UseUp();
-            break;
-        case kHolyWater:
+        case ItemEffect::kRepel:
             g.repelCounter = 99;
-            SetLine(0, _("ころみんは聖水(100%)を使った"));
-            SetLine(2, _("しばらくの間モンスターの出現率が低くなった"));
+            SayUsed(use);
             UseUp();
             break;
-        case kRedTowel: RedTowel(); break;
-        case kGrannyBeads: Beads(); break;
-        case kHolyTorch:
+        case ItemEffect::kNightsRest: RedTowel(use); break;
+        case ItemEffect::kBeads: Beads(use); break;
+        case ItemEffect::kLight:
             g.viewRadius = 7;
-            SetLine(0, _("ころみんは聖なるたいまつを使った"));
-            SetLine(2, _("ころみんの周りが明るく照らされた"));
+            SayUsed(use);
             break;
-        case kBremenFlute: Flute(); break;
-        case kThiefKey: NothingHappens(_("ころみんは盗賊のカギを使った")); break;
-        case kMagicKey: NothingHappens(_("ころみんは魔法のカギを使った")); break;
-        case kGoisaKey: NothingHappens(_("ころみんはゴイサのカギを使った")); break;
-        case kSmallCoin: NothingHappens(_("ころみんはちいさなコインを使った")); break;
-        case kRokkaMic:
-        case kDivaSoul:
-        case kZukaJewel: LegendaryItem(id); break;
-        default: break;
+        case ItemEffect::kCallMonster: Flute(); break;
+        case ItemEffect::kNothing:
+            // Keys and the coin: the item's "used" line, then nothing happens.
+            SetLine(0, _(use.fieldUsed));
+            SetLine(2, _("しかし、何もおこらなかった・・。"));
+            break;
+        case ItemEffect::kSingingRank: LegendaryItem(use); break;
+        case ItemEffect::kUnusable: break;
     }
 }

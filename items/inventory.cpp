@@ -32,8 +32,8 @@ void AddItem(int id, char mode) {
         g.uiMode = kModeMessage;
         SetLineFormat(0, _("「%s をゲットやよ～！」"), _(item.name));
     } else if (mode == 's') {
-        SetPage({_("ありがとうございます。"), _("他にもまだ買いますか？")});
-        g.heroine.gold -= item.price;
+        BuyItem(id, item.price);
+        return;
     } else if (mode != 'a') {
         return;
     }
@@ -42,6 +42,12 @@ void AddItem(int id, char mode) {
             slot = item;
             return;
         }
+}
+
+void BuyItem(int id, int price) {
+    SetPage({_("ありがとうございます。"), _("他にもまだ買いますか？")});
+    g.heroine.gold -= price;
+    AddItem(id, 'a');
 }
 
 void RemoveSlot(int slot) {
@@ -105,9 +111,9 @@ void DiscardItem(int k) {
     const InventorySlot& item = g.inventory[k];
     if (item.price == 0 || IsKeptItem(item.id)) {
         SetLineFormat(0, _("%sは捨てたくないんやよ～"), _(item.name));
-    } else if (item.id <= kLastWeapon && k == EquippedWeaponSlot()) {
+    } else if (IsWeapon(item.id) && k == EquippedWeaponSlot()) {
         SetLineFormat(0, "%s", _("装備中の武器は捨てられないやよ"));
-    } else if (item.id <= kLastArmour && k == EquippedArmourSlot()) {
+    } else if (IsArmour(item.id) && k == EquippedArmourSlot()) {
         SetLineFormat(0, "%s", _("装備中の防具は捨てられないやよ"));
     } else {
         SetLineFormat(0, _("%sを捨てたやよ"), _(item.name));

@@ -10,6 +10,7 @@
 #include "items/items.h"
 #include "media/media.h"
 #include "tools/autoplay.h"
+#include "world/map_catalogue.h"
 
 namespace {
 
@@ -41,8 +42,8 @@ constexpr Town kTowns[] = {{21, 5, 4}, {22, 21, 19}, {24, 34, 32}, {25, 39, -1}}
 int BestBonus(bool weapon) {
     int best = 0;
     for (const InventorySlot& s : g.inventory) {
-        if (weapon && s.id >= 1 && s.id <= 10 && s.attackBonus > best) best = s.attackBonus;
-        if (!weapon && s.id >= 11 && s.id <= 20 && s.defenceBonus > best) best = s.defenceBonus;
+        if (weapon && IsWeapon(s.id) && s.attackBonus > best) best = s.attackBonus;
+        if (!weapon && IsArmour(s.id) && s.defenceBonus > best) best = s.defenceBonus;
     }
     return best;
 }
@@ -54,7 +55,7 @@ void ShopIn(int map) {
         for (const Ware& w : kWares) {
             const ItemRecord& r = CatalogueItem(w.item);
             const int bonus = weapon ? r.attackBonus : r.defenceBonus;
-            if (w.map != map || (weapon != (w.item <= 10)) || bonus <= BestBonus(weapon)) continue;
+            if (w.map != map || (weapon != IsWeapon(w.item)) || bonus <= BestBonus(weapon)) continue;
             if (w.price + 30 > g.heroine.gold || FreeSlots() < 2) continue;
             if (!pick || w.price > pick->price) pick = &w;
         }
@@ -100,16 +101,16 @@ void CastAndAnswer(SpellId spell, int answerKey) {
 // Magic home when no road leads to an inn: out of the dungeon, then a warp
 // to the furthest town reached.
 void MagicHome() {
-    const u8 towns = g.heroine.tail[kTailWarpTowns];
     if (g.currentMap >= kMapDemonCastle && g.currentMap <= kMapWitchHall) WalkTo(kMapWorld, 21, 12);
-    if (g.currentMap >= kFirstDungeonMap && g.currentMap < kMapWitchHall && Knows(kSpellRireniito, Level()) &&
+    if (kMapCatalogue[g.currentMap].escape == EscapeRule::kToWorld && Knows(kSpellRireniito, Level()) &&
         g.heroine.mp >= Mp(kSpellRireniito))
         CastAndAnswer(kSpellRireniito, kKeyZ);
     if (g.heroine.mp < Mp(kSpellNoreera) && !UseFieldItem(kMagicBerry)) UseFieldItem(kElixirBerry);
-    if ((g.currentMap == kMapWorld || g.currentMap >= kMapHomeVillage) && Knows(kSpellNoreera, Level()) &&
-        g.heroine.mp >= Mp(kSpellNoreera)) {
-        const int key = (towns & 4) ? kKeyV : (towns & 2) ? kKeyC : (towns & 1) ? kKeyX : kKeyZ;
-        CastAndAnswer(kSpellNoreera, key);
+    if (kMapCatalogue[g.currentMap].warp && Knows(kSpellNoreera, Level()) && g.heroine.mp >= Mp(kSpellNoreera)) {
+        int last = 0;  // the furthest town reached
+        for (int k = 0; k < kWarpTownCount; ++k)
+            if (WarpTownReached(kWarpTowns[k])) last = k;
+        CastAndAnswer(kSpellNoreera, ListKeyAt(last));
     }
 }
 

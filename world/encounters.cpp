@@ -1,5 +1,7 @@
 // The encounter zones: which ten monsters live where. The world map's zones
-// go by cell, every dungeon map is one zone. The roll itself is the field's.
+// go by cell; a dungeon's one zone is a column of its catalogue row. The
+// roll itself is the field's.
+#include "world/map_catalogue.h"
 #include "world/world.h"
 
 namespace {
@@ -35,36 +37,14 @@ constexpr WorldZone kWorldZones[] = {
     { 90, 127, 100, 127, {36, 37, 37, 38, 38, 39, 39, 40, 40, 40}},  // W14
 };
 
-// Dungeon maps 1..20: one zone each, whatever the cell (index = MapId).
-constexpr int kMapZones[21][10] = {
-    /*  0 */ {},  // the world map uses kWorldZones
-    /*  1 */ { 6,  8,  8,  9,  9, 10, 10, 11, 11, 11},
-    /*  2 */ {14, 14, 14, 15, 15, 16, 16, 17, 17, 18},
-    /*  3 */ {18, 22, 22, 22, 24, 24, 24, 26, 27, 28},
-    /*  4 */ {18, 22, 22, 22, 24, 24, 24, 26, 27, 28},
-    /*  5 */ {18, 22, 22, 22, 24, 24, 24, 26, 27, 28},
-    /*  6 */ {26, 26, 26, 27, 27, 27, 28, 28, 28, 29},
-    /*  7 */ {26, 26, 26, 27, 27, 27, 28, 28, 28, 29},
-    /*  8 */ {26, 26, 26, 27, 27, 27, 28, 28, 28, 29},
-    /*  9 */ {26, 27, 28, 29, 29, 29, 29, 29, 29, 29},
-    /* 10 */ {26, 27, 28, 29, 29, 29, 29, 29, 29, 29},
-    /* 11 */ {31, 32, 32, 33, 33, 33, 34, 34, 35, 36},
-    /* 12 */ {33, 34, 34, 34, 35, 35, 36, 36, 36, 37},
-    /* 13 */ {34, 35, 35, 35, 36, 36, 36, 37, 37, 37},
-    /* 14 */ {41, 41, 42, 43, 44, 45, 46, 46, 47, 47},
-    /* 15 */ {41, 44, 44, 45, 46, 46, 46, 47, 47, 47},
-    /* 16 */ {46, 46, 46, 46, 46, 47, 47, 47, 47, 47},
-    /* 17 */ {42, 43, 44, 44, 45, 45, 48, 48, 49, 49},
-    /* 18 */ {42, 43, 44, 44, 45, 45, 48, 48, 49, 49},
-    /* 19 */ {48, 48, 48, 48, 48, 49, 49, 49, 49, 50},
-    /* 20 */ {48, 48, 48, 48, 48, 49, 49, 49, 49, 50},
-};
 // clang-format on
 
 }  // namespace
 
 const int* EncounterZone(int mapId, int x, int y) {
-    if (mapId == 0) {
+    if (mapId < 0 || mapId >= kMapCount) return nullptr;
+    const MapInfo& map = kMapCatalogue[mapId];
+    if (map.kind == MapKind::kWorld) {
         for (const WorldZone& zone : kWorldZones) {
             if (x >= zone.x1 && x <= zone.x2 && y >= zone.y1 && y <= zone.y2) {
                 return zone.monsters[0] == kNoBattle ? nullptr : zone.monsters;
@@ -72,6 +52,5 @@ const int* EncounterZone(int mapId, int x, int y) {
         }
         return nullptr;
     }
-    if (mapId < 1 || mapId > kLastDungeonMap) return nullptr;
-    return kMapZones[mapId];
+    return map.zone ? map.zone->monsters : nullptr;
 }

@@ -9,29 +9,29 @@ constexpr int kNone = -1;
 constexpr int kFar = 999;
 
 // A single cell leading to (tx, ty) of the target map.
-constexpr LinkRule Cell(i8 map, i8 x, i8 y, i8 target, i8 tx, i8 ty, i8 warpBit = -1) {
-    return {map, LinkKind::kCell, x, y, kNone, kFar, kNone, kFar, target, tx, ty, warpBit};
+constexpr LinkRule Cell(i8 map, i8 x, i8 y, i8 target, i8 tx, i8 ty) {
+    return {map, LinkKind::kCell, x, y, kNone, kFar, kNone, kFar, target, tx, ty};
 }
 // A cell leading to the same cell of the target map (stairs).
 constexpr LinkRule Same(i8 map, i8 x, i8 y, i8 target) { return Cell(map, x, y, target, x, y); }
 // Every cell with x <= west, x >= east, y <= north or y >= south.
 constexpr LinkRule Edge(i8 map, int west, int east, int north, int south, i8 target, i8 tx, i8 ty) {
-    return {map, LinkKind::kEdge, 0, 0, west, east, north, south, target, tx, ty, -1};
+    return {map, LinkKind::kEdge, 0, 0, west, east, north, south, target, tx, ty};
 }
 
 }  // namespace
 
 const LinkRule kLinkRules[] = {
-    // World map entrances           map  cell       target arrival   warp bit
+    // World map entrances           map  cell       target arrival
     Cell(0, 76, 36, 21, 8, 17),
-    Cell(0, 50, 49, 22, 15, 39, 0),
+    Cell(0, 50, 49, 22, 15, 39),
     Cell(0, 114, 79, 1, 51, 8),
     Cell(0, 105, 7, 2, 20, 20),
-    Cell(0, 44, 92, 24, 26, 27, 1),
+    Cell(0, 44, 92, 24, 26, 27),
     Cell(0, 11, 95, 3, 27, 17),
     Cell(0, 89, 104, 11, 8, 15),
     Cell(0, 109, 101, 13, 39, 33),
-    Cell(0, 86, 119, 25, 22, 8, 2),
+    Cell(0, 86, 119, 25, 22, 8),
     Cell(0, 21, 11, 14, 19, 31),
     // Caves                         map  west east north south  target arrival
     Edge(1, kNone, kFar, 7, kFar, 0, 114, 78),
@@ -74,7 +74,7 @@ const LinkRule kLinkRules[] = {
     Cell(18, 15, 10, 19, 15, 7), Cell(18, 13, 15, 19, 13, 12), Cell(18, 30, 13, 19, 31, 9),
     Cell(19, 15, 7, 18, 15, 10), Cell(19, 13, 12, 18, 13, 15), Cell(19, 31, 9, 18, 30, 13),
     Cell(19, 21, 18, 20, 11, 26),
-    {20, LinkKind::kEnding, 11, 26, kNone, kFar, kNone, kFar, 0, 0, 0, -1},
+    {20, LinkKind::kEnding, 11, 26, kNone, kFar, kNone, kFar, 0, 0, 0},
     Cell(20, 11, 26, 19, 21, 18),
     // Towns: their black filler leads back out
     Edge(21, 7, 32, 7, 32, 0, 76, 37),
@@ -114,6 +114,8 @@ void FollowMapLink() {
         g.sceneCode = kSceneEnding;
         return;
     }
-    if (r.warpBit >= 0) HeroineTailByte(kTailWarpTowns) |= static_cast<u8>(1 << r.warpBit);
+    // A town entered from the world map can be warped to from then on.
+    const WarpTown* town = WarpTownOf(r.target);
+    if (r.map == kMapWorld && town && town->bit >= 0) HeroineTailByte(kTailWarpTowns) |= static_cast<u8>(1 << town->bit);
     LoadMap(r.target, r.targetX, r.targetY);
 }

@@ -205,7 +205,7 @@ void OpenEveryChestAndEatEveryMeal(int dish) {
         RunEvent(chest);
         const int id = g.inventory[0].id;
         if (id == 0) continue;  // gold
-        if ((id >= kFirstConsumable && id <= kSageCandy) || IsLegendary(id)) {
+        if (KindOf(id) == ItemKind::kConsumable || IsLegendary(id)) {
             g.selectedSlot = 0;
             g.selectedItemId = static_cast<i8>(id);
             if (const FoodItem* food = FoodItemOf(id)) ForceRaise(food->raise, true);

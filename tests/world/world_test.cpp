@@ -389,9 +389,13 @@ TEST_F(WorldTest, EachKindOfMapPlaysItsOwnMusicAndNoOther) {
     const Music music[] = {{m.fieldMusic, "field"}, {m.townMusic, "town"}, {m.dungeonMusic, "dungeon"}};
     // The kinds of map the game names, and the music each should play.
     auto musicOf = [&](int map) {
-        if (map == kMapWorld) return m.fieldMusic;
-        if (map >= kFirstDungeonMap && map <= kLastDungeonMap) return m.dungeonMusic;
-        if (map >= kMapHomeVillage && map <= kMapLakeTown) return m.townMusic;
+        switch (kMapCatalogue[map].kind) {
+            case MapKind::kWorld: return m.fieldMusic;
+            case MapKind::kDungeon: return m.dungeonMusic;
+            case MapKind::kVillage:
+            case MapKind::kTown:
+            case MapKind::kCastle: return m.townMusic;
+        }
         return -1;
     };
     std::vector<std::string> journey;
