@@ -12,6 +12,7 @@
 #include "core/heroine.h"
 #include "core/random.h"
 #include "core/state.h"
+#include "items/items.h"
 #include "media/media.h"
 #include "media/media_dev.h"
 #include "save/save.h"
@@ -52,7 +53,7 @@ void CheckAccepted() {
     if (h.gold < 0 || h.gold > kGoldExpCap || h.exp < 0 || h.exp > kGoldExpCap) Fail("accepted gold/exp out of range");
     bool gap = false;
     for (const InventorySlot& s : g.inventory) {
-        if (s.id < 0 || s.id > 43) Fail("accepted item id out of range");
+        if (s.id < 0 || s.id >= kItemCatalogueSize) Fail("accepted item id out of range");
         if (s.id == 0) gap = true;
         else if (gap) Fail("accepted inventory not compact");
     }

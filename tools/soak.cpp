@@ -141,9 +141,9 @@ const char* BrokenInvariant() {
     // The equip flags name the front slots: weapon in 0, armour after it.
     int weapon = h.tail[kTailWeaponEquipped], armour = h.tail[kTailArmourEquipped];
     if (weapon > 1 || armour > 1) return Broken("equip flags %ld/%ld not 0 or 1", weapon, armour);
-    if (weapon && !(g.inventory[0].id >= 1 && g.inventory[0].id <= 10))
+    if (weapon && !IsWeapon(g.inventory[0].id))
         return Broken("weapon flag set but slot 0 holds %ld", g.inventory[0].id);
-    if (armour && !(g.inventory[weapon].id >= 11 && g.inventory[weapon].id <= 20))
+    if (armour && !IsArmour(g.inventory[weapon].id))
         return Broken("armour flag set but slot %ld holds %ld", weapon, g.inventory[weapon].id);
     if (const char* e = CheckHeroine(h, "heroine")) return e;
     if (g.sceneCode == kSceneBattle)

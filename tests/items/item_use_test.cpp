@@ -164,7 +164,8 @@ TEST_F(ItemUseTest, FluteOnTheWorldMapCallsAMonster) {
 }
 
 TEST_F(ItemUseTest, AccessoriesExplainThemselvesAndStay) {
-    for (int id = 21; id <= 26; ++id) {
+    for (int id = 1; id < kItemCatalogueSize; ++id) {
+        if (KindOf(id) != ItemKind::kAccessory) continue;
         Use(id);
         EXPECT_EQ(g.uiMode, 'h');
         EXPECT_EQ(Line(0), "このアイテムは装備しなくても");

@@ -95,8 +95,8 @@ bool IsMessageLine(const std::string& file) { return RoomFor(file) == 390 && fil
 std::vector<std::string> EnglishNames() {
     std::vector<std::string> names;
     for (int id = 1; id < kItemCatalogueSize; ++id) names.push_back(_(ItemName(id)));
-    for (int id = 0; id <= 52; ++id) {
-        LoadMonster(id);
+    for (int monster = 0; monster <= kFinalMonster; ++monster) {
+        LoadMonster(monster);
         if (g.monster.name[0]) names.push_back(_(g.monster.name));
     }
     for (const char* special : {"ころみんモドキ", "なすびキング", "ポルポルポルダ", "ころみん"})
@@ -143,8 +143,8 @@ TEST(EnglishFit, EveryNameFitsItsList) {
     // Item lists draw "Z:" + name in the right-hand column; the scouter box shows monster names.
     for (int id = 1; id < kItemCatalogueSize; ++id)
         EXPECT_LE(TextWidth(_(ItemName(id))) + TextWidth("Z:"), 146) << _(ItemName(id));
-    for (int id = 0; id <= 52; ++id) {
-        LoadMonster(id);
+    for (int monster = 0; monster <= kFinalMonster; ++monster) {
+        LoadMonster(monster);
         if (g.monster.name[0]) EXPECT_LE(TextWidth(_(g.monster.name)), 144) << _(g.monster.name);
     }
     SetLanguage(Language::kJapanese);

@@ -612,7 +612,8 @@ TEST(MapCheckerKeys, ExactlyTheKeyItemsTheEndingNeedsAreKept) {
     // A key item is kept (never thrown away or sold) when no shop sells it
     // and, lost from the start, it leaves the ending out of reach. Items of
     // price 0 are kept anyway; the coin stays tradeable.
-    for (int id = 35; id <= 40; ++id) {
+    for (int id = 1; id < kItemCatalogueSize; ++id) {
+        if (KindOf(id) != ItemKind::kKeyItem) continue;
         const bool priceless = CatalogueItem(id).price == 0;
         const bool needed = !AnyShopSells(id) && !EndingReachableWithout(id);
         EXPECT_EQ(IsKeptItem(id), priceless || needed)
