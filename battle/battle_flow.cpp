@@ -32,7 +32,10 @@ bool IsRunningStep() {
 // after a weapon in slot 0, else slot 0. Read from the items themselves, not
 // from the weapon flag, so a loaded save whose flags and slot order disagree
 // fights with the armour that stands there.
-int BattleArmourSlot() { return g.inventory[0].id <= kLastWeapon ? 1 : 0; }
+int BattleArmourSlot() {
+    const ItemKind first = KindOf(g.inventory[0].id);
+    return first == ItemKind::kWeapon || first == ItemKind::kNone ? 1 : 0;
+}
 
 // Adds (sign +1) or takes off (sign -1) the equipment bonuses on a record,
 // judged by its own equip flags and the current inventory.
