@@ -44,7 +44,7 @@ enum Input : unsigned {
     kInClose = 32,   // SPACE or the controller's back button
 };
 
-bool open = false;
+bool shown = false;  // not "open": the browser's C library declares open() in every file
 u32 pausedAt = 0;  // the tick when the window opened: the pause is not play time
 bool waitRelease = false;  // closed: the game resumes once the keys are up
 int row = 0;
@@ -139,7 +139,7 @@ void DrawSettingsWindow() {
 
 }  // namespace
 
-bool SettingsWindowOpen() { return open; }
+bool SettingsWindowOpen() { return shown; }
 int SettingsWindowRow() { return row; }
 
 bool SettingsWindowFrame() {
@@ -152,9 +152,9 @@ bool SettingsWindowFrame() {
         if (!waitRelease) g.playClock.playStartTick += GetTickMs(0) - pausedAt;
         return waitRelease;
     }
-    if (!open) {
+    if (!shown) {
         if (!(pressed & kInToggle)) return false;
-        open = true;
+        shown = true;
         pausedAt = GetTickMs(0);
         row = 0;
         repeat = kFirstRepeat;
@@ -162,7 +162,7 @@ bool SettingsWindowFrame() {
         return true;
     }
     if (pressed & (kInToggle | kInClose)) {
-        open = false;
+        shown = false;
         waitRelease = true;
         return true;
     }
