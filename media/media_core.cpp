@@ -10,8 +10,11 @@
 #include <cstdio>
 #include <cstring>
 
+#include "media/drawn_areas.h"
 #include "media/font_lookup.h"
+#include "media/frame_list.h"
 #include "media/media_internal.h"
+#include "media/text_cache.h"
 
 MediaCore gMedia;
 
@@ -25,9 +28,11 @@ struct ImageSlot {
     SDL_Texture* texture;
     int w, h;
     bool used;
+    uint32_t serial;  // tells a picture from a later one in the same slot
 };
 ImageSlot images[kMaxImages];
 int liveImages = 0;
+uint32_t imageSerial = 0;
 
 // Handles start at 1 so that the start value 0 of a record never names a
 // picture by accident.
@@ -35,73 +40,6 @@ ImageSlot* ImageFor(int handle) {
     if (handle < 1 || handle > kMaxImages) return nullptr;
     ImageSlot* s = &images[handle - 1];
     return s->used ? s : nullptr;
-}
-
-// ---- Text cache ------------------------------------------------------------
-
-constexpr int kTextCacheSize = 1024;
-constexpr int kTextKeyBytes = 128;
-constexpr int kProbe = 8;
-
-struct TextEntry {
-    uint64_t hash;
-    uint32_t colour, edge;
-    char text[kTextKeyBytes];
-    SDL_Texture* texture;
-    int w, h;
-    uint64_t lastUse;
-    bool used;
-};
-TextEntry textCache[kTextCacheSize];
-uint64_t textUseClock = 0;
-
-uint64_t HashText(const char* s, uint32_t colour, uint32_t edge) {
-    uint64_t h = 1469598103934665603ull;
-    for (; *s; ++s) h = (h ^ static_cast<uint8_t>(*s)) * 1099511628211ull;
-    h = (h ^ colour) * 1099511628211ull;
-    h = (h ^ edge) * 1099511628211ull;
-    return h;
-}
-
-SDL_Color ToSdl(uint32_t c) {
-    return SDL_Color{static_cast<Uint8>(c >> 16), static_cast<Uint8>(c >> 8), static_cast<Uint8>(c), 255};
-}
-
-// Renders text with its edge into one texture (nullptr for empty text).
-SDL_Texture* RenderText(const char* sjis, uint32_t colour, uint32_t edge, int* w, int* h) {
-    if (!gMedia.font || !sjis[0]) return nullptr;
-    char utf8[4096];
-    SjisToUtf8(sjis, utf8, sizeof utf8);
-    SDL_Surface* fg = TTF_RenderUTF8_Blended(gMedia.font, utf8, ToSdl(colour));
-    if (!fg) return nullptr;
-    SDL_Surface* out = nullptr;
-    if (gMedia.edgeFont) {
-        SDL_Surface* bg = TTF_RenderUTF8_Blended(gMedia.edgeFont, utf8, ToSdl(edge));
-        if (bg) {
-            SDL_Rect at{1, 1, fg->w, fg->h};
-            SDL_SetSurfaceBlendMode(fg, SDL_BLENDMODE_BLEND);
-            SDL_BlitSurface(fg, nullptr, bg, &at);
-            out = bg;
-        }
-    }
-    if (out) {
-        SDL_FreeSurface(fg);
-    } else {
-        out = fg;
-    }
-    SDL_Texture* t = SDL_CreateTextureFromSurface(gMedia.renderer, out);
-    *w = out->w;
-    *h = out->h;
-    SDL_FreeSurface(out);
-    if (t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-    return t;
-}
-
-void ClearTextCache() {
-    for (TextEntry& e : textCache) {
-        if (e.texture) SDL_DestroyTexture(e.texture);
-        e = TextEntry{};
-    }
 }
 
 // ---- Sounds ----------------------------------------------------------------
@@ -201,6 +139,7 @@ int InitMediaLibrary() {
     IMG_Init(flags);
     CoreOpenFont();
     gMedia.initialised = true;
+    ForgetLastFrame();
     gMedia.frames = 0;
     gMedia.closed = false;
     std::memset(gMedia.liveKeys, 0, sizeof gMedia.liveKeys);
@@ -210,6 +149,7 @@ int InitMediaLibrary() {
 }
 
 void CoreReleaseAll() {
+    FlushList();
     DeleteAllImages(0);
     DeleteAllSounds(0);
     ClearTextCache();
@@ -294,7 +234,10 @@ uint32_t GetTickMs(int) {
 }
 
 uint64_t PresentedFrames() { return gMedia.frames; }
-void SetDrawingEnabled(bool enabled) { gMedia.drawing = enabled; }
+void SetDrawingEnabled(bool enabled) {
+    gMedia.drawing = enabled;
+    ForgetLastFrame();
+}
 void SetFramePacing(bool paced) { gMedia.paced = paced; }
 
 const char* RendererName() {
@@ -309,17 +252,18 @@ void SetDrawTarget(int) {}
 
 void ClearScreen() {
     if (!gMedia.renderer || !gMedia.drawing) return;
-    SDL_SetRenderDrawColor(gMedia.renderer, 0, 0, 0, 255);
-    SDL_RenderClear(gMedia.renderer);
+    ListClear();
 }
 
 void FlipScreen() {
+    ListPresent();
     if (gMedia.headless)
         HeadlessBackendPresent();
     else
         SdlBackendPresent();
     ++gMedia.frames;
-    ++textUseClock;
+    AgeTextCache();
+    NoteUnknown();
 }
 
 int LoadImage(const char* path) {
@@ -358,7 +302,7 @@ int LoadImage(const char* path) {
     SDL_SetTextureBlendMode(t, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     for (int i = 0; i < kMaxImages; ++i) {
         if (!images[i].used) {
-            images[i] = ImageSlot{t, w, h, true};
+            images[i] = ImageSlot{t, w, h, true, ++imageSerial};
             ++liveImages;
             return i + 1;
         }
@@ -371,8 +315,7 @@ void DrawImage(int x, int y, int handle, int) {
     if (!gMedia.drawing) return;
     ImageSlot* s = ImageFor(handle);
     if (!s) return;
-    SDL_Rect dst{x, y, s->w, s->h};
-    SDL_RenderCopy(gMedia.renderer, s->texture, nullptr, &dst);
+    ListImage(x, y, s->w, s->h, handle, s->serial, s->texture);
 }
 
 void GetImageSize(int handle, int* w, int* h) {
@@ -384,6 +327,7 @@ void GetImageSize(int handle, int* w, int* h) {
 void DeleteImage(int handle, int) {
     ImageSlot* s = ImageFor(handle);
     if (!s) return;
+    FlushList();
     SDL_DestroyTexture(s->texture);
     *s = ImageSlot{};
     --liveImages;
@@ -397,12 +341,7 @@ int LiveImageCount() { return liveImages; }
 
 void DrawRect(int x1, int y1, int x2, int y2, uint32_t colour, int filled) {
     if (!gMedia.drawing || !gMedia.renderer) return;
-    SDL_SetRenderDrawColor(gMedia.renderer, (colour >> 16) & 0xFF, (colour >> 8) & 0xFF, colour & 0xFF, 255);
-    SDL_Rect r{x1, y1, x2 - x1, y2 - y1};
-    if (filled)
-        SDL_RenderFillRect(gMedia.renderer, &r);
-    else
-        SDL_RenderDrawRect(gMedia.renderer, &r);
+    ListRect(SDL_Rect{x1, y1, x2 - x1, y2 - y1}, colour, filled != 0);
 }
 
 namespace {
@@ -450,45 +389,7 @@ int TextWidth(const char* sjisText) {
 void DrawText(int x, int y, const char* sjisText, uint32_t colour, uint32_t edgeColour) {
     if (textAudit.on && sjisText) AuditText(sjisText);
     if (!gMedia.drawing || !gMedia.renderer || !sjisText || !sjisText[0]) return;
-    size_t len = std::strlen(sjisText);
-    if (len >= kTextKeyBytes) {
-        // Rare long texts are rendered each time rather than cached.
-        int w = 0, h = 0;
-        SDL_Texture* t = RenderText(sjisText, colour, edgeColour, &w, &h);
-        if (!t) return;
-        SDL_Rect dst{x - 1, y - 1, w, h};
-        SDL_RenderCopy(gMedia.renderer, t, nullptr, &dst);
-        SDL_DestroyTexture(t);
-        return;
-    }
-    uint64_t hash = HashText(sjisText, colour, edgeColour);
-    int base = static_cast<int>(hash % kTextCacheSize);
-    TextEntry* hit = nullptr;
-    TextEntry* victim = nullptr;
-    for (int i = 0; i < kProbe; ++i) {
-        TextEntry& e = textCache[(base + i) % kTextCacheSize];
-        if (e.used && e.hash == hash && e.colour == colour && e.edge == edgeColour &&
-            std::strcmp(e.text, sjisText) == 0) {
-            hit = &e;
-            break;
-        }
-        if (!victim || !e.used || (victim->used && e.lastUse < victim->lastUse)) victim = &e;
-    }
-    if (!hit) {
-        if (victim->texture) SDL_DestroyTexture(victim->texture);
-        *victim = TextEntry{};
-        victim->texture = RenderText(sjisText, colour, edgeColour, &victim->w, &victim->h);
-        victim->hash = hash;
-        victim->colour = colour;
-        victim->edge = edgeColour;
-        std::memcpy(victim->text, sjisText, len + 1);
-        victim->used = true;
-        hit = victim;
-    }
-    hit->lastUse = textUseClock;
-    if (!hit->texture) return;
-    SDL_Rect dst{x - 1, y - 1, hit->w, hit->h};
-    SDL_RenderCopy(gMedia.renderer, hit->texture, nullptr, &dst);
+    ListText(x, y, sjisText, colour, edgeColour);
 }
 
 void DrawTextFormat(int x, int y, uint32_t colour, const char* format, ...) {
@@ -629,6 +530,13 @@ bool SaveScreenshotPng(const char* path) {
     SDL_FreeSurface(shot);
     return ok;
 }
+
+bool ReadScreen(uint32_t* pixels) {
+    return gMedia.renderer &&
+           SDL_RenderReadPixels(gMedia.renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels, kScreenW * 4) == 0;
+}
+
+void SetPictureReuse(bool on) { SetFrameReuse(on); }
 
 uint32_t ScreenPixel(int x, int y) {
     if (!gMedia.renderer || x < 0 || y < 0 || x >= kScreenW || y >= kScreenH) return 0;

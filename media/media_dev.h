@@ -56,3 +56,9 @@ void SetFramePacing(bool paced);
 int LiveImageCount();
 // Name of the SDL renderer in use ("" before start-up; benchmarks).
 const char* RendererName();
+// Reads the last presented frame, 640x480 pixels 0xAARRGGBB row by row.
+bool ReadScreen(uint32_t* pixels);
+// Whether the kit may keep what the last frame drew and copy text composed
+// once on a plain colour (on by default). Off, every frame is drawn in full;
+// the pixels are the same either way, which tests compare.
+void SetPictureReuse(bool on);

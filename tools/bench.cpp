@@ -54,8 +54,13 @@ struct SceneResult {
     const char* label;
     double medianMs;
     double p95Ms;
+    double floorMs;      // the floor's median, measured in turns with the scene
     uint64_t maxAllocs;  // most allocations seen in one measured frame
 };
+
+// The floor and a scene take turns in runs of this many frames, so both
+// see the same machine: a busy moment slows them alike.
+constexpr int kTurnFrames = 50;
 
 double CpuNowMs() {
     timespec t{};
@@ -158,13 +163,27 @@ void SetUpBattle() {
     StartBattle(1);
 }
 
+// The message window's last line written out a letter a frame, over and
+// over: each frame changes one row of the window.
+void RevealFrame() {
+    static constexpr const char kLine[] = "つぎの　まちは　きたの　はしを　わたった　さき";
+    static int letters = 0;
+    letters = (letters + 1) % (static_cast<int>(sizeof kLine - 1) / 2 + 1);
+    std::memcpy(g.messageLines[kMessageLineCount - 1], kLine, 2 * letters);
+    g.messageLines[kMessageLineCount - 1][2 * letters] = '\0';
+    RunFrame();
+}
+
 void KeepBlinking() {
     if (g.sceneCode == kSceneBattle && g.monsterBlink < 8) g.monsterBlink = 120;
 }
 
+// The bare renderer: a clear and a present, drawn in full every frame.
 void FloorFrame() {
+    SetPictureReuse(false);
     ClearScreen();
     FlipScreen();
+    SetPictureReuse(true);
 }
 
 void GameFrame() {
@@ -172,19 +191,32 @@ void GameFrame() {
     RunFrame();
 }
 
-SceneResult Measure(const char* key, const char* label, void (*frame)(), const Options& o, double* samples) {
+// Times one frame into *sample; the most allocations of a frame so far.
+void TimeFrame(void (*frame)(), double* sample, uint64_t* maxAllocs) {
+    const uint64_t a0 = Allocs();
+    const double t0 = CpuNowMs();
+    frame();
+    *sample = CpuNowMs() - t0;
+    *maxAllocs = std::max(*maxAllocs, Allocs() - a0);
+}
+
+// The scene's frames, and as many floor frames in turns with them (the
+// floor alone when frame is the floor).
+SceneResult Measure(const char* key, const char* label, void (*frame)(), const Options& o, double* samples,
+                    double* floorSamples) {
     for (int i = 0; i < o.warmup; ++i) frame();
     uint64_t maxAllocs = 0;
     if (PorporAllocTrace && std::getenv("PORPOR_BENCH_TRACE")) {
         std::fprintf(stderr, "== %s\n", label);
         PorporAllocTrace(1);
     }
-    for (int i = 0; i < o.frames; ++i) {
-        const uint64_t a0 = Allocs();
-        const double t0 = CpuNowMs();
-        frame();
-        samples[i] = CpuNowMs() - t0;
-        maxAllocs = std::max(maxAllocs, Allocs() - a0);
+    const bool paired = frame != FloorFrame;
+    for (int done = 0; done < o.frames;) {
+        const int run = std::min(kTurnFrames, o.frames - done);
+        uint64_t floorAllocs = 0;
+        for (int i = 0; paired && i < run; ++i) TimeFrame(FloorFrame, &floorSamples[done + i], &floorAllocs);
+        for (int i = 0; i < run; ++i) TimeFrame(frame, &samples[done + i], &maxAllocs);
+        done += run;
     }
     if (PorporAllocTrace) PorporAllocTrace(0);
     // PORPOR_BENCH_SHOTS=DIR keeps the last frame of each scene, to check
@@ -195,7 +227,13 @@ SceneResult Measure(const char* key, const char* label, void (*frame)(), const O
         SaveScreenshotPng(path);
     }
     std::sort(samples, samples + o.frames);
-    return SceneResult{key, label, Percentile(samples, o.frames, 0.5), Percentile(samples, o.frames, 0.95), maxAllocs};
+    const double median = Percentile(samples, o.frames, 0.5);
+    double floor = median;
+    if (paired) {
+        std::sort(floorSamples, floorSamples + o.frames);
+        floor = Percentile(floorSamples, o.frames, 0.5);
+    }
+    return SceneResult{key, label, median, Percentile(samples, o.frames, 0.95), floor, maxAllocs};
 }
 
 // ---- Start-up: a fresh process until its first presented frame ---------------
@@ -362,15 +400,19 @@ double PeakRssMb() {
     return u.ru_maxrss / 1024.0;
 }
 
+// A scene's cost in floors, against the floor measured in turns with it.
+double Ratio(const SceneResult& r) { return r.floorMs > 0 ? r.medianMs / r.floorMs : 0.0; }
+
 void PrintTable(const SceneResult* r, int n, const Options& o, double rss, const StartupResult& startup,
                 const SimResult& sim) {
     const bool counted = PorporAllocCount != nullptr;
     std::printf("porpor bench: %s backend (%s renderer), %d frames per scene after %d of warm-up, CPU time per frame\n",
                 o.sdl ? "SDL" : "headless", o.renderer, o.frames, o.warmup);
-    std::printf("%-34s %10s %10s %8s %12s\n", "scene", "median ms", "p95 ms", "x floor", "allocs/frame");
+    std::printf("%-38s %10s %10s %10s %8s %12s\n", "scene", "median ms", "p95 ms", "floor ms", "x floor",
+                "allocs/frame");
     for (int i = 0; i < n; ++i) {
-        std::printf("%-34s %10.4f %10.4f %8.2f ", r[i].label, r[i].medianMs, r[i].p95Ms,
-                    r[0].medianMs > 0 ? r[i].medianMs / r[0].medianMs : 0.0);
+        std::printf("%-38s %10.4f %10.4f %10.4f %8.2f ", r[i].label, r[i].medianMs, r[i].p95Ms, r[i].floorMs,
+                    Ratio(r[i]));
         if (counted)
             std::printf("%12llu\n", static_cast<unsigned long long>(r[i].maxAllocs));
         else
@@ -382,11 +424,12 @@ void PrintTable(const SceneResult* r, int n, const Options& o, double rss, const
     std::printf("headless simulation:         %.0f frames/s (CPU; best of %d replays of %ld frames, %d battles, "
                 "no drawing)\n", sim.fps, kSimRuns, sim.frames, sim.battles);
     if (!counted) std::printf("(allocations are counted only by porpor-bench)\n");
+    std::printf("x floor: the scene's median over the floor's, the two measured in turns of %d frames\n",
+                kTurnFrames);
 }
 
 void PrintJson(const SceneResult* r, int n, const Options& o, double rss, const StartupResult& startup,
                const SimResult& sim) {
-    const double floor = r[0].medianMs;
     long long allocs = 0;
     for (int i = 0; i < n; ++i) allocs = std::max(allocs, static_cast<long long>(r[i].maxAllocs));
     if (!PorporAllocCount) allocs = -1;
@@ -396,7 +439,7 @@ void PrintJson(const SceneResult* r, int n, const Options& o, double rss, const 
         std::printf(", \"%s_ms\": %.6f, \"%s_p95_ms\": %.6f, \"%s_allocs\": %llu", r[i].key, r[i].medianMs, r[i].key,
                     r[i].p95Ms, r[i].key, static_cast<unsigned long long>(r[i].maxAllocs));
     for (int i = 1; i < n; ++i)
-        std::printf(", \"%s_ratio\": %.4f", r[i].key, floor > 0 ? r[i].medianMs / floor : 0.0);
+        std::printf(", \"%s_ratio\": %.4f, \"%s_floor_ms\": %.6f", r[i].key, Ratio(r[i]), r[i].key, r[i].floorMs);
     std::printf(", \"allocs_per_frame\": %lld, \"peak_rss_mb\": %.2f, \"startup_ms\": %.3f, \"startup_cpu_ms\": %.3f",
                 allocs, rss, startup.wallMs, startup.cpuMs);
     std::printf(", \"headless_fps\": %.0f, \"setup_allocs\": %llu", sim.fps,
@@ -458,17 +501,18 @@ int ToolBench(int argc, char** argv) {
     SetFramePacing(false);
     NoKeys();
     o.setupAllocs = Allocs() - setupAllocs0;
-    static double samples[kMaxFrames];
-    SceneResult results[5];
+    static double samples[kMaxFrames], floorSamples[kMaxFrames];
+    SceneResult results[6];
     int n = 0;
-    results[n++] = Measure("floor", "floor (clear + present)", FloorFrame, o, samples);
-    results[n++] = Measure("title", "title", GameFrame, o, samples);
+    results[n++] = Measure("floor", "floor (clear + present)", FloorFrame, o, samples, floorSamples);
+    results[n++] = Measure("title", "title", GameFrame, o, samples, floorSamples);
     SetUpField();
-    results[n++] = Measure("field", "field r7, status + commands", GameFrame, o, samples);
+    results[n++] = Measure("field", "field r7, status + commands", GameFrame, o, samples, floorSamples);
     SetUpMessage();
-    results[n++] = Measure("message", "field, message window full", GameFrame, o, samples);
+    results[n++] = Measure("message", "field, message window full", GameFrame, o, samples, floorSamples);
+    results[n++] = Measure("reveal", "field, message, a letter a frame", RevealFrame, o, samples, floorSamples);
     SetUpBattle();
-    results[n++] = Measure("battle", "battle, menu + scouter + blink", GameFrame, o, samples);
+    results[n++] = Measure("battle", "battle, menu + scouter + blink", GameFrame, o, samples, floorSamples);
     const bool sceneOk = g.sceneCode == kSceneBattle && g.uiMode == kModeBattleCommands;
     std::snprintf(o.renderer, sizeof o.renderer, "%s", RendererName());
     const double rss = PeakRssMb();
