@@ -10,11 +10,17 @@ extern const char kSaveFailedLine[];
 // 1 when the save was read and accepted, else 0.
 int LoadGame();
 
-// The folder that holds 55.poru and the two temporary files.
+// The folder that holds 55.poru and the saves' temporary files.
 void SetSaveDir(const char* dir);
 const char* GetSaveDir();
-// The full path of a file in the save folder (a static buffer per call slot).
+// The full path of a file in the save folder (valid until the fourth call
+// after this one).
 const char* SavePath(const char* fileName);
+
+// While a save waits for another program's lock on the save folder (at most
+// about 2 s, then the save fails), this runs between tries: the shell keeps
+// the window alive with it. False stops the wait (the player quits).
+void SetSaveWaitFrame(bool (*frame)());
 
 // Tests: the write step of the next saves that fails, as a crash or a full
 // disk would (None for normal saving).

@@ -1,29 +1,29 @@
 // Where the saved game and its temporary files live.
-#include <cstdio>
+#include <string>
 
 #include "media/media.h"
 #include "save/save.h"
 
 namespace {
-char saveDir[1024] = "";
+std::string saveDir;
 }
 
-void SetSaveDir(const char* dir) { std::snprintf(saveDir, sizeof saveDir, "%s", dir ? dir : ""); }
+void SetSaveDir(const char* dir) { saveDir = dir ? dir : ""; }
 
 const char* GetSaveDir() {
-    if (saveDir[0]) return saveDir;
-    static char fallback[1100];
+    if (!saveDir.empty()) return saveDir.c_str();
+    static std::string fallback;
     const char* data = GetDataDir();
-    std::snprintf(fallback, sizeof fallback, "%s%sYAYO", data, data[0] ? "/" : "");
-    return fallback;
+    fallback = std::string(data) + (data[0] ? "/" : "") + "YAYO";
+    return fallback.c_str();
 }
 
 const char* SavePath(const char* fileName) {
-    // A few rotating buffers so that two paths can be used together.
-    static char buffers[4][1200];
+    // A few rotating strings so that two paths can be used together.
+    static std::string paths[4];
     static int next = 0;
-    char* out = buffers[next];
+    std::string& out = paths[next];
     next = (next + 1) % 4;
-    std::snprintf(out, sizeof buffers[0], "%s/%s", GetSaveDir(), fileName);
-    return out;
+    out = std::string(GetSaveDir()) + "/" + fileName;
+    return out.c_str();
 }

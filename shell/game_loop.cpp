@@ -9,6 +9,7 @@
 #include "field/field.h"
 #include "lang/lang.h"
 #include "media/media.h"
+#include "save/save.h"
 #include "shell/pictures.h"
 #include "shell/settings_file.h"
 #include "shell/settings_window.h"
@@ -43,9 +44,26 @@ void FollowFullscreenKey() {
     if (IsFullscreen() != (CurrentSettings().fullscreen != 0)) ChangeSetting(kSettingFullscreen, IsFullscreen());
 }
 
+// Set when the player ends the game while a save waits for its lock.
+bool quitWhileSaving = false;
+
+// A frame while a save waits for another program's lock on the save folder:
+// the last frame stays on screen, the window answers, and Esc or closing
+// the window still ends the game (the save then fails).
+bool SaveWaitFrame() {
+    if (ProcessMessage() != 0 || IsKeyDown(kKeyEsc)) {
+        quitWhileSaving = true;
+        return false;
+    }
+    FlipScreen();
+    return true;
+}
+
 }  // namespace
 
 bool StartUp(uint32_t seed) {
+    quitWhileSaving = false;
+    SetSaveWaitFrame(SaveWaitFrame);
     ResetGameState();
     ChangeWindowMode(1);
     SetWindowTitle(_("ポルポルクエスト"));
@@ -66,7 +84,7 @@ void ApplyLanguage(Language language) {
 }
 
 bool RunFrame() {
-    if (ProcessMessage() != 0) return false;
+    if (quitWhileSaving || ProcessMessage() != 0) return false;
     if (IsKeyDown(kKeyEsc)) return false;
     FollowFullscreenKey();
     if (SettingsWindowFrame()) {

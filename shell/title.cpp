@@ -64,9 +64,7 @@ void TitleKeys() {
         } else {
             g.loadFailed = 1;
             // Earlier versions decoded the save into this file; none is left behind.
-            char path[1200];
-            std::snprintf(path, sizeof path, "%s", SavePath("hukugou.dat"));
-            std::remove(path);
+            std::remove(SavePath("hukugou.dat"));
         }
     }
     // After a failed load every title frame starts the new game afresh,
