@@ -23,8 +23,9 @@ constexpr int MostFromChests(GrowingStat stat) {
 }
 
 // The food shop serves one dish, then sells out until a legendary item is
-// used; each of those lies in one chest and is used up.
-constexpr int MostMeals() {
+// used; each of those lies in one chest and is used up. Worked out at start
+// (the item kinds are a run-time lookup, which clang refuses in constexpr).
+int MostMeals() {
     int meals = 1;
     for (const ChestContents& chest : kChestContents)
         if (IsLegendary(chest.itemId)) ++meals;
@@ -33,7 +34,7 @@ constexpr int MostMeals() {
 
 // The most the food shop can add to a stat: its biggest dish for the stat at
 // every meal, each at its top draw.
-constexpr int MostFromDishes(GrowingStat stat) {
+int MostFromDishes(GrowingStat stat) {
     int most = 0;
     for (const Dish& dish : kDishes)
         if (dish.stat == stat && dish.raise.Most() > most) most = dish.raise.Most();
@@ -42,13 +43,13 @@ constexpr int MostFromDishes(GrowingStat stat) {
 
 // The most a stat can be at a level: the new game's value, the largest
 // growth at every level-up, and all the chests and meals put into it alone.
-constexpr int Ceiling(GrowingStat stat, int start, DrawnRaise growth, int level) {
+int Ceiling(GrowingStat stat, int start, DrawnRaise growth, int level) {
     return start + growth.Most() * (level - 1) + MostFromChests(stat) + MostFromDishes(stat);
 }
-constexpr int MostMaxHp(int level) { return Ceiling(GrowingStat::MaxHp, kStartMaxHp, kLevelGrowth.maxHp, level); }
-constexpr int MostMaxMp(int level) { return Ceiling(GrowingStat::MaxMp, kStartMaxMp, kLevelGrowth.maxMp, level); }
-constexpr int MostAttack(int level) { return Ceiling(GrowingStat::Attack, kStartAttack, kLevelGrowth.attack, level); }
-constexpr int MostDefence(int level) {
+int MostMaxHp(int level) { return Ceiling(GrowingStat::MaxHp, kStartMaxHp, kLevelGrowth.maxHp, level); }
+int MostMaxMp(int level) { return Ceiling(GrowingStat::MaxMp, kStartMaxMp, kLevelGrowth.maxMp, level); }
+int MostAttack(int level) { return Ceiling(GrowingStat::Attack, kStartAttack, kLevelGrowth.attack, level); }
+int MostDefence(int level) {
     return Ceiling(GrowingStat::Defence, kStartDefence, kLevelGrowth.defence, level);
 }
 
