@@ -68,17 +68,17 @@ constexpr MapInfo kMapCatalogue[kMapCount] = {
 
 namespace {
 
-// Every map has its row; every dungeon has its monsters; the escape spell
-// leads out through a map that exists.
+// Every dungeon has its monsters; the escape spell leads out through a map
+// that exists. (A row's text is an address, which sanitizer builds do not
+// treat as a constant, so the map tests check that every map loads.)
 constexpr bool CatalogueIsWhole() {
     for (const MapInfo& m : kMapCatalogue) {
-        if (!m.text) return false;
         if (m.kind == kDungeon && !m.zone) return false;
         if (m.escape == kToWorld && (m.escapeVia < 0 || m.escapeVia >= kMapCount)) return false;
     }
     return true;
 }
-static_assert(CatalogueIsWhole(), "a map row lacks its text, a dungeon its encounter zone, or an escape its way out");
+static_assert(CatalogueIsWhole(), "a dungeon lacks its encounter zone, or an escape its way out");
 
 }  // namespace
 
