@@ -49,7 +49,6 @@ constexpr int kMaxSounds = 64;
 constexpr long kStreamThreshold = 200 * 1024;
 
 struct SoundSlot {
-    char path[1024];
     Mix_Chunk* chunk;
     Mix_Music* music;
     int channel;
@@ -69,20 +68,27 @@ SoundSlot* SoundFor(int handle) {
 // ---- Paths -------------------------------------------------------------------
 
 void SetDataDir(const char* dir) {
-    std::snprintf(gMedia.dataDir, sizeof gMedia.dataDir, "%s", dir ? dir : "");
+    const int n = std::snprintf(gMedia.dataDir, sizeof gMedia.dataDir, "%s", dir ? dir : "");
+    if (n >= static_cast<int>(sizeof gMedia.dataDir)) {
+        std::fprintf(stderr, "porpor: the data folder's path is too long (%d bytes)\n", n);
+        gMedia.dataDir[0] = '\0';
+    }
 }
 
 const char* GetDataDir() { return gMedia.dataDir; }
 
-void ResolvePath(const char* path, char* out, size_t outSize) {
-    char local[1024];
-    std::snprintf(local, sizeof local, "%s", path);
-    for (char* p = local; *p; ++p)
+bool ResolvePath(const char* path, char* out, size_t outSize) {
+    const bool relative = gMedia.dataDir[0] && path[0] != '/' && path[0] != '\\';
+    const int n = relative ? std::snprintf(out, outSize, "%s/%s", gMedia.dataDir, path)
+                           : std::snprintf(out, outSize, "%s", path);
+    if (n < 0 || static_cast<size_t>(n) >= outSize) {
+        ReportDataProblem(path, "the path is too long");
+        return false;
+    }
+    // The game's tables write data paths with either slash.
+    for (char* p = out; *p; ++p)
         if (*p == '\\') *p = '/';
-    if (gMedia.dataDir[0] && local[0] != '/')
-        std::snprintf(out, outSize, "%s/%s", gMedia.dataDir, local);
-    else
-        std::snprintf(out, outSize, "%s", local);
+    return true;
 }
 
 // ---- Set-up --------------------------------------------------------------------
@@ -268,10 +274,11 @@ void FlipScreen() {
 
 int LoadImage(const char* path) {
     if (!gMedia.renderer) return -1;
-    char full[1024];
-    ResolvePath(path, full, sizeof full);
-    if (CheckDataFile(full) < 0) return -1;
-    SDL_Surface* loaded = IMG_Load(full);
+    char full[PATH_MAX];
+    if (!ResolvePath(path, full, sizeof full)) return -1;
+    SDL_RWops* rw = OpenDataFile(full, nullptr);
+    if (!rw) return -1;
+    SDL_Surface* loaded = IMG_Load_RW(rw, 1);
     if (!loaded) {
         ReportDataProblem(full, IMG_GetError());
         return -1;
@@ -407,26 +414,30 @@ void SetFontSize(int) {}
 // ---- Sounds ----------------------------------------------------------------------
 
 int LoadSound(const char* path, int) {
-    char full[1024];
-    ResolvePath(path, full, sizeof full);
-    long size = CheckDataFile(full);
-    if (size <= 0) return -1;
+    char full[PATH_MAX];
+    if (!ResolvePath(path, full, sizeof full)) return -1;
+    long size = 0;
+    SDL_RWops* rw = OpenDataFile(full, &size);
+    if (!rw) return -1;
     for (int i = 0; i < kMaxSounds; ++i) {
         SoundSlot& s = sounds[i];
         if (s.used) continue;
         s = SoundSlot{};
-        std::snprintf(s.path, sizeof s.path, "%s", full);
         s.used = true;
         s.channel = -1;
         if (gMedia.audioOpen) {
+            // The music streams from the open file, which it then owns.
             if (size > kStreamThreshold)
-                s.music = Mix_LoadMUS(full);
+                s.music = Mix_LoadMUS_RW(rw, 1);
             else
-                s.chunk = Mix_LoadWAV(full);
+                s.chunk = Mix_LoadWAV_RW(rw, 1);
             if (!s.music && !s.chunk) ReportDataProblem(full, Mix_GetError());
+        } else {
+            SDL_RWclose(rw);
         }
         return i + 1;
     }
+    SDL_RWclose(rw);
     return -1;
 }
 

@@ -7,6 +7,7 @@
 #include <SDL_mixer.h>
 #include <SDL_ttf.h>
 
+#include <climits>
 #include <cstdint>
 
 #include "media/media.h"
@@ -44,7 +45,7 @@ struct MediaCore {
     bool fullscreen = false;
     bool noDisplay = false;
     char title[256] = "";
-    char dataDir[1024] = "";
+    char dataDir[PATH_MAX] = "";
 };
 
 extern MediaCore gMedia;
@@ -67,10 +68,12 @@ bool CoreOpenFont();
 void CoreReleaseAll();
 // Volume 0..128 of SDL_mixer for a volume in percent.
 int MixVolume(int percent);
-void ResolvePath(const char* path, char* out, size_t outSize);
+// The full path of a data file; false (the problem named) when it does not
+// fit a path the system can open.
+bool ResolvePath(const char* path, char* out, size_t outSize);
 
 // Data files the game cannot use (data_problems.cpp): one line on standard
-// error per file and process. CheckDataFile gives the size of a usable
-// regular file, or -1 after naming the problem.
+// error per file and process. OpenDataFile opens a usable regular file for
+// SDL (its size in *size), or gives null after naming the problem.
 void ReportDataProblem(const char* path, const char* why);
-long CheckDataFile(const char* path);
+SDL_RWops* OpenDataFile(const char* path, long* size);

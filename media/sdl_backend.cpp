@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <string>
 
 #include "media/media.h"
 #include "media/key_map.h"
@@ -120,11 +121,10 @@ void SaveUserScreenshot() {
     localtime_r(&t, &tmv);
     char stamp[64];
     std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &tmv);
-    char path[1200];
-    std::snprintf(path, sizeof path, "%s%sporpor-%s-%llu.png", dir, dir[0] ? "/" : "", stamp,
-                  static_cast<unsigned long long>(gMedia.frames));
-    if (SaveScreenshotPng(path)) std::fprintf(stderr, "screenshot: %s\n", path);
-    else std::fprintf(stderr, "screenshot: cannot write %s\n", path);
+    const std::string path = std::string(dir) + (dir[0] ? "/" : "") + "porpor-" + stamp + "-" +
+                             std::to_string(static_cast<unsigned long long>(gMedia.frames)) + ".png";
+    if (SaveScreenshotPng(path.c_str())) std::fprintf(stderr, "screenshot: %s\n", path.c_str());
+    else std::fprintf(stderr, "screenshot: cannot write %s\n", path.c_str());
 }
 
 // Where the 640x480 picture stands in the renderer's output: scaled by

@@ -4,17 +4,20 @@
 #include "media/user_folders.h"
 
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <pwd.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "media/safe_file.h"
 
 namespace {
 
-char screenshotDir[1024] = "";
+std::string screenshotDir;
 
 bool IsAbsolute(const char* path) { return path && path[0] == '/'; }
 
@@ -55,11 +58,30 @@ bool ParseQuotedValue(const char* p, const char* end, std::string* value) {
     return p < end;  // the closing quote
 }
 
+// The home folder the password database gives the user running the game
+// (null when it gives none).
+const char* HomeFromPasswords() {
+    static std::string home;
+    long size = sysconf(_SC_GETPW_R_SIZE_MAX);
+    std::string buf(size > 0 ? static_cast<size_t>(size) : 16384, '\0');
+    passwd entry {};
+    passwd* found = nullptr;
+    while (getpwuid_r(getuid(), &entry, buf.data(), buf.size(), &found) == ERANGE && buf.size() < (1u << 20))
+        buf.resize(buf.size() * 2);
+    if (!found || !IsAbsolute(found->pw_dir)) return nullptr;
+    home = found->pw_dir;
+    return home.c_str();
+}
+
 }  // namespace
 
 UserEnv ReadUserEnv() {
+    // Without $HOME (a service, `env -u HOME`, sudo -i variants), the home
+    // the password database names, as the shell itself would use.
+    const char* home = std::getenv("HOME");
+    if (!IsAbsolute(home)) home = HomeFromPasswords();
     return UserEnv{
-        .home = std::getenv("HOME"),
+        .home = home,
         .xdgDataHome = std::getenv("XDG_DATA_HOME"),
         .xdgConfigHome = std::getenv("XDG_CONFIG_HOME"),
         .xdgPicturesDir = std::getenv("XDG_PICTURES_DIR"),
@@ -123,7 +145,7 @@ void ChooseScreenshotDir(const UserEnv& env, const char* saveDir, char* out, siz
         std::string config;
         if (IsAbsolute(env.xdgConfigHome)) config = env.xdgConfigHome;
         else if (IsAbsolute(env.home)) config = std::string(env.home) + "/.config";
-        char dir[1024];
+        char dir[PATH_MAX];
         if (!config.empty() &&
             PicturesDirFromUserDirs(ReadSmallText(config + "/user-dirs.dirs").c_str(), env.home, dir, sizeof dir))
             pictures = dir;
@@ -145,6 +167,6 @@ bool MakeFolderPath(const char* path) {
     return IsDir(p);
 }
 
-void SetScreenshotDir(const char* dir) { std::snprintf(screenshotDir, sizeof screenshotDir, "%s", dir ? dir : ""); }
+void SetScreenshotDir(const char* dir) { screenshotDir = dir ? dir : ""; }
 
-const char* GetScreenshotDir() { return screenshotDir; }
+const char* GetScreenshotDir() { return screenshotDir.c_str(); }

@@ -7,7 +7,7 @@
 
 // The environment variables the choices look at (null when unset).
 struct UserEnv {
-    const char* home;            // $HOME
+    const char* home;            // $HOME, else the password database's home
     const char* xdgDataHome;     // $XDG_DATA_HOME
     const char* xdgConfigHome;   // $XDG_CONFIG_HOME
     const char* xdgPicturesDir;  // $XDG_PICTURES_DIR

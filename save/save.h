@@ -12,6 +12,9 @@ int LoadGame();
 
 // The folder that holds 55.poru and the saves' temporary files.
 void SetSaveDir(const char* dir);
+// No folder may hold saves (no home for an installed game): every save
+// fails with its page and nothing loads. GetSaveDir() is then "".
+void SetNoSaveDir();
 const char* GetSaveDir();
 // The full path of a file in the save folder (valid until the fourth call
 // after this one).

@@ -37,6 +37,7 @@ bool (*waitFrame)() = nullptr;
 // into a temporary file of its own, renamed over the save under a lock on
 // the folder, so two games saving at once take turns.
 bool WriteSaveFile(const char* scrambled, size_t len) {
+    if (!GetSaveDir()[0]) return false;
     const ReplaceFile how{.path = SavePath(kSaveFile),
                           .tempPrefix = kTempPrefix,
                           .tempSuffix = kTempSuffix,
@@ -83,6 +84,7 @@ bool SaveGame() {
 int LoadGame() {
     // Without blocking, and only a regular file: a FIFO or a device in the
     // save's place is refused like any other bad save.
+    if (!GetSaveDir()[0]) return 0;
     std::string why;
     int fd = OpenRegularFile(SavePath(kSaveFile), kMaxRecordBytes, &why);
     if (fd < 0) return 0;

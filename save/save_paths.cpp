@@ -6,11 +6,21 @@
 
 namespace {
 std::string saveDir;
+bool noSaveDir = false;
+}  // namespace
+
+void SetSaveDir(const char* dir) {
+    saveDir = dir ? dir : "";
+    noSaveDir = false;
 }
 
-void SetSaveDir(const char* dir) { saveDir = dir ? dir : ""; }
+void SetNoSaveDir() {
+    saveDir.clear();
+    noSaveDir = true;
+}
 
 const char* GetSaveDir() {
+    if (noSaveDir) return "";
     if (!saveDir.empty()) return saveDir.c_str();
     static std::string fallback;
     const char* data = GetDataDir();
@@ -24,6 +34,7 @@ const char* SavePath(const char* fileName) {
     static int next = 0;
     std::string& out = paths[next];
     next = (next + 1) % 4;
-    out = std::string(GetSaveDir()) + "/" + fileName;
+    // With no save folder, no path: nothing is read or written anywhere.
+    out = noSaveDir ? std::string() : std::string(GetSaveDir()) + "/" + fileName;
     return out.c_str();
 }

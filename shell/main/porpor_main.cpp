@@ -26,26 +26,40 @@
 
 namespace {
 
+bool IsAbsolute(const char* path) { return path && path[0] == '/'; }
+
 // The data folder: beside the executable in a build, share/porpor-quest in
-// an install, else the working directory.
-void ChooseDataDir() {
+// an install, else the working directory. True when it is an install's.
+bool ChooseDataDir() {
     char exe[PATH_MAX];
     ssize_t n = readlink("/proc/self/exe", exe, sizeof exe - 1);
-    if (n <= 0) return;
+    if (n <= 0) return false;
     exe[n] = '\0';
     char* slash = std::strrchr(exe, '/');
-    if (!slash) return;
+    if (!slash) return false;
     *slash = '\0';
     char dir[PATH_MAX];
-    if (FindDataDir(exe, PORPOR_INSTALL_DATA_REL, dir, sizeof dir)) SetDataDir(dir);
+    if (!FindDataDir(exe, PORPOR_INSTALL_DATA_REL, dir, sizeof dir)) return false;
+    SetDataDir(dir);
+    return std::strcmp(dir, exe) != 0;
 }
 
 // Saves live in the user's data folder (created on the first save); F12's
-// pictures in the user's pictures folder, else beside the saves.
-void ChooseUserDirs() {
+// pictures in the user's pictures folder, else beside the saves. With no
+// home at all, a build keeps its saves beside its data, and an installed
+// game saves nowhere: its data folder belongs to the system.
+void ChooseUserDirs(bool installed) {
     UserEnv env = ReadUserEnv();
     char dir[PATH_MAX];
-    if (ChooseSaveDir(env, dir, sizeof dir)) SetSaveDir(dir);  // else YAYO in the data folder
+    if (ChooseSaveDir(env, dir, sizeof dir)) {
+        SetSaveDir(dir);
+    } else if (IsAbsolute(env.home) || IsAbsolute(env.xdgDataHome)) {
+        std::fputs("porpor: セーブの場所のパスが長すぎます。セーブはできません\n", stderr);
+        SetNoSaveDir();
+    } else if (installed) {
+        std::fputs("porpor: ホームフォルダがありません (HOME も XDG_DATA_HOME もありません)。セーブはできません\n", stderr);
+        SetNoSaveDir();
+    }
     ChooseScreenshotDir(env, GetSaveDir(), dir, sizeof dir);
     SetScreenshotDir(dir);
 }
@@ -113,9 +127,12 @@ void ChooseSettings(const CommandLine& cl) {
     Settings defaults = kDefaultSettings;
     defaults.lang = LanguageFromLocale();
     Settings s = defaults;
-    if (ChooseSettingsPath(ReadUserEnv(), path, sizeof path)) {
+    const UserEnv env = ReadUserEnv();
+    if (ChooseSettingsPath(env, path, sizeof path)) {
         SetSettingsPath(path);
         s = LoadSettingsFile(path, defaults);
+    } else if (IsAbsolute(env.home) || IsAbsolute(env.xdgConfigHome)) {
+        std::fputs("porpor: 設定ファイルのパスが長すぎます。設定は保存されません\n", stderr);
     }
     StoredSettings() = s;
     if (cl.fullscreen >= 0) s.fullscreen = static_cast<u8>(cl.fullscreen);
@@ -155,8 +172,7 @@ int main(int argc, char** argv) {
         std::fputs(kNoDisplay, stderr);
         return 1;
     }
-    ChooseDataDir();
-    ChooseUserDirs();
+    ChooseUserDirs(ChooseDataDir());
     ChooseSettings(cl);
     if (!StartUp(static_cast<uint32_t>(std::time(nullptr)))) {
         if (!MediaHadNoDisplay()) return -1;

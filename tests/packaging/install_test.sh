@@ -3,7 +3,8 @@
 # under the one application id (and that neither a saved game nor a font
 # travels along), and starts the installed game away from the build: it must
 # find its data in share/porpor-quest, and F12 without a pictures folder
-# writes into the save folder.
+# writes into the save folder; without HOME, into the password database's
+# home, never into the installed data.
 # usage: install_test.sh BUILD_DIR APP_ID   (exit 77 = tools missing)
 set -u
 SESSION="$(cd "$(dirname "$0")/.." && pwd)/window_session.sh"
@@ -69,6 +70,17 @@ if command -v xvfb-run >/dev/null && command -v xdotool >/dev/null && command -v
     colours=$(convert "$shot" -format %k info:)
     [ "$colours" -gt 40 ]; check "title drawn from the installed data ($colours colours)" $?
   fi
+  # Without HOME the home comes from the password database, and nothing is
+  # ever written into the installed game's data folder.
+  home=$(getent passwd "$(id -u)" | cut -d: -f6)
+  touch "$P/before-no-home"
+  (cd / && SDL_AUDIODRIVER=dummy env -u HOME -u XDG_DATA_HOME -u XDG_CONFIG_HOME -u XDG_PICTURES_DIR \
+    sh "$SESSION" "$P/prefix/bin/porpor" wait=1 tap=F12 wait=1)
+  check "installed game runs without HOME" $?
+  [ -z "$(find "$S/porpor-quest" -newer "$P/before-no-home")" ]; check "nothing written into the data folder without HOME" $?
+  shot=$(find "$home" -maxdepth 6 -name 'porpor-*.png' -newer "$P/before-no-home" 2>/dev/null | head -n1)
+  [ -n "$shot" ]; check "F12 without HOME writes under the password database's home ($home)" $?
+  [ -n "$shot" ] && rm -f "$shot"
 else
   echo "skipped the run of the installed game (xvfb-run, xdotool or convert missing)"
 fi

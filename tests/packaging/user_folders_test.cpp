@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <pwd.h>
 #include <unistd.h>
 
 #include "media/user_folders.h"
@@ -151,6 +152,26 @@ TEST_F(UserFoldersTest, MakeFolderPathCreatesParents) {
     // A file in the way.
     std::fclose(std::fopen((root / "file").c_str(), "w"));
     EXPECT_FALSE(MakeFolderPath((root / "file/sub").c_str()));
+}
+
+// Without $HOME (a service, `env -u HOME`), the home of the password
+// database, as a login shell would have set it.
+TEST(UserEnvHome, WithoutHomeThePasswordDatabasesHome) {
+    passwd* pw = getpwuid(getuid());
+    if (!pw || !pw->pw_dir || pw->pw_dir[0] != '/') GTEST_SKIP() << "no home in the password database";
+    const char* had = std::getenv("HOME");
+    const std::string saved = had ? had : "";
+    for (const char* home : {static_cast<const char*>(nullptr), "", "relative/home"}) {
+        if (home) setenv("HOME", home, 1);
+        else unsetenv("HOME");
+        const UserEnv env = ReadUserEnv();
+        ASSERT_NE(env.home, nullptr) << (home ? home : "unset");
+        EXPECT_STREQ(env.home, pw->pw_dir) << (home ? home : "unset");
+    }
+    setenv("HOME", "/home/set", 1);
+    EXPECT_STREQ(ReadUserEnv().home, "/home/set");
+    if (had) setenv("HOME", saved.c_str(), 1);
+    else unsetenv("HOME");
 }
 
 }  // namespace
