@@ -12,6 +12,7 @@
 #include "shell/shell.h"
 #include "tools/autoplay.h"
 #include "tools/commands.h"
+#include "tools/setup_commands.h"
 
 namespace {
 
@@ -128,8 +129,14 @@ int ToolAutoplay(int argc, char** argv) {
     gAuto = AutoRun{};
     gAuto.frameLimit = 3000000;
     for (int i = 2; i < argc; ++i) {
+        long number = 0;
         if (!std::strcmp(argv[i], "--seed") && i + 1 < argc) {
-            seed = static_cast<unsigned>(std::strtoul(argv[++i], nullptr, 10));
+            // A seed is a whole number the game's random source takes as is.
+            if (!ParseCount(argv[++i], &number, 0, 0xFFFFFFFFL)) {
+                std::fprintf(stderr, "autoplay: --seed %s: not a seed (a whole number from 0 to 4294967295)\n", argv[i]);
+                return 2;
+            }
+            seed = static_cast<unsigned>(number);
         } else if (!std::strcmp(argv[i], "--dir") && i + 1 < argc) {
             dir = argv[++i];
         } else if (!std::strcmp(argv[i], "--shots") && i + 1 < argc) {
@@ -137,7 +144,11 @@ int ToolAutoplay(int argc, char** argv) {
         } else if (!std::strcmp(argv[i], "--saves") && i + 1 < argc) {
             saves = argv[++i];
         } else if (!std::strcmp(argv[i], "--max-frames") && i + 1 < argc) {
-            gAuto.frameLimit = std::strtoull(argv[++i], nullptr, 10);
+            if (!ParseCount(argv[++i], &number, 1, 0x7FFFFFFFL)) {
+                std::fprintf(stderr, "autoplay: --max-frames %s: not a number of frames\n", argv[i]);
+                return 2;
+            }
+            gAuto.frameLimit = static_cast<unsigned long long>(number);
         } else if (!std::strcmp(argv[i], "--json")) {
             json = true;
         } else if (!std::strcmp(argv[i], "--verbose")) {

@@ -24,17 +24,22 @@ constexpr Command kCommands[] = {
     {"autoplay", ToolAutoplay, "autoplay [--seed N] [--dir DIR] [--json] [--shots DIR]"},
 };
 
-void Usage() {
-    std::fprintf(stderr, "usage: porpor-tool COMMAND ... | --version\n");
-    for (const Command& c : kCommands) std::fprintf(stderr, "  porpor-tool %s\n", c.usage);
+void Usage(FILE* out) {
+    std::fprintf(out, "usage: porpor-tool COMMAND ... | --version | --help\n");
+    for (const Command& c : kCommands) std::fprintf(out, "  porpor-tool %s\n", c.usage);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
     if (argc < 2) {
-        Usage();
+        Usage(stderr);
         return 2;
+    }
+    // Asked for, the usage is the answer: standard output and success.
+    if (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0) {
+        Usage(stdout);
+        return 0;
     }
     if (std::strcmp(argv[1], "--version") == 0) {
         std::printf("porpor-tool (ポルポルクエスト) %s\n", PORPOR_VERSION);
@@ -42,6 +47,7 @@ int main(int argc, char** argv) {
     }
     for (const Command& c : kCommands)
         if (std::strcmp(argv[1], c.name) == 0) return c.run(argc, argv);
-    Usage();
+    std::fprintf(stderr, "porpor-tool: unknown command %s\n", argv[1]);
+    Usage(stderr);
     return 2;
 }

@@ -14,6 +14,7 @@
 #include "media/media.h"
 #include "media/media_dev.h"
 #include "media/pad_map.h"
+#include "media/safe_file.h"
 #include "save/save.h"
 #include "shell/shell.h"
 #include "tools/commands.h"
@@ -22,6 +23,9 @@
 #include "world/world.h"
 
 namespace {
+
+// Far more than any script a person or a test writes.
+constexpr long long kMaxScriptBytes = 64LL * 1024 * 1024;
 
 struct KeyName {
     const char* name;
@@ -195,16 +199,31 @@ int ToolReplay(int argc, char** argv) {
         std::fprintf(stderr, "usage: porpor-tool replay SCRIPT|- [--dir DIR] [--saves DIR]\n");
         return 2;
     }
-    FILE* in = std::strcmp(scriptPath, "-") == 0 ? stdin : std::fopen(scriptPath, "r");
-    if (!in) {
-        std::fprintf(stderr, "replay: cannot read %s\n", scriptPath);
-        return 2;
+    FILE* in = stdin;
+    if (std::strcmp(scriptPath, "-") != 0) {
+        // A script is a file: a folder or a device is no script, not an empty one.
+        std::string why;
+        const int fd = OpenRegularFile(scriptPath, kMaxScriptBytes, &why);
+        in = fd >= 0 ? fdopen(fd, "r") : nullptr;
+        if (!in) {
+            std::fprintf(stderr, "replay: cannot read %s (%s)\n", scriptPath, why.empty() ? "no such file" : why.c_str());
+            if (fd >= 0) close(fd);
+            return 2;
+        }
     }
     char lineBuf[4096];
     int lineNo = 0;
     int rc = 0;
     while (!r.ended && std::fgets(lineBuf, sizeof lineBuf, in)) {
         ++lineNo;
+        // A line longer than the buffer would be cut, and its tail run as a
+        // command of its own.
+        if (!std::strchr(lineBuf, '\n') && !std::feof(in)) {
+            std::fprintf(stderr, "replay: line %d is longer than %zu bytes\n", lineNo, sizeof lineBuf - 2);
+            if (in != stdin) std::fclose(in);
+            r.Finish();
+            return 2;
+        }
         char* hash = std::strchr(lineBuf, '#');
         if (hash) *hash = '\0';
         char* tok[6] = {};
@@ -262,8 +281,13 @@ int ToolReplay(int argc, char** argv) {
                     rc = 1;
                 } else {
                     DumpStateJson(out);
-                    if (out != stdout) std::fclose(out);
-                    else std::fflush(stdout);
+                    // A full disk shows only when the bytes leave the buffer.
+                    const bool written = out != stdout ? std::fclose(out) == 0
+                                                       : std::fflush(stdout) == 0 && !std::ferror(stdout);
+                    if (!written) {
+                        std::fprintf(stderr, "replay: line %d: cannot write %s\n", lineNo, tok[1]);
+                        rc = 1;
+                    }
                 }
             }
         } else if (!std::strcmp(cmd, "lang")) {
@@ -287,6 +311,10 @@ int ToolReplay(int argc, char** argv) {
             r.Finish();
             return 2;
         }
+    }
+    if (std::ferror(in)) {
+        std::fprintf(stderr, "replay: cannot read %s\n", scriptPath);
+        rc = 2;
     }
     if (in != stdin) std::fclose(in);
     if (r.ended) std::printf("ended at frame %llu\n", static_cast<unsigned long long>(PresentedFrames()));
