@@ -72,6 +72,8 @@ check "changelog's latest entry is $VERSION" $?
 lintian --tag-display-limit 0 "$DEB" >"$T/lintian.log" 2>&1
 cat "$T/lintian.log"
 ! grep -q '^E:' "$T/lintian.log"; check "lintian reports no errors" $?
+! grep -q '^W:' "$T/lintian.log"; check "lintian reports no warnings" $?
+! grep -q 'hardening-' "$T/lintian.log"; check "lintian finds the binaries hardened" $?
 
 # ---- The unpacked game runs from its own tree -----------------------------------------
 (cd / && HOME="$T/home" SDL_AUDIODRIVER=dummy env -u XDG_DATA_HOME -u XDG_CONFIG_HOME -u XDG_PICTURES_DIR \
