@@ -59,13 +59,13 @@ void CastSpell(const Spell& spell) {
     switch (spell.effect) {
         case SpellEffect::kHealCaster:
             HealHeroine(amount);
-            SetLineFormat(1, _(spell.battleLine), HeroineName(), amount);
+            SetLineFormat(1, TrPlural(spell.battleLine, amount), HeroineName(), amount);
             break;
         case SpellEffect::kHurtTarget:
             HurtMonster(amount);
             PlayHeroineHitSound();
             g.monsterBlink = static_cast<i8>(spell.blink);
-            SetLineFormat(1, _(spell.battleLine), MonsterName(), amount);
+            SetLineFormat(1, TrPlural(spell.battleLine, amount), MonsterName(), amount);
             break;
         case SpellEffect::kTargetCounter:
             M().effects[spell.counter] = static_cast<i8>(amount);
@@ -106,7 +106,7 @@ void CriticalBlow() {
     HurtMonster(n);
     PlayHeroineHitSound();
     g.monsterBlink = static_cast<i8>(doubled ? 100 : 50);
-    SetLineFormat(2, _("%sに%dポイントのダメージを与えた"), MonsterName(), n);
+    SetLineFormat(2, TrPlural("%sに%dポイントのダメージを与えた", n), MonsterName(), n);
 }
 
 // Weapon specials: steps 1..(last - 1) are hits with a share taken off.
@@ -140,7 +140,7 @@ void UseItemStep(int id, int step) {
                 int mp = H().mp + n;
                 if (mp > g.heroine.maxMp) mp = g.heroine.maxMp;
                 H().mp = static_cast<i16>(mp);
-                SetLineFormat(1, _(use.battleDone), n);
+                SetLineFormat(1, TrPlural(use.battleDone, n), n);
             }
             if (step == 2 && g.beadsAmount <= kBeadsBreakAtMost) {
                 SetLineFormat(2, _(use.breakLine));
@@ -201,9 +201,9 @@ void HeroineWeaponHit(int line, int share, bool withTests, bool receivedWording)
     PlayHeroineHitSound();
     g.monsterBlink = static_cast<i8>(doubled ? 30 : 15);
     if (receivedWording) {
-        SetLineFormat(line, _("%sは%dポイントのダメージを受けた"), MonsterName(), n);
+        SetLineFormat(line, TrPlural("%sは%dポイントのダメージを受けた", n), MonsterName(), n);
     } else {
-        SetLineFormat(line, _("%sに%dポイントのダメージを与えた"), MonsterName(), n);
+        SetLineFormat(line, TrPlural("%sに%dポイントのダメージを与えた", n), MonsterName(), n);
     }
 }
 

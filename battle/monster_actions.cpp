@@ -63,7 +63,7 @@ void DirectDamage(int d, int line) {
     d = GuardDivided(d);
     HurtHeroine(d);
     PlayMonsterHitSound();
-    SetLineFormat(line, _("%sは%dポイントのダメージを受けた"), HeroineName(), d);
+    SetLineFormat(line, TrPlural("%sは%dポイントのダメージを受けた", d), HeroineName(), d);
 }
 
 bool MonsterMisses(int line) {
@@ -83,7 +83,7 @@ void LandMonsterHit(int d, int line) {
     if (H().effects[kEffSleep] >= 2) --H().effects[kEffSleep];
     HurtHeroine(d);
     PlayMonsterHitSound();
-    SetLineFormat(line, _("%sは%dポイントのダメージを受けた"), HeroineName(), d);
+    SetLineFormat(line, TrPlural("%sは%dポイントのダメージを受けた", d), HeroineName(), d);
 }
 
 bool MonsterPhysicalHit(int line, int (*damage)(int r)) {
@@ -100,7 +100,7 @@ void MonsterSpellEffect(const Spell& spell) {
     switch (spell.effect) {
         case SpellEffect::kHealCaster:
             HealMonster(amount);
-            SetLineFormat(1, _(spell.monsterLine), MonsterName(), amount);
+            SetLineFormat(1, TrPlural(spell.monsterLine, amount), MonsterName(), amount);
             break;
         case SpellEffect::kHurtTarget: DirectDamage(amount, 1); break;
         case SpellEffect::kTargetCounter:

@@ -50,13 +50,13 @@ void Drain(int step) {
         const int d = DrainAmount();
         HurtHeroine(d);
         PlayMonsterHitSound();
-        SetLineFormat(1, _("%sは%dポイントのHPを吸い取られた"), HeroineName(), d);
+        SetLineFormat(1, TrPlural("%sは%dポイントのHPを吸い取られた", d), HeroineName(), d);
         break;
     }
     case 2: {
         const int d = DrainAmount();
         HealMonster(d);
-        SetLineFormat(2, _("%sのHPが%dポイント回復した"), MonsterName(), d);
+        SetLineFormat(2, TrPlural("%sのHPが%dポイント回復した", d), MonsterName(), d);
         break;
     }
     case 3: EndAction(); break;
@@ -89,7 +89,7 @@ void MahoTooru(int step) {
         const int m = MpDrainAmount();
         const int mp = H().mp - m;
         H().mp = static_cast<i16>(mp < 0 ? 0 : mp);
-        SetLineFormat(1, _("%sは%dポイントのMPを吸い取られた"), HeroineName(), m);
+        SetLineFormat(1, TrPlural("%sは%dポイントのMPを吸い取られた", m), HeroineName(), m);
         break;
     }
     case 2: {
@@ -97,7 +97,7 @@ void MahoTooru(int step) {
         int mp = M().mp + m;
         if (mp > M().maxMp) mp = M().maxMp;
         M().mp = static_cast<i16>(mp);
-        SetLineFormat(2, _("%sのMPが%dポイント回復した"), MonsterName(), m);
+        SetLineFormat(2, TrPlural("%sのMPが%dポイント回復した", m), MonsterName(), m);
         break;
     }
     case 3: EndAction(); break;
@@ -185,12 +185,12 @@ void Sekuhaara(int step) {
         break;
     case 2: {
         const int a = SekuharaLoss(H().attack);
-        SetLineFormat(2, _("%sの攻撃力が%d 下がってしまった"), HeroineName(), a);
+        SetLineFormat(2, TrPlural("%sの攻撃力が%d 下がってしまった", a), HeroineName(), a);
         break;
     }
     case 3: {
         const int a = SekuharaLoss(H().defence);
-        SetLineFormat(3, _("%sの防御力が%d下がってしまった"), HeroineName(), a);
+        SetLineFormat(3, TrPlural("%sの防御力が%d下がってしまった", a), HeroineName(), a);
         break;
     }
     case 4: SetLineFormat(4, _("・・だが、%sはちょっと嬉しそうだ"), HeroineName()); break;
@@ -213,10 +213,12 @@ void SoulDrain(int step) {
         HurtHeroine(d);
         HealMonster(d);
         PlayMonsterHitSound();
-        SetLineFormat(3, _("%sのHPが%d 吸い取られた"), HeroineName(), d);
+        SetLineFormat(3, TrPlural("%sのHPが%d 吸い取られた", d), HeroineName(), d);
         break;
     }
-    case 4: SetLineFormat(4, _("%sのHPが%d 回復した"), MonsterName(), g.soulDrainAmount); break;
+    case 4:
+        SetLineFormat(4, TrPlural("%sのHPが%d 回復した", g.soulDrainAmount), MonsterName(), g.soulDrainAmount);
+        break;
     case 5: EndAction(); break;
     }
 }
@@ -329,7 +331,7 @@ void ShakeOutGold(int step) {
     case 2: {
         const int lost = Rand() % 50 + 1;
         H().gold = H().gold > lost ? H().gold - lost : 0;
-        SetLineFormat(2, _("なんと%sは%dゴールドを落としてしまった"), HeroineName(), lost);
+        SetLineFormat(2, TrPlural("なんと%sは%dゴールドを落としてしまった", lost), HeroineName(), lost);
         break;
     }
     case 3: EndAction(); break;
@@ -349,7 +351,7 @@ void StealGold(int step) {
         if (taken > H().gold) taken = H().gold;
         H().gold -= taken;
         M().gold += taken;
-        SetLineFormat(1, _("%sは%dゴールドを奪われた"), HeroineName(), taken);
+        SetLineFormat(1, TrPlural("%sは%dゴールドを奪われた", taken), HeroineName(), taken);
         break;
     }
     case 2: EndAction(); break;
@@ -368,7 +370,7 @@ void BoringJoke(int step) {
         const int m = Rand() % M().level + 1;
         const int mp = H().mp - m;
         H().mp = static_cast<i16>(mp < 0 ? 0 : mp);
-        SetLineFormat(1, _("%sのMPが%d 減ってしまった"), HeroineName(), m);
+        SetLineFormat(1, TrPlural("%sのMPが%d 減ってしまった", m), HeroineName(), m);
         break;
     }
     case 2: EndAction(); break;
@@ -472,19 +474,19 @@ void Growth(int step) {
         const int h = Rand() % 10 + 20;
         M().maxHp = static_cast<i16>(M().maxHp + h);
         M().hp = static_cast<i16>(M().hp + h);
-        SetLineFormat(2, _("%sのＨＰが%d 上がった"), MonsterName(), h);
+        SetLineFormat(2, TrPlural("%sのＨＰが%d 上がった", h), MonsterName(), h);
         break;
     }
     case 3: {
         const int a = Rand() % 5 + 10;
         M().attack = static_cast<u8>(M().attack + a);
-        SetLineFormat(3, _("%sのちからが%d 上がった"), MonsterName(), a);
+        SetLineFormat(3, TrPlural("%sのちからが%d 上がった", a), MonsterName(), a);
         break;
     }
     case 4: {
         const int d = Rand() % 5 + 10;
         M().defence = static_cast<u8>(M().defence + d);
-        SetLineFormat(4, _("%sのまもりが%d 上がった"), MonsterName(), d);
+        SetLineFormat(4, TrPlural("%sのまもりが%d 上がった", d), MonsterName(), d);
         break;
     }
     case 5: EndAction(); break;
@@ -563,7 +565,7 @@ void PorporDakko(int step) {
         const int d = r + Rand() % 8 + 30;
         HurtHeroine(d);
         PlayMonsterHitSound();
-        SetLineFormat(3, _("%sは%dポイントのダメージを受けた"), HeroineName(), d);
+        SetLineFormat(3, TrPlural("%sは%dポイントのダメージを受けた", d), HeroineName(), d);
         break;
     }
     case 4: EndAction(); break;

@@ -30,8 +30,8 @@ void GiveRewards() {
     Combatant& h = g.heroineInBattle;
     h.exp = CapGoldExp(h.exp + g.monster.exp);
     h.gold = CapGoldExp(h.gold + g.monster.gold);
-    SetLineFormat(1, _("%dの経験値を獲得"), g.monster.exp);
-    SetLineFormat(2, _("%dゴールドを手に入れた"), g.monster.gold);
+    SetLineFormat(1, TrPlural("%dの経験値を獲得", g.monster.exp), g.monster.exp);
+    SetLineFormat(2, TrPlural("%dゴールドを手に入れた", g.monster.gold), g.monster.gold);
 }
 
 bool CheckLevelUp() {
@@ -50,22 +50,22 @@ void GrowthMessages() {
     if (clock == 1) {
         const int n = kLevelGrowth.maxHp.Draw();
         h.maxHp = static_cast<i16>(h.maxHp + n);
-        SetLineFormat(0, _("最大ＨＰが%d上がった"), n);
+        SetLineFormat(0, TrPlural("最大ＨＰが%d上がった", n), n);
     }
     if (clock == s) {
         const int n = kLevelGrowth.maxMp.Draw();
         h.maxMp = static_cast<i16>(h.maxMp + n);
-        SetLineFormat(1, _("最大ＭＰが%d上がった"), n);
+        SetLineFormat(1, TrPlural("最大ＭＰが%d上がった", n), n);
     }
     if (clock == 2 * s) {
         const int n = kLevelGrowth.attack.Draw();
         h.attack = static_cast<u8>(h.attack + n);
-        SetLineFormat(2, _("ちからが%d上がった"), n);
+        SetLineFormat(2, TrPlural("ちからが%d上がった", n), n);
     }
     if (clock == 3 * s) {
         const int n = kLevelGrowth.defence.Draw();
         h.defence = static_cast<u8>(h.defence + n);
-        SetLineFormat(3, _("まもりが%d上がった"), n);
+        SetLineFormat(3, TrPlural("まもりが%d上がった", n), n);
     }
     if (clock == 4 * s) {
         if (const Spell* spell = SpellLearntAt(h.level)) SetLineFormat(4, _("%sの呪文を覚えた"), _(spell->name));

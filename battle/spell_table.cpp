@@ -11,11 +11,11 @@ namespace {
 constexpr Spell kSpells[kSpellCount] = {
     {.name = N_("ホミー"), .level = 1, .mp = 4, .battleCode = 11, .fieldCast = FieldCast::kHeal, .family = -1,
      .effect = SpellEffect::kHealCaster, .counter = 0, .base = 35, .spread = 5, .blink = 0,
-     .battleLine = N_("%sのＨＰが%d 回復した"), .monsterLine = N_("%sのＨＰが%d 回復した"),
+     .battleLine = NP_("%sのＨＰが%d 回復した"), .monsterLine = NP_("%sのＨＰが%d 回復した"),
      .fieldLine = N_("ころみんのHPが回復した")},
     {.name = N_("ギーラ"), .level = 2, .mp = 2, .battleCode = 12, .fieldCast = FieldCast::kNone, .family = 0,
      .effect = SpellEffect::kHurtTarget, .counter = 0, .base = 20, .spread = 5, .blink = 20,
-     .battleLine = N_("%sに%dポイントのダメージを与えた"), .monsterLine = nullptr, .fieldLine = nullptr},
+     .battleLine = NP_("%sに%dポイントのダメージを与えた"), .monsterLine = nullptr, .fieldLine = nullptr},
     {.name = N_("ノレーラ"), .level = 3, .mp = 5, .battleCode = 0, .fieldCast = FieldCast::kWarp, .family = -1,
      .effect = SpellEffect::kNone, .counter = 0, .base = 0, .spread = 1, .blink = 0,
      .battleLine = nullptr, .monsterLine = nullptr, .fieldLine = nullptr},
@@ -42,14 +42,14 @@ constexpr Spell kSpells[kSpellCount] = {
      .battleLine = N_("%sの攻撃力が倍になった"), .monsterLine = N_("%sの攻撃力が倍になった"), .fieldLine = nullptr},
     {.name = N_("ベホミーン"), .level = 11, .mp = 7, .battleCode = 19, .fieldCast = FieldCast::kHeal, .family = -1,
      .effect = SpellEffect::kHealCaster, .counter = 0, .base = 85, .spread = 10, .blink = 0,
-     .battleLine = N_("%sのＨＰが%d 回復した"), .monsterLine = N_("%sのＨＰが%d 回復した"),
+     .battleLine = NP_("%sのＨＰが%d 回復した"), .monsterLine = NP_("%sのＨＰが%d 回復した"),
      .fieldLine = N_("ころみんのHPが大幅に回復した")},
     {.name = N_("トロペス"), .level = 13, .mp = 12, .battleCode = 0, .fieldCast = FieldCast::kRepel, .family = -1,
      .effect = SpellEffect::kNone, .counter = 0, .base = 0, .spread = 1, .blink = 0,
      .battleLine = nullptr, .monsterLine = nullptr, .fieldLine = N_("しばらくの間モンスターの出現率が低くなった")},
     {.name = N_("ベギラガン"), .level = 16, .mp = 8, .battleCode = 20, .fieldCast = FieldCast::kNone, .family = 0,
      .effect = SpellEffect::kHurtTarget, .counter = 0, .base = 90, .spread = 20, .blink = 60,
-     .battleLine = N_("%sに%dのダメージを与えた"), .monsterLine = nullptr, .fieldLine = nullptr},
+     .battleLine = NP_("%sに%dのダメージを与えた"), .monsterLine = nullptr, .fieldLine = nullptr},
 };
 
 // The lists take the spells in table order, and the battle codes run with

@@ -265,7 +265,7 @@ void DrawSellList() {
     for (int i = 0; i < kInventorySize; ++i) {
         const InventorySlot& slot = g.inventory[i];
         if (i > 0 && slot.id == 0) break;
-        std::snprintf(row, sizeof row, _("%c : %s　（%5d Ｇ）"), ListLabelAt(i), slot.name, slot.price / 2);
+        std::snprintf(row, sizeof row, _("%c : %s　（%5d Ｇ）"), ListLabelAt(i), _(slot.name), slot.price / 2);
         DrawText(50, 200 + 20 * i, row, kWhite, 0);
     }
 }

@@ -31,7 +31,7 @@ void Eat(const Dish& dish, i8& state) {
     g.heroine.gold -= dish.price;
     AddToStat(g.heroine, dish.stat, raise);
     SetPage({_(dish.eaten), _(dish.raised)});
-    SetLineFormat(2, _("%dポイント上がった。"), raise);
+    SetLineFormat(2, TrPlural("%dポイント上がった。", raise), raise);
     state = 3;
 }
 
@@ -217,7 +217,7 @@ void RunFoodShop(int n) {
             state = 1;
             break;
         case 1:
-            for (int row = 0; row < kDishCount; ++row) SetLine(row, kDishes[row].menuLine);
+            for (int row = 0; row < kDishCount; ++row) SetLine(row, _(kDishes[row].menuLine));
             SetLine(kDishCount, _("　　　　　　　【(SPACE)：食べない】"));
             OfferChoices({}, kKeySpace);
             for (int row = 0; row < kDishCount; ++row) AddOfferedChoice(ListKeyAt(row), row);
@@ -267,7 +267,7 @@ void RunCoinKing(int n) {
             state = 2;
             break;
         case 2:
-            SetLineFormat(0, _("(預けているコインの数：%d枚）"), g.keptCoins);
+            SetLineFormat(0, TrPlural("(預けているコインの数：%d枚）", g.keptCoins), g.keptCoins);
             SetLine(1, _("Z : 黒猫スカウター　（必要枚数２枚）"));
             SetLine(2, _("X : 安全スリッパ　　（必要枚数３枚）"));
             SetLine(3, _("C : ガドラの腕輪　　　（必要枚数５枚）"));

@@ -44,7 +44,7 @@ void Beads(const ItemUse& use) {
     const int a = use.amount.Draw();
     h.mp = AtMost(h.mp + a, h.maxMp);
     SetLine(0, _(use.fieldUsed));
-    SetLineFormat(2, _(use.fieldDone), a);
+    SetLineFormat(2, TrPlural(use.fieldDone, a), a);
     if (Rand() % 5 == 0) {
         SetLine(4, _(use.breakLine));
         UseUp();
@@ -62,10 +62,14 @@ void LegendaryItem(const ItemUse& use) {
     ++HeroineTailByte(kTailSingingRank);
     UseUp();
     SetLine(0, _("ころみんの歌唱レベルがアップした！"));
-    SetLineFormat(1, _("ころみんの声量が %dあがった"), Rand() % 5 + 5);
-    SetLineFormat(2, _("ころみんの表現力が %dあがった"), Rand() % 5 + 5);
-    SetLineFormat(3, _("ころみんのリズム感が %dあがった"), Rand() % 5 + 5);
-    SetLineFormat(4, _(use.fieldDone), Rand() % 5 + 10);
+    const int volume = Rand() % 5 + 5;
+    SetLineFormat(1, TrPlural("ころみんの声量が %dあがった", volume), volume);
+    const int expression = Rand() % 5 + 5;
+    SetLineFormat(2, TrPlural("ころみんの表現力が %dあがった", expression), expression);
+    const int rhythm = Rand() % 5 + 5;
+    SetLineFormat(3, TrPlural("ころみんのリズム感が %dあがった", rhythm), rhythm);
+    const int fourth = Rand() % 5 + 10;
+    SetLineFormat(4, TrPlural(use.fieldDone, fourth), fourth);
     // The food shop sells its dish again.
     g.objects[kFoodShop].eventState = 0;
 }

@@ -42,8 +42,8 @@ constexpr ItemUse kRedTowelUse = {.effect = kNightsRest,
     .fieldUsed = N_("「赤いタオルのおかげでぐっすり眠れたんやよ～」"), .fieldDone = N_("ころみんのＨＰとＭＰは完全に回復した"),
     .breakLine = N_("赤いタオルは使い物にならなくなってしまった!")};
 constexpr ItemUse kBeadsUse = {.effect = kBeads, .amount = {.base = 12, .spread = 12},
-    .fieldUsed = N_("ころみんはばぁばの数珠をつかった"), .fieldDone = N_("ころみんのＭＰが%d回復した"),
-    .battleUsed = N_("%sはばぁばの数珠をつかった"), .battleDone = N_("ころみんのＭＰが%d回復した"),
+    .fieldUsed = N_("ころみんはばぁばの数珠をつかった"), .fieldDone = NP_("ころみんのＭＰが%d回復した"),
+    .battleUsed = N_("%sはばぁばの数珠をつかった"), .battleDone = NP_("ころみんのＭＰが%d回復した"),
     .breakLine = N_("なんと、ばぁばの数珠は壊れてしまった・・")};
 constexpr ItemUse kTorchUse = {.effect = kLight,
     .fieldUsed = N_("ころみんは聖なるたいまつを使った"), .fieldDone = N_("ころみんの周りが明るく照らされた")};
@@ -53,9 +53,9 @@ constexpr ItemUse kMagicKeyUse = {.effect = kNothing, .fieldUsed = N_("ころみ
 constexpr ItemUse kGoisaKeyUse = {.effect = kNothing, .fieldUsed = N_("ころみんはゴイサのカギを使った")};
 constexpr ItemUse kCoinUse = {.effect = kNothing, .fieldUsed = N_("ころみんはちいさなコインを使った")};
 // The singing items: each raises a fourth quality of its own.
-constexpr ItemUse kRokkaMicUse = {.effect = kSingingRank, .fieldDone = N_("ころみんのコブシが %dあがった")};
-constexpr ItemUse kDivaSoulUse = {.effect = kSingingRank, .fieldDone = N_("ころみんのカリスマが %dあがった")};
-constexpr ItemUse kZukaJewelUse = {.effect = kSingingRank, .fieldDone = N_("ころみんの華が %dあがった")};
+constexpr ItemUse kRokkaMicUse = {.effect = kSingingRank, .fieldDone = NP_("ころみんのコブシが %dあがった")};
+constexpr ItemUse kDivaSoulUse = {.effect = kSingingRank, .fieldDone = NP_("ころみんのカリスマが %dあがった")};
+constexpr ItemUse kZukaJewelUse = {.effect = kSingingRank, .fieldDone = NP_("ころみんの華が %dあがった")};
 // clang-format on
 
 

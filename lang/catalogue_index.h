@@ -46,12 +46,20 @@ constexpr CatalogueIndex<N> BuildCatalogueIndex(const CatalogueEntry (&entries)[
 }
 
 template <int N>
-const char* LookupCatalogue(const CatalogueEntry (&entries)[N], const CatalogueIndex<N>& index, const char* key) {
+const CatalogueEntry* LookupCatalogueEntry(const CatalogueEntry (&entries)[N], const CatalogueIndex<N>& index,
+                                           const char* key) {
     uint32_t at = HashCatalogueKey(key) & (CatalogueIndex<N>::kSlots - 1);
     while (index.slot[at] != 0) {
         const CatalogueEntry& e = entries[index.slot[at] - 1];
-        if (std::strcmp(e.source, key) == 0) return e.translation;
+        if (std::strcmp(e.source, key) == 0) return &e;
         at = (at + 1) & (CatalogueIndex<N>::kSlots - 1);
     }
     return nullptr;
+}
+
+// The entry's text (a counted text's first form, as gettext gives it).
+template <int N>
+const char* LookupCatalogue(const CatalogueEntry (&entries)[N], const CatalogueIndex<N>& index, const char* key) {
+    const CatalogueEntry* e = LookupCatalogueEntry(entries, index, key);
+    return e ? e->translation : nullptr;
 }

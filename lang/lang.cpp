@@ -6,16 +6,18 @@
 #include <cstring>
 
 #include "lang/catalogue_index.h"
+#include "media/media.h"
 
 namespace {
 
 Language gLanguage = Language::kJapanese;
 
-constexpr CatalogueEntry kEnglishEntries[] = {
+namespace english {
 #include "catalogue_en.inc"
-};
-constexpr int kEnglishCount = sizeof kEnglishEntries / sizeof kEnglishEntries[0];
-constexpr auto kEnglishIndex = BuildCatalogueIndex<kEnglishCount>(kEnglishEntries);
+}  // namespace english
+constexpr const auto& kEnglishEntries = english::kEntries;
+constexpr int kEnglishCount = sizeof english::kEntries / sizeof english::kEntries[0];
+constexpr auto kEnglishIndex = BuildCatalogueIndex<kEnglishCount>(english::kEntries);
 
 // Pictures with lettering and their English variants (baked from the same
 // drawings by assets/art).
@@ -34,7 +36,11 @@ bool StartsWith(const char* s, const char* prefix) { return std::strncmp(s, pref
 
 Language CurrentLanguage() { return gLanguage; }
 
-void SetLanguage(Language language) { gLanguage = language; }
+void SetLanguage(Language language) {
+    gLanguage = language;
+    // Japanese text on the screen of another language is a text left untranslated.
+    GuardUntranslatedTexts(language != Language::kJapanese);
+}
 
 bool ParseLanguage(const char* name, Language* out) {
     if (!name) return false;
@@ -81,6 +87,25 @@ const char* Translate(const char* sjis) {
     if (gLanguage == Language::kJapanese || !sjis || !sjis[0]) return sjis;
     const char* t = CatalogueLookup(gLanguage, sjis);
     return t ? t : sjis;
+}
+
+const char* CatalogueForm(const CatalogueEntry& entry, int form) {
+    const char* t = entry.translation;
+    for (int i = 0; i < form && i + 1 < entry.forms; ++i) t += std::strlen(t) + 1;
+    return t;
+}
+
+int PluralFormFor(Language language, long n) {
+    if (language != Language::kEnglish) return 0;
+    // gettext's rules take the count without its sign.
+    const unsigned long count = n < 0 ? 0UL - static_cast<unsigned long>(n) : static_cast<unsigned long>(n);
+    return english::PluralForm(count);
+}
+
+const char* TrPlural(const char* sjis, long n) {
+    if (gLanguage == Language::kJapanese || !sjis || !sjis[0]) return sjis;
+    const CatalogueEntry* e = LookupCatalogueEntry(kEnglishEntries, kEnglishIndex, sjis);
+    return e ? CatalogueForm(*e, PluralFormFor(gLanguage, n)) : sjis;
 }
 
 const char* LocalisedPicture(const char* path) {

@@ -28,6 +28,11 @@ Language LanguageFromLocale();
 // text, or the text itself (Japanese, or a text the catalogue lacks).
 // Constant time, allocates nothing.
 const char* Translate(const char* sjis);
+// A text that holds a count: the form the current language uses for n of
+// it ("1 point" / "2 points"), chosen by the catalogue's plural rule.
+// Japanese has one form, so there it is the text itself. Mark such texts
+// with TrPlural("…", n) where used, or NP_("…") in a table.
+const char* TrPlural(const char* sjis, long n);
 // The same lookup in a given language's catalogue (nullptr when missing).
 const char* CatalogueLookup(Language language, const char* sjis);
 
@@ -38,8 +43,14 @@ const char* LocalisedPicture(const char* path);
 // The catalogue as a list, for tests and tools.
 struct CatalogueEntry {
     const char* source;       // Japanese, Shift-JIS
-    const char* translation;  // the language's text
+    const char* translation;  // the language's text; for a counted text its
+                              // forms, one after another, each ended by NUL
+    int forms = 1;            // how many forms translation holds
 };
+// Form `form` of an entry (the last one it has when asked past it).
+const char* CatalogueForm(const CatalogueEntry& entry, int form);
+// Which form the language uses for a count of n.
+int PluralFormFor(Language language, long n);
 int CatalogueSize(Language language);
 const CatalogueEntry& CatalogueAt(Language language, int index);
 
@@ -47,3 +58,5 @@ const CatalogueEntry& CatalogueAt(Language language, int index);
 #define _(text) Translate(text)
 // Marks a text in a table; the code that shows it calls _() on the value.
 #define N_(text) text
+// Marks a counted text in a table; the code shows it with TrPlural(value, n).
+#define NP_(text) text

@@ -47,6 +47,9 @@ void DeleteAllImages(int unused);
 // Colours are 0xAARRGGBB.
 void DrawRect(int x1, int y1, int x2, int y2, uint32_t colour, int filled);
 // Shift-JIS text with a one-pixel edge in edgeColour.
+// The untranslated-text guard (see media_dev.h): on while the game speaks
+// a language other than its own. Keeps the count.
+void GuardUntranslatedTexts(bool on);
 void DrawText(int x, int y, const char* sjisText, uint32_t colour, uint32_t edgeColour);
 void DrawTextFormat(int x, int y, uint32_t colour, const char* format, ...)
     __attribute__((format(printf, 4, 5)));

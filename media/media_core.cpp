@@ -14,6 +14,7 @@
 #include "media/font_lookup.h"
 #include "media/frame_list.h"
 #include "media/media_internal.h"
+#include "media/text_audit.h"
 #include "media/text_cache.h"
 
 MediaCore gMedia;
@@ -351,39 +352,6 @@ void DrawRect(int x1, int y1, int x2, int y2, uint32_t colour, int filled) {
     ListRect(SDL_Rect{x1, y1, x2 - x1, y2 - y1}, colour, filled != 0);
 }
 
-namespace {
-
-struct TextAudit {
-    bool on = false;
-    uint64_t count = 0;
-    int samples = 0;
-    char sample[kTextAuditSamples][256] = {};
-};
-TextAudit textAudit;
-
-void AuditText(const char* sjis) {
-    const unsigned char* p = reinterpret_cast<const unsigned char*>(sjis);
-    while (*p && *p < 0x80) ++p;
-    if (!*p) return;
-    ++textAudit.count;
-    if (textAudit.samples == kTextAuditSamples) return;
-    char utf8[256];
-    SjisToUtf8(sjis, utf8, sizeof utf8);
-    for (int i = 0; i < textAudit.samples; ++i)
-        if (std::strcmp(textAudit.sample[i], utf8) == 0) return;
-    std::memcpy(textAudit.sample[textAudit.samples++], utf8, sizeof utf8);
-}
-
-}  // namespace
-
-void SetTextAudit(bool on) { textAudit = TextAudit{.on = on}; }
-
-uint64_t UntranslatedDraws() { return textAudit.count; }
-
-const char* UntranslatedDrawSample(int i) {
-    return i >= 0 && i < textAudit.samples ? textAudit.sample[i] : "";
-}
-
 int TextWidth(const char* sjisText) {
     if (!gMedia.font || !sjisText || !sjisText[0]) return 0;
     char utf8[4096];
@@ -394,13 +362,13 @@ int TextWidth(const char* sjisText) {
 }
 
 void DrawText(int x, int y, const char* sjisText, uint32_t colour, uint32_t edgeColour) {
-    if (textAudit.on && sjisText) AuditText(sjisText);
+    AuditDrawnText(sjisText);
     if (!gMedia.drawing || !gMedia.renderer || !sjisText || !sjisText[0]) return;
     ListText(x, y, sjisText, colour, edgeColour);
 }
 
 void DrawTextFormat(int x, int y, uint32_t colour, const char* format, ...) {
-    if (!gMedia.drawing && !textAudit.on) return;
+    if (!gMedia.drawing && !TextAuditOn()) return;
     char buf[1024];
     va_list ap;
     va_start(ap, format);

@@ -42,7 +42,9 @@ void SjisToUtf8(const char* sjis, char* out, size_t outSize);
 bool Utf8ToSjis(const char* utf8, char* out, size_t outSize);
 // Text audit: counts the texts drawn (or, with drawing off, handed to the
 // text operations) that still hold a double-byte character, i.e. texts the
-// current language left untranslated. Off by default; turning it on resets.
+// current language left untranslated. The language layer keeps it on while
+// a language other than Japanese is played (GuardUntranslatedTexts), the
+// count running from start-up; turning it on here also resets it.
 void SetTextAudit(bool on);
 uint64_t UntranslatedDraws();
 // The first kTextAuditSamples distinct such texts, UTF-8; "" past the last.

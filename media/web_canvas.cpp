@@ -9,6 +9,7 @@
 #include "media/media.h"
 #include "media/media_dev.h"
 #include "media/web_internal.h"
+#include "media/text_audit.h"
 
 #define STB_IMAGE_IMPLEMENTATION
 #define STBI_ONLY_PNG
@@ -316,6 +317,7 @@ void DrawRect(int x1, int y1, int x2, int y2, uint32_t colour, int filled) {
 }
 
 void DrawText(int x, int y, const char* sjisText, uint32_t colour, uint32_t edgeColour) {
+    AuditDrawnText(sjisText);
     if (!gCanvas.drawing || !sjisText || !sjisText[0] || !fontData) return;
     char utf8[4096];
     SjisToUtf8(sjisText, utf8, sizeof utf8);
@@ -341,7 +343,7 @@ void DrawText(int x, int y, const char* sjisText, uint32_t colour, uint32_t edge
 }
 
 void DrawTextFormat(int x, int y, uint32_t colour, const char* format, ...) {
-    if (!gCanvas.drawing) return;
+    if (!gCanvas.drawing && !TextAuditOn()) return;
     char buf[1024];
     va_list ap;
     va_start(ap, format);

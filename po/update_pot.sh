@@ -11,7 +11,7 @@ check=false
 work=$(mktemp -d "${TMPDIR:-/tmp}/porpor-pot-XXXXXX")
 trap 'rm -rf "$work"' EXIT
 find core shell world field items events battle save lang media -name '*.cpp' -o -name '*.h' | LC_ALL=C sort > "$work/POTFILES"
-xgettext --from-code=UTF-8 --language=C++ --keyword=_ --keyword=N_ --add-comments=TRANSLATORS: \
+xgettext --from-code=UTF-8 --language=C++ --keyword=_ --keyword=N_ --keyword=TrPlural:1,1 --keyword=NP_:1,1 --add-comments=TRANSLATORS: \
   --package-name="porpor-quest" --msgid-bugs-address="io.github.porporquest.PorporQuest" --no-wrap --sort-by-file \
   --files-from="$work/POTFILES" -o "$work/porpor-quest.pot"
 if $check; then

@@ -51,7 +51,7 @@ bool WriteSaveFile(const char* scrambled, size_t len) {
 
 void FailPage() {
     g.uiMode = kModeMessage;
-    SetLine(0, kSaveFailedLine);
+    SetLine(0, _(kSaveFailedLine));
 }
 
 }  // namespace

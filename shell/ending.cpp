@@ -143,7 +143,7 @@ void DrawResults() {
     DrawTextFormat(250, 390, kWhite, _("総合評価　　：%c　(%5dpoint)"), r.grade, r.score);
     // The page says it saved only when it did.
     if (r.saveFailed)
-        DrawText(230, 450, kSaveFailedLine, kBlue, 0);
+        DrawText(230, 450, _(kSaveFailedLine), kBlue, 0);
     else
         DrawText(230, 450, _("（現在の状態をセーブしておきました）"), kBlue, 0);
 }

@@ -14,7 +14,7 @@ struct Command {
 };
 
 constexpr Command kCommands[] = {
-    {"replay", ToolReplay, "replay SCRIPT|- [--dir DIR]"},
+    {"replay", ToolReplay, "replay SCRIPT|- [--dir DIR] [--saves DIR] [--lang ja|en]"},
     {"map-dump", ToolMapDump, "map-dump ID"},
     {"map-png", ToolMapPng, "map-png ID OUT.png [SCALE]"},
     {"sheet", ToolSheet, "sheet OUT.png [--dir DIR]"},

@@ -188,15 +188,26 @@ int ToolReplay(int argc, char** argv) {
             r.dir = argv[++i];
         else if (!std::strcmp(argv[i], "--saves") && i + 1 < argc)
             r.saves = argv[++i];
+        else if (!std::strcmp(argv[i], "--lang") && i + 1 < argc) {
+            Language language = Language::kJapanese;
+            ++i;
+            if ((std::strcmp(argv[i], "ja") && std::strcmp(argv[i], "en")) || !ParseLanguage(argv[i], &language)) {
+                std::fprintf(stderr, "replay: --lang must be ja or en, got %s\n", argv[i]);
+                return 2;
+            }
+            // As a first script line "lang ..." would: the start-up loads the language's pictures.
+            SetLanguage(language);
+            CurrentSettings().lang = language;
+        }
         else if (!scriptPath)
             scriptPath = argv[i];
         else {
-            std::fprintf(stderr, "usage: porpor-tool replay SCRIPT|- [--dir DIR] [--saves DIR]\n");
+            std::fprintf(stderr, "usage: porpor-tool replay SCRIPT|- [--dir DIR] [--saves DIR] [--lang ja|en]\n");
             return 2;
         }
     }
     if (!scriptPath) {
-        std::fprintf(stderr, "usage: porpor-tool replay SCRIPT|- [--dir DIR] [--saves DIR]\n");
+        std::fprintf(stderr, "usage: porpor-tool replay SCRIPT|- [--dir DIR] [--saves DIR] [--lang ja|en]\n");
         return 2;
     }
     FILE* in = stdin;
@@ -232,23 +243,39 @@ int ToolReplay(int argc, char** argv) {
         if (n == 0) continue;
         const char* cmd = tok[0];
         long a = 0;
+        const char* why = nullptr;  // what is wrong with a refused line
+        // Checks one thing of the line; false (and the reason kept) when it fails.
+        auto need = [&why](bool good, const char* reason) {
+            if (!good && !why) why = reason;
+            return good;
+        };
+        constexpr long kMaxFrames = 100000000L;
         bool ok = true;
         if (!std::strcmp(cmd, "seed")) {
-            ok = n == 2 && !r.started && ParseCount(tok[1], &a, 0, 0xFFFFFFFFL);
+            ok = need(n == 2, "seed takes one number") && need(!r.started, "seed must come before the first frame") &&
+                 need(ParseCount(tok[1], &a, 0, 0xFFFFFFFFL), "the seed must be 0 to 4294967295");
             if (ok) r.seed = static_cast<unsigned>(a);
         } else if (!std::strcmp(cmd, "wait")) {
-            ok = n == 2 && ParseCount(tok[1], &a, 0, 100000000L) && r.EnsureStarted();
+            ok = need(n == 2, "wait takes one frame count") &&
+                 need(ParseCount(tok[1], &a, 0, kMaxFrames), "the frame count must be 0 to 100000000") &&
+                 need(r.EnsureStarted(), "the game could not start");
             uint8_t none[256] = {};
             if (ok) r.Frames(a, none);
         } else if (!std::strcmp(cmd, "keys")) {
             uint8_t keys[256];
-            ok = n == 3 && ParseKeys(tok[1], keys) && ParseCount(tok[2], &a, 0, 100000000L) && r.EnsureStarted();
+            ok = need(n == 3, "keys takes KEY[+KEY...] FRAMES") &&
+                 need(ParseKeys(tok[1], keys),
+                      "unknown key (Z X C V B A S D F G Q W SPACE LSHIFT RSHIFT UP DOWN LEFT RIGHT ESC F1)") &&
+                 need(ParseCount(tok[2], &a, 0, kMaxFrames), "the frame count must be 0 to 100000000") &&
+                 need(r.EnsureStarted(), "the game could not start");
             if (ok) r.Frames(a, keys);
         } else if (!std::strcmp(cmd, "pad")) {
             uint32_t buttons = 0;
             uint8_t none[256] = {};
-            ok = n == 3 && ParsePadButtons(tok[1], &buttons) && ParseCount(tok[2], &a, 0, 100000000L) &&
-                 r.EnsureStarted();
+            ok = need(n == 3, "pad takes BUTTON[+BUTTON...] FRAMES") &&
+                 need(ParsePadButtons(tok[1], &buttons), "unknown controller button (SDL's names: a, b, dpup ...)") &&
+                 need(ParseCount(tok[2], &a, 0, kMaxFrames), "the frame count must be 0 to 100000000") &&
+                 need(r.EnsureStarted(), "the game could not start");
             if (ok) r.Frames(a, none, buttons);
         } else if (!std::strcmp(cmd, "move") || !std::strcmp(cmd, "click") || !std::strcmp(cmd, "tap")) {
             // move X Y, click X Y [right], tap X Y: one frame each.
@@ -267,13 +294,13 @@ int ToolReplay(int argc, char** argv) {
             p.wheel = static_cast<int>(steps);
             if (ok) r.PointerFrame(p);
         } else if (!std::strcmp(cmd, "shot")) {
-            ok = n == 2 && r.EnsureStarted();
+            ok = need(n == 2, "shot takes one file name") && need(r.EnsureStarted(), "the game could not start");
             if (ok && !SaveScreenshotPng(tok[1])) {
                 std::fprintf(stderr, "replay: line %d: cannot write %s\n", lineNo, tok[1]);
                 rc = 1;
             }
         } else if (!std::strcmp(cmd, "state")) {
-            ok = n == 2 && r.EnsureStarted();
+            ok = need(n == 2, "state takes a file name or -") && need(r.EnsureStarted(), "the game could not start");
             if (ok) {
                 FILE* out = std::strcmp(tok[1], "-") == 0 ? stdout : std::fopen(tok[1], "w");
                 if (!out) {
@@ -293,20 +320,26 @@ int ToolReplay(int argc, char** argv) {
         } else if (!std::strcmp(cmd, "lang")) {
             // Before the first frame the start-up already loads the language's pictures.
             const bool en = n == 2 && !std::strcmp(tok[1], "en");
-            ok = n == 2 && (en || !std::strcmp(tok[1], "ja"));
+            ok = need(n == 2, "lang takes one language") &&
+                 need(en || !std::strcmp(tok[1], "ja"), "the language must be ja or en");
             const Language language = en ? Language::kEnglish : Language::kJapanese;
             if (ok && r.started) ApplyLanguage(language);
             if (ok && !r.started) SetLanguage(language);
             // The settings window shows the language being played.
             if (ok) CurrentSettings().lang = language;
-        } else if (!std::strcmp(cmd, "warp") || !std::strcmp(cmd, "set") || !std::strcmp(cmd, "give")) {
-            ok = r.EnsureStarted() && RunSetupLine(n, tok);
+        } else if (!std::strcmp(cmd, "warp") || !std::strcmp(cmd, "set") || !std::strcmp(cmd, "give") ||
+                   !std::strcmp(cmd, "battle")) {
+            const char* setupWhy = nullptr;
+            ok = need(r.EnsureStarted(), "the game could not start") && RunSetupLine(n, tok, &setupWhy);
+            if (!ok && !why) why = setupWhy;
             if (ok && !std::strcmp(cmd, "warp")) FinishWarp(r);
         } else {
-            ok = false;
+            static char unknown[64];
+            std::snprintf(unknown, sizeof unknown, "unknown command %.40s", cmd);
+            ok = need(false, unknown);
         }
         if (!ok) {
-            std::fprintf(stderr, "replay: bad script line %d\n", lineNo);
+            std::fprintf(stderr, "replay: bad script line %d: %s\n", lineNo, why ? why : "cannot run it");
             if (in != stdin) std::fclose(in);
             r.Finish();
             return 2;
@@ -318,6 +351,15 @@ int ToolReplay(int argc, char** argv) {
     }
     if (in != stdin) std::fclose(in);
     if (r.ended) std::printf("ended at frame %llu\n", static_cast<unsigned long long>(PresentedFrames()));
+    // A text drawn with Japanese left in it while another language was
+    // played fails the replay, whatever the script checks.
+    if (UntranslatedDraws() > 0) {
+        std::fprintf(stderr, "replay: %llu texts drawn untranslated, among them:\n",
+                     static_cast<unsigned long long>(UntranslatedDraws()));
+        for (int i = 0; i < kTextAuditSamples && UntranslatedDrawSample(i)[0]; ++i)
+            std::fprintf(stderr, "  %s\n", UntranslatedDrawSample(i));
+        if (rc == 0) rc = 3;
+    }
     r.Finish();
     return rc;
 }

@@ -1,9 +1,12 @@
 // set, warp and give: the replay language's writes into a running game.
 #include "tools/setup_commands.h"
 
+#include <cstdarg>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
+#include "battle/battle.h"
 #include "core/ids.h"
 #include "core/state.h"
 #include "items/items.h"
@@ -26,6 +29,24 @@ void StartWarp(int map, int x, int y) {
     LoadMap(static_cast<i8>(map), static_cast<i8>(x), static_cast<i8>(y));
 }
 
+// The reason of a refused line, kept until the next one.
+const char* Why(const char* format, ...) {
+    static char reason[160];
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(reason, sizeof reason, format, args);
+    va_end(args);
+    return reason;
+}
+
+// The highest id the monster catalogue gives a monster (a few ids are empty).
+int LastMonsterId() {
+    int last = 0;
+    for (int id = 0; id < 256; ++id)
+        if (MonsterName(id)) last = id;
+    return last;
+}
+
 }  // namespace
 
 bool ParseCount(const char* s, long* out, long min, long max) {
@@ -37,21 +58,43 @@ bool ParseCount(const char* s, long* out, long min, long max) {
     return true;
 }
 
-bool RunSetupLine(int n, char** tok) {
+bool RunSetupLine(int n, char** tok, const char** why) {
+    const char* unused = nullptr;
+    if (!why) why = &unused;
+    *why = nullptr;
     if (n < 1) return false;
     long a = 0, b = 0, c = 0;
     if (!std::strcmp(tok[0], "warp")) {
-        if (n != 4 || !ParseCount(tok[1], &a, 0, kMapCount - 1) || !ParseCount(tok[2], &b, 0, 127) ||
-            !ParseCount(tok[3], &c, 0, 127))
-            return false;
+        if (n != 4) return (*why = "warp takes MAP X Y"), false;
+        if (!ParseCount(tok[1], &a, 0, kMapCount - 1)) return (*why = Why("the map must be 0 to %d, got %s", kMapCount - 1, tok[1])), false;
+        if (!ParseCount(tok[2], &b, 0, 127) || !ParseCount(tok[3], &c, 0, 127))
+            return (*why = Why("X and Y must be 0 to 127, got %s %s", tok[2], tok[3])), false;
         StartWarp(static_cast<int>(a), static_cast<int>(b), static_cast<int>(c));
         return true;
     }
-    if (!std::strcmp(tok[0], "set")) return n == 3 && SetStateField(tok[1], tok[2]);
+    if (!std::strcmp(tok[0], "set")) {
+        if (n != 3) return (*why = "set takes PATH VALUE"), false;
+        if (!SetStateField(tok[1], tok[2])) return (*why = Why("%s is no writable field, or %s is out of its range", tok[1], tok[2])), false;
+        return true;
+    }
     if (!std::strcmp(tok[0], "give")) {
-        if (n != 2 || !ParseCount(tok[1], &a, 1, kItemCatalogueSize - 1)) return false;
+        if (n != 2) return (*why = "give takes one item id"), false;
+        if (!ParseCount(tok[1], &a, 1, kItemCatalogueSize - 1))
+            return (*why = Why("the item id must be 1 to %d, got %s", kItemCatalogueSize - 1, tok[1])), false;
         AddItem(static_cast<int>(a), 'a');
         return true;
     }
+    if (!std::strcmp(tok[0], "battle")) {
+        if (n != 2) return (*why = "battle takes one monster id"), false;
+        if (!ParseCount(tok[1], &a, 0, LastMonsterId()) || !MonsterName(static_cast<int>(a)))
+            return (*why = Why("no monster has id %s (ids 0 to %d, a few empty)", tok[1], LastMonsterId())), false;
+        if (g.sceneCode != kSceneField || g.uiMode != kModeWalking)
+            return (*why = "a battle starts only while walking on a map (warp first)"), false;
+        StartBattle(static_cast<int>(a));
+        return true;
+    }
+    *why = Why("unknown command %s", tok[0]);
     return false;
 }
+
+bool RunSetupLine(int n, char** tok) { return RunSetupLine(n, tok, nullptr); }

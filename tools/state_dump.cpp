@@ -83,6 +83,10 @@ void PrintMessageLines(FILE* out) {
 }
 
 void PrintLanguage(FILE* out) { std::fprintf(out, "\"%s\"", LanguageCode(CurrentLanguage())); }
+// Texts drawn with Japanese left in them while another language was played, since start-up.
+void PrintUntranslatedDraws(FILE* out) {
+    std::fprintf(out, "%llu", static_cast<unsigned long long>(UntranslatedDraws()));
+}
 // The controller cursor: the option under it, -1 while it is hidden.
 void PrintPadCursor(FILE* out) { std::fprintf(out, "%d", PadCursorIndex()); }
 // The device the player used last, which the hints speak of.
@@ -159,6 +163,7 @@ const DumpField kStateFields[] = {
     {"objects",           Kind::Record, AT(GameState, objects), kObjectCount, sizeof(MapObject), kObjectFields, Count(kObjectFields)},
     {"playTimeTotal",     Kind::U32,  AT(GameState, playClock) + AT(PlayClock, playTimeTotal)},
     {"language",          Kind::Special, 0, 0, 0, nullptr, 0, PrintLanguage},
+    {"untranslatedDraws", Kind::Special, 0, 0, 0, nullptr, 0, PrintUntranslatedDraws},
     {"padCursor",         Kind::Special, 0, 0, 0, nullptr, 0, PrintPadCursor},
     {"inputDevice",       Kind::Special, 0, 0, 0, nullptr, 0, PrintInputDevice},
 };

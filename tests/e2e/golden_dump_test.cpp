@@ -7,6 +7,7 @@
 
 #include "support/files.h"
 #include "support/json.h"
+#include "support/replay.h"
 #include "support/run_command.h"
 
 #include <string>
@@ -15,8 +16,7 @@ namespace {
 
 TEST(GoldenDump, VillageShopBattleReplayEndsInTheGoldenState) {
     const std::string dir = std::string(PORPOR_SOURCE_DIR) + "/tests/e2e/";
-    CommandResult r = RunCommand(std::string(PORPOR_TOOL) + " replay " + dir + "golden_replay.txt --dir " +
-                                 PORPOR_DATA_DIR + " 2>&1");
+    CommandResult r = ReplayFileInBothLanguages(dir + "golden_replay.txt");
     ASSERT_EQ(r.exitCode, 0) << r.out;
     const Json golden = ParseJson(ReadFile(dir + "golden_replay.json"));
     const Json actual = ParseJson(r.out);

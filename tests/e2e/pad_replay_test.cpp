@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "support/replay.h"
 #include "support/run_command.h"
 
 namespace {
@@ -15,8 +16,9 @@ namespace {
 // The state dumps a replay prints, without the frame number, the cursor and the device
 // (the controller takes a few frames more to move its cursor).
 std::vector<std::string> Dumps(const std::string& script) {
-    CommandResult r = RunCommand(std::string(PORPOR_TOOL) + " replay " + PORPOR_SOURCE_DIR + "/tests/e2e/" + script +
-                                 " --dir " + PORPOR_DATA_DIR);
+    const std::string path = std::string(PORPOR_SOURCE_DIR) + "/tests/e2e/" + script;
+    CommandResult r = RunReplayFile(path, "2>/dev/null");
+    ExpectCleanEnglishReplay(path, r.exitCode);
     EXPECT_EQ(r.exitCode, 0) << script;
     std::vector<std::string> dumps;
     size_t start = 0;

@@ -4,6 +4,7 @@
 
 #include "lang/lang.h"
 #include "support/json.h"
+#include "support/replay.h"
 #include "support/run_command.h"
 
 #include <sys/stat.h>
@@ -18,18 +19,8 @@ namespace {
 
 using ToolRun = CommandResult;
 
-// Runs porpor-tool replay with a script on standard input.
-ToolRun Replay(const std::string& script) {
-    // ctest runs cases in parallel processes: each script gets its own file.
-    char tmpl[] = "/tmp/porpor-replay-XXXXXX";
-    int fd = mkstemp(tmpl);
-    if (fd >= 0) close(fd);
-    std::string path = tmpl;
-    std::ofstream(path) << script;
-    ToolRun r = RunCommand(std::string(PORPOR_TOOL) + " replay " + path + " --dir " + PORPOR_DATA_DIR + " 2>&1");
-    std::remove(path.c_str());
-    return r;
-}
+// Runs porpor-tool replay with a script, and again in English.
+ToolRun Replay(const std::string& script) { return ReplayInBothLanguages(script); }
 
 bool Has(const std::string& s, const std::string& part) { return s.find(part) != std::string::npos; }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "support/json.h"
+#include "support/replay.h"
 #include "support/run_command.h"
 
 namespace {
@@ -44,7 +45,7 @@ TEST(KeptItems, TheMagicKeyIsNeitherThrownAwayNorSold) {
         "warp 22 12 36\nkeys Z 1\nwait 14\nkeys Z 1\nwait 14\nkeys Z 1\nwait 14\nstate -\n"
         // greeting, sell list, row 1 (coin): bought for 250
         "keys Z 1\nwait 14\nkeys Z 1\nwait 14\nkeys X 1\nwait 14\nstate -\n";
-    CommandResult r = RunCommand("printf '" + script + "' | " + PORPOR_TOOL + " replay - --dir " + PORPOR_DATA_DIR);
+    CommandResult r = ReplayInBothLanguages(script, "2>/dev/null");
     ASSERT_EQ(r.exitCode, 0) << r.out;
     const std::vector<Json> d = ParseDumps(r.out);
     ASSERT_EQ(d.size(), 4u) << r.out;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "support/json.h"
+#include "support/replay.h"
 
 #include <cstdio>
 #include <string>
@@ -27,6 +28,7 @@ std::vector<std::string> RunReplay(const std::string& script) {
         }
     }
     EXPECT_EQ(pclose(pipe), 0);
+    ExpectCleanEnglishReplay(script, 0);
     return lines;
 }
 

@@ -7,6 +7,12 @@
 #include <string>
 
 #include "lang/lang.h"
+#include "support/run_command.h"
+
+#include <unistd.h>
+
+#include <fstream>
+#include <sstream>
 
 namespace {
 
@@ -52,6 +58,91 @@ TEST_F(LanguageTest, TheIndexFindsEveryEntry) {
         std::string key = e.source;
         EXPECT_EQ(CatalogueLookup(Language::kEnglish, key.c_str()), e.translation) << i;
     }
+}
+
+TEST_F(LanguageTest, CountedTextsTakeTheFormOfTheirCount) {
+    struct Case {
+        const char* japanese;
+        long n;
+        const char* english;
+    };
+    const Case cases[] = {
+        {"%sに%dポイントのダメージを与えた", 1, "%s takes %d point of damage!"},
+        {"%sに%dポイントのダメージを与えた", 2, "%s takes %d points of damage!"},
+        {"%sに%dポイントのダメージを与えた", 0, "%s takes %d points of damage!"},
+        {"%sは%dポイントのダメージを受けた", 1, "%s takes %d point of damage!"},
+        {"%sは%dポイントのダメージを受けた", 250, "%s takes %d points of damage!"},
+        {"%dの経験値を獲得", 1, "Earned %d experience point."},
+        {"%dの経験値を獲得", 480, "Earned %d experience points."},
+        {"%dポイント上がった。", 1, "went up by %d point!"},
+        {"%dポイント上がった。", 11, "went up by %d points!"},
+    };
+    for (const Case& c : cases) {
+        SetLanguage(Language::kEnglish);
+        EXPECT_STREQ(TrPlural(c.japanese, c.n), c.english) << c.n;
+        // An uncounted lookup of the same text gets its first form, as gettext gives.
+        EXPECT_STREQ(_(c.japanese), TrPlural(c.japanese, 1));
+        // Japanese has one form for every count.
+        SetLanguage(Language::kJapanese);
+        EXPECT_EQ(TrPlural(c.japanese, c.n), c.japanese);
+    }
+    SetLanguage(Language::kEnglish);
+    EXPECT_STREQ(TrPlural("まだ訳されていない%d個", 3), "まだ訳されていない%d個");
+    EXPECT_EQ(TrPlural(nullptr, 3), nullptr);
+}
+
+// Every counted entry holds one form per plural of the language, each with
+// the same conversions as the Japanese.
+TEST_F(LanguageTest, CountedEntriesHoldEveryForm) {
+    int counted = 0;
+    for (int i = 0; i < CatalogueSize(Language::kEnglish); ++i) {
+        const CatalogueEntry& e = CatalogueAt(Language::kEnglish, i);
+        if (e.forms == 1) continue;
+        ++counted;
+        ASSERT_EQ(e.forms, 2) << e.translation;
+        EXPECT_EQ(CatalogueForm(e, 0), e.translation);
+        const char* plural = CatalogueForm(e, 1);
+        EXPECT_NE(plural, e.translation);
+        EXPECT_STRNE(plural, "") << e.translation;
+        EXPECT_EQ(CatalogueForm(e, 5), plural) << "asked past the last form, the last one";
+        EXPECT_NE(std::strstr(plural, "%d"), nullptr) << plural;
+    }
+    EXPECT_GT(counted, 20);
+    EXPECT_EQ(PluralFormFor(Language::kEnglish, 1), 0);
+    EXPECT_EQ(PluralFormFor(Language::kEnglish, 2), 1);
+    EXPECT_EQ(PluralFormFor(Language::kJapanese, 2), 0);
+}
+
+// The generator: every form of a counted message in order, the language's
+// rule as code, and nothing but a rule over n let through into the build.
+TEST(CatalogueGenerator, WritesFormsAndRuleAndRefusesAForeignRule) {
+    const std::string dir = ::testing::TempDir();
+    const std::string po = dir + "porpor-po-fixture.po", inc = dir + "porpor-po-fixture.inc";
+    auto run = [&](const std::string& rule) {
+        std::ofstream(po) << "msgid \"\"\nmsgstr \"\"\n\"Plural-Forms: " << rule << "\\n\"\n\n"
+                          << "#, c-format\nmsgid \"%d thing\"\nmsgid_plural \"%d things\"\n"
+                          << "msgstr[0] \"%d rzecz\"\nmsgstr[1] \"%d rzeczy\"\nmsgstr[2] \"%d rzeczy\"\n\n"
+                          << "msgid \"yes\"\nmsgstr \"Tak\"\n";
+        std::remove(inc.c_str());
+        CommandResult r = RunCommand("python3 " PORPOR_SOURCE_DIR "/lang/po_to_table.py " + po + " " + inc + " 2>&1");
+        std::ifstream in(inc);
+        std::stringstream text;
+        text << in.rdbuf();
+        return std::make_pair(r, text.str());
+    };
+    auto [good, table] =
+        run("nplurals=3; plural=(n==1 ? 0 : n%10>=2 && n%10<=4 && (n%100<10 || n%100>=20) ? 1 : 2);");
+    ASSERT_EQ(good.exitCode, 0) << good.out;
+    EXPECT_NE(table.find("kPluralForms = 3"), std::string::npos) << table;
+    EXPECT_NE(table.find("(n==1 ? 0 : n%10>=2"), std::string::npos) << table;
+    EXPECT_NE(table.find("\"%d rzecz\" \"\\0\" \"%d rzeczy\" \"\\0\" \"%d rzeczy\", 3}"), std::string::npos) << table;
+    EXPECT_NE(table.find("{\"yes\", \"Tak\"}"), std::string::npos) << table;
+    for (const char* foreign : {"nplurals=2; plural=system(0);", "nplurals=2; plural=n; } int x() { return 0;"}) {
+        auto [bad, out] = run(foreign);
+        EXPECT_NE(bad.exitCode, 0) << foreign << "\n" << out;
+    }
+    std::remove(po.c_str());
+    std::remove(inc.c_str());
 }
 
 TEST_F(LanguageTest, LanguageNames) {

@@ -94,6 +94,25 @@ TEST(EnglishReplay, DumpsShowEnglishLines) {
     }
 }
 
+// The heroine's blow on the metal eggplant always deals 1, doubled by the
+// attack-up effect: the count chooses the word's form.
+TEST(EnglishReplay, DamageLinesTakeTheFormOfTheirCount) {
+    struct Case {
+        const char* setup;
+        const char* line;
+    };
+    const Case cases[] = {
+        {"", "Metal Eggplant takes 1 point of damage!"},
+        {"set heroineInBattle.effects.0 3\n", "Metal Eggplant takes 2 points of damage!"},
+    };
+    for (const Case& c : cases) {
+        CommandResult r = Replay(std::string("lang en\nseed 3\nwait 5\nkeys Z 1\nwait 30\nwarp 0 76 37\nbattle 18\n") +
+                                 "wait 60\n" + c.setup + "keys Z 2\nwait 150\nstate -\n");
+        ASSERT_EQ(r.exitCode, 0) << r.out;
+        EXPECT_TRUE(Has(ShownLines(r.out).lines, std::string("\n") + c.line + "\n")) << c.line << "\n" << r.out;
+    }
+}
+
 TEST(EnglishReplay, JapaneseStaysTheDefaultAndLangSwitchesBack) {
     CommandResult ja = Replay(kOpening);
     ASSERT_EQ(ja.exitCode, 0) << ja.out;
@@ -181,9 +200,9 @@ TEST_F(EnglishScreens, SwitchingOnTheTitleSwapsTheLogo) {
     EXPECT_EQ(LiveImageCount() > 0, true);
 }
 
-// Every Japanese literal in the game's sources carries _() or N_(), so the
-// catalogue can hold it. Exceptions: a folder name, never shown, and the
-// thin main's terminal output (UTF-8, outside the game).
+// Every Japanese literal in the game's sources carries _(), N_(), NP_() or
+// TrPlural(), so the catalogue can hold it. Exceptions: a folder name, never
+// shown, and the thin main's terminal output (UTF-8, outside the game).
 TEST(EnglishCatalogue, EveryJapaneseLiteralIsMarked) {
     namespace fs = std::filesystem;
     const std::regex literal("\"(?:[^\"\\\\\\n]|\\\\.)*\"");
@@ -201,7 +220,8 @@ TEST(EnglishCatalogue, EveryJapaneseLiteralIsMarked) {
                     bool japanese = false;
                     for (unsigned char ch : m->str()) japanese |= ch >= 0x80;
                     const size_t at = static_cast<size_t>(m->position());
-                    const bool marked = at >= 2 && code.compare(at - 2, 2, "_(") == 0;
+                    const bool marked = (at >= 2 && code.compare(at - 2, 2, "_(") == 0) ||
+                                        (at >= 9 && code.compare(at - 9, 9, "TrPlural(") == 0);
                     if (!japanese || marked || f.path().filename() == "user_folders.cpp" ||
                         f.path().parent_path().filename() == "main")
                         continue;

@@ -23,7 +23,8 @@ namespace {
 
 struct PoEntry {
     std::vector<std::string> files;  // from the #: references
-    std::string msgid, msgstr;
+    std::string msgid;
+    std::vector<std::string> msgstr;  // one per form of a counted text
 };
 
 std::string Unescape(const std::string& quoted) {
@@ -60,9 +61,9 @@ std::vector<PoEntry> ReadPo(const char* path) {
         } else if (line.rfind("msgid ", 0) == 0) {
             field = &e.msgid;
             *field = Unescape(line.substr(6));
-        } else if (line.rfind("msgstr ", 0) == 0) {
-            field = &e.msgstr;
-            *field = Unescape(line.substr(7));
+        } else if (line.rfind("msgstr ", 0) == 0 || line.rfind("msgstr[", 0) == 0) {
+            e.msgstr.push_back(Unescape(line.substr(line.find(' ') + 1)));
+            field = &e.msgstr.back();
         } else if (line[0] == '"' && field) {
             *field += Unescape(line);
         } else if (line[0] == '#') {
@@ -157,12 +158,15 @@ TEST(EnglishFit, EveryEntryFitsItsWindow) {
     const std::vector<PoEntry> entries = ReadPo(PORPOR_SOURCE_DIR "/po/en.po");
     ASSERT_GT(entries.size(), 700u);
     for (const PoEntry& e : entries) {
-        for (unsigned char c : e.msgstr) ASSERT_LT(c, 0x80) << "not ASCII: " << e.msgstr;
-        const std::string text = Fill(e.msgstr, widest);
-        for (const std::string& file : e.files) {
-            EXPECT_LE(TextWidth(text.c_str()), RoomFor(file)) << file << ": \"" << text << "\"";
-            if (IsMessageLine(file))
-                EXPECT_LT(text.size(), size_t(kMessageLineBytes)) << file << ": \"" << text << "\"";
+        ASSERT_FALSE(e.msgstr.empty()) << e.msgid;
+        for (const std::string& form : e.msgstr) {
+            for (unsigned char c : form) ASSERT_LT(c, 0x80) << "not ASCII: " << form;
+            const std::string text = Fill(form, widest);
+            for (const std::string& file : e.files) {
+                EXPECT_LE(TextWidth(text.c_str()), RoomFor(file)) << file << ": \"" << text << "\"";
+                if (IsMessageLine(file))
+                    EXPECT_LT(text.size(), size_t(kMessageLineBytes)) << file << ": \"" << text << "\"";
+            }
         }
     }
 }

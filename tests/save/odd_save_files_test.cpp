@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "support/json.h"
+#include "support/replay.h"
 #include "support/run_command.h"
 
 namespace {
@@ -38,9 +39,7 @@ TEST(OddSaveFiles, AreRefusedAsARejectedLoadWithoutHanging) {
         const std::string saves = tmpl;
         c.make(saves);
         // X on the title, then the window's close (Esc) must still be heard.
-        CommandResult r = RunCommand("printf 'keys X 3\\nstate -\\nkeys ESC 1\\n' | timeout 20 " +
-                                     std::string(PORPOR_TOOL) + " replay - --dir " + PORPOR_DATA_DIR + " --saves " +
-                                     saves + " 2>&1");
+        CommandResult r = ReplayInBothLanguages("keys X 3\nstate -\nkeys ESC 1\n", "--saves " + saves, "timeout 20 ");
         EXPECT_EQ(r.exitCode, 0) << c.what << " (124: the load hung)\n" << r.out;
         const std::vector<Json> d = ParseDumps(r.out);
         ASSERT_EQ(d.size(), 1u) << c.what << "\n" << r.out;

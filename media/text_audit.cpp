@@ -1,0 +1,47 @@
+// The untranslated-text guard of every backend: while a language other than
+// the game's own is played, each text handed to the drawing that still holds
+// a double-byte (Japanese) character is counted and the first few kept, so
+// that a screen left untranslated shows in a test, a replay's dump or the
+// automated player's report.
+#include <cstring>
+
+#include "media/media_dev.h"
+#include "media/text_audit.h"
+
+namespace {
+
+struct TextAudit {
+    bool on = false;
+    uint64_t count = 0;
+    int samples = 0;
+    char sample[kTextAuditSamples][256] = {};
+};
+TextAudit textAudit;
+
+}  // namespace
+
+void AuditDrawnText(const char* sjis) {
+    if (!textAudit.on || !sjis) return;
+    const unsigned char* p = reinterpret_cast<const unsigned char*>(sjis);
+    while (*p && *p < 0x80) ++p;
+    if (!*p) return;
+    ++textAudit.count;
+    if (textAudit.samples == kTextAuditSamples) return;
+    char utf8[256];
+    SjisToUtf8(sjis, utf8, sizeof utf8);
+    for (int i = 0; i < textAudit.samples; ++i)
+        if (std::strcmp(textAudit.sample[i], utf8) == 0) return;
+    std::memcpy(textAudit.sample[textAudit.samples++], utf8, sizeof utf8);
+}
+
+void GuardUntranslatedTexts(bool on) { textAudit.on = on; }
+
+bool TextAuditOn() { return textAudit.on; }
+
+void SetTextAudit(bool on) { textAudit = TextAudit{.on = on}; }
+
+uint64_t UntranslatedDraws() { return textAudit.count; }
+
+const char* UntranslatedDrawSample(int i) {
+    return i >= 0 && i < textAudit.samples ? textAudit.sample[i] : "";
+}
