@@ -282,14 +282,19 @@ int ToolReplay(int argc, char** argv) {
             PointerInput p = r.pointer;
             const bool click = !std::strcmp(cmd, "click");
             const bool right = click && n == 4 && !std::strcmp(tok[3], "right");
-            ok = (n == 3 || right) && ParsePoint(tok[1], tok[2], &p) && r.EnsureStarted();
+            ok = need(n == 3 || right, "move, click and tap take X Y (click X Y right for the right button)") &&
+                 need(ParsePoint(tok[1], tok[2], &p), "X must be 0 to 639 and Y 0 to 479") &&
+                 need(r.EnsureStarted(), "the game could not start");
             p.click = std::strcmp(cmd, "move") != 0 && !right;
             p.rightClick = right;
             if (ok) r.PointerFrame(p);
         } else if (!std::strcmp(cmd, "wheel")) {
             char* end = nullptr;
             const long steps = n == 2 ? std::strtol(tok[1], &end, 10) : 0;
-            ok = n == 2 && end && *end == '\0' && end != tok[1] && steps >= -100 && steps <= 100 && r.EnsureStarted();
+            ok = need(n == 2, "wheel takes one step count") &&
+                 need(end && *end == '\0' && end != tok[1] && steps >= -100 && steps <= 100,
+                      "the wheel steps must be -100 to 100") &&
+                 need(r.EnsureStarted(), "the game could not start");
             PointerInput p = r.pointer;
             p.wheel = static_cast<int>(steps);
             if (ok) r.PointerFrame(p);
