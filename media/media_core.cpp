@@ -6,6 +6,7 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
@@ -355,7 +356,8 @@ void DrawRect(int x1, int y1, int x2, int y2, uint32_t colour, int filled) {
 int TextWidth(const char* sjisText) {
     if (!gMedia.font || !sjisText || !sjisText[0]) return 0;
     char utf8[4096];
-    SjisToUtf8(sjisText, utf8, sizeof utf8);
+    int tildeX[1];
+    FontText(sjisText, utf8, sizeof utf8, tildeX, 0);
     int w = 0, h = 0;
     if (TTF_SizeUTF8(gMedia.font, utf8, &w, &h) != 0) return 0;
     return w;

@@ -66,6 +66,10 @@ void HeadlessBackendPresent();
 // Core helpers used by both backends.
 bool CoreOpenFont();
 void CoreReleaseAll();
+// A text as UTF-8 for the font, each '~' blanked to a space (the game draws
+// its own tilde there: media/tilde_glyph.h); the left pixels of the first
+// maxTildes of them into tildeX. Returns how many there are.
+int FontText(const char* sjis, char* utf8, size_t size, int* tildeX, int maxTildes);
 // Volume 0..128 of SDL_mixer for a volume in percent.
 int MixVolume(int percent);
 // The full path of a data file; false (the problem named) when it does not

@@ -150,7 +150,7 @@ void ChooseScreenshotDir(const UserEnv& env, const char* saveDir, char* out, siz
             PicturesDirFromUserDirs(ReadSmallText(config + "/user-dirs.dirs").c_str(), env.home, dir, sizeof dir))
             pictures = dir;
     }
-    std::string chosen = pictures.empty() ? std::string(saveDir ? saveDir : "") : pictures + "/ポルポルクエスト";
+    std::string chosen = pictures.empty() ? std::string(saveDir ? saveDir : "") : pictures + "/" + kScreenshotFolder;
     if (!CopyOut(chosen, out, outSize) && outSize) out[0] = '\0';
 }
 

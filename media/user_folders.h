@@ -27,7 +27,13 @@ bool ChooseSaveDir(const UserEnv& env, char* out, size_t outSize);
 // xdg-user-dirs uses to mean "no such folder").
 bool PicturesDirFromUserDirs(const char* text, const char* home, char* out, size_t outSize);
 
-// F12's folder: <pictures>/ポルポルクエスト, the pictures folder taken from
+// The folder F12's pictures go into inside the pictures folder: the game's
+// name in ASCII, which a reader of either language finds and every file
+// system takes. (Earlier versions used the Japanese name; the pictures
+// already there stay.)
+constexpr const char* kScreenshotFolder = "Porpor Quest";
+
+// F12's folder: <pictures>/Porpor Quest, the pictures folder taken from
 // $XDG_PICTURES_DIR or else from user-dirs.dirs in the config folder; with no
 // pictures folder, the save folder itself.
 void ChooseScreenshotDir(const UserEnv& env, const char* saveDir, char* out, size_t outSize);

@@ -10,6 +10,7 @@
 #include "media/media_dev.h"
 #include "media/web_internal.h"
 #include "media/text_audit.h"
+#include "media/tilde_glyph.h"
 
 #define STB_IMAGE_IMPLEMENTATION
 #define STBI_ONLY_PNG
@@ -328,6 +329,19 @@ void DrawText(int x, int y, const char* sjisText, uint32_t colour, uint32_t edge
         int pen = x;
         const unsigned char* p = reinterpret_cast<const unsigned char*>(utf8);
         for (uint32_t cp = NextCodepoint(&p); cp; cp = NextCodepoint(&p)) {
+            if (cp == '~') {
+                // The font's '~' is a raised bar: the game's own tilde in a space's cell.
+                const Glyph* space = GlyphFor(' ');
+                if (!space) return;
+                const int left = pen + (space->advance - kTildeWidth) / 2;
+                const int top = baseline - kTildeRaise - kTildeHeight / 2;
+                if (pass == 0)
+                    DrawCoverage(left - 1, top - 1, kTildeRows.edge, kTildeWidth + 2, kTildeHeight + 2, edc);
+                else
+                    DrawCoverage(left, top, kTildeRows.mask, kTildeWidth, kTildeHeight, fgc);
+                pen += space->advance;
+                continue;
+            }
             const Glyph* gl = GlyphFor(cp);
             if (!gl) return;
             if (gl->w > 0) {

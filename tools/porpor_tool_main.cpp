@@ -16,17 +16,22 @@ struct Command {
 constexpr Command kCommands[] = {
     {"replay", ToolReplay, "replay SCRIPT|- [--dir DIR] [--saves DIR] [--lang ja|en]"},
     {"map-dump", ToolMapDump, "map-dump ID"},
-    {"map-png", ToolMapPng, "map-png ID OUT.png [SCALE]"},
+    {"map-png", ToolMapPng, "map-png ID OUT.png [SCALE] [--dir DIR]"},
     {"sheet", ToolSheet, "sheet OUT.png [--dir DIR]"},
     {"save-decode", ToolSaveDecode, "save-decode FILE"},
     {"save-encode", ToolSaveEncode, "save-encode PLAINFILE OUT"},
-    {"bench", ToolBench, "bench [--json] [--sdl] [--dir DIR]"},
-    {"autoplay", ToolAutoplay, "autoplay [--seed N] [--dir DIR] [--json] [--shots DIR]"},
+    {"bench", ToolBench, "bench [--json] [--sdl] [--dir DIR] [--frames N] [--warmup N] [--first-frame]"},
+    {"autoplay", ToolAutoplay,
+     "autoplay [--seed N] [--dir DIR] [--saves DIR] [--lang ja|en] [--json] [--verbose] [--shots DIR] [--max-frames N]"},
 };
 
 void Usage(FILE* out) {
-    std::fprintf(out, "usage: porpor-tool COMMAND ... | --version | --help\n");
+    std::fprintf(out, "usage: porpor-tool COMMAND ... | --help | --version\n");
     for (const Command& c : kCommands) std::fprintf(out, "  porpor-tool %s\n", c.usage);
+    std::fprintf(out,
+                 "--dir DIR: the game's data (default: beside porpor-tool); --saves DIR: the save folder;\n"
+                 "--lang: the language played (default ja); bench --first-frame: the benchmark's own child run.\n"
+                 "More in man 1 porpor-tool.\n");
 }
 
 }  // namespace
@@ -36,7 +41,6 @@ int main(int argc, char** argv) {
         Usage(stderr);
         return 2;
     }
-    // Asked for, the usage is the answer: standard output and success.
     if (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0) {
         Usage(stdout);
         return 0;

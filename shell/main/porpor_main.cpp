@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <climits>
+#include <cstdarg>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -13,8 +14,10 @@
 
 #include "lang/lang.h"
 #include "media/media.h"
+#include "media/media_dev.h"
 #include "media/user_folders.h"
 #include "save/save.h"
+#include "core/settings.h"
 #include "shell/settings_file.h"
 #include "shell/shell.h"
 
@@ -25,6 +28,19 @@
 #endif
 
 namespace {
+
+// Writes a text of the catalogue to the terminal in the player's language:
+// the format is translated and turned into UTF-8 before the values, which
+// come from the command line, are put in.
+void Say(FILE* out, const char* format, ...) __attribute__((format(printf, 2, 3)));
+void Say(FILE* out, const char* format, ...) {
+    char utf8[4096];
+    SjisToUtf8(_(format), utf8, sizeof utf8);
+    va_list args;
+    va_start(args, format);
+    std::vfprintf(out, utf8, args);
+    va_end(args);
+}
 
 bool IsAbsolute(const char* path) { return path && path[0] == '/'; }
 
@@ -54,10 +70,10 @@ void ChooseUserDirs(bool installed) {
     if (ChooseSaveDir(env, dir, sizeof dir)) {
         SetSaveDir(dir);
     } else if (IsAbsolute(env.home) || IsAbsolute(env.xdgDataHome)) {
-        std::fputs("porpor: セーブの場所のパスが長すぎます。セーブはできません\n", stderr);
+        Say(stderr, N_("porpor: セーブの場所のパスが長すぎます。セーブはできません\n"));
         SetNoSaveDir();
     } else if (installed) {
-        std::fputs("porpor: ホームフォルダがありません (HOME も XDG_DATA_HOME もありません)。セーブはできません\n", stderr);
+        Say(stderr, N_("porpor: ホームフォルダがありません (HOME も XDG_DATA_HOME もありません)。セーブはできません\n"));
         SetNoSaveDir();
     }
     ChooseScreenshotDir(env, GetSaveDir(), dir, sizeof dir);
@@ -71,24 +87,37 @@ struct CommandLine {
     int lang = -1;
     bool help = false;
     bool version = false;
+    // The first problem met: a format of the catalogue and the option (and
+    // value) it names, as the user typed them.
+    const char* problem = nullptr;
+    const char* option = "";
+    const char* value = "";
 };
 
 void Usage(FILE* out) {
-    std::fputs(
-        "使い方: porpor [オプション]\n"
-        "  --fullscreen    フルスクリーンで遊ぶ\n"
-        "  --windowed      ウィンドウで遊ぶ\n"
-        "  --scale N       ウィンドウの倍率 (auto, 1, 2, 3, 4)\n"
-        "  --lang en|ja    言語 (ja: 日本語, en: English; 既定はロケール)\n"
-        "  --version       版を表示して終わる\n"
-        "  --help          この説明を表示して終わる\n"
-        "オプションはその回だけ設定より優先します。設定は\n"
-        "$XDG_CONFIG_HOME/porpor-quest/settings.ini (ふつうは ~/.config/porpor-quest/) にあります。\n",
-        out);
+    Say(out,
+        N_("使い方: porpor [オプション]\n"
+          "  --fullscreen    フルスクリーンで遊ぶ\n"
+          "  --windowed      ウィンドウで遊ぶ\n"
+          "  --scale N       ウィンドウの倍率 (auto, 1, 2, 3, 4)\n"
+          "  --lang ja|en    言語 (ja: 日本語, en: English。既定は設定ファイル、なければロケール)\n"
+          "  --version       版を表示して終わる\n"
+          "  --help          この説明を表示して終わる\n"
+          "オプションはその回だけ設定より優先します。設定は\n"
+          "$XDG_CONFIG_HOME/porpor-quest/settings.ini (ふつうは ~/.config/porpor-quest/) にあります。\n"
+          "詳しくは man 6 porpor。\n"));
 }
 
-// False on an option the game does not know or a value it cannot use.
-bool ParseCommandLine(int argc, char** argv, CommandLine* cl) {
+// Reads the options; on the first one the game does not know or cannot use,
+// cl->problem says why (the rest is still read, so that a --lang after it
+// chooses the language the problem is told in).
+void ParseCommandLine(int argc, char** argv, CommandLine* cl) {
+    auto fail = [cl](const char* problem, const char* option, const char* value) {
+        if (cl->problem) return;
+        cl->problem = problem;
+        cl->option = option;
+        cl->value = value;
+    };
     for (int i = 1; i < argc; ++i) {
         const char* a = argv[i];
         // "--scale 2" and "--scale=2" alike.
@@ -101,29 +130,39 @@ bool ParseCommandLine(int argc, char** argv, CommandLine* cl) {
             else if (a[n] != '\0') return false;
             return true;
         };
-        if (!std::strcmp(a, "--help") || !std::strcmp(a, "-h")) cl->help = true;
-        else if (!std::strcmp(a, "--version")) cl->version = true;
-        else if (!std::strcmp(a, "--fullscreen")) cl->fullscreen = 1;
-        else if (!std::strcmp(a, "--windowed")) cl->fullscreen = 0;
+        auto flag = [&](const char* name) {
+            const size_t n = std::strlen(name);
+            if (std::strncmp(a, name, n) != 0 || (a[n] != '\0' && a[n] != '=')) return false;
+            if (a[n] == '=') fail(N_("porpor: %sは値をとりません\n"), name, "");
+            return true;
+        };
+        if (flag("--help") || !std::strcmp(a, "-h")) cl->help = true;
+        else if (flag("--version")) cl->version = true;
+        else if (flag("--fullscreen")) cl->fullscreen = 1;
+        else if (flag("--windowed")) cl->fullscreen = 0;
         else if (takes("--scale")) {
             int v;
-            if (!value || !ParseSettingValue(kSettingWindowScale, value, &v)) return false;
-            cl->scale = v;
+            if (!value) fail(N_("porpor: %sには値が要ります (auto, 1, 2, 3, 4)\n"), "--scale", "");
+            else if (!ParseSettingValue(kSettingWindowScale, value, &v))
+                fail(N_("porpor: %sは auto か 1〜4 です (指定は「%s」)\n"), "--scale", value);
+            else cl->scale = v;
         } else if (takes("--lang")) {
             Language language;
-            if (!value || !ParseLanguage(value, &language)) return false;
-            cl->lang = static_cast<int>(language);
+            if (!value) fail(N_("porpor: %sには値が要ります (ja, en)\n"), "--lang", "");
+            else if (!ParseLanguage(value, &language))
+                fail(N_("porpor: %sは ja か en です (指定は「%s」)\n"), "--lang", value);
+            else cl->lang = static_cast<int>(language);
         } else {
-            return false;
+            fail(N_("porpor: 知らないオプションです: %s\n"), a, "");
         }
     }
-    return true;
 }
 
-// The settings of this run: the file's, then the command line's.
-void ChooseSettings(const CommandLine& cl) {
+// The settings of this run: the file's (with no language in it, the
+// locale's), then the command line's. The language is in force from here
+// on, for the terminal too.
+Settings ChooseSettings(const CommandLine& cl) {
     char path[PATH_MAX];
-    // With no language in the file, the locale's.
     Settings defaults = kDefaultSettings;
     defaults.lang = LanguageFromLocale();
     Settings s = defaults;
@@ -132,13 +171,14 @@ void ChooseSettings(const CommandLine& cl) {
         SetSettingsPath(path);
         s = LoadSettingsFile(path, defaults);
     } else if (IsAbsolute(env.home) || IsAbsolute(env.xdgConfigHome)) {
-        std::fputs("porpor: 設定ファイルのパスが長すぎます。設定は保存されません\n", stderr);
+        Say(stderr, N_("porpor: 設定ファイルのパスが長すぎます。設定は保存されません\n"));
     }
     StoredSettings() = s;
     if (cl.fullscreen >= 0) s.fullscreen = static_cast<u8>(cl.fullscreen);
     if (cl.scale >= 0) s.windowScale = static_cast<i8>(cl.scale);
     if (cl.lang >= 0) s.lang = static_cast<Language>(cl.lang);
-    ApplySettings(s);
+    SetLanguage(s.lang);
+    return s;
 }
 
 // SDL would fall back to an invisible window; say so instead.
@@ -150,13 +190,18 @@ bool HasDisplay() {
     return false;
 }
 
-constexpr const char* kNoDisplay = "porpor: ウィンドウを開くディスプレイがありません (DISPLAY も WAYLAND_DISPLAY もありません)\n";
+void SayNoDisplay() {
+    Say(stderr, N_("porpor: ウィンドウを開くディスプレイがありません (DISPLAY も WAYLAND_DISPLAY もありません)\n"));
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
     CommandLine cl;
-    if (!ParseCommandLine(argc, argv, &cl)) {
+    ParseCommandLine(argc, argv, &cl);
+    const Settings settings = ChooseSettings(cl);
+    if (cl.problem) {
+        Say(stderr, cl.problem, cl.option, cl.value);
         Usage(stderr);
         return 2;
     }
@@ -165,18 +210,20 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (cl.version) {
-        std::printf("porpor (ポルポルクエスト) %s\n", PORPOR_VERSION);
+        char name[256];
+        SjisToUtf8(_("ポルポルクエスト"), name, sizeof name);
+        std::printf("porpor (%s) %s\n", name, PORPOR_VERSION);
         return 0;
     }
     if (!HasDisplay()) {
-        std::fputs(kNoDisplay, stderr);
+        SayNoDisplay();
         return 1;
     }
     ChooseUserDirs(ChooseDataDir());
-    ChooseSettings(cl);
+    ApplySettings(settings);
     if (!StartUp(static_cast<uint32_t>(std::time(nullptr)))) {
         if (!MediaHadNoDisplay()) return -1;
-        std::fputs(kNoDisplay, stderr);
+        SayNoDisplay();
         return 1;
     }
     while (RunFrame()) {

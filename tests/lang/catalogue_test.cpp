@@ -72,10 +72,10 @@ TEST_F(LanguageTest, CountedTextsTakeTheFormOfTheirCount) {
         {"%sに%dポイントのダメージを与えた", 0, "%s takes %d points of damage!"},
         {"%sは%dポイントのダメージを受けた", 1, "%s takes %d point of damage!"},
         {"%sは%dポイントのダメージを受けた", 250, "%s takes %d points of damage!"},
-        {"%dの経験値を獲得", 1, "Earned %d experience point."},
-        {"%dの経験値を獲得", 480, "Earned %d experience points."},
-        {"%dポイント上がった。", 1, "went up by %d point!"},
-        {"%dポイント上がった。", 11, "went up by %d points!"},
+        {"%dの経験値を獲得", 1, "Koromin gains %d experience point."},
+        {"%dの経験値を獲得", 480, "Koromin gains %d experience points."},
+        {"%dポイント上がった。", 1, "goes up by %d point!"},
+        {"%dポイント上がった。", 11, "goes up by %d points!"},
     };
     for (const Case& c : cases) {
         SetLanguage(Language::kEnglish);

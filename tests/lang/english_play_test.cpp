@@ -6,10 +6,12 @@
 
 #include "support/game_fixture.h"
 #include "support/json.h"
+#include "support/replay.h"
 #include "support/run_command.h"
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -80,7 +82,7 @@ TEST(EnglishReplay, DumpsShowEnglishLines) {
          {"Z : Heal Strawberry    15G", "      [(SPACE): Buy nothing]"}},
         {"battle with a level-up", Battle("set heroine.exp 9\nset heroine.attack 250\n", "keys Z 2\nwait 400\nstate -\n"),
          {"Dented Pine appears!", "What will you do?", "Dented Pine is defeated!",
-          "Earned 4 experience points.", "Koromin reached level 2!"}},
+          "Koromin gains 4 experience points.", "Koromin reaches level 2!"}},
         {"defeat", Battle("set heroine.hp 1\n", "keys V 2\nwait 300\nstate -\nkeys Z 2\nwait 800\nkeys Z 2\nwait 30\nstate -\n"),
          {"Koromin has fallen... orz", "Gettin' yourself KO'd, ya silly goose."}},
     };
@@ -92,6 +94,49 @@ TEST(EnglishReplay, DumpsShowEnglishLines) {
         for (const std::string& line : c.lines)
             EXPECT_TRUE(Has(shown.lines, "\n" + line + "\n")) << c.what << ": " << line << "\n" << r.out;
     }
+}
+
+// Screens that once drew Japanese in English: the pawnshop's sell list, the
+// katsu-bowl menu, and a save that fails at the mother and on the results
+// page (a file stands where the save folder should be). Played with
+// --lang en, a replay fails (exit 3) on any text left in Japanese.
+TEST(EnglishReplay, SellListKatsuMenuAndAFailedSaveShowEnglishOnly) {
+    char tmpl[] = "/tmp/porpor-lang-blocked-XXXXXX";
+    ASSERT_NE(mkdtemp(tmpl), nullptr);
+    const std::string blocker = std::string(tmpl) + "/blocker";
+    std::ofstream(blocker) << "x";
+    struct Case {
+        const char* what;
+        std::string script;
+        std::string args;
+        std::vector<std::string> lines;
+    };
+    const std::string shop = "wait 5\nkeys UP 2\nwait 30\nkeys Z 2\nwait 30\nkeys Z 2\nwait 30\nstate -\n";
+    const Case cases[] = {
+        {"sell list", "give 2\ngive 27\nwarp 22 12 36\n" + shop, "", {}},
+        {"katsu menu", "set heroine.gold 500\nwarp 22 21 37\n" + shop, "", {"Z : Life Katsu Bowl      180G"}},
+        {"mother's save", "set objects.0.eventState 1\nwarp 21 24 25\nwait 20\nkeys Z 2\nwait 30\nkeys Z 2\nwait 30\nstate -\n",
+         "--saves " + blocker + "/YAYO", {"The save failed..."}},
+        {"results page", "keys Z 1\nwait 5\nset sceneCode 9\nwait 6010\nstate -\n", "--saves " + blocker + "/YAYO", {}},
+    };
+    for (const Case& c : cases) {
+        char script[] = "/tmp/porpor-lang-screen-XXXXXX";
+        const int fd = mkstemp(script);
+        if (fd >= 0) close(fd);
+        std::ofstream(script) << c.script;
+        const CommandResult r = RunReplayFile(script, "--lang en " + c.args);
+        std::remove(script);
+        EXPECT_EQ(r.exitCode, 0) << c.what << " (3: Japanese drawn)\n" << r.out;
+        const Shown shown = ShownLines(r.out);
+        for (const std::string& line : c.lines)
+            EXPECT_TRUE(Has(shown.lines, "\n" + line + "\n")) << c.what << ": " << line << "\n" << r.out;
+        if (std::string(c.what) == "results page") {
+            const std::vector<Json> d = ParseDumps(r.out);
+            ASSERT_FALSE(d.empty()) << r.out;
+            EXPECT_EQ(d.back().At("results.saveFailed"), "1") << r.out;
+        }
+    }
+    std::system(("rm -rf '" + std::string(tmpl) + "'").c_str());
 }
 
 // The heroine's blow on the metal eggplant always deals 1, doubled by the
@@ -130,7 +175,8 @@ TEST(EnglishReplay, JapaneseStaysTheDefaultAndLangSwitchesBack) {
 TEST(EnglishGameArguments, UnknownLanguageIsRefusedBeforeAnyWindow) {
     CommandResult r = RunCommand(std::string(PORPOR_GAME) + " --lang fr 2>&1");
     EXPECT_EQ(r.exitCode, 2);
-    EXPECT_TRUE(Has(r.out, "--lang en|ja")) << r.out;
+    EXPECT_TRUE(Has(r.out, "--lang ja|en")) << r.out;
+    EXPECT_TRUE(Has(r.out, "fr")) << "the refused value is named\n" << r.out;
 }
 
 class EnglishScreens : public GameTest {
@@ -154,6 +200,51 @@ protected:
         SetLanguage(Language::kEnglish);
     }
 };
+
+// The chest line's tilde is a wave at the height of the lower-case letters,
+// not the Japanese font's raised bar: its pixels lie well below the top of
+// the capital I of the same line, above the baseline, left half higher than
+// right half.
+TEST_F(EnglishScreens, TheTildeIsDrawnAsAWave) {
+    SetLanguage(Language::kEnglish);
+    const std::string line = _("「カギがかかって開かないんやよ～」");
+    ASSERT_EQ(line, "\"It's locked tight, yayo~\"");
+    const size_t at = line.find('~');
+    const int x0 = 100, y0 = 100;
+    const int left = x0 + TextWidth(line.substr(0, at).c_str());
+    const int right = x0 + TextWidth(line.substr(0, at + 1).c_str());
+    ASSERT_GT(right, left);
+    ClearScreen();
+    DrawText(x0, y0, line.c_str(), kWhite, 0);
+    FlipScreen();
+    auto lit = [](int x, int y) { return ((ScreenPixel(x, y) >> 16) & 0xFF) > 128; };
+    // The capital I: the first lit column after the quote.
+    const int iLeft = x0 + TextWidth("\"");
+    int capTop = -1, baseline = -1;
+    for (int y = y0 - 2; y < y0 + 24; ++y)
+        for (int x = iLeft; x < iLeft + 8; ++x)
+            if (lit(x, y)) {
+                if (capTop < 0) capTop = y;
+                baseline = y;
+            }
+    ASSERT_GE(capTop, 0) << "the I is drawn";
+    int top = 1000, bottom = -1, leftRowSum = 0, leftCount = 0, rightRowSum = 0, rightCount = 0;
+    for (int y = y0 - 2; y < y0 + 24; ++y)
+        for (int x = left; x < right; ++x) {
+            if (!lit(x, y)) continue;
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
+            if (x < (left + right) / 2) leftRowSum += y, ++leftCount;
+            else rightRowSum += y, ++rightCount;
+        }
+    ASSERT_GE(bottom, 0) << "the tilde is drawn";
+    EXPECT_GE(top, capTop + 4) << "raised like a bar (cap top " << capTop << ")";
+    EXPECT_LE(bottom, baseline - 2) << "down at the baseline";
+    EXPECT_LE(bottom - top, 4) << "a wave is flat";
+    ASSERT_GT(leftCount, 0);
+    ASSERT_GT(rightCount, 0);
+    EXPECT_LT(leftRowSum * rightCount, rightRowSum * leftCount) << "its left half rises, its right half falls";
+}
 
 TEST_F(EnglishScreens, TitleAndResultsDrawNoJapanese) {
     SetLanguage(Language::kEnglish);
@@ -201,8 +292,7 @@ TEST_F(EnglishScreens, SwitchingOnTheTitleSwapsTheLogo) {
 }
 
 // Every Japanese literal in the game's sources carries _(), N_(), NP_() or
-// TrPlural(), so the catalogue can hold it. Exceptions: a folder name, never
-// shown, and the thin main's terminal output (UTF-8, outside the game).
+// TrPlural(), so the catalogue can hold it.
 TEST(EnglishCatalogue, EveryJapaneseLiteralIsMarked) {
     namespace fs = std::filesystem;
     const std::regex literal("\"(?:[^\"\\\\\\n]|\\\\.)*\"");
@@ -213,21 +303,28 @@ TEST(EnglishCatalogue, EveryJapaneseLiteralIsMarked) {
             std::ifstream in(f.path());
             std::string line;
             int n = 0;
+            bool continuesMarked = false;  // the line before ended a marked literal of a concatenation
             while (std::getline(in, line)) {
                 ++n;
                 std::string code = line.substr(0, line.find("//"));
+                const size_t first = code.find_first_not_of(" \t");
+                const bool startsWithLiteral = first != std::string::npos && code[first] == '"';
+                const bool carried = continuesMarked && startsWithLiteral;
+                bool lineMarked = carried;
                 for (std::sregex_iterator m(code.begin(), code.end(), literal), end; m != end; ++m) {
                     bool japanese = false;
                     for (unsigned char ch : m->str()) japanese |= ch >= 0x80;
                     const size_t at = static_cast<size_t>(m->position());
                     const bool marked = (at >= 2 && code.compare(at - 2, 2, "_(") == 0) ||
-                                        (at >= 9 && code.compare(at - 9, 9, "TrPlural(") == 0);
-                    if (!japanese || marked || f.path().filename() == "user_folders.cpp" ||
-                        f.path().parent_path().filename() == "main")
-                        continue;
+                                        (at >= 9 && code.compare(at - 9, 9, "TrPlural(") == 0) ||
+                                        (carried && at == first);
+                    lineMarked = lineMarked || marked;
+                    if (!japanese || marked) continue;
                     ADD_FAILURE() << f.path().string() << ":" << n << ": " << m->str();
                     ++unmarked;
                 }
+                const size_t last = code.find_last_not_of(" \t");
+                continuesMarked = lineMarked && last != std::string::npos && code[last] == '"';
             }
         }
     }

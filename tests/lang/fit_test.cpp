@@ -163,6 +163,7 @@ TEST(EnglishFit, EveryEntryFitsItsWindow) {
             for (unsigned char c : form) ASSERT_LT(c, 0x80) << "not ASCII: " << form;
             const std::string text = Fill(form, widest);
             for (const std::string& file : e.files) {
+                if (file.rfind("shell/main/", 0) == 0) continue;  // the terminal's, not drawn
                 EXPECT_LE(TextWidth(text.c_str()), RoomFor(file)) << file << ": \"" << text << "\"";
                 if (IsMessageLine(file))
                     EXPECT_LT(text.size(), size_t(kMessageLineBytes)) << file << ": \"" << text << "\"";

@@ -15,8 +15,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The Japanese folder name as UTF-8 bytes (tests compile texts to Shift-JIS).
-std::string GameFolder() { return reinterpret_cast<const char*>(u8"ポルポルクエスト"); }
+// F12's folder in the pictures folder: the game's name in ASCII, the same
+// bytes in every locale and file system.
+std::string GameFolder() { return "Porpor Quest"; }
+// A folder with a name beyond ASCII (UTF-8 bytes: tests compile texts to Shift-JIS).
+std::string JapaneseFolder() { return reinterpret_cast<const char*>(u8"ポルポルクエスト"); }
 
 class UserFoldersTest : public ::testing::Test {
 protected:
@@ -145,7 +148,7 @@ TEST_F(UserFoldersTest, DataFolderBesideExecutableThenInstalled) {
 }
 
 TEST_F(UserFoldersTest, MakeFolderPathCreatesParents) {
-    const fs::path deep = root / "a" / GameFolder() / "c";
+    const fs::path deep = root / "a" / JapaneseFolder() / "c";
     EXPECT_TRUE(MakeFolderPath(deep.c_str()));
     EXPECT_TRUE(fs::is_directory(deep));
     EXPECT_TRUE(MakeFolderPath(deep.c_str()));  // already there

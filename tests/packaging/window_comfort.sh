@@ -41,8 +41,8 @@ diff=$(compare -metric AE cap2x.png cap2x_resampled.png null: 2>&1)
 
 # F12: a 640x480 PNG in the pictures folder, the same picture as on screen.
 press F12
-shot=$(ls "$T/pics/ポルポルクエスト/"*.png 2>/dev/null | head -n1)
-[ -n "$shot" ]; check "F12 writes a PNG into \$XDG_PICTURES_DIR/ポルポルクエスト" $?
+shot=$(ls "$T/pics/Porpor Quest/"*.png 2>/dev/null | head -n1)
+[ -n "$shot" ]; check "F12 writes a PNG into \$XDG_PICTURES_DIR/Porpor Quest" $?
 if [ -n "$shot" ]; then
   [ "$(identify -format %wx%h "$shot")" = "640x480" ]; check "screenshot is 640x480" $?
   convert cap2x.png -sample 50% cap1x.png

@@ -5,7 +5,8 @@
 // and the witch's island reachable only over the road the song makes; and
 // the shape of each floor: no walk between two links longer than a floor
 // should be, no empty dead end; and which key items the ending cannot do
-// without, so that they are never thrown away or sold. Each failure names
+// without, so that they are never thrown away or sold; and every event's
+// pages, met in English, with no text left in Japanese. Each failure names
 // the map and the cell.
 #include <gtest/gtest.h>
 
@@ -18,6 +19,9 @@
 #include <vector>
 
 #include "core/state.h"
+#include "lang/lang.h"
+#include "media/media_dev.h"
+#include "support/game_fixture.h"
 #include "events/events.h"
 #include "items/items.h"
 #include "shell/shell.h"
@@ -622,3 +626,72 @@ TEST(MapCheckerKeys, ExactlyTheKeyItemsTheEndingNeedsAreKept) {
     }
     EXPECT_FALSE(IsKeptItem(40)) << "the coin is sold and collected: it stays tradeable";
 }
+
+namespace {
+
+// Every event met in English: each object's event is run for each state
+// its record starts a page from, as Z on the field runs it, with gold, a
+// full bag and kept items and coins, so that shops sell, buy back and keep;
+// then Z, X and SPACE answer the pages and questions that follow. Nothing
+// drawn may hold Japanese (the media kit's untranslated-text count).
+class EnglishEventWalk : public GameTest {
+protected:
+    // The audit sees the texts handed to the drawing even when nothing is
+    // drawn, which makes the walk quick.
+    void SetUp() override {
+        GameTest::SetUp();
+        SetDrawingEnabled(false);
+    }
+    void TearDown() override {
+        SetTextAudit(false);
+        SetDrawingEnabled(true);
+        GameTest::TearDown();
+    }
+};
+
+TEST_F(EnglishEventWalk, EveryEventsPagesDrawNoJapanese) {
+    struct Answer {
+        const char* name;
+        int keys[4];
+    };
+    const Answer answers[] = {
+        {"Z Z Z Z", {kKeyZ, kKeyZ, kKeyZ, kKeyZ}},
+        {"X SPACE Z Z", {kKeyX, kKeySpace, kKeyZ, kKeyZ}},
+    };
+    std::vector<std::string> bad;
+    for (int k = 0; k < kObjectCount; ++k) {
+        const ObjectPlace& p = kObjectPlaces[k];
+        for (int state = 0; state <= 6; ++state) {
+            for (const Answer& answer : answers) {
+                FreshGame();
+                SetLanguage(Language::kEnglish);
+                g.sceneCode = kSceneField;
+                g.uiMode = kModeWalking;
+                LoadMapSilently(p.map, p.x, static_cast<i8>(p.y + 1));
+                g.heroine.gold = 30000;
+                for (int id : {2, 27, 37, 40, 41}) AddItem(id, 'a');
+                g.storage[0] = 2;
+                g.keptCoins = 3;
+                g.objects[k].eventState = static_cast<i8>(state);
+                SetTextAudit(true);
+                RunEvent(k);
+                RunFrames(3);
+                for (int key : answer.keys) {
+                    HoldKeys({key});
+                    RunFrames(2);
+                    HoldKeys({});
+                    RunFrames(25);
+                    if (g.sceneCode != kSceneField) break;  // a battle or the ending began
+                }
+                if (UntranslatedDraws() > 0)
+                    bad.push_back("object " + std::to_string(k) + " at " + Where(p.map, p.x, p.y) + ", state " +
+                                  std::to_string(state) + ", keys " + answer.name + ": " + UntranslatedDrawSample(0));
+                SetTextAudit(false);
+                HoldKeys({});
+            }
+        }
+    }
+    EXPECT_TRUE(bad.empty()) << bad.size() << " pages drew Japanese in English:" << Join(bad);
+}
+
+}  // namespace
