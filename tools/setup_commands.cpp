@@ -41,9 +41,10 @@ const char* Why(const char* format, ...) {
 
 // The highest id the monster catalogue gives a monster (a few ids are empty).
 int LastMonsterId() {
+    constexpr int kMonsterIdLimit = 256;  // monster ids are bytes
     int last = 0;
-    for (int id = 0; id < 256; ++id)
-        if (MonsterName(id)) last = id;
+    for (int monster = 0; monster < kMonsterIdLimit; ++monster)
+        if (MonsterName(monster)) last = monster;
     return last;
 }
 

@@ -181,10 +181,10 @@ TEST_F(MonsterTest, EveryMonsterSpellSaysItsOwnLines) {
                               Translate(BattleSpell(c.code)->name));
             switch (c.args) {
                 case Case::kMonsterAmount:
-                    std::snprintf(want[1], sizeof want[1], Translate(c.effect), MonsterName(), healed);
+                    std::snprintf(want[1], sizeof want[1], TrPlural(c.effect, healed), MonsterName(), healed);
                     break;
                 case Case::kHeroineDamage:
-                    std::snprintf(want[1], sizeof want[1], Translate(c.effect), HeroineName(), damage);
+                    std::snprintf(want[1], sizeof want[1], TrPlural(c.effect, damage), HeroineName(), damage);
                     break;
                 case Case::kHeroine:
                     std::snprintf(want[1], sizeof want[1], Translate(c.effect), HeroineName());
