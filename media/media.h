@@ -47,6 +47,9 @@ void DeleteAllImages(int unused);
 // Colours are 0xAARRGGBB.
 void DrawRect(int x1, int y1, int x2, int y2, uint32_t colour, int filled);
 // Shift-JIS text with a one-pixel edge in edgeColour.
+// A game text (Shift-JIS) as UTF-8 for the terminal, always NUL-terminated:
+// the game's texts leave it only through the kit.
+void TextForTerminal(const char* sjis, char* out, size_t outSize);
 // The untranslated-text guard (see media_dev.h): on while the game speaks
 // a language other than its own. Keeps the count.
 void GuardUntranslatedTexts(bool on);

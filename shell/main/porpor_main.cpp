@@ -14,7 +14,6 @@
 
 #include "lang/lang.h"
 #include "media/media.h"
-#include "media/media_dev.h"
 #include "media/user_folders.h"
 #include "save/save.h"
 #include "core/settings.h"
@@ -35,7 +34,7 @@ namespace {
 void Say(FILE* out, const char* format, ...) __attribute__((format(printf, 2, 3)));
 void Say(FILE* out, const char* format, ...) {
     char utf8[4096];
-    SjisToUtf8(_(format), utf8, sizeof utf8);
+    TextForTerminal(_(format), utf8, sizeof utf8);
     va_list args;
     va_start(args, format);
     std::vfprintf(out, utf8, args);
@@ -211,7 +210,7 @@ int main(int argc, char** argv) {
     }
     if (cl.version) {
         char name[256];
-        SjisToUtf8(_("ポルポルクエスト"), name, sizeof name);
+        TextForTerminal(_("ポルポルクエスト"), name, sizeof name);
         std::printf("porpor (%s) %s\n", name, PORPOR_VERSION);
         return 0;
     }
