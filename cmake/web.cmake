@@ -75,4 +75,6 @@ set(CMAKE_CXX_LINKER_LAUNCHER ${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodej
 set_target_properties(porpor-web PROPERTIES CXX_LINKER_LAUNCHER "${CMAKE_CXX_LINKER_LAUNCHER}")
 
 # The page of our own (Emscripten's HTML output step does not work here).
-configure_file(${CMAKE_SOURCE_DIR}/web/index.html ${PORPOR_WEB_SITE}/index.html COPYONLY)
+foreach(page index.html page.js page.css touch.js)
+  configure_file(${CMAKE_SOURCE_DIR}/web/${page} ${PORPOR_WEB_SITE}/${page} COPYONLY)
+endforeach()

@@ -70,6 +70,14 @@ void DeleteAllSounds(int unused);
 // keeps them apart from the file system (the browser's IndexedDB); nothing
 // to do on the desktop, where the save's own fsync does it.
 void PersistUserFiles();
+// How the files handed to PersistUserFiles fared: stored (at once on the
+// desktop), still being written, or refused by the platform (a full quota,
+// site data blocked). A later PersistUserFiles tries the files again.
+enum class PersistState : uint8_t { kStored, kPending, kFailed };
+PersistState UserFilesState();
+// True when the save folder will not outlive this session (a browser's
+// private window, or storage the browser refuses): the saves go with it.
+bool UserFilesAreTemporary();
 
 // ---- Controllers, volumes and the window ----------------------------------
 

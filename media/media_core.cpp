@@ -58,6 +58,9 @@ struct SoundSlot {
 };
 SoundSlot sounds[kMaxSounds];
 int currentLoop = -1;  // handle of the looping sound, kept also without audio
+// The desktop's save folder is lasting and written at once; tests script otherwise.
+PersistState scriptedFilesState = PersistState::kStored;
+bool scriptedTemporaryFiles = false;
 
 SoundSlot* SoundFor(int handle) {
     if (handle < 1 || handle > kMaxSounds) return nullptr;
@@ -486,6 +489,13 @@ int IsSoundPlaying(int handle) {
 }
 
 void PersistUserFiles() {}
+// The save's own fsync made the files durable before PersistUserFiles.
+PersistState UserFilesState() { return scriptedFilesState; }
+bool UserFilesAreTemporary() { return scriptedTemporaryFiles; }
+void SetScriptedUserFiles(PersistState state, bool temporary) {
+    scriptedFilesState = state;
+    scriptedTemporaryFiles = temporary;
+}
 
 void DeleteAllSounds(int) {
     if (gMedia.audioOpen) {

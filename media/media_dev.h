@@ -27,6 +27,10 @@ void SetScriptedPointer(const PointerInput& pointer);
 bool AttachVirtualPad();
 void SetVirtualPadButton(int padButton, bool down);
 void DetachVirtualPad();
+// Tests: how the save folder's storage answers UserFilesState and
+// UserFilesAreTemporary, as a browser's storage may (the desktop's default:
+// stored, lasting).
+void SetScriptedUserFiles(PersistState state, bool temporary);
 // Headless: whether drawing is done at all (skip it for fast simulation).
 void SetDrawingEnabled(bool enabled);
 // Number of frames presented since InitMediaLibrary.

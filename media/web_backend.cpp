@@ -27,6 +27,12 @@ void porpor_web_sound_stop(int handle);
 int porpor_web_sound_playing(int handle);
 void porpor_web_sound_free_all();
 void porpor_web_persist_files();
+int porpor_web_files_state();
+int porpor_web_files_temporary();
+void porpor_web_set_volume(int music, int percent);
+void porpor_web_set_fullscreen(int on);
+int porpor_web_is_fullscreen();
+void porpor_web_set_scale(int scale);
 void porpor_web_ended();
 }
 
@@ -102,7 +108,9 @@ extern "C" {
 // A key went down or up (KeyboardEvent.code); false when the game has no use for it.
 EMSCRIPTEN_KEEPALIVE int porpor_web_key(const char* code, int down) {
     int sc = ScanCodeFromWebName(code);
-    if (sc == 0) return 0;
+    // A page has no program to end (closing the tab does that), and Esc is
+    // the player's way out of fullscreen: it stays the browser's.
+    if (sc == 0 || sc == kKeyEsc) return 0;
     web.keyboard[sc] = down ? 1 : 0;
     if (down) lastDevice = InputDevice::kKeyboard;
     return 1;
@@ -255,12 +263,15 @@ uint32_t ReadPadButtons() { return padHeld; }
 InputDevice LastInputDevice() { return lastDevice; }
 PointerInput ReadPointer() { return pointer; }
 void SetScriptedPointer(const PointerInput& p) { pointer = p; }
-// The page keeps its own size and the browser its own volume.
-void SetMusicVolume(int) {}
-void SetSoundVolume(int) {}
-void SetWindowScale(int) {}
-void SetFullscreen(bool) {}
-bool IsFullscreen() { return false; }
+// Volumes are the gains of the page's WebAudio, the scale the canvas's size
+// on the page, fullscreen the page's own (the Fullscreen API).
+void SetMusicVolume(int percent) { porpor_web_set_volume(1, percent); }
+void SetSoundVolume(int percent) { porpor_web_set_volume(0, percent); }
+void SetWindowScale(int scale) { porpor_web_set_scale(scale); }
+void SetFullscreen(bool on) { porpor_web_set_fullscreen(on ? 1 : 0); }
+// Wanted and not refused: a browser enters fullscreen only at the player's
+// next key or touch, and leaving it (Esc) turns the setting off.
+bool IsFullscreen() { return porpor_web_is_fullscreen() != 0; }
 void GetWindowSize(int* w, int* h) {
     *w = kWebScreenW;
     *h = kWebScreenH;
@@ -270,3 +281,13 @@ bool MediaHadNoDisplay() { return false; }
 // ---- Saves ------------------------------------------------------------------------------
 
 void PersistUserFiles() { porpor_web_persist_files(); }
+
+PersistState UserFilesState() {
+    switch (porpor_web_files_state()) {
+        case 1: return PersistState::kPending;
+        case 2: return PersistState::kFailed;
+        default: return PersistState::kStored;
+    }
+}
+
+bool UserFilesAreTemporary() { return porpor_web_files_temporary() != 0; }

@@ -1,11 +1,17 @@
 // The page's half of the browser backend (an Emscripten JS library): the
-// canvas, keys and gamepads, WebAudio sound, and syncing the save folder to
-// IndexedDB. The C++ half is media/web_backend.cpp.
+// canvas, keys and gamepads (and the page's touch buttons), WebAudio sound
+// and its volumes, fullscreen, and syncing the save folder to IndexedDB.
+// The C++ half is media/web_backend.cpp.
 mergeInto(LibraryManager.library, {
   $PorporWeb: {
     canvas: null, context: null, image: null,
     audio: null, buffers: {}, loopHandle: 0, loopNode: null, effects: {},
     syncing: false, syncAgain: false,
+    // The save folder's sync: 0 stored, 1 under way, 2 refused by the browser.
+    filesState: 0,
+    // Volumes (0..1) and their gains: music through one, effects the other.
+    volumes: [1, 1], gains: [null, null],
+    wantFullscreen: false,
     // The AudioContext starts suspended until the player's first key press
     // (browsers forbid sound before); music started earlier begins then.
     audioContext: function () {
@@ -13,6 +19,15 @@ mergeInto(LibraryManager.library, {
         var AC = window.AudioContext || window.webkitAudioContext;
         if (!AC) return null;
         PorporWeb.audio = new AC();
+        for (var i = 0; i < 2; ++i) {
+          PorporWeb.gains[i] = PorporWeb.audio.createGain();
+          PorporWeb.gains[i].gain.value = PorporWeb.volumes[i];
+          PorporWeb.gains[i].connect(PorporWeb.audio.destination);
+        }
+        // For outside checks: the gains in force.
+        Module['porporAudioLevels'] = function () {
+          return { music: PorporWeb.gains[1].gain.value, sound: PorporWeb.gains[0].gain.value };
+        };
       }
       return PorporWeb.audio;
     },
@@ -64,6 +79,21 @@ mergeInto(LibraryManager.library, {
       }, { passive: false });
       canvas.style.touchAction = 'none';
     },
+    // Asks for fullscreen when wanted and not there yet. Browsers allow it
+    // only right after a key or touch of the player's, so a refusal waits
+    // for the next one (init's listeners call this again).
+    followFullscreen: function (gesture) {
+      var root = document.documentElement;
+      if (!root.requestFullscreen) { PorporWeb.wantFullscreen = false; return; }
+      if (PorporWeb.wantFullscreen && !document.fullscreenElement) {
+        root.requestFullscreen().catch(function () {
+          // Refused even at a key or touch of the player's: not to be had here.
+          if (gesture) PorporWeb.wantFullscreen = false;
+        });
+      } else if (!PorporWeb.wantFullscreen && document.fullscreenElement) {
+        document.exitFullscreen().catch(function () {});
+      }
+    },
     startLoop: function (handle) {
       var ctx = PorporWeb.audioContext(), buffer = PorporWeb.buffers[handle];
       if (!ctx || !buffer) return;
@@ -75,7 +105,7 @@ mergeInto(LibraryManager.library, {
         node.loopStart = buffer.porporLoop[0];
         node.loopEnd = buffer.porporLoop[1];
       }
-      node.connect(ctx.destination);
+      node.connect(PorporWeb.gains[1]);
       node.start(0, buffer.porporLoop ? buffer.porporLoop[0] : 0);
       PorporWeb.loopNode = node;
     },
@@ -104,13 +134,18 @@ mergeInto(LibraryManager.library, {
   porpor_web_init__deps: ['$PorporWeb'],
   porpor_web_init: function () {
     PorporWeb.canvas = Module['canvas'] || document.getElementById('canvas');
+    // A key or touch of the player's: sound may start, fullscreen may be entered.
     var unlock = function () {
       var ctx = PorporWeb.audioContext();
       if (ctx && ctx.state !== 'running') ctx.resume();
+      PorporWeb.followFullscreen(true);
     };
     var key = function (e, down) {
+      // With Ctrl, Alt or Meta held a key is a shortcut of the browser's
+      // (reload, find, zoom, copy...): the game never sees it go down. Its
+      // release still comes through, so no key of the game's stays held.
+      if (down && (e.ctrlKey || e.altKey || e.metaKey)) return;
       if (down) unlock();
-      if (e.repeat && down) { e.preventDefault(); return; }
       if (Module['ccall']('porpor_web_key', 'number', ['string', 'number'], [e.code, down ? 1 : 0])) e.preventDefault();
     };
     window.addEventListener('keydown', function (e) { key(e, true); });
@@ -118,6 +153,10 @@ mergeInto(LibraryManager.library, {
     window.addEventListener('pointerdown', unlock);
     PorporWeb.listenPointer(PorporWeb.canvas);
     window.addEventListener('blur', function () { Module['_porpor_web_release_keys'](); });
+    // Leaving fullscreen by the browser's own way (Esc) turns the setting off.
+    document.addEventListener('fullscreenchange', function () {
+      PorporWeb.wantFullscreen = !!document.fullscreenElement;
+    });
   },
 
   porpor_web_present__deps: ['$PorporWeb'],
@@ -131,12 +170,18 @@ mergeInto(LibraryManager.library, {
     PorporWeb.context.putImageData(PorporWeb.image, 0, 0);
   },
 
-  porpor_web_set_title: function (text) { document.title = UTF8ToString(text); },
+  // The title changes with the language: the page's own texts follow.
+  porpor_web_set_title: function (text) {
+    document.title = UTF8ToString(text);
+    if (Module['onTitle']) Module['onTitle']();
+  },
 
-  // The held buttons of every connected standard gamepad as one bit mask
+  // The held buttons of every connected standard gamepad, and of the page's
+  // touch buttons (Module.touchButtons, same numbering), as one bit mask
   // (bit = button index); the left stick counts as the D-pad.
   porpor_web_poll_pad: function () {
-    if (!navigator.getGamepads) return 0;
+    var touch = Module['touchButtons'] | 0;
+    if (!navigator.getGamepads) return touch;
     var mask = 0, pads = navigator.getGamepads();
     for (var p = 0; p < pads.length; ++p) {
       var pad = pads[p];
@@ -150,7 +195,8 @@ mergeInto(LibraryManager.library, {
         if (pad.axes[0] > 0.5) mask |= 1 << 15;
       }
     }
-    return mask;
+    if (mask && Module['onPadInput']) Module['onPadInput']();
+    return mask | touch;
   },
 
   porpor_web_sound_load__deps: ['$PorporWeb'],
@@ -185,7 +231,7 @@ mergeInto(LibraryManager.library, {
     if (!ctx || ctx.state !== 'running' || !PorporWeb.buffers[handle]) return;
     var node = ctx.createBufferSource();
     node.buffer = PorporWeb.buffers[handle];
-    node.connect(ctx.destination);
+    node.connect(PorporWeb.gains[0]);
     var list = PorporWeb.effects[handle] || (PorporWeb.effects[handle] = []);
     list.push(node);
     node.onended = function () {
@@ -221,17 +267,56 @@ mergeInto(LibraryManager.library, {
   },
 
   // Writes the save folder to IndexedDB; a save made while a sync runs is
-  // synced again right after it.
+  // synced again right after it, and that second sync's outcome is the one
+  // that counts. A refused sync leaves IndexedDB as it was (the last good
+  // save stays) and the next one writes every changed file again.
   porpor_web_persist_files__deps: ['$PorporWeb'],
   porpor_web_persist_files: function () {
+    PorporWeb.filesState = 1;
     if (PorporWeb.syncing) { PorporWeb.syncAgain = true; return; }
     PorporWeb.syncing = true;
     FS.syncfs(false, function (err) {
       PorporWeb.syncing = false;
-      if (err) console.warn('porpor: the save could not be stored in the browser', err);
+      if (err) {
+        console.warn('porpor: the save could not be stored in the browser', err);
+        Module['saveFailures'] = (Module['saveFailures'] || 0) + 1;
+      }
       Module['savesSynced'] = (Module['savesSynced'] || 0) + 1;
-      if (PorporWeb.syncAgain) { PorporWeb.syncAgain = false; _porpor_web_persist_files(); }
+      if (PorporWeb.syncAgain) {
+        PorporWeb.syncAgain = false;
+        _porpor_web_persist_files();
+      } else {
+        PorporWeb.filesState = err ? 2 : 0;
+      }
     });
+  },
+
+  porpor_web_files_state__deps: ['$PorporWeb'],
+  porpor_web_files_state: function () { return PorporWeb.filesState; },
+
+  porpor_web_files_temporary: function () { return Module['filesTemporary'] ? 1 : 0; },
+
+  porpor_web_set_volume__deps: ['$PorporWeb'],
+  porpor_web_set_volume: function (music, percent) {
+    var i = music ? 1 : 0;
+    PorporWeb.volumes[i] = Math.max(0, Math.min(100, percent)) / 100;
+    if (PorporWeb.gains[i]) PorporWeb.gains[i].gain.value = PorporWeb.volumes[i];
+  },
+
+  porpor_web_set_fullscreen__deps: ['$PorporWeb'],
+  porpor_web_set_fullscreen: function (on) {
+    PorporWeb.wantFullscreen = !!on;
+    PorporWeb.followFullscreen(false);
+  },
+
+  porpor_web_is_fullscreen__deps: ['$PorporWeb'],
+  porpor_web_is_fullscreen: function () { return PorporWeb.wantFullscreen ? 1 : 0; },
+
+  // 0: the largest size the page allows; 1..4: that many device pixels a
+  // game pixel where it fits (the page's layout, web/page.js).
+  porpor_web_set_scale: function (scale) {
+    Module['pictureScale'] = scale;
+    if (Module['onPictureScale']) Module['onPictureScale'](scale);
   },
 
   porpor_web_ended: function () {

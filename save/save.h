@@ -5,6 +5,11 @@
 
 // True when the game was saved; on failure the save writes its fail page.
 bool SaveGame();
+// Where the platform stores the save after SaveGame returns (a browser's
+// IndexedDB), called once a frame: a save the platform then refuses shows the
+// save-failed words after all, on the field page or on the results page, and
+// the next save tries again. Nothing happens on the desktop.
+void FollowStoredSave();
 // The words of a failed save (the mother's page and the results page).
 extern const char kSaveFailedLine[];
 // 1 when the save was read and accepted, else 0.

@@ -29,6 +29,10 @@ constexpr const char* kTempSuffix = ".dat";
 // How long a save waits for another program holding the folder's lock (a
 // second game stopped in a debugger, a backup tool) before it fails.
 constexpr int kLockWaitMs = 2000;
+// A save handed to the platform's storage whose outcome is not known yet,
+// and a refused one whose words wait for a page that can show them.
+bool awaitingStorage = false;
+bool refusalToShow = false;
 
 SaveStep faultStep = SaveStep::None;  // tests: the write step that fails
 bool (*waitFrame)() = nullptr;
@@ -74,11 +78,32 @@ bool SaveGame() {
         return false;
     }
     PersistUserFiles();
+    awaitingStorage = true;
     if (g.currentMap == kMapHomeVillage) {
         g.uiMode = kModeMessage;
         SetPage({_("＜お母さん＞"), _("セーブしといたやよ～")});
     }
     return true;
+}
+
+void FollowStoredSave() {
+    if (awaitingStorage) {
+        const PersistState state = UserFilesState();
+        if (state == PersistState::kPending) return;
+        awaitingStorage = false;
+        if (state == PersistState::kFailed) refusalToShow = true;
+    }
+    if (!refusalToShow) return;
+    if (g.sceneCode == kSceneEnding) {
+        g.results.saveFailed = 1;
+        refusalToShow = false;
+    } else if (g.sceneCode == kSceneField && (g.uiMode == kModeWalking || g.uiMode == kModeMessage)) {
+        // The mother's "saved" page, or the field right after it, becomes the
+        // page a failed save shows.
+        ClearMessageLines();
+        FailPage();
+        refusalToShow = false;
+    }
 }
 
 int LoadGame() {

@@ -92,6 +92,7 @@ bool RunFrame() {
         FlipScreen();
         return true;
     }
+    FollowStoredSave();
     PadWindow padWindow;
     CurrentPadWindow(&padWindow);
     UpdatePadCursor(padWindow);

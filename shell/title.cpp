@@ -26,6 +26,9 @@ void TitleScreen() {
     DrawPadCursor();
     TitleKeys();
     if (g.loadFailed) DrawText(150, 250, _("セーブデータに異常あるで、ロードでけんやよ～"), kWhite, 0);
+    // A browser's private window keeps no save past its session: the player
+    // learns it before the first save, not after closing the window.
+    if (UserFilesAreTemporary()) DrawText(100, 370, _("（このウィンドウを閉じると、セーブは消えてしまうやよ～）"), kWhite, 0);
 }
 
 // START and LOAD for the controller cursor.

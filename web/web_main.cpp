@@ -9,6 +9,7 @@
 #include <cstring>
 #include <ctime>
 
+#include "lang/lang.h"
 #include "media/media.h"
 #include "media/web.h"
 #include "save/save.h"
@@ -41,6 +42,9 @@ EMSCRIPTEN_KEEPALIVE int porpor_command(const char* line) {
     for (char* t = std::strtok(buf, " \t\r\n"); t && n < 6; t = std::strtok(nullptr, " \t\r\n")) tok[n++] = t;
     return RunSetupLine(n, tok) ? 1 : 0;
 }
+
+// The game's language ("ja", "en"), which the page's own texts follow.
+EMSCRIPTEN_KEEPALIVE const char* porpor_language() { return LanguageCode(CurrentLanguage()); }
 
 }  // extern "C"
 

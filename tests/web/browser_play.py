@@ -1,8 +1,13 @@
 #!/usr/bin/python3
 """Plays the browser build in Debian's headless chromium through the DevTools
 protocol: the title shows, Z starts a new game, the arrows walk, the mother's
-save is made, a reload finds it and X loads it, and the pace stays at 60 game
-frames per second on a simulated 120 Hz and 144 Hz display.
+save is made, a reload finds it and X loads it; Esc ends nothing and keys
+with Ctrl, Alt or Meta are left to the browser; a save the browser's storage
+refuses says so and the next one stores; the settings window's volume and
+fullscreen rows work; on emulated phones, upright and on their side, the
+picture fits and the on-screen controls play a new game, the mother's save
+and a battle; the pace stays at 60 game frames per second on a simulated
+120 Hz and 144 Hz display; the cheat hook exists only with ?test.
 
 Usage: browser_play.py SITE_DIR [--shots DIR]   (exit 0 = passed)
 """
@@ -51,10 +56,13 @@ VIRTUAL_DISPLAY = """
 """
 
 KEYS = {  # code: (key, windowsVirtualKeyCode)
-    "KeyZ": ("z", 90), "KeyX": ("x", 88), "Space": (" ", 32), "F1": ("F1", 112),
+    "KeyZ": ("z", 90), "KeyX": ("x", 88), "KeyC": ("c", 67), "Space": (" ", 32), "F1": ("F1", 112),
     "ArrowUp": ("ArrowUp", 38), "ArrowDown": ("ArrowDown", 40),
     "ArrowLeft": ("ArrowLeft", 37), "ArrowRight": ("ArrowRight", 39),
+    "Escape": ("Escape", 27), "Tab": ("Tab", 9), "KeyR": ("r", 82), "KeyF": ("f", 70),
+    "KeyD": ("d", 68), "KeyS": ("s", 83), "Minus": ("-", 189), "Equal": ("=", 187),
 }
+MODIFIERS = {"Alt": 1, "Ctrl": 2, "Meta": 4}
 
 
 class Failure(Exception):
@@ -106,10 +114,10 @@ class Page:
     def frames(self):
         return self.js("Module._porpor_web_frames()")
 
-    def key(self, code, down):
+    def key(self, code, down, modifiers=0):
         key, vk = KEYS[code]
         self.call("Input.dispatchKeyEvent", type="keyDown" if down else "keyUp", code=code, key=key,
-                  windowsVirtualKeyCode=vk, nativeVirtualKeyCode=vk)
+                  windowsVirtualKeyCode=vk, nativeVirtualKeyCode=vk, modifiers=modifiers)
 
     def press(self, code, frames=3):
         """Holds a key for at least the given number of game frames, once the
@@ -120,16 +128,50 @@ class Page:
         self.wait(f"Module._porpor_web_frames() >= {start + frames}", f"{frames} frames with {code} held")
         self.key(code, False)
 
+    def rect(self, selector):
+        """The element's box in CSS pixels (left, top, right, bottom), or None
+        when it is not shown."""
+        return self.js(f"""(function () {{
+            var e = document.querySelector({json.dumps(selector)});
+            if (!e || !e.getClientRects().length) return null;
+            var r = e.getBoundingClientRect();
+            return [r.left, r.top, r.right, r.bottom]; }})()""")
+
+    def touch(self, selector, frames=3, slide_to=None):
+        """Holds a finger on an on-screen control for the given number of game
+        frames, once the field takes keys again; slide_to moves the finger onto
+        another control halfway."""
+        def centre(sel):
+            r = self.rect(sel)
+            if r is None:
+                raise Failure(f"{sel} is not shown")
+            return {"x": (r[0] + r[2]) / 2, "y": (r[1] + r[3]) / 2}
+        self.wait("porporState().inputDelay === 0", "the field to take keys")
+        self.call("Input.dispatchTouchEvent", type="touchStart", touchPoints=[centre(selector)])
+        start = self.frames()
+        if slide_to:
+            self.wait(f"Module._porpor_web_frames() >= {start + frames // 2}", "half the touch")
+            self.call("Input.dispatchTouchEvent", type="touchMove", touchPoints=[centre(slide_to)])
+        self.wait(f"Module._porpor_web_frames() >= {start + frames}", f"{frames} frames touching {selector}")
+        self.call("Input.dispatchTouchEvent", type="touchEnd", touchPoints=[])
+
+    def shot(self, path):
+        with open(path, "wb") as f:
+            f.write(base64.b64decode(self.call("Page.captureScreenshot", format="png")["data"]))
+
     def canvas_png(self, path):
         data = self.js("document.getElementById('canvas').toDataURL('image/png')")
         with open(path, "wb") as f:
             f.write(base64.b64decode(data.split(",", 1)[1]))
 
-    def lit_pixels(self):
-        return self.js("""(function () {
-            var c = document.getElementById('canvas'), d = c.getContext('2d').getImageData(0, 0, 640, 480).data, n = 0;
+    def lit_pixels(self, box=(0, 0, 640, 480)):
+        """The canvas pixels brighter than dark grey inside box (x0, y0, x1, y1)."""
+        x0, y0, x1, y1 = box
+        return self.js(f"""(function () {{
+            var c = document.getElementById('canvas');
+            var d = c.getContext('2d').getImageData({x0}, {y0}, {x1 - x0}, {y1 - y0}).data, n = 0;
             for (var i = 0; i < d.length; i += 4) if (d[i] + d[i + 1] + d[i + 2] > 60) ++n;
-            return n; })()""")
+            return n; }})()""")
 
 
 @contextlib.contextmanager
@@ -188,6 +230,50 @@ def check(cond, what):
     print(f"ok: {what}")
 
 
+SAVED_LINE = "セーブしといたやよ～"
+FAILED_LINE = "セーブに失敗しました・・。"
+# The band of the title where a save folder that will not last says so.
+TEMPORARY_BAND = (80, 366, 560, 390)
+
+
+def talk_to_mother(page, gold, press):
+    """Stands below the mother after the chief's talk with a gold count to
+    recognise, and answers her question with yes (press: keys or touch)."""
+    for line in ("set objects.0.eventState 1", f"set heroine.gold {gold}", "warp 21 24 25"):
+        check(page.js(f"porporCommand({json.dumps(line)})"), f"porporCommand('{line}')")
+    page.wait("porporState().sceneCode === '1' && porporState().transitionWait === 0", "the village after the warp")
+    press("up")  # faces her (she stands in the way)
+    press("talk")
+    page.wait("porporState().uiMode === 's'", "the mother's question")
+    press("yes")
+
+
+def check_keys_stay_the_browsers(page):
+    """Keys with Ctrl, Alt or Meta held are the browser's shortcuts: the page
+    lets them through (nothing prevents their default) and the game does not
+    take them (Ctrl+C opens no item window)."""
+    page.wait("porporState().inputDelay === 0", "the field to take keys")
+    page.js("window.__prevented = {};"
+            "window.addEventListener('keydown', function (e) { __prevented[e.code] = e.defaultPrevented; });")
+    mode = page.state()["uiMode"]
+    shortcuts = [("Ctrl", "KeyR"), ("Ctrl", "KeyF"), ("Ctrl", "KeyD"), ("Ctrl", "KeyS"), ("Ctrl", "Minus"),
+                 ("Ctrl", "Equal"), ("Ctrl", "Tab"), ("Ctrl", "KeyC"), ("Alt", "KeyD"), ("Meta", "KeyR")]
+    for modifier, code in shortcuts:
+        page.key(code, True, MODIFIERS[modifier])
+        page.key(code, False, MODIFIERS[modifier])
+    start = page.frames()
+    page.wait(f"Module._porpor_web_frames() >= {start + 20}", "frames after the shortcuts")
+    prevented = page.js("window.__prevented")
+    for modifier, code in shortcuts:
+        check(prevented.get(code) is False, f"{modifier}+{code} reaches the browser")
+    check(page.state()["uiMode"] == mode, "no shortcut reaches the game (Ctrl+C opens no item window)")
+    page.press("KeyC")
+    page.wait(f"porporState().uiMode !== {json.dumps(mode)}", "the item window after C")
+    check(page.js("window.__prevented.KeyC") is True, "C alone is still the game's: it opens the item window")
+    page.press("Space")
+    page.wait(f"porporState().uiMode === {json.dumps(mode)}", "the field again")
+
+
 def play_opening(page, url, shots):
     open_game(page, url)
     page.wait("porporState().sceneCode === '0'", "the title")
@@ -195,10 +281,18 @@ def play_opening(page, url, shots):
     if shots:
         page.canvas_png(os.path.join(shots, "web_title.png"))
     check(page.lit_pixels() > 5000, "the title is on the canvas (not blank)")
+    check(page.js("Module.filesTemporary") is False and page.lit_pixels(TEMPORARY_BAND) == 0,
+          "lasting storage: the title says nothing of saves going with the window")
+    check(page.js("document.documentElement.lang") == "ja", "the page speaks the game's language (ja)")
 
+    # Esc is the browser's (it leaves fullscreen): the game runs on and still takes keys.
+    start = page.frames()
+    page.press("Escape")
+    page.wait(f"Module._porpor_web_frames() >= {start + 30}", "frames after Esc")
     page.press("KeyZ")
     page.wait("porporState().sceneCode === '1'", "the field after Z")
-    check(page.state()["sceneCode"] == "1", "Z starts a new game (sceneCode 1)")
+    check(page.state()["sceneCode"] == "1", "Esc ends nothing; Z then starts a new game (sceneCode 1)")
+    check_keys_stay_the_browsers(page)
 
     before = page.state()
     moved = False
@@ -215,36 +309,25 @@ def play_opening(page, url, shots):
         page.call("Emulation.setDeviceMetricsOverride", width=720, height=540, deviceScaleFactor=1, mobile=False)
         page.wait("Module._porpor_web_frames() > 0", "a frame at the new size")
         time.sleep(0.5)
-        with open(os.path.join(shots, "web_page.png"), "wb") as f:
-            f.write(base64.b64decode(page.call("Page.captureScreenshot", format="png")["data"]))
+        page.shot(os.path.join(shots, "web_page.png"))
         page.call("Emulation.clearDeviceMetricsOverride")
 
-    # Stand below the mother, after the chief's talk, with a gold count to recognise.
-    for line in ("set objects.0.eventState 1", "set heroine.gold 1234", "warp 21 24 25"):
-        check(page.js(f"porporCommand({json.dumps(line)})"), f"porporCommand('{line}')")
+    keys = {"up": lambda: page.press("ArrowUp"), "talk": lambda: page.press("KeyZ"), "yes": lambda: page.press("KeyZ")}
+    talk_to_mother(page, 1234, keys.__getitem__)
     check(not page.js("porporCommand('shot /tmp/x.png')"), "porporCommand refuses other lines")
-    page.wait("porporState().sceneCode === '1' && porporState().transitionWait === 0", "the village after the warp")
-    page.press("KeyZ")
-    page.wait("porporState().uiMode === 's'", "the mother's question")
-    page.press("KeyZ")
-    page.wait("porporState().messageLines[1] === 'セーブしといたやよ～'", "the mother's save")
+    page.wait(f"porporState().messageLines[1] === {json.dumps(SAVED_LINE)}", "the mother's save")
     page.wait("(Module.savesSynced || 0) >= 1", "the save stored in IndexedDB")
     if shots:
         page.canvas_png(os.path.join(shots, "web_saved.png"))
     check(True, "the mother saved the game")
 
-    # A setting changed in the settings window is stored beside the saves.
-    synced = page.js("Module.savesSynced || 0")
-    page.press("F1")
-    page.press("ArrowLeft")
-    page.press("F1")
-    page.wait(f"(Module.savesSynced || 0) > {synced}", "the settings stored in IndexedDB")
+    check_settings_rows(page)
 
     page.call("Page.reload", ignoreCache=True)
     open_game(page, url)
     page.wait("porporState().sceneCode === '0'", "the title after the reload")
     stored = page.js(SETTINGS_IN_INDEXEDDB)
-    check(stored is not None and "music_volume=90" in stored,
+    check(stored is not None and "music_volume=0" in stored and "sound_volume=0" in stored,
           f"the settings file survives the reload in IndexedDB ({stored!r})")
     check(page.state()["heroine"]["gold"] == 0, "a reload starts from the title with a new game")
     page.press("KeyX")
@@ -252,22 +335,88 @@ def play_opening(page, url, shots):
     loaded = page.state()
     check(loaded["heroine"]["gold"] == 1234, "X loads the save made before the reload")
 
+    check_refused_save(page, url, shots, keys)
 
-# The settings file as IndexedDB holds it (the browser's save folder store).
-SETTINGS_IN_INDEXEDDB = """new Promise(done => {
+
+def check_settings_rows(page):
+    """The settings window's rows act on the page: the volumes are the WebAudio
+    gains, and the fullscreen row enters and leaves fullscreen."""
+    synced = page.js("Module.savesSynced || 0")
+    page.press("F1")
+    page.press("ArrowLeft", frames=80)  # held: 100 down to 0 by steps of 10
+    page.wait("Module.porporAudioLevels().music === 0", "the music gain at 0")
+    check(page.js("Module.porporAudioLevels().sound") == 1, "music volume 0 silences the music alone (gain 0)")
+    page.press("ArrowDown")
+    page.press("ArrowLeft", frames=80)
+    page.wait("Module.porporAudioLevels().sound === 0", "the sound gain at 0")
+    check(True, "sound volume 0 silences the effects (gain 0)")
+    page.press("ArrowDown")
+    page.press("ArrowDown")
+    page.press("ArrowRight")
+    page.wait("!!document.fullscreenElement", "fullscreen after the fullscreen row")
+    check(True, "the fullscreen row enters fullscreen")
+    page.press("ArrowLeft")
+    page.wait("!document.fullscreenElement", "fullscreen left after the fullscreen row")
+    check(True, "the fullscreen row leaves fullscreen")
+    page.press("F1")
+    page.wait(f"(Module.savesSynced || 0) > {synced}", "the settings stored in IndexedDB")
+
+
+def check_refused_save(page, url, shots, keys):
+    """A save the browser's storage refuses (quota used up) shows the failed
+    line, keeps the last good save, and the next save after the quota is
+    lifted is stored and loads after a reload."""
+    origin = url.split("/index.html")[0]
+    good = page.js(FILE_IN_INDEXEDDB % "/porpor/YAYO/55.poru")
+    check(good is not None, "the save is in IndexedDB")
+    page.call("Storage.overrideQuotaForOrigin", origin=origin, quotaSize=1)
+    failures = page.js("Module.saveFailures || 0")
+    talk_to_mother(page, 4321, keys.__getitem__)
+    page.wait(f"porporState().messageLines[0] === {json.dumps(FAILED_LINE)}", "the failed save's line")
+    check(page.js("Module.saveFailures") == failures + 1, "a refused save shows the save-failed line")
+    if shots:
+        page.canvas_png(os.path.join(shots, "web_save_refused.png"))
+    check(page.js(FILE_IN_INDEXEDDB % "/porpor/YAYO/55.poru") == good, "the last good save stays in IndexedDB")
+
+    page.call("Storage.overrideQuotaForOrigin", origin=origin)
+    synced = page.js("Module.savesSynced")
+    keys["talk"]()  # closes the failed page
+    page.wait("porporState().uiMode !== 'h'", "the failed page closed")
+    talk_to_mother(page, 5555, keys.__getitem__)
+    page.wait(f"porporState().messageLines[1] === {json.dumps(SAVED_LINE)}", "the mother's save")
+    page.wait(f"Module.savesSynced > {synced}", "the next save's sync")
+    start = page.frames()
+    page.wait(f"Module._porpor_web_frames() >= {start + 10}", "frames after the sync")
+    check(page.js("Module.saveFailures") == failures + 1 and page.state()["messageLines"][1] == SAVED_LINE,
+          "with the quota lifted the next save is stored")
+
+    page.call("Page.reload", ignoreCache=True)
+    open_game(page, url)
+    page.wait("porporState().sceneCode === '0'", "the title after the reload")
+    page.press("KeyX")
+    page.wait("porporState().sceneCode === '1'", "the loaded game")
+    check(page.state()["heroine"]["gold"] == 5555, "the save stored after the refusal loads after a reload")
+
+
+# A file of the save folder as IndexedDB holds it (the browser's save folder
+# store), as text; null when it is not there.
+FILE_IN_INDEXEDDB = """new Promise(done => {
   const open = indexedDB.open('/porpor');
   open.onerror = () => done(null);
   open.onsuccess = () => {
-    const get = open.result.transaction('FILE_DATA').objectStore('FILE_DATA').get('/porpor/settings.ini');
+    const get = open.result.transaction('FILE_DATA').objectStore('FILE_DATA').get('%s');
     get.onerror = () => done(null);
-    get.onsuccess = () => done(get.result ? new TextDecoder().decode(get.result.contents) : null);
+    get.onsuccess = () => done(get.result ? new TextDecoder('latin1').decode(get.result.contents) : null);
   };
 })"""
+SETTINGS_IN_INDEXEDDB = FILE_IN_INDEXEDDB % "/porpor/settings.ini"
 
 
 def check_pace(page, url):
     page.call("Page.addScriptToEvaluateOnNewDocument", source=VIRTUAL_DISPLAY)
     open_game(page, url)
+    check(page.js("typeof porporCommand") == "undefined" and page.js("typeof porporState") == "function",
+          "without ?test the page has no porporCommand (porporState stays)")
     page.js("clearInterval(window.__idle)")
     for hz in (120, 144, 60):
         start = page.frames()
@@ -283,6 +432,110 @@ def check_pace(page, url):
     check(abs(page.frames() - start - 120) <= 1, "the pace holds after the pause")
 
 
+# Phones: name, CSS width and height upright, device pixels per CSS pixel.
+PHONES = [("390x844", 390, 844, 3), ("412x915", 412, 915, 2.625)]
+# The on-screen controls.
+CONTROLS = ["up", "down", "left", "right", "a", "b", "x", "y", "start", "back"]
+
+
+def overlap(a, b):
+    return a[0] < b[2] and b[0] < a[2] and a[1] < b[3] and b[1] < a[3]
+
+
+def check_phone(page, url, name, width, height, dpr, upright, play, shots):
+    """On an emulated touch phone: the whole picture inside the viewport, the
+    controls shown beside or below it and never over it, and (play) the
+    controls alone start a new game, walk, save at the mother's and fight."""
+    w, h = (width, height) if upright else (height, width)
+    side = "upright" if upright else "on its side"
+    page.call("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=5)
+    page.call("Emulation.setDeviceMetricsOverride", width=w, height=h, deviceScaleFactor=dpr, mobile=True,
+              screenOrientation={"type": "portraitPrimary" if upright else "landscapePrimary",
+                                 "angle": 0 if upright else 90})
+    open_game(page, url)
+    page.wait("porporState().sceneCode === '0'", "the title")
+    page.wait("porporTouch.visible()", "the touch controls")
+    picture = page.rect("#canvas")
+    inside = picture[0] >= 0 and picture[1] >= 0 and picture[2] <= w + 0.01 and picture[3] <= h + 0.01
+    pw, ph = picture[2] - picture[0], picture[3] - picture[1]
+    check(inside and abs(pw * 3 - ph * 4) < 2 and pw * dpr >= 640,
+          f"{name} {side}: the whole 640x480 picture is inside the viewport ({picture})")
+    for control in CONTROLS + ["guide", "fullscreen"]:
+        r = page.rect(f'[data-button="{control}"]')
+        shown = r is not None and r[0] >= 0 and r[1] >= 0 and r[2] <= w + 0.01 and r[3] <= h + 0.01
+        check(shown and not overlap(r, picture), f"{name} {side}: {control} shown, beside the picture")
+    if shots:
+        page.wait("Module._porpor_web_frames() > 20", "title frames")
+        page.shot(os.path.join(shots, f"web_touch_{name}_{'upright' if upright else 'side'}.png"))
+
+    page.touch('[data-button="a"]')
+    page.wait("porporState().sceneCode === '1'", "the field after a tap on a")
+    check(True, f"{name} {side}: a tap on a starts a new game")
+    page.wait("porporState().inputDelay === 0", "the field to take keys")
+    lit = page.js("""(function () {
+        var a = document.querySelector('[data-button="a"]');
+        a.dispatchEvent(new PointerEvent('pointerdown', {pointerId: 7, pointerType: 'touch', bubbles: true}));
+        var on = a.classList.contains('on');
+        a.dispatchEvent(new PointerEvent('pointerup', {pointerId: 7, pointerType: 'touch', bubbles: true}));
+        return on && !a.classList.contains('on'); })()""")
+    check(lit, f"{name} {side}: a pressed button lights up")
+    if not play:
+        return
+
+    # Slide the thumb from left to right and back without lifting it.
+    before = page.state()
+    page.touch('[data-button="left"]', frames=40, slide_to='[data-button="right"]')
+    now = page.state()
+    check((now["heroineX"], now["heroineY"]) != (before["heroineX"], before["heroineY"]),
+          f"{name} {side}: the d-pad walks")
+
+    taps = {"up": lambda: page.touch('[data-button="up"]'), "talk": lambda: page.touch('[data-button="a"]'),
+            "yes": lambda: page.touch('[data-button="a"]')}
+    talk_to_mother(page, 777, taps.__getitem__)
+    page.wait(f"porporState().messageLines[1] === {json.dumps(SAVED_LINE)}", "the mother's save by touch")
+    check(True, f"{name} {side}: taps talk to the mother and save")
+
+    # The world map: slide along the d-pad until a monster comes, then fight.
+    page.touch('[data-button="a"]')
+    for line in ("set messageSpeed 20", "warp 0 76 37"):
+        check(page.js(f"porporCommand({json.dumps(line)})"), f"porporCommand('{line}')")
+    page.wait("porporState().sceneCode === '1' && porporState().transitionWait === 0", "the world map")
+    for _ in range(40):
+        page.touch('[data-button="left"]', frames=60, slide_to='[data-button="right"]')
+        if page.state()["sceneCode"] == "2":
+            break
+    check(page.state()["sceneCode"] == "2", f"{name} {side}: walking by touch meets a monster")
+    if shots:
+        page.shot(os.path.join(shots, f"web_touch_{name}_battle.png"))
+    page.wait("porporState().battlePhase === 'P'", "the battle's command")
+    page.touch('[data-button="a"]')
+    page.wait("porporState().battlePhase !== 'P' || porporState().sceneCode !== '2'", "the fight")
+    check(True, f"{name} {side}: a tap on a fights")
+
+
+def check_touch(url, shots):
+    with chromium() as page:
+        for name, width, height, dpr in PHONES:
+            for upright in (True, False):
+                play = (name, upright) in (("390x844", True), ("412x915", False))
+                check_phone(page, url, name, width, height, dpr, upright, play, shots)
+
+
+# Storage the browser refuses (as a private window or blocked site data may).
+NO_INDEXEDDB = """Object.defineProperty(window, 'indexedDB', {
+  get: function () { throw new DOMException('site data blocked', 'SecurityError'); } });"""
+
+
+def check_temporary_storage(url):
+    """Without lasting storage the title says the saves go with the window."""
+    with chromium() as page:
+        page.call("Page.addScriptToEvaluateOnNewDocument", source=NO_INDEXEDDB)
+        open_game(page, url)
+        page.wait("porporState().sceneCode === '0' && Module._porpor_web_frames() > 10", "the title")
+        check(page.js("Module.filesTemporary") is True and page.lit_pixels(TEMPORARY_BAND) > 200,
+              "storage that will not last: the title says the saves go with the window")
+
+
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("site")
@@ -292,8 +545,11 @@ def main():
         os.makedirs(args.shots, exist_ok=True)
     try:
         with serve(os.path.abspath(args.site)) as url:
+            test_url = url + "index.html?test"
             with chromium() as page:
-                play_opening(page, url + "index.html", args.shots)
+                play_opening(page, test_url, args.shots)
+            check_touch(test_url, args.shots)
+            check_temporary_storage(test_url)
             with chromium() as page:
                 check_pace(page, url + "index.html")
     except Failure as e:

@@ -1,0 +1,225 @@
+// The page around the game: the picture sized to the screen, the on-screen
+// controls placed around it, the fullscreen button, the screen kept awake
+// while playing, and the page's own texts in the game's language.
+(function () {
+  'use strict';
+  var Module = window.Module = window.Module || {};
+
+  // ---- The page's texts, in the game's language ------------------------------
+  // Other page scripts add their own keys to porporPageTexts.
+  var TEXTS = window.porporPageTexts = window.porporPageTexts || {};
+  function add(lang, texts) {
+    TEXTS[lang] = TEXTS[lang] || {};
+    Object.keys(texts).forEach(function (k) { TEXTS[lang][k] = texts[k]; });
+  }
+  add('ja', {
+    loading: '読み込み中…',
+    ended: 'ゲームを終了しました。もう一度遊ぶときはページを再読み込みしてください。',
+    fullscreen: 'フルスクリーン',
+    leaveFullscreen: 'フルスクリーンをやめる',
+    settings: '設定',
+  });
+  add('en', {
+    loading: 'Loading…',
+    ended: 'The game has ended. Reload the page to play again.',
+    fullscreen: 'Fullscreen',
+    leaveFullscreen: 'Leave fullscreen',
+    settings: 'Settings',
+  });
+  var language = 'ja';
+  try { language = localStorage.getItem('porpor-language') || 'ja'; } catch (e) {}
+  if (!TEXTS[language]) language = 'ja';
+
+  window.porporPageText = function (key) {
+    return (TEXTS[language] && TEXTS[language][key]) || TEXTS.ja[key] || '';
+  };
+  // Elements say which text they show with data-text (content) or
+  // data-label (their accessible name and tooltip).
+  function showTexts() {
+    document.documentElement.lang = language;
+    document.querySelectorAll('[data-text]').forEach(function (el) {
+      el.textContent = window.porporPageText(el.getAttribute('data-text'));
+    });
+    document.querySelectorAll('[data-label]').forEach(function (el) {
+      var text = window.porporPageText(el.getAttribute('data-label'));
+      el.setAttribute('aria-label', text);
+      el.title = text;
+    });
+  }
+  window.porporSetPageLanguage = function (code) {
+    if (!TEXTS[code]) return;
+    language = code;
+    // Kept for the next visit's loading texts, before the game is there.
+    try { localStorage.setItem('porpor-language', code); } catch (e) {}
+    showTexts();
+    document.dispatchEvent(new CustomEvent('porpor-language', { detail: code }));
+  };
+  // The game names its window when it starts and whenever its language changes.
+  var onTitle = Module['onTitle'];
+  Module['onTitle'] = function () {
+    if (Module['ccall']) window.porporSetPageLanguage(Module['ccall']('porpor_language', 'string', [], []));
+    if (onTitle) onTitle();
+  };
+
+  // ---- The fullscreen button ---------------------------------------------------
+  var fullscreen = document.createElement('button');
+  fullscreen.id = 'fullscreen';
+  fullscreen.type = 'button';
+  fullscreen.setAttribute('data-button', 'fullscreen');
+  fullscreen.setAttribute('data-label', 'fullscreen');
+  // Four corners: drawn, as not every phone's font has a fullscreen sign.
+  fullscreen.innerHTML = '<svg viewBox="0 0 24 24" width="20" height="20" aria-hidden="true">' +
+    '<path d="M4 9V4h5M15 4h5v5M20 15v5h-5M9 20H4v-5" fill="none" stroke="currentColor" stroke-width="2"/></svg>';
+  fullscreen.hidden = !document.documentElement.requestFullscreen;
+  fullscreen.addEventListener('click', function () {
+    if (document.fullscreenElement) document.exitFullscreen().catch(function () {});
+    else document.documentElement.requestFullscreen().catch(function () {});
+    var canvas = document.getElementById('canvas');
+    if (canvas) canvas.focus();
+  });
+  document.addEventListener('fullscreenchange', function () {
+    fullscreen.setAttribute('data-label', document.fullscreenElement ? 'leaveFullscreen' : 'fullscreen');
+    showTexts();
+  });
+
+  // ---- The screen kept awake while playing ------------------------------------
+  // The browser lets the lock go whenever the page is hidden; it is asked
+  // for again each time the page is shown.
+  var wakeLock = null, playing = false;
+  function keepAwake() {
+    if (!playing || wakeLock || !navigator.wakeLock || document.visibilityState !== 'visible') return;
+    navigator.wakeLock.request('screen').then(function (lock) {
+      wakeLock = lock;
+      lock.addEventListener('release', function () { wakeLock = null; });
+    }, function () {});
+  }
+  document.addEventListener('visibilitychange', keepAwake);
+  var started = Module['onRuntimeInitialized'];
+  Module['onRuntimeInitialized'] = function () {
+    if (started) started();
+    playing = true;
+    keepAwake();
+  };
+
+  // ---- Sizing -----------------------------------------------------------------
+  var W = 640, H = 480;
+  var probe = document.createElement('div');
+  probe.style.cssText = 'position:fixed;visibility:hidden;pointer-events:none;' +
+    'padding:env(safe-area-inset-top) env(safe-area-inset-right) env(safe-area-inset-bottom) env(safe-area-inset-left)';
+
+  // The scale of the picture, in device pixels per game pixel, for an area of
+  // w x h device pixels. A whole number where that keeps the picture near
+  // its largest (or the player's chosen scale where it fits); otherwise the
+  // largest size that fits.
+  window.porporPictureScale = function (w, h, chosen) {
+    var fit = Math.min(w / W, h / H);
+    if (chosen >= 1 && chosen <= fit) return chosen;
+    var whole = Math.floor(fit);
+    return whole >= 1 && whole >= fit * 0.75 ? whole : fit;
+  };
+
+  function place(el, x, y) {
+    el.style.left = Math.round(x) + 'px';
+    el.style.top = Math.round(y) + 'px';
+  }
+
+  // Lays the page out from the real viewport: the picture in the largest
+  // area the on-screen controls leave, never cropped, and the controls
+  // around it (below it upright, beside it on its side).
+  function layout() {
+    var canvas = document.getElementById('canvas');
+    if (!canvas || !document.body) return;
+    if (!probe.parentNode) document.body.appendChild(probe);
+    var root = document.documentElement, dpr = window.devicePixelRatio || 1;
+    var vw = root.clientWidth, vh = root.clientHeight;
+    var cs = getComputedStyle(probe);
+    var inset = {
+      top: parseFloat(cs.paddingTop) || 0, right: parseFloat(cs.paddingRight) || 0,
+      bottom: parseFloat(cs.paddingBottom) || 0, left: parseFloat(cs.paddingLeft) || 0,
+    };
+    var box = { left: inset.left, top: inset.top, right: vw - inset.right, bottom: vh - inset.bottom };
+    var touch = window.porporTouch && window.porporTouch.visible() ? window.porporTouch : null;
+    var upright = vh > vw;
+    var area = { left: box.left, top: box.top, right: box.right, bottom: box.bottom };
+    var SIDE = 176, BELOW = 250;
+    if (touch && upright) area.bottom = Math.max(area.top + 60, box.bottom - BELOW);
+    if (touch && !upright) {
+      area.left = box.left + SIDE;
+      area.right = box.right - SIDE;
+    }
+    var aw = Math.max(1, area.right - area.left), ah = Math.max(1, area.bottom - area.top);
+    var scale = window.porporPictureScale(Math.floor(aw * dpr), Math.floor(ah * dpr), Module['pictureScale'] | 0);
+    var cw = W * scale / dpr, ch = H * scale / dpr;
+    var cx = area.left + (aw - cw) / 2;
+    // Upright with controls, the picture keeps to the top: the thumbs' room is below.
+    var cy = touch && upright ? area.top : area.top + (ah - ch) / 2;
+    // On whole device pixels, so a whole-number scale stays sharp.
+    cx = Math.round(cx * dpr) / dpr;
+    cy = Math.round(cy * dpr) / dpr;
+    canvas.style.width = cw + 'px';
+    canvas.style.height = ch + 'px';
+    canvas.style.left = cx + 'px';
+    canvas.style.top = cy + 'px';
+    // Sharp pixels when enlarged; smooth when the picture must shrink.
+    canvas.classList.toggle('smooth', scale < 1);
+
+    fullscreen.classList.toggle('in-controls', !!touch);
+    if (!touch) {
+      place(fullscreen, box.right - 44, box.top + 8);
+      return;
+    }
+    var b = touch.buttons, pad = touch.dpad;
+    var D = pad.offsetWidth, U = b.a.offsetWidth, M = b.start.offsetWidth, G = b.guide.offsetWidth;
+    var face = function (x, y) {  // the diamond of a, b, x, y around (x, y)
+      place(b.y, x - U / 2, y - U * 1.5);
+      place(b.a, x - U / 2, y + U * 0.5);
+      place(b.x, x - U * 1.5, y - U / 2);
+      place(b.b, x + U * 0.5, y - U / 2);
+    };
+    if (upright) {
+      var top = cy + ch, room = box.bottom - top;
+      var row = top + 12;
+      var centre = (box.left + box.right) / 2;
+      place(b.back, centre - M - 8, row);
+      place(b.start, centre + 8, row);
+      place(b.guide, box.left + 12, row);
+      place(fullscreen, box.right - 12 - fullscreen.offsetWidth, row);
+      var mid = top + 44 + (room - 44) / 2;
+      place(pad, box.left + 16, mid - D / 2);
+      face(box.right - 16 - U * 1.5, mid);
+    } else {
+      var leftMid = (box.left + cx) / 2, rightMid = (cx + cw + box.right) / 2, midY = (box.top + box.bottom) / 2;
+      place(pad, leftMid - D / 2, midY - D / 2 + 16);
+      face(rightMid, midY + 16);
+      place(b.back, leftMid - M / 2, box.top + 8);
+      place(b.guide, leftMid - G / 2, box.bottom - 8 - b.guide.offsetHeight);
+      place(b.start, rightMid - M / 2, box.top + 8);
+      place(fullscreen, rightMid - fullscreen.offsetWidth / 2, box.bottom - 8 - fullscreen.offsetHeight);
+    }
+  }
+  window.porporLayout = layout;
+  Module['onPictureScale'] = layout;
+  window.addEventListener('resize', layout);
+  window.addEventListener('orientationchange', layout);
+  if (window.visualViewport) window.visualViewport.addEventListener('resize', layout);
+  // A change of zoom changes the device pixels per CSS pixel.
+  function watchZoom() {
+    var q = window.matchMedia('(resolution: ' + (window.devicePixelRatio || 1) + 'dppx)');
+    var again = function () {
+      q.removeEventListener('change', again);
+      layout();
+      watchZoom();
+    };
+    q.addEventListener('change', again);
+  }
+
+  function start() {
+    document.body.appendChild(fullscreen);
+    showTexts();
+    layout();
+    watchZoom();
+    if (window.ResizeObserver) new ResizeObserver(layout).observe(document.documentElement);
+  }
+  if (document.body) start();
+  else document.addEventListener('DOMContentLoaded', start);
+})();
