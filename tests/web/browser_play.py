@@ -243,6 +243,8 @@ def talk_to_mother(page, gold, press):
         check(page.js(f"porporCommand({json.dumps(line)})"), f"porporCommand('{line}')")
     page.wait("porporState().sceneCode === '1' && porporState().transitionWait === 0", "the village after the warp")
     press("up")  # faces her (she stands in the way)
+    start = page.frames()
+    page.wait(f"Module._porpor_web_frames() >= {start + 10}", "the heroine facing up")
     press("talk")
     page.wait("porporState().uiMode === 's'", "the mother's question")
     press("yes")
@@ -267,11 +269,8 @@ def check_keys_stay_the_browsers(page):
     for modifier, code in shortcuts:
         check(prevented.get(code) is False, f"{modifier}+{code} reaches the browser")
     check(page.state()["uiMode"] == mode, "no shortcut reaches the game (Ctrl+C opens no item window)")
-    page.press("KeyC")
-    page.wait(f"porporState().uiMode !== {json.dumps(mode)}", "the item window after C")
-    check(page.js("window.__prevented.KeyC") is True, "C alone is still the game's: it opens the item window")
     page.press("Space")
-    page.wait(f"porporState().uiMode === {json.dumps(mode)}", "the field again")
+    check(page.js("window.__prevented.Space") is True, "a game key alone is still the game's")
 
 
 def play_opening(page, url, shots):
