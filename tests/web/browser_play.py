@@ -242,9 +242,6 @@ def talk_to_mother(page, gold, press):
     for line in ("set objects.0.eventState 1", f"set heroine.gold {gold}", "warp 21 24 25"):
         check(page.js(f"porporCommand({json.dumps(line)})"), f"porporCommand('{line}')")
     page.wait("porporState().sceneCode === '1' && porporState().transitionWait === 0", "the village after the warp")
-    press("up")  # faces her (she stands in the way)
-    start = page.frames()
-    page.wait(f"Module._porpor_web_frames() >= {start + 10}", "the heroine facing up")
     press("talk")
     page.wait("porporState().uiMode === 's'", "the mother's question")
     press("yes")
@@ -311,8 +308,8 @@ def play_opening(page, url, shots):
         page.shot(os.path.join(shots, "web_page.png"))
         page.call("Emulation.clearDeviceMetricsOverride")
 
-    keys = {"up": lambda: page.press("ArrowUp"), "talk": lambda: page.press("KeyZ"), "yes": lambda: page.press("KeyZ")}
-    talk_to_mother(page, 1234, keys.__getitem__)
+    keys = {"talk": lambda: page.press("KeyZ"), "yes": lambda: page.press("KeyZ")}
+    talk_to_mother(page, 1234, lambda name: keys[name]())
     check(not page.js("porporCommand('shot /tmp/x.png')"), "porporCommand refuses other lines")
     page.wait(f"porporState().messageLines[1] === {json.dumps(SAVED_LINE)}", "the mother's save")
     page.wait("(Module.savesSynced || 0) >= 1", "the save stored in IndexedDB")
@@ -370,7 +367,7 @@ def check_refused_save(page, url, shots, keys):
     check(good is not None, "the save is in IndexedDB")
     page.call("Storage.overrideQuotaForOrigin", origin=origin, quotaSize=1)
     failures = page.js("Module.saveFailures || 0")
-    talk_to_mother(page, 4321, keys.__getitem__)
+    talk_to_mother(page, 4321, lambda name: keys[name]())
     page.wait(f"porporState().messageLines[0] === {json.dumps(FAILED_LINE)}", "the failed save's line")
     check(page.js("Module.saveFailures") == failures + 1, "a refused save shows the save-failed line")
     if shots:
@@ -381,7 +378,7 @@ def check_refused_save(page, url, shots, keys):
     synced = page.js("Module.savesSynced")
     keys["talk"]()  # closes the failed page
     page.wait("porporState().uiMode !== 'h'", "the failed page closed")
-    talk_to_mother(page, 5555, keys.__getitem__)
+    talk_to_mother(page, 5555, lambda name: keys[name]())
     page.wait(f"porporState().messageLines[1] === {json.dumps(SAVED_LINE)}", "the mother's save")
     page.wait(f"Module.savesSynced > {synced}", "the next save's sync")
     start = page.frames()
@@ -488,9 +485,8 @@ def check_phone(page, url, name, width, height, dpr, upright, play, shots):
     check((now["heroineX"], now["heroineY"]) != (before["heroineX"], before["heroineY"]),
           f"{name} {side}: the d-pad walks")
 
-    taps = {"up": lambda: page.touch('[data-button="up"]'), "talk": lambda: page.touch('[data-button="a"]'),
-            "yes": lambda: page.touch('[data-button="a"]')}
-    talk_to_mother(page, 777, taps.__getitem__)
+    taps = {"talk": lambda: page.touch('[data-button="a"]'), "yes": lambda: page.touch('[data-button="a"]')}
+    talk_to_mother(page, 777, lambda name: taps[name]())
     page.wait(f"porporState().messageLines[1] === {json.dumps(SAVED_LINE)}", "the mother's save by touch")
     check(True, f"{name} {side}: taps talk to the mother and save")
 
