@@ -337,24 +337,31 @@ def play_opening(page, url, shots):
 def check_settings_rows(page):
     """The settings window's rows act on the page: the volumes are the WebAudio
     gains, and the fullscreen row enters and leaves fullscreen."""
+    def step(code, frames=3):
+        # Held for the frames, then a few frames up: the window takes the
+        # next press as a new one, not as the same key held on.
+        page.press(code, frames)
+        start = page.frames()
+        page.wait(f"Module._porpor_web_frames() >= {start + 4}", f"frames after {code}")
+
     synced = page.js("Module.savesSynced || 0")
-    page.press("F1")
-    page.press("ArrowLeft", frames=80)  # held: 100 down to 0 by steps of 10
+    step("F1")
+    step("ArrowLeft", frames=80)  # held: 100 down to 0 by steps of 10
     page.wait("Module.porporAudioLevels().music === 0", "the music gain at 0")
     check(page.js("Module.porporAudioLevels().sound") == 1, "music volume 0 silences the music alone (gain 0)")
-    page.press("ArrowDown")
-    page.press("ArrowLeft", frames=80)
+    step("ArrowDown")
+    step("ArrowLeft", frames=80)
     page.wait("Module.porporAudioLevels().sound === 0", "the sound gain at 0")
     check(True, "sound volume 0 silences the effects (gain 0)")
-    page.press("ArrowDown")
-    page.press("ArrowDown")
-    page.press("ArrowRight")
+    step("ArrowDown")
+    step("ArrowDown")
+    step("ArrowRight")
     page.wait("!!document.fullscreenElement", "fullscreen after the fullscreen row")
     check(True, "the fullscreen row enters fullscreen")
-    page.press("ArrowLeft")
+    step("ArrowLeft")
     page.wait("!document.fullscreenElement", "fullscreen left after the fullscreen row")
     check(True, "the fullscreen row leaves fullscreen")
-    page.press("F1")
+    step("F1")
     page.wait(f"(Module.savesSynced || 0) > {synced}", "the settings stored in IndexedDB")
 
 
