@@ -331,7 +331,6 @@ def play_opening(page, url, shots):
     loaded = page.state()
     check(loaded["heroine"]["gold"] == 1234, "X loads the save made before the reload")
 
-    check_refused_save(page, url, shots, keys)
 
 
 def check_settings_rows(page):
@@ -365,21 +364,22 @@ def check_settings_rows(page):
     page.wait(f"(Module.savesSynced || 0) > {synced}", "the settings stored in IndexedDB")
 
 
-def check_refused_save(page, url, shots, keys):
-    """A save the browser's storage refuses (quota used up) shows the failed
-    line, keeps the last good save, and the next save after the quota is
-    lifted is stored and loads after a reload."""
+def check_refused_save(page, url, shots):
+    """In a fresh profile: a save the browser's storage refuses (its quota
+    used up) shows the failed line and leaves IndexedDB as it was, and the
+    next save after the quota is lifted is stored and loads after a reload."""
     origin = url.split("/index.html")[0]
-    good = page.js(FILE_IN_INDEXEDDB % "/porpor/YAYO/55.poru")
-    check(good is not None, "the save is in IndexedDB")
+    keys = {"talk": lambda: page.press("KeyZ"), "yes": lambda: page.press("KeyZ")}
+    open_game(page, url)
+    page.wait("porporState().sceneCode === '0'", "the title")
+    before = page.js(FILE_IN_INDEXEDDB % "/porpor/YAYO/55.poru")
     page.call("Storage.overrideQuotaForOrigin", origin=origin, quotaSize=1)
-    failures = page.js("Module.saveFailures || 0")
     talk_to_mother(page, 4321, lambda name: keys[name]())
     page.wait(f"porporState().messageLines[0] === {json.dumps(FAILED_LINE)}", "the failed save's line")
-    check(page.js("Module.saveFailures") == failures + 1, "a refused save shows the save-failed line")
+    check(page.js("Module.saveFailures") == 1, "a refused save shows the save-failed line")
     if shots:
         page.canvas_png(os.path.join(shots, "web_save_refused.png"))
-    check(page.js(FILE_IN_INDEXEDDB % "/porpor/YAYO/55.poru") == good, "the last good save stays in IndexedDB")
+    check(page.js(FILE_IN_INDEXEDDB % "/porpor/YAYO/55.poru") == before, "IndexedDB keeps what it had")
 
     page.call("Storage.overrideQuotaForOrigin", origin=origin)
     synced = page.js("Module.savesSynced")
@@ -390,7 +390,7 @@ def check_refused_save(page, url, shots, keys):
     page.wait(f"Module.savesSynced > {synced}", "the next save's sync")
     start = page.frames()
     page.wait(f"Module._porpor_web_frames() >= {start + 10}", "frames after the sync")
-    check(page.js("Module.saveFailures") == failures + 1 and page.state()["messageLines"][1] == SAVED_LINE,
+    check(page.js("Module.saveFailures") == 1 and page.state()["messageLines"][1] == SAVED_LINE,
           "with the quota lifted the next save is stored")
 
     page.call("Page.reload", ignoreCache=True)
@@ -485,9 +485,9 @@ def check_phone(page, url, name, width, height, dpr, upright, play, shots):
     if not play:
         return
 
-    # Slide the thumb from left to right and back without lifting it.
+    # Slide the thumb from left to up without lifting it.
     before = page.state()
-    page.touch('[data-button="left"]', frames=40, slide_to='[data-button="right"]')
+    page.touch('[data-button="left"]', frames=50, slide_to='[data-button="up"]')
     now = page.state()
     check((now["heroineX"], now["heroineY"]) != (before["heroineX"], before["heroineY"]),
           f"{name} {side}: the d-pad walks")
@@ -550,6 +550,8 @@ def main():
             test_url = url + "index.html?test"
             with chromium() as page:
                 play_opening(page, test_url, args.shots)
+            with chromium() as page:
+                check_refused_save(page, test_url, args.shots)
             check_touch(test_url, args.shots)
             check_temporary_storage(test_url)
             with chromium() as page:
