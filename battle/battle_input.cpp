@@ -4,12 +4,14 @@
 #include "battle/battle.h"
 #include "battle/battle_internal.h"
 #include "battle/spells.h"
+#include "core/key_hints.h"
 #include "core/list_keys.h"
 #include "core/message_lines.h"
 #include "core/pad_cursor.h"
 #include "core/random.h"
 #include "core/status_window.h"
 #include "items/items.h"
+#include "lang/lang.h"
 #include "media/media.h"
 
 namespace {
@@ -45,13 +47,28 @@ int AttackCode() {
     return kHeroineAttack;
 }
 
+void Fight() { StartAction(AttackCode()); }
+void OpenSpells() { OpenMode(kModeBattleSpells); }
+void OpenItems() { OpenMode(kModeBattleItems); }
+void Guard() { StartAction(kHeroineGuard); }
+void Flee() { StartAction(kHeroineFlee); }
+
+// The command menu, one row per command in screen order: its key, its text
+// (which names the key for the device in use) and what it does.
+struct Command {
+    int key;
+    const char* text;
+    void (*run)();
+};
+constexpr Command kCommands[] = {
+    {kKeyZ, N_("Z:戦う"), Fight},     {kKeyX, N_("X:魔法"), OpenSpells}, {kKeyC, N_("C:道具"), OpenItems},
+    {kKeyV, N_("V:身を守る"), Guard}, {kKeyB, N_("B:逃げる"), Flee},
+};
+
 void CommandKeys() {
-    if (Held(kKeyZ)) StartAction(AttackCode());
-    else if (Held(kKeyX)) OpenMode(kModeBattleSpells);
-    else if (Held(kKeyC)) OpenMode(kModeBattleItems);
-    else if (Held(kKeyV)) StartAction(kHeroineGuard);
-    else if (Held(kKeyB)) StartAction(kHeroineFlee);
-    else if (Held(kKeySpace)) OpenMode(kModeBattleCommands);
+    for (const Command& c : kCommands)
+        if (Held(c.key)) return c.run();
+    if (Held(kKeySpace)) OpenMode(kModeBattleCommands);
 }
 
 void SpellKeys() {
@@ -91,26 +108,31 @@ void BattleInput() {
     }
 }
 
-// The controller cursor's view of the battle windows, from the key tables
-// the handlers above test.
+// The options of the battle windows, from the tables the handlers above
+// test: the drawing of their rows, the controller cursor and the pointer
+// all read them.
 void BattlePadWindow(PadWindow* w) {
     const i32 id = (kSceneBattle << 16) | (g.uiMode << 8);
     BeginPadWindow(w, id, kSideWindowShape, kKeySpace);
     switch (g.uiMode) {
         case kModeBattleCommands: {
-            static constexpr int kCommandKeys[] = {kKeyZ, kKeyX, kKeyC, kKeyV, kKeyB};
-            for (int k = 0; k < 5; ++k) AddPadChoice(w, kCommandKeys[k], k);
+            int row = 0;
+            for (const Command& c : kCommands) AddPadChoice(w, c.key, row++, KeyHint(_(c.text), c.key));
             w->shortcuts = 1;  // x magic, y items, start guard, back run, as without the cursor
             break;
         }
         case kModeBattleSpells:
             for (int k = 0; const Spell* spell = BattleSpellAt(k); ++k)
-                if (g.heroineInBattle.level >= spell->level) AddPadChoice(w, ListKeyAt(k), k);
+                if (g.heroineInBattle.level >= spell->level)
+                    AddPadChoiceFormat(w, ListKeyAt(k), k, kWhite, "%c:%s", ListLabelAt(k), _(spell->name));
             break;
-        case kModeBattleItems:
+        case kModeBattleItems: {
+            const int equipped = EquippedCount();
             for (int slot = 0; slot < kInventorySize && g.inventory[slot].id > 0; ++slot)
-                AddPadChoice(w, ListKeyAt(slot), slot);
+                AddPadChoiceFormat(w, ListKeyAt(slot), slot, slot < equipped ? kYellow : kWhite, "%c:%s",
+                                   ListLabelAt(slot), _(g.inventory[slot].name));
             break;
+        }
         default: break;
     }
 }

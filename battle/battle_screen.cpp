@@ -7,6 +7,7 @@
 #include "core/key_hints.h"
 #include "core/list_keys.h"
 #include "core/message_lines.h"
+#include "core/pad_cursor.h"
 #include "core/status_window.h"
 #include "items/items.h"
 #include "lang/lang.h"
@@ -14,17 +15,12 @@
 
 namespace {
 
-struct TextRow {
-    int y;
-    const char* text;
-    int key = 0;  // the key the text names, for the device in use (0: none)
-};
-
-// Command menu, UiMode 'A'.
-constexpr TextRow kCommandRows[] = {
-    {150, N_("＜＜コマンド＞＞")}, {170, N_("Z:戦う"), kKeyZ},     {190, N_("X:魔法"), kKeyX},
-    {210, N_("C:道具"), kKeyC},    {230, N_("V:身を守る"), kKeyV}, {250, N_("B:逃げる"), kKeyB},
-};
+// The rows of the window of the current mode, from its options.
+void DrawOptionRows() {
+    PadWindow w;
+    BattlePadWindow(&w);
+    DrawPadWindowOptions(w);
+}
 
 // The heroine's running effects under the menu, each at its own place.
 struct EffectRow {
@@ -43,7 +39,8 @@ constexpr EffectRow kEffectRows[] = {
 };
 
 void DrawCommandMenu() {
-    for (const TextRow& row : kCommandRows) DrawText(490, row.y, row.key ? KeyHint(_(row.text), row.key) : _(row.text), kWhite, 0);
+    DrawText(490, 150, _("＜＜コマンド＞＞"), kWhite, 0);
+    DrawOptionRows();
     for (const EffectRow& row : kEffectRows) {
         if (EffectOn(g.heroineInBattle, row.effect)) DrawText(490, row.y, _(row.text), row.colour, 0);
     }
@@ -51,23 +48,18 @@ void DrawCommandMenu() {
 
 void DrawSpellList() {
     DrawText(490, 150, _("＜魔法＞"), kWhite, 0);
-    DrawSpellRows(BattleSpellAt, g.heroineInBattle.level);
+    DrawOptionRows();
     DrawText(490, 452, KeyHint(_("(SPACE:戻る)"), kKeySpace), kWhite, 0);
 }
 
 void DrawItemList() {
     DrawText(490, 150, _("＜道具＞"), kWhite, 0);
     DrawText(490, 452, KeyHint(_("(SPACE:戻る)"), kKeySpace), kWhite, 0);
-    DrawInventoryRows();
+    if (g.inventory[0].id == 0) DrawText(490, 170, _("何も持っていない"), kWhite, 0);
+    DrawOptionRows();
 }
 
 }  // namespace
-
-void DrawSpellRows(const Spell* (*spellAt)(int position), int level) {
-    // A spell shows once her level reaches it.
-    for (int k = 0; const Spell* spell = spellAt(k); ++k)
-        if (level >= spell->level) DrawTextFormat(490, 170 + 20 * k, kWhite, "%c:%s", ListLabelAt(k), _(spell->name));
-}
 
 // The same status window as on the field, showing the battle copy.
 void DrawBattleStatus() { DrawHeroineStatus(g.heroineInBattle); }

@@ -72,8 +72,5 @@ const Spell* BattleSpellAt(int position);
 const Spell* FieldSpellAt(int position);
 // The spell a level-up to this level brings, or null.
 const Spell* SpellLearntAt(int level);
-// The rows of a spell list window (field or battle): each spell the level
-// has reached, at its list position with its key's label.
-void DrawSpellRows(const Spell* (*spellAt)(int position), int level);
 // Draws the spell's amount: rand() % spread + base.
 int SpellAmount(const Spell& spell);

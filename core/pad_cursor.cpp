@@ -2,9 +2,12 @@
 // controller's buttons into the keys the scenes read.
 #include "core/pad_cursor.h"
 
+#include <cstdarg>
+#include <cstdio>
 #include <cstring>
 #include <initializer_list>
 
+#include "core/message_lines.h"
 #include "core/settings.h"
 #include "media/media.h"
 
@@ -32,9 +35,34 @@ void BeginPadWindow(PadWindow* w, i32 id, const PadWindowShape& shape, int backK
     w->backKey = static_cast<i16>(backKey);
 }
 
-void AddPadChoice(PadWindow* w, int key, int row) {
+void AddPadChoice(PadWindow* w, int key, int row, const char* text, u32 colour) {
     if (w->count >= kMaxPadOptions) return;
-    w->choices[w->count++] = PadChoice{static_cast<i16>(key), static_cast<i16>(row)};
+    PadChoice& c = w->choices[w->count++];
+    c.key = static_cast<i16>(key);
+    c.row = static_cast<i16>(row);
+    c.colour = colour;
+    std::snprintf(c.text, sizeof c.text, "%s", text ? text : "");
+}
+
+void AddPadChoiceFormat(PadWindow* w, int key, int row, u32 colour, const char* format, ...) {
+    char text[kOptionTextBytes];
+    va_list ap;
+    va_start(ap, format);
+    std::vsnprintf(text, sizeof text, format, ap);
+    va_end(ap);
+    AddPadChoice(w, key, row, text, colour);
+}
+
+void DrawPadWindowOptions(const PadWindow& w) {
+    for (int i = 0; i < w.count; ++i) {
+        const PadChoice& c = w.choices[i];
+        if (c.text[0]) DrawText(w.shape.textX, w.shape.top + c.row * w.shape.rowHeight, c.text, c.colour, 0);
+    }
+}
+
+void Ask(std::initializer_list<const char*> lines, std::initializer_list<PadChoice> answers, int backKey) {
+    SetPage(lines);
+    OfferChoices(answers, backKey);
 }
 
 void OfferChoices(std::initializer_list<PadChoice> choices, int backKey) {

@@ -10,27 +10,34 @@
 #include "media/pad_map.h"
 
 constexpr int kMaxPadOptions = 16;
+constexpr int kOptionTextBytes = 96;
 
-// One option: the key it stands for and the text row it is written on.
+// One option: the key it stands for, the text row it is written on, and its
+// text as drawn (Shift-JIS; empty when the row is a line of the message
+// window, which holds the text itself).
 struct PadChoice {
     i16 key;  // DirectInput scan code
     i16 row;  // 0 = the window's first row
+    u32 colour = 0xFFFFFFFFu;
+    char text[kOptionTextBytes] = {};
 };
 
-// Where a window's rows stand on the screen: the box of row r is
-// (left, top + r * rowHeight - 3) to (right, that + rowHeight).
+// Where a window's rows stand on the screen: row r's text is written at
+// (textX, top + r * rowHeight), and its box, which the cursor frames and a
+// click hits, is (left, top + r * rowHeight - 3) to (right, that + rowHeight).
 struct PadWindowShape {
     i16 left;
     i16 right;
     i16 top;
     i16 rowHeight;
+    i16 textX;
 };
 
 // The windows the cursor knows, by their shape.
-inline constexpr PadWindowShape kSideWindowShape = {487, 634, 170, 20};     // field and battle lists
-inline constexpr PadWindowShape kMessageWindowShape = {44, 437, 290, 30};  // question pages
-inline constexpr PadWindowShape kListWindowShape = {44, 437, 200, 20};     // sell, deposit, withdraw
-inline constexpr PadWindowShape kTitleShape = {268, 372, 300, 30};         // START / LOAD
+inline constexpr PadWindowShape kSideWindowShape = {487, 634, 170, 20, 490};    // field and battle lists
+inline constexpr PadWindowShape kMessageWindowShape = {44, 437, 290, 30, 50};  // question pages
+inline constexpr PadWindowShape kListWindowShape = {44, 437, 200, 20, 50};     // sell, deposit, withdraw
+inline constexpr PadWindowShape kTitleShape = {268, 372, 300, 30, 280};        // START / LOAD
 
 // The window of the current frame as the cursor sees it.
 struct PadWindow {
@@ -41,7 +48,6 @@ struct PadWindow {
     PadChoice choices[kMaxPadOptions];
     i16 clickKey;  // the key a click off the rows presses (Z on a page that waits for it), 0 = none
     u8 shortcuts;  // 1: the controller's x, y, start and back keep their keys (the battle commands)
-    u8 unused;
 };
 
 struct PadCursor {
@@ -54,8 +60,7 @@ struct PadCursor {
     i16 pendingKey;    // the key a click chose, pressed once the scene takes keys again
     i16 unused;
 };
-static_assert(sizeof(PadWindow) == 84, "PadWindow is an 84-byte record");
-static_assert(sizeof(PadCursor) == 96, "PadCursor is a 96-byte record");
+static_assert(sizeof(PadChoice) == 104, "PadChoice is a 104-byte record");
 
 extern PadCursor gPad;
 
@@ -63,7 +68,17 @@ void ResetPadCursor();
 
 // Building a window: start it, then add its options in screen order.
 void BeginPadWindow(PadWindow* w, i32 id, const PadWindowShape& shape, int backKey);
-void AddPadChoice(PadWindow* w, int key, int row);
+void AddPadChoice(PadWindow* w, int key, int row, const char* text = "", u32 colour = 0xFFFFFFFFu);
+// The same with a printf text.
+void AddPadChoiceFormat(PadWindow* w, int key, int row, u32 colour, const char* format, ...)
+    __attribute__((format(printf, 5, 6)));
+// Draws the options that carry their text, each on its row.
+void DrawPadWindowOptions(const PadWindow& w);
+
+// An event's question in one call: its page (as SetPage) and its answers,
+// each the key and the line it stands on; backKey answers the back button
+// and a right click (SPACE, or X for a no).
+void Ask(std::initializer_list<const char*> lines, std::initializer_list<PadChoice> answers, int backKey);
 
 // The options an event question offers, written by the event that asks it
 // (its page text is the event's); cleared whenever an event runs.

@@ -6,6 +6,8 @@
 
 // Runs one page of event n (0..108).
 void RunEvent(int n);
+// The frames and hints of the sell, deposit and withdraw lists; their rows
+// are the options of the field window.
 void DrawSellList();
 // The doors' locks, for tools and checks that walk the maps.
 // The weakest key grade that opens door n (kFirstDoor..kLastDoor): 1 盗賊の

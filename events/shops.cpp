@@ -145,8 +145,6 @@ void RunShop(int n) {
             }
             OfferChoices({}, kKeySpace);
             for (int row = 0; row < kMaxStock; ++row)
-            OfferChoices({}, kKeySpace);
-            for (int row = 0; row < kMaxStock; ++row)
                 if (shop->stock[row].itemId != 0) {
                     SetLine(row, _(shop->stock[row].menuLine));
                     AddOfferedChoice(ListKeyAt(row), row);
@@ -184,8 +182,8 @@ void RunInn(int n) {
             state = 1;
             break;
         case 1:
-            SetPage({"", _("Z:はい"), _("X:いいえ")});
-            OfferChoices({{kKeyZ, 1}, {kKeyX, 2}}, kKeyX);
+            Ask({"", _("Z:はい"), _("X:いいえ")},
+                {{kKeyZ, 1}, {kKeyX, 2}}, kKeyX);
             g.uiMode = kModeEventQuestion;
             state = 2;
             break;
@@ -221,9 +219,9 @@ void RunBuyBack(int n) {
     i8& state = StateOf(n);
     switch (state) {
         case 0:
-            SetPage({_("＜買取屋＞"), _("いらっしゃいませ。いかがいたしましょう？"), "", _("　　Z : 道具を売る"),
-                     _("　　X : やめる")});
-            OfferChoices({{kKeyZ, 3}, {kKeyX, 4}}, kKeyX);
+            Ask({_("＜買取屋＞"), _("いらっしゃいませ。いかがいたしましょう？"), "", _("　　Z : 道具を売る"),
+                     _("　　X : やめる")},
+                {{kKeyZ, 3}, {kKeyX, 4}}, kKeyX);
             g.uiMode = kModeEventQuestion;
             state = 1;
             break;
@@ -261,13 +259,6 @@ void DrawSellList() {
     DrawRect(35, 190, 445, 475, kWhite, 1);
     DrawRect(40, 195, 440, 470, kBlack, 1);
     DrawText(200, 440, _("【(SPACE)：やめる】"), kWhite, 0);
-    char row[96];
-    for (int i = 0; i < kInventorySize; ++i) {
-        const InventorySlot& slot = g.inventory[i];
-        if (i > 0 && slot.id == 0) break;
-        std::snprintf(row, sizeof row, _("%c : %s　（%5d Ｇ）"), ListLabelAt(i), _(slot.name), slot.price / 2);
-        DrawText(50, 200 + 20 * i, row, kWhite, 0);
-    }
 }
 
 bool AnyShopSells(int itemId) {

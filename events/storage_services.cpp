@@ -95,11 +95,6 @@ void DrawListFrame(const char* title) {
     DrawText(50, 170, title, kWhite, 0);
 }
 
-void DrawListRow(int row, const char* name) {
-    char text[64];
-    std::snprintf(text, sizeof text, "%c : %s", ListLabelAt(row), name);
-    DrawText(50, 200 + 20 * row, text, kWhite, 0);
-}
 
 }  // namespace
 
@@ -109,9 +104,9 @@ void RunStorage(int n) {
     i8& state = StateOf(n);
     switch (state) {
         case 0:
-            SetPage({_("＜預かり屋＞"), _("ここでは、お客様の道具をお預かりします。"), _("いかがいたしましょう？"),
-                     _("　　Z : 道具を預ける"), _("　　X : 道具を引取る"), _("　　C : やめる")});
-            OfferChoices({{kKeyZ, 3}, {kKeyX, 4}, {kKeyC, 5}}, kKeySpace);
+            Ask({_("＜預かり屋＞"), _("ここでは、お客様の道具をお預かりします。"), _("いかがいたしましょう？"),
+                     _("　　Z : 道具を預ける"), _("　　X : 道具を引取る"), _("　　C : やめる")},
+                {{kKeyZ, 3}, {kKeyX, 4}, {kKeyC, 5}}, kKeySpace);
             g.uiMode = kModeEventQuestion;
             state = 1;
             break;
@@ -191,18 +186,10 @@ void WithdrawItem(int row) {
 
 void DrawDepositList() {
     DrawListFrame(_("どの道具を預かりましょうか？"));
-    for (int i = 0; i < kInventorySize; ++i) {
-        if (g.inventory[i].id == 0) break;
-        DrawListRow(i, _(g.inventory[i].name));
-    }
 }
 
 void DrawWithdrawList() {
     DrawListFrame(_("どの道具を引き出しまょうか？"));
-    for (int i = 0; i < kInventorySize; ++i) {
-        if (i > 0 && g.storage[i] == 0) break;
-        DrawListRow(i, _(ItemName(g.storage[i])));
-    }
 }
 
 // ---- Food shop ---------------------------------------------------------------

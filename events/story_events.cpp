@@ -59,9 +59,9 @@ void RunMother(int n) {
                      _("挨拶してから行くんやよ～。")});
             break;
         case kMotherOffersSave:
-            SetPage({_("＜お母さん＞"), _("お帰りなさい。ころみん。"), _("冒険の記録をセーブするかの？"),
-                     _("　　Z : はい"), _("　　X : いいえ")});
-            OfferChoices({{kKeyZ, 3}, {kKeyX, 4}}, kKeyX);
+            Ask({_("＜お母さん＞"), _("お帰りなさい。ころみん。"), _("冒険の記録をセーブするかの？"),
+                     _("　　Z : はい"), _("　　X : いいえ")},
+                {{kKeyZ, 3}, {kKeyX, 4}}, kKeyX);
             g.uiMode = kModeEventQuestion;
             state = kMotherAsking;
             break;
@@ -193,8 +193,8 @@ void RunThief(int n) {
             state = 1;
             break;
         case 1:
-            SetPage({_("Z : めぐんでやる"), _("X : やるかボケ")});
-            OfferChoices({{kKeyZ, 0}, {kKeyX, 1}}, kKeyX);
+            Ask({_("Z : めぐんでやる"), _("X : やるかボケ")},
+                {{kKeyZ, 0}, {kKeyX, 1}}, kKeyX);
             g.uiMode = kModeEventQuestion;
             state = 2;
             break;
@@ -220,9 +220,9 @@ void RunSingingTest(int n) {
     i8& state = StateOf(n);
     switch (state) {
         case 0:
-            SetPage({_("わしは伝説の歌い手を探しておる。"), _("ちょっと歌ってみてくれんか？"), _("　　Z : いいやよ"),
-                     _("　　X : いややよ")});
-            OfferChoices({{kKeyZ, 2}, {kKeyX, 3}}, kKeyX);
+            Ask({_("わしは伝説の歌い手を探しておる。"), _("ちょっと歌ってみてくれんか？"), _("　　Z : いいやよ"),
+                     _("　　X : いややよ")},
+                {{kKeyZ, 2}, {kKeyX, 3}}, kKeyX);
             g.uiMode = kModeEventQuestion;
             state = 1;
             break;
@@ -260,9 +260,9 @@ void RunCape(int n) {
             SetLine(0, _("ここはクイーフの名所、ボウジントウ岬だ。"));
             break;
         case kCapeSingable:
-            SetPage({_("ここはクイーフの名所、ボウジントウ岬だ。"), _("『ソレントの歌』を歌いますか？"), "",
-                     _("　　　Z:はい"), _("　　　X:いいえ")});
-            OfferChoices({{kKeyZ, 3}, {kKeyX, 4}}, kKeyX);
+            Ask({_("ここはクイーフの名所、ボウジントウ岬だ。"), _("『ソレントの歌』を歌いますか？"), "",
+                     _("　　　Z:はい"), _("　　　X:いいえ")},
+                {{kKeyZ, 3}, {kKeyX, 4}}, kKeyX);
             g.uiMode = kModeEventQuestion;
             state = kCapeAsking;
             break;
@@ -341,9 +341,9 @@ void RunGod(int n) {
                      _("そこの宝箱を開けるが良い。")});
             break;
         case kGodOffering:
-            SetPage({_("よくぞここまで来た。ころみん。"), _("わしと戦ってみるか？"), "", _("　　　Z:はい"),
-                     _("　　　X:いいえ")});
-            OfferChoices({{kKeyZ, 3}, {kKeyX, 4}}, kKeyX);
+            Ask({_("よくぞここまで来た。ころみん。"), _("わしと戦ってみるか？"), "", _("　　　Z:はい"),
+                     _("　　　X:いいえ")},
+                {{kKeyZ, 3}, {kKeyX, 4}}, kKeyX);
             g.uiMode = kModeEventQuestion;
             state = kGodAsking;
             break;

@@ -7,6 +7,7 @@
 #include "events/events.h"
 #include "field/field.h"
 #include "items/items.h"
+#include "lang/lang.h"
 #include "media/media.h"
 #include "world/map_catalogue.h"
 #include "world/tiles.h"
@@ -138,15 +139,21 @@ void StatusKeys() {
     if (Held(kKeyZ) || Held(kKeySpace) || ArrowHeld()) SwitchMode(kModeWalking);
 }
 
-// The config window's speeds, by list position (Z fastest).
-constexpr i8 kSpeeds[] = {20, 35, 50, 65, 80};
+// The config window's speeds, by list position (Z fastest), with their rows.
+struct SpeedRow {
+    i8 speed;
+    const char* text;
+};
+constexpr SpeedRow kSpeeds[] = {
+    {20, N_("Z:すごく早い")}, {35, N_("X:早い")}, {50, N_("C:普通")}, {65, N_("V:遅い")}, {80, N_("B:すごく遅い")},
+};
 constexpr int kSpeedCount = sizeof kSpeeds / sizeof kSpeeds[0];
 
 void ConfigKeys() {
     for (int k = 0; k < kSpeedCount; ++k)
         if (Held(ListKeyAt(k))) {
             g.inputDelay = kKeyDelay;
-            g.messageSpeed = kSpeeds[k];
+            g.messageSpeed = kSpeeds[k].speed;
             g.uiMode = kModeWalking;
             return;
         }
@@ -236,40 +243,53 @@ void ExamineObjects(char direction) {
         if (ObjectStandsAt(k, direction)) RunEvent(k);
 }
 
-// The controller cursor's view of the field windows: the options each one
-// offers, from the same key tables the handlers above test. The question
-// pages (item page, warp and escape questions, event questions) offer their
-// own, written with their text.
+// The options of the field windows, from the same tables the handlers above
+// test: the drawing of their rows, the controller cursor and the pointer
+// all read them. The question pages (item page, warp and escape questions,
+// event questions) offer their own, written with their text.
 void FieldPadWindow(PadWindow* w) {
     const i32 id = (kSceneField << 16) | (g.uiMode << 8) | static_cast<u8>(g.currentEvent);
     switch (g.uiMode) {
         case kModeSpellList:
             BeginPadWindow(w, id, kSideWindowShape, kKeySpace);
             for (int k = 0; const Spell* spell = FieldSpellAt(k); ++k)
-                if (g.heroine.level >= spell->level) AddPadChoice(w, ListKeyAt(k), k);
+                if (g.heroine.level >= spell->level)
+                    AddPadChoiceFormat(w, ListKeyAt(k), k, kWhite, "%c:%s", ListLabelAt(k), _(spell->name));
             break;
-        case kModeItemList:
+        case kModeItemList: {
             BeginPadWindow(w, id, kSideWindowShape, kKeySpace);
-            for (int k = 0; k < kInventorySize && g.inventory[k].id > 0; ++k) AddPadChoice(w, ListKeyAt(k), k);
+            const int equipped = EquippedCount();
+            for (int k = 0; k < kInventorySize && g.inventory[k].id > 0; ++k)
+                AddPadChoiceFormat(w, ListKeyAt(k), k, k < equipped ? kYellow : kWhite, "%c:%s", ListLabelAt(k),
+                                   _(g.inventory[k].name));
             break;
+        }
         case kModeConfig:
             // The five speeds stand from the third row on.
             BeginPadWindow(w, id, kSideWindowShape, kKeySpace);
-            for (int k = 0; k < kSpeedCount; ++k) AddPadChoice(w, ListKeyAt(k), k + 2);
+            for (int k = 0; k < kSpeedCount; ++k) AddPadChoice(w, ListKeyAt(k), k + 2, _(kSpeeds[k].text));
             break;
         case kModeItemPage:
         case kModeWarpQuestion:
         case kModeEscapeQuestion:
         case kModeEventQuestion: OfferedChoicesWindow(w, id); break;
         case kModeSellList:
-        case kModeDepositList:
-        case kModeWithdrawList: {
             // Row 0 is always listed; the list ends at the first empty row.
             BeginPadWindow(w, id, kListWindowShape, kKeySpace);
-            bool (*occupied)(int) = g.uiMode == kModeWithdrawList ? StorageHoldsItem : SlotHoldsItem;
-            for (int k = 0; k < kInventorySize && (k == 0 || occupied(k)); ++k) AddPadChoice(w, ListKeyAt(k), k);
+            for (int k = 0; k < kInventorySize && (k == 0 || SlotHoldsItem(k)); ++k)
+                AddPadChoiceFormat(w, ListKeyAt(k), k, kWhite, _("%c : %s　（%5d Ｇ）"), ListLabelAt(k),
+                                   _(g.inventory[k].name), g.inventory[k].price / 2);
             break;
-        }
+        case kModeDepositList:
+            BeginPadWindow(w, id, kListWindowShape, kKeySpace);
+            for (int k = 0; k < kInventorySize && (k == 0 || SlotHoldsItem(k)); ++k)
+                AddPadChoiceFormat(w, ListKeyAt(k), k, kWhite, "%c : %s", ListLabelAt(k), _(g.inventory[k].name));
+            break;
+        case kModeWithdrawList:
+            BeginPadWindow(w, id, kListWindowShape, kKeySpace);
+            for (int k = 0; k < kInventorySize && (k == 0 || StorageHoldsItem(k)); ++k)
+                AddPadChoiceFormat(w, ListKeyAt(k), k, kWhite, "%c : %s", ListLabelAt(k), _(ItemName(g.storage[k])));
+            break;
         case kModeMessage:
         case kModeEventPage:
         case kModeStatus:

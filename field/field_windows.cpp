@@ -4,6 +4,7 @@
 #include "battle/spells.h"
 #include "core/key_hints.h"
 #include "core/list_keys.h"
+#include "core/pad_cursor.h"
 #include "core/play_clock.h"
 #include "events/events.h"
 #include "field/field.h"
@@ -27,6 +28,13 @@ void DrawTexts(const PlacedText* texts, int count) {
     }
 }
 
+// The rows of the window of the current mode, from its options.
+void DrawOptionRows() {
+    PadWindow w;
+    FieldPadWindow(&w);
+    DrawPadWindowOptions(w);
+}
+
 void DrawBackHint() { DrawText(490, 452, KeyHint(_("(SPACE:戻る)"), kKeySpace), kWhite, 0); }
 
 void DrawCommandWindow() {
@@ -47,7 +55,7 @@ void DrawCommandWindow() {
 
 void DrawMagicList() {
     DrawText(490, 150, _("＜魔法＞"), kWhite, 0);
-    DrawSpellRows(FieldSpellAt, g.heroine.level);
+    DrawOptionRows();
     DrawBackHint();
 }
 
@@ -55,7 +63,8 @@ void DrawItemList() {
     DrawText(490, 150, _("＜道具＞"), kWhite, 0);
     DrawText(490, 432, KeyHint(_("(SHIFT:並び替え)"), kKeyLShift), kWhite, 0);
     DrawBackHint();
-    DrawInventoryRows();
+    if (g.inventory[0].id == 0) DrawText(490, 170, _("何も持っていない"), kWhite, 0);
+    DrawOptionRows();
 }
 
 void DrawStatusDetails() {
@@ -93,11 +102,6 @@ void DrawConfigWindow() {
     static constexpr PlacedText kTexts[] = {
         {490, 150, N_("＜戦闘メッセージ")},
         {490, 170, N_("　　のスピード＞")},
-        {490, 210, N_("Z:すごく早い")},
-        {490, 230, N_("X:早い")},
-        {490, 250, N_("C:普通")},
-        {490, 270, N_("V:遅い")},
-        {490, 290, N_("B:すごく遅い")},
         {485, 350, N_("【現在のスピード】")},
         {490, 452, N_("(SPACE:戻る)"), kKeySpace},
     };
@@ -109,6 +113,7 @@ void DrawConfigWindow() {
         {20, N_("　　すごく早い")}, {35, N_("　　　早い")}, {50, N_("　　　普通")}, {65, N_("　　　遅い")}, {80, N_("　　すごく遅い")},
     };
     DrawTexts(kTexts, sizeof kTexts / sizeof kTexts[0]);
+    DrawOptionRows();
     for (const auto& s : kSpeedNames)
         if (g.messageSpeed == s.speed) DrawText(485, 370, _(s.text), kWhite, 0);
 }
@@ -131,9 +136,18 @@ void DrawFieldWindows() {
         case kModeEventPage:
         case kModeEscapeQuestion:
         case kModeEventQuestion: DrawMessageWindow(); break;
-        case kModeSellList: DrawSellList(); break;
-        case kModeDepositList: DrawDepositList(); break;
-        case kModeWithdrawList: DrawWithdrawList(); break;
+        case kModeSellList:
+            DrawSellList();
+            DrawOptionRows();
+            break;
+        case kModeDepositList:
+            DrawDepositList();
+            DrawOptionRows();
+            break;
+        case kModeWithdrawList:
+            DrawWithdrawList();
+            DrawOptionRows();
+            break;
         default: break;
     }
 }

@@ -134,14 +134,4 @@ bool IsEquipped(int id) {
     return slot >= 0 && g.inventory[slot].id == id;
 }
 
-void DrawInventoryRows() {
-    if (g.inventory[0].id == 0) {
-        DrawText(490, 170, _("何も持っていない"), kWhite, 0);
-        return;
-    }
-    const int equipped = EquippedCount();
-    for (int k = 0; k < kInventorySize && g.inventory[k].id != 0; ++k) {
-        const uint32_t colour = k < equipped ? kYellow : kWhite;
-        DrawTextFormat(490, 170 + 20 * k, colour, "%c:%s", ListLabelAt(k), _(g.inventory[k].name));
-    }
-}
+

@@ -92,10 +92,6 @@ int EquippedWeaponSlot(const Combatant& who = g.heroine);
 int EquippedArmourSlot(const Combatant& who = g.heroine);
 // How many front slots hold equipment (0..2).
 int EquippedCount(const Combatant& who = g.heroine);
-// The inventory's rows in a list window (field and battle alike): each item
-// at its list position with its key's label, the equipped ones in yellow;
-// one line saying so when she carries nothing.
-void DrawInventoryRows();
 // Whether the slot holds the equipped weapon or armour.
 bool SlotIsEquipped(int slot, const Combatant& who = g.heroine);
 bool HasItem(int id);

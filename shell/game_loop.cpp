@@ -28,7 +28,8 @@ void FieldFrame() {
     FieldInput();
 }
 
-// The window of the current scene and mode, as the controller cursor sees it.
+}  // namespace
+
 void CurrentPadWindow(PadWindow* w) {
     switch (g.sceneCode) {
         case kSceneTitle: TitlePadWindow(w); break;
@@ -37,6 +38,8 @@ void CurrentPadWindow(PadWindow* w) {
         default: BeginPadWindow(w, g.sceneCode << 16, kSideWindowShape, kKeySpace); break;
     }
 }
+
+namespace {
 
 // F11 and Alt+Enter switch fullscreen inside the media kit; the setting
 // follows, so the choice is kept like one made in the settings window.

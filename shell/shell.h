@@ -19,6 +19,9 @@ void TitleScreen();
 void TitleKeys();
 struct PadWindow;
 void TitlePadWindow(PadWindow* w);
+// The options of the window on screen now (the current scene and mode):
+// what the cursor, the pointer and the dump's windowOptions see.
+void CurrentPadWindow(PadWindow* w);
 void EndingRoll();
 void ResultsScreen();
 

@@ -11,8 +11,9 @@
 
 void TitleScreen() {
     DrawImage(90, 50, g.monsterPicture, 1);
-    DrawText(280, 300, "Z : START", kWhite, 0);
-    DrawText(280, 330, "X : LOAD", kWhite, 0);
+    PadWindow options;
+    TitlePadWindow(&options);
+    DrawPadWindowOptions(options);
     DrawText(190, 410,
              DeviceText(_("（Ｚキーを押せばゲームスタート）"), _("（START で %s ボタンを押せばゲームスタート）"),
                         _("（START をクリックすればゲームスタート）"), kKeyZ),
@@ -31,11 +32,11 @@ void TitleScreen() {
     if (UserFilesAreTemporary()) DrawText(100, 370, _("（このウィンドウを閉じると、セーブは消えてしまうやよ～）"), kWhite, 0);
 }
 
-// START and LOAD for the controller cursor.
+// START and LOAD: their drawing, the controller cursor and the pointer.
 void TitlePadWindow(PadWindow* w) {
     BeginPadWindow(w, kSceneTitle << 16, kTitleShape, kKeySpace);
-    AddPadChoice(w, kKeyZ, 0);
-    AddPadChoice(w, kKeyX, 1);
+    AddPadChoice(w, kKeyZ, 0, "Z : START");
+    AddPadChoice(w, kKeyX, 1, "X : LOAD");
 }
 
 namespace {

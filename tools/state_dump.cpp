@@ -10,11 +10,13 @@
 #include <cstring>
 
 #include "core/state.h"
+#include "core/list_keys.h"
 #include "core/pad_cursor.h"
 #include "items/items.h"
 #include "lang/lang.h"
 #include "media/media.h"
 #include "media/media_dev.h"
+#include "shell/shell.h"
 
 namespace {
 
@@ -95,6 +97,33 @@ void PrintInputDevice(FILE* out) {
     std::fprintf(out, "\"%s\"", kNames[static_cast<int>(LastInputDevice())]);
 }
 
+// The options of the window on screen: each one's key as a replay script
+// writes it, its row, its text as drawn (a question's answer is its line of
+// the message window) and its box on the 640x480 picture.
+void PrintWindowOptions(FILE* out) {
+    PadWindow w;
+    CurrentPadWindow(&w);
+    std::fputc('[', out);
+    for (int i = 0; i < w.count; ++i) {
+        const PadChoice& c = w.choices[i];
+        const int position = ListPositionOfKey(c.key);
+        const char key[2] = {position >= 0 ? ListLabelAt(position) : '\0', '\0'};
+        char line[kMessageLineBytes + 1] = "";
+        const char* text = c.text;
+        if (!text[0] && c.row >= 0 && c.row < kMessageLineCount) {
+            std::memcpy(line, g.messageLines[c.row], kMessageLineBytes);
+            text = line;
+        }
+        const PadWindowShape& s = w.shape;
+        std::fprintf(out, "%s{\"key\":\"%s\",\"row\":%d,\"text\":", i ? "," : "",
+                     c.key == kKeySpace ? "SPACE" : key, c.row);
+        JsonString(out, text);
+        std::fprintf(out, ",\"x\":%d,\"y\":%d,\"w\":%d,\"h\":%d}", s.left, s.top + c.row * s.rowHeight - 3,
+                     s.right - s.left, s.rowHeight);
+    }
+    std::fputc(']', out);
+}
+
 void PrintResults(FILE* out) {
     const Results& r = g.results;
     std::fprintf(out,
@@ -166,6 +195,7 @@ const DumpField kStateFields[] = {
     {"untranslatedDraws", Kind::Special, 0, 0, 0, nullptr, 0, PrintUntranslatedDraws},
     {"padCursor",         Kind::Special, 0, 0, 0, nullptr, 0, PrintPadCursor},
     {"inputDevice",       Kind::Special, 0, 0, 0, nullptr, 0, PrintInputDevice},
+    {"windowOptions",     Kind::Special, 0, 0, 0, nullptr, 0, PrintWindowOptions},
 };
 // clang-format on
 

@@ -27,6 +27,7 @@ std::vector<std::string> Dumps(const std::string& script) {
         d = std::regex_replace(d, std::regex("\"frame\":[0-9]+,"), "");
         d = std::regex_replace(d, std::regex(",\"padCursor\":-?[0-9]+"), "");
         d = std::regex_replace(d, std::regex(",\"inputDevice\":\"[a-z]+\""), "");
+        d = std::regex_replace(d, std::regex(",\"windowOptions\":\\[[^\\]]*\\]"), "");
         dumps.push_back(d);
     }
     return dumps;
