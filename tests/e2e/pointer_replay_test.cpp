@@ -66,6 +66,32 @@ TEST(PointerReplay, AClickDoesWhatTheKeyOfItsPlaceDoes) {
     }
 }
 
+// The opening and a battle played with clicks wherever a window offers a
+// choice end in the states of their keyboard versions.
+TEST(PointerReplay, TheOpeningAndABattleByPointerMatchTheKeyboard) {
+    const std::string dir = std::string(PORPOR_SOURCE_DIR) + "/tests/e2e/";
+    for (const auto& [keys, mouse] : {std::pair{"keys_open.txt", "mouse_open.txt"}, {"keys_battle.txt", "mouse_battle.txt"}}) {
+        auto dumpsOf = [&](const char* script) {
+            CommandResult r = RunCommand(std::string(PORPOR_TOOL) + " replay " + dir + script + " --dir " + PORPOR_DATA_DIR);
+            EXPECT_EQ(r.exitCode, 0) << script;
+            std::vector<std::string> dumps;
+            size_t start = 0;
+            for (size_t nl; (nl = r.out.find('\n', start)) != std::string::npos; start = nl + 1) {
+                std::string d = std::regex_replace(r.out.substr(start, nl - start), std::regex("\"frame\":[0-9]+,"), "");
+                d = std::regex_replace(d, std::regex(",\"padCursor\":-?[0-9]+"), "");
+                d = std::regex_replace(d, std::regex(",\"inputDevice\":\"[a-z]+\""), "");
+                dumps.push_back(std::regex_replace(d, std::regex(",\"windowOptions\":\\[[^\\]]*\\]"), ""));
+            }
+            return dumps;
+        };
+        const std::vector<std::string> byKeys = dumpsOf(keys);
+        const std::vector<std::string> byMouse = dumpsOf(mouse);
+        ASSERT_GE(byKeys.size(), 3u) << keys;
+        ASSERT_EQ(byMouse.size(), byKeys.size()) << mouse;
+        for (size_t i = 0; i < byKeys.size(); ++i) EXPECT_EQ(byMouse[i], byKeys[i]) << mouse << " dump " << i;
+    }
+}
+
 TEST(PointerReplay, HoverAndWheelMoveTheCursorAndAMissPicksNothing) {
     const CommandResult r = Replay(kItemList +
                                    "move 520 197\\nstate -\\n"                 // over the second row

@@ -49,6 +49,7 @@ const Window kWindows[] = {
     {"title", "seed 1\\nwait 5\\n", ""},
     {"item list", kItems + "keys C 1\\nwait 20\\n", "d"},
     {"spell list", kNewGame + "set heroine.level 20\\nkeys X 1\\nwait 20\\n", "m"},
+    {"mother's question", kNewGame + "set objects.0.eventState 1\\nwarp 21 24 25\\nkeys Z 1\\nwait 20\\n", "s"},
     {"config", kNewGame + "keys B 1\\nwait 20\\n", "c"},
     {"item page", kItems + "keys C 1\\nwait 20\\nkeys X 1\\nwait 20\\n", "i"},
     {"shop", kNewGame + "set heroine.gold 500\\nwarp 21 11 10\\nkeys Z 1\\nwait 20\\nkeys Z 1\\nwait 20\\n", "s"},
