@@ -122,6 +122,15 @@ struct MediaHandles {
     int heroineHitSound, monsterHitSound;
 };
 
+// A walk to a cell the pointer chose (field/field_walk.cpp).
+struct FieldWalk {
+    u8 active;
+    u8 examine;    // the goal holds an object: stop beside it and examine it
+    i8 map;        // the map it was chosen on
+    i8 x, y;       // the goal
+    i8 fromX, fromY;  // where the last step it pressed started
+};
+
 // ---- The state ------------------------------------------------------------
 
 struct GameState {
@@ -174,6 +183,7 @@ struct GameState {
 
     // Input, time, media
     u8 keySnapshot[256];
+    FieldWalk walk;
     PlayClock playClock;
     MediaHandles media;
 

@@ -7,6 +7,22 @@
 #include "core/status_window.h"
 
 void FieldInput();
+
+// The walk to a cell the pointer chose (field_walk.cpp). StartWalk aims at
+// cell (x, y) of the current map (a cell with an object: beside it, then
+// examine it); false, and no walk, when no way leads there.
+bool StartWalk(int x, int y);
+void StopWalk();
+// While walking: a click on a map cell starts a walk there, any other click
+// ends one. True when a walk started.
+bool WalkTakesPointer();
+// With the frame's keys read: presses the key of the walk's next step into
+// the snapshot (true), or ends the walk at any key the player holds, at its
+// goal, or where no way is left (false).
+bool PressWalkKeys(u8* snapshot);
+// After the keys pressed by the walk were handled: ends the walk when the
+// step did not happen, or took her off the map or into a window or battle.
+void AfterWalkKeys();
 struct PadWindow;
 // The options of the field window of the current UiMode, for the controller
 // cursor (none while walking: every command has its own button).

@@ -44,9 +44,11 @@ bool TryStep() {
 
     int x = g.heroineX + dx;
     int y = g.heroineY + dy;
-    if (x < 0 || x >= kMapBufferSide || y < 0 || y >= kMapBufferSide) return true;
-    if (!TileOf(g.mapBuffer[y * kMapBufferSide + x]).walkable) return true;
-    if (ObjectAt(direction)) return false;
+    switch (StepInto(x, y)) {
+        case StepBlock::kTile: return true;
+        case StepBlock::kObject: return false;
+        case StepBlock::kNone: break;
+    }
 
     g.heroineX = static_cast<i8>(x);
     g.heroineY = static_cast<i8>(y);
@@ -211,11 +213,14 @@ bool StorageHoldsItem(int k) { return g.storage[k] != 0; }
 }  // namespace
 
 void FieldInput() {
+    // A click on the map is taken even while keys wait for their delay.
+    WalkTakesPointer();
     if (g.inputDelay > 0) {
         --g.inputDelay;
         return;
     }
     ReadControls(g.keySnapshot);
+    const bool walkPressed = g.uiMode == kModeWalking && PressWalkKeys(g.keySnapshot);
     switch (g.uiMode) {
         case kModeWalking: WalkingKeys(); break;
         case kModeSpellList: MagicListKeys(); break;
@@ -234,6 +239,7 @@ void FieldInput() {
         case kModeWithdrawList: ListKeys(kModeWithdrawList, StorageHoldsItem); break;
         default: break;
     }
+    if (walkPressed) AfterWalkKeys();
 }
 
 void ExamineObjects(char direction) {

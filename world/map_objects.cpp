@@ -166,14 +166,27 @@ bool Neighbour(char direction, int* x, int* y) {
 
 bool StandsAt(const MapObject& o, int x, int y) { return o.map == g.currentMap && o.x == x && o.y == y; }
 
+bool ObjectOnCell(int x, int y) {
+    for (const MapObject& o : g.objects)
+        if (StandsAt(o, x, y)) return true;
+    return false;
+}
+
+bool InBuffer(int x, int y) { return x >= 0 && x < kMapBufferSide && y >= 0 && y < kMapBufferSide; }
+
 }  // namespace
+
+StepBlock StepInto(int x, int y) {
+    if (!InBuffer(x, y) || !TileOf(g.mapBuffer[y * kMapBufferSide + x]).walkable) return StepBlock::kTile;
+    return ObjectOnCell(x, y) ? StepBlock::kObject : StepBlock::kNone;
+}
+
+bool CellIsLink(int x, int y) { return InBuffer(x, y) && TileOf(g.mapBuffer[y * kMapBufferSide + x]).link; }
 
 int ObjectAt(char direction) {
     int x, y;
     if (!Neighbour(direction, &x, &y)) return 0;
-    for (const MapObject& o : g.objects)
-        if (StandsAt(o, x, y)) return 2;
-    return 0;
+    return ObjectOnCell(x, y) ? 2 : 0;
 }
 
 bool ObjectStandsAt(int k, char direction) {

@@ -8,6 +8,16 @@ constexpr int kCell = 32;
 constexpr int kCentre = 7;  // the heroine's screen cell, both axes
 }  // namespace
 
+bool MapCellAt(int px, int py, int* x, int* y) {
+    if (px < 0 || py < 0) return false;
+    const int dx = px / kCell - kCentre, dy = py / kCell - kCentre;
+    const int r = g.viewRadius;
+    if (dx < -r || dx > r || dy < -r || dy > r) return false;
+    *x = g.heroineX + dx;
+    *y = g.heroineY + dy;
+    return true;
+}
+
 void DrawMapView() {
     const int r = g.viewRadius;
     const int n = 2 * r + 1;

@@ -18,6 +18,16 @@ void DrawMapView();
 void FollowMapLink();
 // Sets map, cell and picture of all 109 map objects.
 void FillMapObjects();
+// What stops a step onto cell (x, y) of the current map: nothing, its tile
+// (a wall, water, the buffer's edge), or a map object standing there. The
+// arrows' steps and the pointer's walk both ask this.
+enum class StepBlock : u8 { kNone, kTile, kObject };
+StepBlock StepInto(int x, int y);
+// True when a step onto cell (x, y) follows a link.
+bool CellIsLink(int x, int y);
+// The map cell drawn at point (px, py) of the 640x480 picture; false off
+// the cells the map view shows.
+bool MapCellAt(int px, int py, int* x, int* y);
 // 2 when an object of the current map stands next to the heroine in
 // direction 'u', 'd', 'l' or 'r'; otherwise 0.
 int ObjectAt(char direction);
