@@ -1,11 +1,15 @@
-// The player's preferences: volumes, window, language and the controller's
-// confirm button. One record the whole game reads; the shell loads it from
+// The player's preferences: volumes, window, language, the controller's
+// confirm button and the fast-forward. One record the whole game reads; the shell loads it from
 // the settings file, the command line and the settings window change it.
 #pragma once
 
 #include "core/state.h"
 #include "lang/lang.h"
 #include "media/pad_map.h"
+
+// How the fast-forward key works: held down, or pressed once to start and
+// once more to stop.
+enum class FastForwardMode : u8 { kHold = 0, kToggle = 1 };
 
 struct Settings {
     i8 musicVolume;       // percent, 0..100 in steps of 10
@@ -14,8 +18,10 @@ struct Settings {
     u8 fullscreen;        // 0 or 1
     Language lang;
     PadConfirm confirm;   // which controller button confirms
+    u8 fastForwardSpeed;  // game frames per shown frame while fast: 2, 3, 4, 6 or 8
+    FastForwardMode fastForwardMode;
 };
-static_assert(sizeof(Settings) == 6, "Settings is a 6-byte record");
+static_assert(sizeof(Settings) == 8, "Settings is an 8-byte record");
 
 constexpr Settings kDefaultSettings = {
     .musicVolume = 100,
@@ -24,6 +30,8 @@ constexpr Settings kDefaultSettings = {
     .fullscreen = 0,
     .lang = Language::kJapanese,
     .confirm = PadConfirm::kA,
+    .fastForwardSpeed = 4,
+    .fastForwardMode = FastForwardMode::kHold,
 };
 
 // The settings in force for this run.

@@ -115,6 +115,16 @@ void GetWindowSize(int* w, int* h);
 // (no X11 or Wayland) to open a window on.
 bool MediaHadNoDisplay();
 
+// ---- Fast-forward ----------------------------------------------------------
+
+// Whether the coming game frame is shown. A frame that is not shown draws
+// nothing, and its FlipScreen presents nothing and waits for no pace; it
+// still counts as a frame. The clock (GetTickMs) keeps real time either way.
+void SetFrameShown(bool shown);
+// While the game runs fast: an effect asked for while it still plays is
+// skipped instead of being started over itself. Music is never touched.
+void SetFastSounds(bool on);
+
 // ---- Colours the game uses -------------------------------------------------
 
 constexpr uint32_t kWhite = 0xFFFFFFFFu;
@@ -128,12 +138,15 @@ constexpr uint32_t kRed = 0xFFFF0000u;
 
 enum ScanCode : int {
     kKeyEsc = 0x01,
+    kKeyTab = 0x0F,
     kKeyQ = 0x10, kKeyW = 0x11,
+    kKeyReturn = 0x1C,
     kKeyA = 0x1E, kKeyS = 0x1F, kKeyD = 0x20, kKeyF = 0x21, kKeyG = 0x22,
     kKeyLShift = 0x2A,
     kKeyZ = 0x2C, kKeyX = 0x2D, kKeyC = 0x2E, kKeyV = 0x2F, kKeyB = 0x30,
     kKeyRShift = 0x36,
     kKeySpace = 0x39,
     kKeyF1 = 0x3B,
+    kKeyF12 = 0x58,
     kKeyUp = 0xC8, kKeyLeft = 0xCB, kKeyRight = 0xCD, kKeyDown = 0xD0,
 };

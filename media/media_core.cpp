@@ -152,6 +152,7 @@ int InitMediaLibrary() {
     gMedia.initialised = true;
     ForgetLastFrame();
     gMedia.frames = 0;
+    gMedia.shownFrames = 0;
     gMedia.closed = false;
     std::memset(gMedia.liveKeys, 0, sizeof gMedia.liveKeys);
     gMedia.padButtons = 0;
@@ -240,15 +241,26 @@ void GetWindowSize(int* w, int* h) {
 bool MediaHadNoDisplay() { return gMedia.noDisplay; }
 
 uint32_t GetTickMs(int) {
-    if (gMedia.headless) return static_cast<uint32_t>(gMedia.frames * 1000 / 60);
+    // Headless time is the frames shown: fast-forwarded frames take none.
+    if (gMedia.headless) return static_cast<uint32_t>(gMedia.shownFrames * 1000 / 60);
     return SdlBackendTicks();
 }
 
 uint64_t PresentedFrames() { return gMedia.frames; }
 void SetDrawingEnabled(bool enabled) {
-    gMedia.drawing = enabled;
+    gMedia.userDrawing = enabled;
+    gMedia.drawing = gMedia.userDrawing && gMedia.shown;
     ForgetLastFrame();
 }
+
+// The picture kept between frames stays the last one shown: a frame not
+// shown lists and draws nothing.
+void SetFrameShown(bool shown) {
+    gMedia.shown = shown;
+    gMedia.drawing = gMedia.userDrawing && gMedia.shown;
+}
+
+void SetFastSounds(bool on) { gMedia.fastSounds = on; }
 void SetFramePacing(bool paced) { gMedia.paced = paced; }
 
 const char* RendererName() {
@@ -267,6 +279,11 @@ void ClearScreen() {
 }
 
 void FlipScreen() {
+    if (!gMedia.shown) {
+        ++gMedia.frames;
+        return;
+    }
+    ++gMedia.shownFrames;
     ListPresent();
     if (gMedia.headless)
         HeadlessBackendPresent();
@@ -431,6 +448,8 @@ void PlaySound(int handle, int mode, int) {
         return;
     }
     if (!gMedia.audioOpen) return;
+    // Fast, the same blow lands again before the last one has rung out.
+    if (gMedia.fastSounds && IsSoundPlaying(handle)) return;
     if (s->chunk) {
         s->channel = Mix_PlayChannel(-1, s->chunk, 0);
         if (s->channel >= 0) Mix_Volume(s->channel, MixVolume(gMedia.soundVolume));

@@ -26,6 +26,9 @@ void SetScriptedPointer(const PointerInput& pointer);
 // Attach returns false when SDL cannot make one.
 bool AttachVirtualPad();
 void SetVirtualPadButton(int padButton, bool down);
+// An axis of the virtual controller in SDL's order (leftx, lefty, rightx,
+// righty, lefttrigger, righttrigger), -32768..32767.
+void SetVirtualPadAxis(int axis, int value);
 void DetachVirtualPad();
 // Tests: how the save folder's storage answers UserFilesState and
 // UserFilesAreTemporary, as a browser's storage may (the desktop's default:
@@ -33,7 +36,8 @@ void DetachVirtualPad();
 void SetScriptedUserFiles(PersistState state, bool temporary);
 // Headless: whether drawing is done at all (skip it for fast simulation).
 void SetDrawingEnabled(bool enabled);
-// Number of frames presented since InitMediaLibrary.
+// Number of game frames since InitMediaLibrary: the frames presented and,
+// under fast-forward, those run without being shown.
 uint64_t PresentedFrames();
 // Saves the last presented frame as a 640x480 PNG; false on failure.
 bool SaveScreenshotPng(const char* path);

@@ -19,7 +19,10 @@ struct MediaCore {
     bool headless = false;
     bool initialised = false;
     bool windowed = true;
-    bool drawing = true;
+    bool drawing = true;             // drawing does anything: userDrawing and the frame is shown
+    bool userDrawing = true;         // SetDrawingEnabled
+    bool shown = true;               // SetFrameShown
+    bool fastSounds = false;         // SetFastSounds
     bool paced = true;
     bool audioOpen = false;
     SDL_Window* window = nullptr;
@@ -30,7 +33,8 @@ struct MediaCore {
     TTF_Font* edgeFont = nullptr;    // the same face with a one-pixel outline
     uint8_t liveKeys[256] = {};
     bool closed = false;
-    uint64_t frames = 0;
+    uint64_t frames = 0;             // game frames, shown or not
+    uint64_t shownFrames = 0;        // frames presented: the headless clock's time
     uint64_t nextPresentNs = 0;
     uint32_t padButtons = 0;         // held controller buttons (PadButtons)
     uint8_t lastDevice = 0;          // InputDevice

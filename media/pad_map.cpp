@@ -10,6 +10,8 @@
 namespace {
 // Half of a stick's travel: small drifts of a worn stick do not walk.
 constexpr int kStickDeadZone = 16000;
+// A third of a trigger's travel: resting fingers do not fast-forward.
+constexpr int kTriggerThreshold = 11000;
 }  // namespace
 
 int PadButtonFromName(const char* name) {
@@ -38,4 +40,11 @@ PadButtons StickDirections(int x, int y) {
     if (ax < kStickDeadZone && ay < kStickDeadZone) return 0;
     if (ay >= ax) return PadBit(y < 0 ? kPadDpUp : kPadDpDown);
     return PadBit(x < 0 ? kPadDpLeft : kPadDpRight);
+}
+
+PadButtons TriggerButtons(int left, int right) {
+    PadButtons held = 0;
+    if (left > kTriggerThreshold) held |= PadBit(kPadLeftTrigger);
+    if (right > kTriggerThreshold) held |= PadBit(kPadRightTrigger);
+    return held;
 }

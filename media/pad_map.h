@@ -24,8 +24,14 @@ enum PadButton : int {
     kPadDpDown,
     kPadDpLeft,
     kPadDpRight,
+    // SDL's buttons end here. The triggers are axes in SDL; a trigger
+    // pressed past a third of its travel counts as a held button.
+    kPadLeftTrigger,
+    kPadRightTrigger,
     kPadButtonCount,
 };
+// The buttons that SDL numbers as buttons (the rest are read from axes).
+constexpr int kPadSdlButtonCount = kPadLeftTrigger;
 
 // A set of held buttons, one bit per PadButton.
 using PadButtons = uint32_t;
@@ -61,6 +67,8 @@ inline constexpr PadButtonRow kPadLayout[kPadButtonCount] = {
     {kPadDpDown, "dpdown", kKeyDown},
     {kPadDpLeft, "dpleft", kKeyLeft},
     {kPadDpRight, "dpright", kKeyRight},
+    {kPadLeftTrigger, "lefttrigger", 0},
+    {kPadRightTrigger, "righttrigger", kKeyTab},       // fast-forward while held
 };
 
 constexpr bool PadLayoutInOrder() {
@@ -81,3 +89,5 @@ void PadToKeys(PadButtons held, PadConfirm confirm, uint8_t keys[256]);
 // A stick position (-32768..32767 per axis) as direction buttons: the
 // stronger axis wins, and nothing inside the dead zone.
 PadButtons StickDirections(int x, int y);
+// The trigger buttons held, from the two trigger axes (0..32767).
+PadButtons TriggerButtons(int left, int right);

@@ -90,10 +90,12 @@ uint32_t PollPadButtons() {
     uint32_t held = 0;
     for (SDL_GameController* p : pads) {
         if (!p) continue;
-        for (int b = 0; b < kPadButtonCount; ++b)
+        for (int b = 0; b < kPadSdlButtonCount; ++b)
             if (SDL_GameControllerGetButton(p, static_cast<SDL_GameControllerButton>(b))) held |= PadBit(PadButton(b));
         held |= StickDirections(SDL_GameControllerGetAxis(p, SDL_CONTROLLER_AXIS_LEFTX),
                                 SDL_GameControllerGetAxis(p, SDL_CONTROLLER_AXIS_LEFTY));
+        held |= TriggerButtons(SDL_GameControllerGetAxis(p, SDL_CONTROLLER_AXIS_TRIGGERLEFT),
+                               SDL_GameControllerGetAxis(p, SDL_CONTROLLER_AXIS_TRIGGERRIGHT));
     }
     return held;
 }
@@ -356,7 +358,7 @@ void SdlBackendWindowSize(int* w, int* h) {
 bool AttachVirtualPad() {
     if (gMedia.headless || !gMedia.initialised || virtualPad) return virtualPad != nullptr;
     virtualPadIndex = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX,
-                                                kPadButtonCount, 0);
+                                                kPadSdlButtonCount, 0);
     if (virtualPadIndex < 0) {
         std::fprintf(stderr, "porpor: no virtual controller: %s\n", SDL_GetError());
         return false;
@@ -372,6 +374,10 @@ bool AttachVirtualPad() {
 
 void SetVirtualPadButton(int padButton, bool down) {
     if (virtualPad) SDL_JoystickSetVirtualButton(virtualPad, padButton, down ? 1 : 0);
+}
+
+void SetVirtualPadAxis(int axis, int value) {
+    if (virtualPad) SDL_JoystickSetVirtualAxis(virtualPad, axis, static_cast<Sint16>(value));
 }
 
 void DetachVirtualPad() {

@@ -58,12 +58,13 @@ struct SoundSlot {
 };
 SoundSlot sounds[kMaxSounds];
 int currentLoop = -1;  // the looping sound, known here also before audio may start
+bool fastSounds = false;  // SetFastSounds
 
 bool SoundUsed(int handle) { return handle >= 1 && handle <= kMaxSounds && sounds[handle - 1].used; }
 
 // The browser's standard gamepad layout (button index) -> our buttons.
 constexpr PadButton kStandardButtons[17] = {
-    kPadA, kPadB, kPadX, kPadY, kPadLeftShoulder, kPadRightShoulder, kPadButtonCount, kPadButtonCount,
+    kPadA, kPadB, kPadX, kPadY, kPadLeftShoulder, kPadRightShoulder, kPadLeftTrigger, kPadRightTrigger,
     kPadBack, kPadStart, kPadLeftStick, kPadRightStick, kPadDpUp, kPadDpDown, kPadDpLeft, kPadDpRight, kPadGuide,
 };
 PadButtons padHeld = 0;
@@ -203,6 +204,8 @@ int ScanCodeFromSdl(int sdlScancode) { return ScanCodeFromUsb(sdlScancode); }
 uint32_t GetTickMs(int) { return static_cast<uint32_t>(static_cast<uint64_t>(emscripten_get_now() - web.startMs)); }
 
 void FlipScreen() { ++web.frames; }
+// A frame not shown draws nothing; the page shows the canvas after the last.
+void SetFrameShown(bool shown) { SetDrawingEnabled(shown); }
 uint64_t PresentedFrames() { return web.frames; }
 // The browser sets the pace (RunBrowserLoop); there is nothing to switch.
 void SetFramePacing(bool) {}
@@ -233,9 +236,13 @@ int LoadSound(const char* path, int) {
     return -1;
 }
 
+void SetFastSounds(bool on) { fastSounds = on; }
+
 void PlaySound(int handle, int mode, int) {
     if (!SoundUsed(handle)) return;
     if (mode == 3) currentLoop = handle;
+    // Fast, the same blow lands again before the last one has rung out.
+    else if (fastSounds && porpor_web_sound_playing(handle)) return;
     porpor_web_sound_play(handle, mode == 3 ? 1 : 0);
 }
 

@@ -10,6 +10,7 @@
 #include "lang/lang.h"
 #include "media/media.h"
 #include "save/save.h"
+#include "shell/fast_forward.h"
 #include "shell/pictures.h"
 #include "shell/settings_file.h"
 #include "shell/settings_window.h"
@@ -62,6 +63,28 @@ bool SaveWaitFrame() {
     return true;
 }
 
+// One game frame: the scene's handler between a clear and a present. Under
+// fast-forward only the last game frame of a shown frame is drawn.
+void GameFrame(bool shown, int speed) {
+    SetFrameShown(shown);
+    FollowStoredSave();
+    PadWindow padWindow;
+    CurrentPadWindow(&padWindow);
+    UpdatePadCursor(padWindow);
+    ClearScreen();
+    switch (g.sceneCode) {
+        case kSceneTitle: TitleScreen(); break;
+        case kSceneField: FieldFrame(); break;
+        case kSceneBattle: BattleFrame(); break;
+        case kSceneBlackWait: TransitionStep(); break;
+        case kSceneEnding: EndingRoll(); break;
+        default: break;  // an unknown scene shows an empty frame
+    }
+    if (shown && speed > 1) DrawFastForwardMark(speed);
+    FlipScreen();
+    SetFrameShown(true);
+}
+
 }  // namespace
 
 bool StartUp(uint32_t seed) {
@@ -95,20 +118,8 @@ bool RunFrame() {
         FlipScreen();
         return true;
     }
-    FollowStoredSave();
-    PadWindow padWindow;
-    CurrentPadWindow(&padWindow);
-    UpdatePadCursor(padWindow);
-    ClearScreen();
-    switch (g.sceneCode) {
-        case kSceneTitle: TitleScreen(); break;
-        case kSceneField: FieldFrame(); break;
-        case kSceneBattle: BattleFrame(); break;
-        case kSceneBlackWait: TransitionStep(); break;
-        case kSceneEnding: EndingRoll(); break;
-        default: break;  // an unknown scene shows an empty frame
-    }
-    FlipScreen();
+    const int speed = UpdateFastForward();
+    for (int i = 1; i <= speed && !quitWhileSaving; ++i) GameFrame(i == speed, speed);
     return true;
 }
 

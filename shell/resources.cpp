@@ -5,6 +5,7 @@
 #include "core/random.h"
 #include "lang/lang.h"
 #include "media/media.h"
+#include "shell/fast_forward.h"
 #include "shell/pictures.h"
 #include "shell/shell.h"
 #include "world/world.h"
@@ -51,6 +52,7 @@ void ResetGame(uint32_t seed) {
     DeleteAllImages(0);
     DeleteAllSounds(0);
     ResetGameState();
+    ResetFastForward();
     SeedRandom(seed);
     LoadResources();
     NewGame();

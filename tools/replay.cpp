@@ -12,10 +12,12 @@
 #include "core/settings.h"
 #include "items/items.h"
 #include "media/media.h"
+#include "media/key_map.h"
 #include "media/media_dev.h"
 #include "media/pad_map.h"
 #include "media/safe_file.h"
 #include "save/save.h"
+#include "shell/fast_forward.h"
 #include "shell/shell.h"
 #include "tools/commands.h"
 #include "tools/setup_commands.h"
@@ -27,18 +29,13 @@ namespace {
 // Far more than any script a person or a test writes.
 constexpr long long kMaxScriptBytes = 64LL * 1024 * 1024;
 
-struct KeyName {
-    const char* name;
-    int code;
-};
-
-constexpr KeyName kKeyNames[] = {
-    {"Z", kKeyZ},         {"X", kKeyX},         {"C", kKeyC},         {"V", kKeyV},       {"B", kKeyB},
-    {"A", kKeyA},         {"S", kKeyS},         {"D", kKeyD},         {"F", kKeyF},       {"G", kKeyG},
-    {"Q", kKeyQ},         {"W", kKeyW},         {"SPACE", kKeySpace}, {"LSHIFT", kKeyLShift},
-    {"RSHIFT", kKeyRShift}, {"UP", kKeyUp},     {"DOWN", kKeyDown},   {"LEFT", kKeyLeft}, {"RIGHT", kKeyRight},
-    {"ESC", kKeyEsc},     {"F1", kKeyF1},
-};
+// A key by its name in the kit's key map (SDL's scancode names in upper
+// case), or ESC, the name scripts have always used for Esc.
+int KeyCodeOfName(const std::string& name) {
+    if (name == "ESC") return kKeyEsc;
+    const KeyMapRow* row = KeyRowOfName(name.c_str());
+    return row ? row->dinput : 0;
+}
 
 bool ParseKeys(const char* names, uint8_t keys[256]) {
     std::memset(keys, 0, 256);
@@ -47,13 +44,9 @@ bool ParseKeys(const char* names, uint8_t keys[256]) {
     while (start <= s.size()) {
         size_t plus = s.find('+', start);
         std::string name = s.substr(start, plus == std::string::npos ? std::string::npos : plus - start);
-        bool found = false;
-        for (const KeyName& k : kKeyNames)
-            if (name == k.name) {
-                keys[k.code] = 1;
-                found = true;
-            }
-        if (!found) return false;
+        const int code = KeyCodeOfName(name);
+        if (!code) return false;
+        keys[code] = 1;
         if (plus == std::string::npos) break;
         start = plus + 1;
     }
@@ -84,6 +77,7 @@ struct Replay {
     const char* saves = nullptr;  // --saves: the save folder
     const char* argv0 = nullptr;
     char tempSaves[512] = "";  // the throwaway save folder of a run without --dir
+    int fastForward = 1;       // `ff N`: game frames per frame of the script
 
     bool EnsureStarted() {
         if (started) return true;
@@ -92,6 +86,7 @@ struct Replay {
             std::fprintf(stderr, "replay: the media kit could not start\n");
             return false;
         }
+        ForceFastForward(fastForward);
         // Without --dir the data is the build's or an install's: saves go
         // to a folder of their own instead.
         if (saves) {
@@ -147,11 +142,14 @@ bool ParsePoint(const char* xs, const char* ys, PointerInput* p) {
 }
 
 // After a warp: the black wait, then one field frame, so that the last
-// presented frame shows the new map.
+// presented frame shows the new map. Counted in game frames, so a warp ends
+// on the same frame whether the script runs fast or not.
 void FinishWarp(Replay& r) {
     uint8_t none[256] = {};
+    ForceFastForward(1);
     for (int i = 0; i < 400 && g.sceneCode != kSceneField && !r.ended; ++i) r.Frames(1, none);
     if (!r.ended) r.Frames(1, none);
+    ForceFastForward(r.fastForward);
 }
 
 }  // namespace
@@ -322,6 +320,11 @@ int ToolReplay(int argc, char** argv) {
                     }
                 }
             }
+        } else if (!std::strcmp(cmd, "ff")) {
+            // From now on each frame of wait, keys and pad is n game frames.
+            ok = n == 2 && ParseCount(tok[1], &a, 1, kMaxFastForward);
+            if (ok) r.fastForward = static_cast<int>(a);
+            if (ok && r.started) ForceFastForward(r.fastForward);
         } else if (!std::strcmp(cmd, "lang")) {
             // Before the first frame the start-up already loads the language's pictures.
             const bool en = n == 2 && !std::strcmp(tok[1], "en");

@@ -17,6 +17,7 @@
 #include "media/media.h"
 #include "media/media_dev.h"
 #include "shell/shell.h"
+#include "shell/fast_forward.h"
 
 namespace {
 
@@ -123,6 +124,8 @@ void PrintWindowOptions(FILE* out) {
     }
     std::fputc(']', out);
 }
+// Game frames per shown frame: 1 at normal speed.
+void PrintFastForward(FILE* out) { std::fprintf(out, "%d", FastForwardSpeed()); }
 
 void PrintResults(FILE* out) {
     const Results& r = g.results;
@@ -196,6 +199,7 @@ const DumpField kStateFields[] = {
     {"padCursor",         Kind::Special, 0, 0, 0, nullptr, 0, PrintPadCursor},
     {"inputDevice",       Kind::Special, 0, 0, 0, nullptr, 0, PrintInputDevice},
     {"windowOptions",     Kind::Special, 0, 0, 0, nullptr, 0, PrintWindowOptions},
+    {"fastForward",       Kind::Special, 0, 0, 0, nullptr, 0, PrintFastForward},
 };
 // clang-format on
 

@@ -65,10 +65,14 @@ TEST(Replay, EscEndsTheGameAndReportsTheFrame) {
 TEST(Replay, BadLinesExitWithTwoAndTheLineNumber) {
     const char* bad[] = {
         "wait 1\nfly 3\n",          // unknown command
-        "wait 1\nkeys Z+P 3\n",     // unknown key
+        "wait 1\nkeys Z+NOKEY 3\n", // unknown key
         "wait 1\nseed 3\n",         // seed after the first frame
         "wait 1\nset nosuch 1\n",   // unknown path
         "wait 1\nwait -4\n",        // bad count
+        "wait 1\nkeys Return 3\n",  // key names are upper case
+        "wait 1\nff 0\n",           // fast-forward from 1 (off) up
+        "wait 1\nff 17\n",
+        "wait 1\nff 4 2\n",
     };
     for (const char* script : bad) {
         ToolRun r = Replay(script);
