@@ -41,6 +41,10 @@ constexpr SettingRow kSettingRows[kSettingCount] = {
     {.id = kSettingFullscreen, .key = "fullscreen", .names = {{"false", 0}, {"true", 1}}, .min = 0, .max = 1, .step = 1},
     {.id = kSettingLanguage, .key = "lang", .names = {{"ja", 0}, {"en", 1}}, .min = 0, .max = 1, .step = 1},
     {.id = kSettingConfirm, .key = "confirm_button", .names = {{"a", 0}, {"b", 1}}, .min = 0, .max = 1, .step = 1},
+    {.id = kSettingFastForwardSpeed, .key = "fast_forward_speed",
+     .names = {{"2", 2}, {"3", 3}, {"4", 4}, {"6", 6}, {"8", 8}}, .min = 2, .max = 8, .step = 1},
+    {.id = kSettingFastForwardMode, .key = "fast_forward_mode", .names = {{"hold", 0}, {"toggle", 1}},
+     .min = 0, .max = 1, .step = 1},
 };
 
 std::string settingsPath;
@@ -145,6 +149,8 @@ int GetSetting(const Settings& s, SettingId id) {
         case kSettingFullscreen: return s.fullscreen;
         case kSettingLanguage: return static_cast<int>(s.lang);
         case kSettingConfirm: return static_cast<int>(s.confirm);
+        case kSettingFastForwardSpeed: return s.fastForwardSpeed;
+        case kSettingFastForwardMode: return static_cast<int>(s.fastForwardMode);
         default: return 0;
     }
 }
@@ -161,6 +167,8 @@ void SetSetting(Settings* s, SettingId id, int value) {
         case kSettingFullscreen: s->fullscreen = static_cast<u8>(value); break;
         case kSettingLanguage: s->lang = static_cast<Language>(value); break;
         case kSettingConfirm: s->confirm = static_cast<PadConfirm>(value); break;
+        case kSettingFastForwardSpeed: s->fastForwardSpeed = static_cast<u8>(value); break;
+        case kSettingFastForwardMode: s->fastForwardMode = static_cast<FastForwardMode>(value); break;
         default: break;
     }
 }

@@ -22,6 +22,8 @@ enum SettingId : int {
     kSettingFullscreen,
     kSettingLanguage,
     kSettingConfirm,
+    kSettingFastForwardSpeed,
+    kSettingFastForwardMode,
     kSettingCount,
 };
 

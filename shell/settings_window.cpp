@@ -1,5 +1,5 @@
-// The settings window: volumes, window scale, fullscreen, language and the
-// controller's confirm button, changed with the arrows or the D-pad and put
+// The settings window: volumes, window scale, fullscreen, language, the
+// controller's confirm button and the fast-forward, changed with the arrows or the D-pad and put
 // in force (and into the settings file) at once. No game frame runs while it
 // is open: the last frame stays behind it.
 #include "shell/settings_window.h"
@@ -27,12 +27,17 @@ constexpr WindowRow kRows[] = {
     {kSettingFullscreen, N_("フルスクリーン")},
     {kSettingLanguage, N_("言語")},
     {kSettingConfirm, N_("決定ボタン")},
+    {kSettingFastForwardSpeed, N_("早送りの速さ")},
+    {kSettingFastForwardMode, N_("早送りのしかた")},
 };
 constexpr int kRowCount = sizeof kRows / sizeof kRows[0];
 
 // The box and its rows.
-constexpr int kLeft = 100, kTop = 100, kRight = 540, kBottom = 380;
-constexpr int kLabelX = 130, kValueX = 380, kFirstRowY = 150, kRowStep = 30;
+constexpr int kLeft = 100, kTop = 60, kRight = 540, kBottom = 420;
+constexpr int kLabelX = 130, kValueX = 380, kFirstRowY = 110, kRowStep = 30;
+
+// The fast-forward speeds offered, in game frames per shown frame.
+constexpr int kFastForwardSpeeds[] = {2, 3, 4, 6, 8};
 
 // A held direction acts once, then again after a pause, then steadily.
 constexpr int kFirstRepeat = 18;
@@ -74,10 +79,18 @@ int ValueCount(SettingId id) {
         case kSettingWindowScale: return 5;
         // English is offered once its catalogue is there.
         case kSettingLanguage: return CatalogueSize(Language::kEnglish) > 0 ? 2 : 1;
+        case kSettingFastForwardSpeed: return sizeof kFastForwardSpeeds / sizeof kFastForwardSpeeds[0];
         default: return 2;
     }
 }
-int ValueAt(SettingId id, int i) { return id == kSettingMusicVolume || id == kSettingSoundVolume ? i * 10 : i; }
+int ValueAt(SettingId id, int i) {
+    switch (id) {
+        case kSettingMusicVolume:
+        case kSettingSoundVolume: return i * 10;
+        case kSettingFastForwardSpeed: return kFastForwardSpeeds[i];
+        default: return i;
+    }
+}
 
 void Step(int direction) {
     const SettingId id = kRows[row].id;
@@ -113,6 +126,8 @@ const char* ValueText(SettingId id, int value, char* buf, int size) {
         case kSettingLanguage:
             return value == static_cast<int>(Language::kEnglish) ? "English" : "\x93\xfa\x96\x7b\x8c\xea";
         case kSettingConfirm: return value ? "b" : "a";
+        case kSettingFastForwardSpeed: std::snprintf(buf, size, _("%d倍"), value); return buf;
+        case kSettingFastForwardMode: return value ? _("切り替え") : _("押している間");
         default: return "";
     }
 }

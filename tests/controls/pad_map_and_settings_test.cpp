@@ -106,9 +106,11 @@ TEST_F(SettingsFileTest, MissingFileIsTheDefaultsQuietly) {
 
 TEST_F(SettingsFileTest, EveryKeyIsRead) {
     Write("# comment\nmusic_volume=30\nsound_volume = 0\nwindow_scale=3\nfullscreen=true\nlang=en\n"
-          "confirm_button=b\n");
+          "confirm_button=b\nfast_forward_speed=6\nfast_forward_mode=toggle\n");
     Settings s;
     EXPECT_EQ(Load(&s), "");
+    EXPECT_EQ(s.fastForwardSpeed, 6);
+    EXPECT_EQ(s.fastForwardMode, FastForwardMode::kToggle);
     EXPECT_EQ(s.musicVolume, 30);
     EXPECT_EQ(s.soundVolume, 0);
     EXPECT_EQ(s.windowScale, 3);
@@ -125,14 +127,15 @@ int LineCount(const std::string& text) {
 
 TEST_F(SettingsFileTest, BadValuesFallBackOneWarningEachUnknownKeysIgnored) {
     Write("music_volume=loud\nsound_volume=40\nwindow_scale=9\nfullscreen=maybe\nlang=fr\nconfirm_button=x\n"
-          "colour=blue\n");
+          "colour=blue\nfast_forward_speed=5\nfast_forward_mode=sometimes\n");
     Settings s;
     const std::string err = Load(&s);
     EXPECT_EQ(s.soundVolume, 40);  // the good value stays
     Settings expected = kDefaultSettings;
     expected.soundVolume = 40;
     EXPECT_TRUE(Same(s, expected));
-    EXPECT_EQ(LineCount(err), 5) << err;
+    EXPECT_EQ(LineCount(err), 7) << err;
+    EXPECT_NE(err.find("line 8: fast_forward_speed"), std::string::npos) << "only the offered speeds" << err;
     EXPECT_NE(err.find("line 1: music_volume"), std::string::npos) << err;
     EXPECT_EQ(err.find("colour"), std::string::npos) << err;
 }
@@ -245,6 +248,8 @@ TEST_F(SettingsFileTest, WrittenThroughATempFileAndReadBack) {
     s.musicVolume = 70;
     s.windowScale = 4;
     s.confirm = PadConfirm::kB;
+    s.fastForwardSpeed = 8;
+    s.fastForwardMode = FastForwardMode::kToggle;
     ASSERT_TRUE(WriteSettingsFile(path.c_str(), s));  // creates the folder
     EXPECT_NE(access((path + ".tmp").c_str(), F_OK), 0);
     std::stringstream text;

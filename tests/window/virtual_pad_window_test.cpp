@@ -6,7 +6,10 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <initializer_list>
 #include <string>
 
 #include "core/state.h"
@@ -16,8 +19,12 @@
 #include "shell/settings_file.h"
 #include "shell/shell.h"
 #include "support/files.h"
+#include "tools/setup_commands.h"
 
 namespace {
+
+// SDL's axis number of the right trigger (leftx, lefty, rightx, righty, lefttrigger, righttrigger).
+constexpr int kSdlTriggerRightAxis = 5;
 
 // Runs frames until the condition holds or the frame budget runs out.
 template <typename Cond>
@@ -110,6 +117,57 @@ TEST(VirtualPadWindow, StartsWalksAndSurvivesTheUnplug) {
     EXPECT_EQ(h, 960);
     EXPECT_NE(ReadFile(settings).find("window_scale=2\n"), std::string::npos) << ReadFile(settings);
     ASSERT_TRUE(Press(kPadGuide));
+    DetachVirtualPad();
+    ShutDown();
+    std::system((std::string("rm -rf '") + saves + "'").c_str());
+}
+
+// Runs setup lines of the replay language ("warp 0 76 37").
+void RunSetupLines(std::initializer_list<const char*> lines) {
+    for (const char* line : lines) {
+        char buf[64];
+        std::snprintf(buf, sizeof buf, "%s", line);
+        char* tok[6] = {};
+        int n = 0;
+        for (char* t = std::strtok(buf, " "); t && n < 6; t = std::strtok(nullptr, " ")) tok[n++] = t;
+        ASSERT_TRUE(RunSetupLine(n, tok)) << line;
+    }
+}
+
+// Cells walked west in 26 shown frames with the left of the D-pad held.
+int CellsWalkedWest() {
+    const int x = g.heroineX;
+    SetVirtualPadButton(kPadDpLeft, true);
+    RunFrames(26);
+    SetVirtualPadButton(kPadDpLeft, false);
+    RunFrames(20);
+    return x - g.heroineX;
+}
+
+TEST(VirtualPadWindow, RightTriggerHeldWalksFourTimesAsFastReleasedAsBefore) {
+    const char* display = std::getenv("DISPLAY");
+    if (!display || !*display) GTEST_SKIP() << "no display (CTest runs this under xvfb-run)";
+    char saves[] = "/tmp/porpor-pad-ff-XXXXXX";
+    ASSERT_NE(mkdtemp(saves), nullptr);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    SetDataDir(PORPOR_DATA_DIR);
+    SetSaveDir(saves);
+    ASSERT_TRUE(StartUp(1));
+    ASSERT_TRUE(AttachVirtualPad()) << "SDL could not make a virtual controller";
+    ASSERT_TRUE(RunFrames(5));
+    // A long row of grass on the world map, no monsters.
+    RunSetupLines({"warp 0 90 37", "set repelCounter 9999"});
+    ASSERT_TRUE(RunUntil([] { return g.sceneCode == kSceneField; }, 400));
+    ASSERT_TRUE(RunFrames(20));
+
+    EXPECT_EQ(CellsWalkedWest(), 2) << "a step every 13 frames";
+    SetVirtualPadAxis(kSdlTriggerRightAxis, 32767);
+    ASSERT_TRUE(RunFrames(2));
+    EXPECT_EQ(CellsWalkedWest(), 8) << "the right trigger held: four game frames a frame";
+    // A virtual trigger rests at the bottom of the joystick's range.
+    SetVirtualPadAxis(kSdlTriggerRightAxis, -32768);
+    ASSERT_TRUE(RunFrames(2));
+    EXPECT_EQ(CellsWalkedWest(), 2) << "released: the walk's own pace again";
     DetachVirtualPad();
     ShutDown();
     std::system((std::string("rm -rf '") + saves + "'").c_str());
