@@ -14,7 +14,13 @@ def convert(text):
         if ord(c) < 128:
             out.append(c)
         else:
-            out.append("".join("\\%03o" % b for b in c.encode("cp932")))
+            # A character Shift-JIS lacks can only stand in a comment (the
+            # desktop build refuses it in a string): keep its UTF-8 bytes.
+            try:
+                data = c.encode("cp932")
+            except UnicodeEncodeError:
+                data = c.encode("utf-8")
+            out.append("".join("\\%03o" % b for b in data))
     return "".join(out)
 
 
