@@ -35,7 +35,7 @@ list(FILTER porpor_web_game EXCLUDE REGEX ".*/shell/main/.*")
 list(FILTER porpor_web_game EXCLUDE REGEX ".*/cp932/tools/.*")
 list(APPEND porpor_web_game ${PORPOR_CP932_ROOT}/tools/state_dump.cpp ${PORPOR_CP932_ROOT}/tools/setup_commands.cpp)
 file(GLOB porpor_web_media CONFIGURE_DEPENDS
-  media/web_*.cpp media/text_audit.cpp media/key_map.cpp media/pad_map.cpp media/frame_pace.cpp media/user_folders.cpp
+  media/web_*.cpp media/text_audit.cpp media/key_map.cpp media/key_bindings.cpp media/pad_map.cpp media/frame_pace.cpp media/user_folders.cpp
   media/safe_file.cpp)
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
 # The message catalogues, their Japanese keys escaped as the game's texts are.

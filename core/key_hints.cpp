@@ -1,5 +1,6 @@
-// Key and button names for the hints: the keyboard's names, the controller's
-// buttons from its layout, and the replacement of a key's name in a hint.
+// Key and button names for the hints: the keyboard's keys and the
+// controller's buttons as the player bound them, and the replacement of a
+// key's name in a hint.
 #include "core/key_hints.h"
 
 #include <cstdio>
@@ -8,6 +9,8 @@
 #include "core/list_keys.h"
 #include "core/settings.h"
 #include "lang/lang.h"
+#include "media/key_bindings.h"
+#include "media/key_map.h"
 #include "media/pad_map.h"
 
 namespace {
@@ -19,11 +22,13 @@ struct KeyboardName {
 };
 constexpr KeyboardName kKeyboardNames[] = {
     {kKeySpace, "SPACE"}, {kKeyLShift, "SHIFT"}, {kKeyRShift, "SHIFT"}, {kKeyF1, "F1"}, {kKeyEsc, "Esc"},
+    {kKeyTab, "TAB"},     {kKeyF12, "F12"},      {kKeyUp, "\x81\xaa"}, {kKeyDown, "\x81\xab"},
+    {kKeyLeft, "\x81\xa9"}, {kKeyRight, "\x81\xa8"},
 };
 
 // The controller's buttons as printed on them.
 constexpr const char* kButtonNames[kPadButtonCount] = {
-    "A", "B", "X", "Y", "BACK", "GUIDE", "START", "L3", "R3", "LB", "RB", "UP", "DOWN", "LEFT", "RIGHT",
+    "A", "B", "X", "Y", "BACK", "GUIDE", "START", "L3", "R3", "LB", "RB", "UP", "DOWN", "LEFT", "RIGHT", "LT", "RT",
 };
 
 // The list keys' letters as texts, in list order.
@@ -35,7 +40,8 @@ constexpr bool ListLettersMatch() {
 }
 static_assert(ListLettersMatch(), "one letter per list key, in list order");
 
-const char* KeyboardNameOf(int key) {
+// The name the texts are written with: the game key's default key.
+const char* DefaultNameOf(int key) {
     const int position = ListPositionOfKey(key);
     if (position >= 0) return kListLetters[position];
     for (const KeyboardName& k : kKeyboardNames)
@@ -43,12 +49,23 @@ const char* KeyboardNameOf(int key) {
     return "";
 }
 
+// The name of the key the player bound to the game key's action: the
+// written name while it is the default key, so that texts stay as written.
+const char* BoundNameOf(int key) {
+    const int action = ActionOfGameKey(key);
+    if (action < 0) return DefaultNameOf(key);
+    const int bound = CurrentBindings().key[action];
+    if (bound == kBindActions[action].key) return DefaultNameOf(key);
+    const KeyMapRow* row = KeyRowOfCode(bound);
+    return row ? row->label : "--";
+}
+
 // The button that stands for a key with the confirm setting, or -1.
 int ButtonOf(int key) {
     const PadConfirm confirm = CurrentSettings().confirm;
-    if (key == kPadLayout[kPadA].key) return PadConfirmButton(confirm);
-    if (key == kPadLayout[kPadB].key) return PadBackButton(confirm);
-    if (key == kKeyF1) return kPadGuide;
+    const int action = ActionOfGameKey(key);
+    if (action >= 0) return BoundButton(action, confirm);
+    // Buttons no action holds keep the layout's keys (the right shoulder sorts too).
     for (const PadButtonRow& r : kPadLayout)
         if (r.key == key && r.button != kPadA && r.button != kPadB) return r.button;
     return -1;
@@ -59,19 +76,28 @@ bool IsWordByte(unsigned char c) { return (c >= '0' && c <= '9') || (c >= 'A' &&
 
 // Where the keyboard name stands in a Shift-JIS text as a word of its own
 // (not inside a longer word, nor in the second byte of a double-byte
-// character), or nullptr.
-const char* FindName(const char* text, const char* name) {
+// character), or nullptr; *length is its length in bytes. A one-letter
+// name is found in its full-width form too ("Ｚキー").
+const char* FindName(const char* text, const char* name, size_t* length) {
     const size_t n = std::strlen(name);
     if (n == 0) return nullptr;
+    const bool letter = n == 1 && name[0] >= 'A' && name[0] <= 'Z';
     bool wordBefore = false;
     for (const char* p = text; *p;) {
         const unsigned char c = static_cast<unsigned char>(*p);
         if (IsLeadByte(c) && p[1]) {
+            if (letter && c == 0x82 && static_cast<unsigned char>(p[1]) == 0x60 + (name[0] - 'A')) {
+                *length = 2;
+                return p;
+            }
             p += 2;
             wordBefore = false;
             continue;
         }
-        if (!wordBefore && std::strncmp(p, name, n) == 0 && !IsWordByte(static_cast<unsigned char>(p[n]))) return p;
+        if (!wordBefore && std::strncmp(p, name, n) == 0 && !IsWordByte(static_cast<unsigned char>(p[n]))) {
+            *length = n;
+            return p;
+        }
         wordBefore = IsWordByte(c);
         ++p;
     }
@@ -97,24 +123,30 @@ const char* KeyHintName(int key) {
     switch (HintDevice()) {
         case InputDevice::kPad: {
             const int button = ButtonOf(key);
-            return button >= 0 ? kButtonNames[button] : KeyboardNameOf(key);
+            return button >= 0 ? kButtonNames[button] : DefaultNameOf(key);
         }
         case InputDevice::kPointer:
             if (key == kKeySpace) return _("右クリック");
-            return KeyboardNameOf(key);
+            return BoundNameOf(key);
         case InputDevice::kKeyboard: break;
     }
-    return KeyboardNameOf(key);
+    return BoundNameOf(key);
 }
 
 const char* KeyHint(const char* keyboardText, int key) {
-    if (HintDevice() == InputDevice::kKeyboard) return keyboardText;
-    const char* at = FindName(keyboardText, KeyboardNameOf(key));
+    const char* written = DefaultNameOf(key);
+    const char* name = KeyHintName(key);
+    if (std::strcmp(written, name) == 0) return keyboardText;
+    size_t length = 0;
+    const char* at = FindName(keyboardText, written, &length);
     if (!at) return keyboardText;
     char* out = NextBuffer();
-    std::snprintf(out, kHintBytes, "%.*s%s%s", static_cast<int>(at - keyboardText), keyboardText, KeyHintName(key),
-                  at + std::strlen(KeyboardNameOf(key)));
+    std::snprintf(out, kHintBytes, "%.*s%s%s", static_cast<int>(at - keyboardText), keyboardText, name, at + length);
     return out;
+}
+
+const char* ListKeyHint(const char* text, int key) {
+    return HintDevice() == InputDevice::kPad ? text : KeyHint(text, key);
 }
 
 const char* DeviceText(const char* keyboardText, const char* padFormat, const char* pointerText, int key) {
@@ -127,5 +159,7 @@ const char* DeviceText(const char* keyboardText, const char* padFormat, const ch
         case InputDevice::kPointer: return pointerText;
         case InputDevice::kKeyboard: break;
     }
-    return keyboardText;
+    return KeyHint(keyboardText, key);
 }
+
+const char* ButtonLabel(int button) { return button >= 0 && button < kPadButtonCount ? kButtonNames[button] : "-"; }

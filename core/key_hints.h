@@ -10,16 +10,26 @@
 InputDevice HintDevice();
 
 // The name of a game key (a scan code) as the player presses it on the
-// device in use: "Z", "SPACE" on the keyboard; "A", "START" on a controller
-// (a list key, which the cursor stands for, keeps its letter); the right
-// click for SPACE with the pointer. Shift-JIS, in the current language.
+// device in use, as bound: "Z", "SPACE" (or "ENTER" once confirm is bound
+// to it) on the keyboard; "A", "START" on a controller (a list key, which
+// the cursor stands for, keeps its letter); the right click for SPACE with
+// the pointer. Shift-JIS, in the current language.
 const char* KeyHintName(int key);
 
-// A hint written for the keyboard ("Z:話すor調べる", "(SPACE:戻る)") with the
-// name of its key replaced by KeyHintName(key); on the keyboard the text as
-// it is. The result lives until eight more hints have been made.
+// A hint written for the keyboard with the default keys ("Z:話すor調べる",
+// "(SPACE:戻る)", "Ｚキー") with the name of its key replaced by
+// KeyHintName(key); the text as it is while that is the written name. The
+// result lives until eight more hints have been made.
 const char* KeyHint(const char* keyboardText, int key);
 
-// One of three texts by the device in use: the keyboard's, the controller's
+// The same for a list row or an answer ("Z:ホミー", "Z : はい"): the
+// controller's cursor picks those, so on a controller the text stays.
+const char* ListKeyHint(const char* text, int key);
+
+// One of three texts by the device in use: the keyboard's (its key named as
+// bound, as KeyHint does), the controller's
 // (with %s standing for the name of `key`) and the pointer's.
 const char* DeviceText(const char* keyboardText, const char* padFormat, const char* pointerText, int key);
+
+// A controller button (PadButton) as printed on it: "A", "START", "LB".
+const char* ButtonLabel(int button);

@@ -7,8 +7,8 @@
 #include <cstring>
 #include <initializer_list>
 
+#include "core/key_hints.h"
 #include "core/message_lines.h"
-#include "core/settings.h"
 #include "media/media.h"
 
 PadCursor gPad;
@@ -56,7 +56,8 @@ void AddPadChoiceFormat(PadWindow* w, int key, int row, u32 colour, const char* 
 void DrawPadWindowOptions(const PadWindow& w) {
     for (int i = 0; i < w.count; ++i) {
         const PadChoice& c = w.choices[i];
-        if (c.text[0]) DrawText(w.shape.textX, w.shape.top + c.row * w.shape.rowHeight, c.text, c.colour, 0);
+        if (c.text[0])
+            DrawText(w.shape.textX, w.shape.top + c.row * w.shape.rowHeight, ListKeyHint(c.text, c.key), c.colour, 0);
     }
 }
 
@@ -158,7 +159,8 @@ void ReadControls(u8* snapshot) {
     }
     u32 held = ReadPadButtons();
     if (!held) return;
-    const PadConfirm confirm = CurrentSettings().confirm;
+    // The kit hands over the buttons as bound: confirm is always `a`, back `b`.
+    const PadConfirm confirm = PadConfirm::kA;
     if (gPad.visible && gPad.window.count > 0 && LastInputDevice() == InputDevice::kPad) {
         held &= ~kPadDirections;
         const u32 confirmBit = PadBit(PadConfirmButton(confirm));

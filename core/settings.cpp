@@ -1,6 +1,7 @@
 // The one record of the settings in force, and how they reach the media kit.
 #include "core/settings.h"
 
+#include "media/key_bindings.h"
 #include "media/media.h"
 
 namespace {
@@ -16,6 +17,7 @@ void ApplySettings(const Settings& s) {
     const Settings old = current;
     current = s;
     SetLanguage(s.lang);
+    SetBindingConfirm(s.confirm);
     SetMusicVolume(s.musicVolume);
     SetSoundVolume(s.soundVolume);
     if (IsFullscreen() != (s.fullscreen != 0)) SetFullscreen(s.fullscreen != 0);

@@ -26,8 +26,11 @@ void EndMediaLibrary();
 int ProcessMessage();
 // Live state of one DirectInput scan code (1 = Esc).
 int IsKeyDown(int scanCode);
-// Fills 256 bytes, one per DirectInput scan code, non-zero while held.
+// Fills 256 bytes, one per DirectInput scan code, non-zero while held: the
+// game keys of the actions whose bound keys are held (media/key_bindings.h).
 void ReadKeyboard(uint8_t* buffer);
+// The keys as they are on the keyboard, bindings aside (for binding them).
+void ReadPhysicalKeys(uint8_t* buffer);
 uint32_t GetTickMs(int unused);
 
 void SetDrawTarget(int target);
@@ -82,8 +85,12 @@ bool UserFilesAreTemporary();
 // ---- Controllers, volumes and the window ----------------------------------
 
 // The buttons held on all connected controllers together, one bit per
-// PadButton (media/pad_map.h); the left stick counts as the D-pad.
+// PadButton (media/pad_map.h); the left stick counts as the D-pad. These
+// are the default layout's buttons of the actions held, confirm always `a`
+// and back `b`: the bindings and the confirm setting are applied.
 uint32_t ReadPadButtons();
+// The buttons as they are on the controller, bindings aside.
+uint32_t ReadPhysicalPadButtons();
 // The device the player touched last: a key on the keyboard, a controller,
 // or the pointer (a mouse, or a finger on a touch screen). Only input
 // switches it: a click, a tap, the wheel, or the mouse moved a little way.

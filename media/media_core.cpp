@@ -13,6 +13,7 @@
 
 #include "media/drawn_areas.h"
 #include "media/font_lookup.h"
+#include "media/key_bindings.h"
 #include "media/frame_list.h"
 #include "media/media_internal.h"
 #include "media/text_audit.h"
@@ -187,12 +188,16 @@ int ProcessMessage() {
     return gMedia.closed ? -1 : 0;
 }
 
+// The game sees the keys of its actions, as the player bound them.
 int IsKeyDown(int scanCode) {
     if (scanCode < 0 || scanCode > 255) return 0;
-    return gMedia.liveKeys[scanCode] ? 1 : 0;
+    uint8_t keys[256];
+    TranslateKeys(gMedia.liveKeys, keys);
+    return keys[scanCode] ? 1 : 0;
 }
 
-void ReadKeyboard(uint8_t* buffer) { std::memcpy(buffer, gMedia.liveKeys, 256); }
+void ReadKeyboard(uint8_t* buffer) { TranslateKeys(gMedia.liveKeys, buffer); }
+void ReadPhysicalKeys(uint8_t* buffer) { std::memcpy(buffer, gMedia.liveKeys, 256); }
 
 void SetScriptedKeys(const uint8_t* keys256) {
     std::memcpy(gMedia.liveKeys, keys256, 256);
@@ -203,7 +208,8 @@ void SetScriptedKeys(const uint8_t* keys256) {
         }
 }
 
-uint32_t ReadPadButtons() { return gMedia.padButtons; }
+uint32_t ReadPadButtons() { return TranslatePadButtons(gMedia.padButtons); }
+uint32_t ReadPhysicalPadButtons() { return gMedia.padButtons; }
 
 void SetScriptedPad(uint32_t buttons) {
     gMedia.padButtons = buttons;

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "media/media.h"
+#include "media/key_bindings.h"
 #include "media/key_map.h"
 #include "media/media_dev.h"
 #include "media/media_internal.h"
@@ -325,7 +326,8 @@ int SdlBackendProcessMessage() {
             SDL_Scancode sc = e.key.keysym.scancode;
             if (sc == SDL_SCANCODE_F11 || (sc == SDL_SCANCODE_RETURN && (e.key.keysym.mod & KMOD_ALT)))
                 ToggleFullscreen();
-            if (sc == SDL_SCANCODE_F12) SaveUserScreenshot();
+            const int code = ScanCodeFromUsb(sc);
+            if (code && code == CurrentBindings().key[kBindScreenshot]) SaveUserScreenshot();
         }
     }
     int n = 0;

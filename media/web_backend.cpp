@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "media/frame_pace.h"
+#include "media/key_bindings.h"
 #include "media/key_map.h"
 #include "media/media.h"
 #include "media/media_dev.h"
@@ -67,17 +68,19 @@ constexpr PadButton kStandardButtons[17] = {
     kPadA, kPadB, kPadX, kPadY, kPadLeftShoulder, kPadRightShoulder, kPadLeftTrigger, kPadRightTrigger,
     kPadBack, kPadStart, kPadLeftStick, kPadRightStick, kPadDpUp, kPadDpDown, kPadDpLeft, kPadDpRight, kPadGuide,
 };
-PadButtons padHeld = 0;
+PadButtons padHeld = 0;     // the game's buttons, bindings applied
+PadButtons padPhysical = 0; // as on the controller
 InputDevice lastDevice = InputDevice::kKeyboard;
 PointerInput pointer;  // gathered from the page since the previous frame
 
 void MergeInput() {
-    std::memcpy(web.live, web.keyboard, sizeof web.live);
+    TranslateKeys(web.keyboard, web.live);
     const int standard = porpor_web_poll_pad();
-    padHeld = 0;
+    padPhysical = 0;
     for (int i = 0; i < 17; ++i)
-        if ((standard & (1 << i)) && kStandardButtons[i] != kPadButtonCount) padHeld |= PadBit(kStandardButtons[i]);
-    if (padHeld) lastDevice = InputDevice::kPad;
+        if ((standard & (1 << i)) && kStandardButtons[i] != kPadButtonCount) padPhysical |= PadBit(kStandardButtons[i]);
+    if (padPhysical) lastDevice = InputDevice::kPad;
+    padHeld = TranslatePadButtons(padPhysical);
     PadToKeys(padHeld, PadConfirm::kA, web.live);
 }
 
@@ -198,6 +201,7 @@ int IsKeyDown(int scanCode) {
 }
 
 void ReadKeyboard(uint8_t* buffer) { std::memcpy(buffer, web.live, 256); }
+void ReadPhysicalKeys(uint8_t* buffer) { std::memcpy(buffer, web.keyboard, 256); }
 void SetScriptedKeys(const uint8_t* keys256) { std::memcpy(web.keyboard, keys256, 256); }
 int ScanCodeFromSdl(int sdlScancode) { return ScanCodeFromUsb(sdlScancode); }
 
@@ -267,6 +271,7 @@ void DeleteAllSounds(int) {
 // ---- Controllers, volumes and the window ---------------------------------------------------
 
 uint32_t ReadPadButtons() { return padHeld; }
+uint32_t ReadPhysicalPadButtons() { return padPhysical; }
 InputDevice LastInputDevice() { return lastDevice; }
 PointerInput ReadPointer() { return pointer; }
 void SetScriptedPointer(const PointerInput& p) { pointer = p; }

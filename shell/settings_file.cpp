@@ -12,7 +12,10 @@
 #include <string>
 #include <string_view>
 
+#include "media/key_bindings.h"
+#include "media/key_map.h"
 #include "media/media.h"
+#include "media/pad_map.h"
 #include "media/safe_file.h"
 #include "media/user_folders.h"
 
@@ -138,6 +141,90 @@ void ReadTopKey(const SettingsEntry& e, const Settings& defaults, Settings* sett
     }
     // Unknown keys are ignored: a newer game's settings must not upset this one.
 }
+
+// ---- [controls]: the key and the button of each action ------------------------
+
+// The value of a key in the file: the key map's name ("Z", "RETURN"), or
+// "none"; 0 for none, -1 when it is no key.
+int KeyOfValue(const char* value) {
+    if (!std::strcmp(value, "none") || !value[0]) return 0;
+    const KeyMapRow* row = KeyRowOfName(value);
+    return row ? row->dinput : -1;
+}
+const char* KeyValueText(int key) {
+    const KeyMapRow* row = key ? KeyRowOfCode(key) : nullptr;
+    return row ? row->name : "none";
+}
+// A button by SDL's name ("a", "dpup"), or "none" (-1); -2 when it is no button.
+int ButtonOfValue(const char* value) {
+    if (!std::strcmp(value, "none") || !value[0]) return -1;
+    const int b = PadButtonFromName(value);
+    return b >= 0 ? b : -2;
+}
+const char* ButtonValueText(int button) { return button >= 0 ? kPadLayout[button].name : "none"; }
+
+// What the file asked of the controls, before its clashes are settled.
+struct ControlsReading {
+    KeyBindings b = DefaultBindings();
+    int keyLine[kBindActionCount] = {};     // the line that set a key, 0: the default
+    int buttonLine[kBindActionCount] = {};
+    std::string problems;                   // "line 3: confirm=?? is no key", joined
+    int problemCount = 0;
+
+    void Problem(int line, const std::string& what) {
+        ++problemCount;
+        if (problemCount <= 6) problems += (problems.empty() ? "" : "; ") + ("line " + std::to_string(line) + ": " + what);
+    }
+
+    void Read(const SettingsEntry& e) {
+        const bool pad = !std::strncmp(e.key, "pad_", 4);
+        const int action = BindActionOfName(pad ? e.key + 4 : e.key);
+        // Unknown names are a newer game's, as at the top of the file.
+        if (action < 0 || (pad && action >= kBindListedCount)) return;
+        const std::string shown = std::string(e.key) + "=" + Printable(e.value);
+        if (pad) {
+            const int button = ButtonOfValue(e.value);
+            if (button == -2 || (IsFixedButton(button) && action != kBindSettings))
+                return Problem(e.line, shown + (button == -2 ? " is no controller button" : " is the settings' own button"));
+            b.button[action] = static_cast<int8_t>(button);
+            buttonLine[action] = e.line;
+        } else {
+            const int key = KeyOfValue(e.value);
+            if (key < 0 || key == kKeyEsc || (key == kKeyF1 && action != kBindSettings))
+                return Problem(e.line, shown + (key < 0 ? " is no key" : " is kept for the game itself"));
+            b.key[action] = static_cast<uint8_t>(key);
+            keyLine[action] = e.line;
+        }
+    }
+
+    // Two actions on one key or button: the one the file moved off its
+    // default goes back to it, until no two share one (the defaults share none).
+    void SettleClashes() {
+        for (bool changed = true; changed;) {
+            changed = false;
+            for (int a = 0; a < kBindActionCount; ++a)
+                for (int o = 0; o < kBindActionCount; ++o) {
+                    if (o == a) continue;
+                    if (b.key[a] && b.key[a] == b.key[o] && keyLine[a] && b.key[a] != kBindActions[a].key) {
+                        Problem(keyLine[a], std::string(kBindActions[a].name) + "=" + KeyValueText(b.key[a]) +
+                                                " is " + kBindActions[o].name + "'s key too");
+                        b.key[a] = static_cast<uint8_t>(kBindActions[a].key);
+                        keyLine[a] = 0;
+                        changed = true;
+                    }
+                    if (b.button[a] >= 0 && b.button[a] == b.button[o] && buttonLine[a] &&
+                        b.button[a] != kBindActions[a].button) {
+                        Problem(buttonLine[a], std::string("pad_") + kBindActions[a].name + "=" +
+                                                   ButtonValueText(b.button[a]) + " is " + kBindActions[o].name +
+                                                   "'s button too");
+                        b.button[a] = static_cast<int8_t>(kBindActions[a].button);
+                        buttonLine[a] = 0;
+                        changed = true;
+                    }
+                }
+        }
+    }
+};
 
 }  // namespace
 
@@ -273,29 +360,46 @@ bool ParseSettingsText(const char* path, std::string_view text,
     return true;
 }
 
-Settings LoadSettingsFile(const char* path, const Settings& defaults) {
+Settings LoadSettingsFile(const char* path, const Settings& defaults, KeyBindings* bindings) {
+    if (bindings) *bindings = DefaultBindings();
     std::string text, why;
     if (!ReadRegularFile(path, kMaxSettingsBytes, &text, &why)) {
         if (!why.empty()) Warn(path, "cannot read it (%s); using the default settings", why.c_str());
         return defaults;
     }
     Settings settings = defaults;
+    ControlsReading controls;
     const bool read = ParseSettingsText(path, text, [&](const SettingsEntry& e) {
-        // The top of the file holds the settings; sections belong to others.
+        // The top of the file holds the settings, [controls] the bindings;
+        // other sections belong to others.
         if (!e.section[0]) ReadTopKey(e, defaults, &settings, path);
+        else if (!std::strcmp(e.section, "controls")) controls.Read(e);
     });
-    return read ? settings : defaults;
+    if (!read) return defaults;
+    controls.SettleClashes();
+    // However damaged the section, one line says what it cost.
+    if (controls.problemCount > 0)
+        Warn(path, "[controls]: %s%s; %s", controls.problems.c_str(),
+             controls.problemCount > 6 ? ("; and " + std::to_string(controls.problemCount - 6) + " more").c_str() : "",
+             controls.problemCount == 1 ? "that action keeps its default" : "those actions keep their defaults");
+    if (bindings) *bindings = controls.b;
+    return settings;
 }
 
-std::string SettingsFileText(const Settings& s) {
+std::string SettingsFileText(const Settings& s, const KeyBindings& b) {
     std::string text = "# Porpor Quest settings\n";
     for (const SettingRow& row : kSettingRows)
         text += std::string(row.key) + "=" + SettingValueText(row.id, GetSetting(s, row.id)) + "\n";
+    // Keys by the key map's names, buttons by SDL's (as for confirm_button=a).
+    text += "\n[controls]\n";
+    for (const BindActionRow& r : kBindActions) text += std::string(r.name) + "=" + KeyValueText(b.key[r.action]) + "\n";
+    for (int a = 0; a < kBindListedCount; ++a)
+        text += std::string("pad_") + kBindActions[a].name + "=" + ButtonValueText(b.button[a]) + "\n";
     return text;
 }
 
-bool WriteSettingsFile(const char* path, const Settings& s) {
-    const std::string text = SettingsFileText(s);
+bool WriteSettingsFile(const char* path, const Settings& s, const KeyBindings& b) {
+    const std::string text = SettingsFileText(s, b);
     const ReplaceFile how{.path = path,
                           .tempPrefix = kTempPrefix,
                           .tempSuffix = kTempSuffix,
@@ -321,5 +425,10 @@ void ChangeSetting(SettingId id, int value) {
     ApplySettings(now);
     SetSetting(&stored, id, GetSetting(now, id));
     // In a browser the file reaches lasting storage only when synced.
+    if (!settingsPath.empty() && WriteSettingsFile(settingsPath.c_str(), stored)) PersistUserFiles();
+}
+
+void ChangeBindings(const KeyBindings& b) {
+    SetBindings(b);
     if (!settingsPath.empty() && WriteSettingsFile(settingsPath.c_str(), stored)) PersistUserFiles();
 }

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "core/settings.h"
+#include "media/key_bindings.h"
 
 struct UserEnv;
 
@@ -60,14 +61,17 @@ void WarnSettingsLine(const char* path, int line, const char* format, ...) __att
 
 // Reads the file over `defaults`: a missing file gives the defaults quietly;
 // one that cannot be read (not a regular file, too large) the defaults with
-// one warning; a bad line or value costs only itself, with a warning.
-Settings LoadSettingsFile(const char* path, const Settings& defaults);
-// The whole file as it is written.
-std::string SettingsFileText(const Settings& s);
+// one warning; a bad line or value costs only itself, with a warning. The
+// [controls] section gives `bindings` (the defaults where it says nothing):
+// a value that is no key or button, or one that two actions would share,
+// leaves that action its default, and one warning names them all.
+Settings LoadSettingsFile(const char* path, const Settings& defaults, KeyBindings* bindings = nullptr);
+// The whole file as it is written: the settings, then [controls].
+std::string SettingsFileText(const Settings& s, const KeyBindings& b = CurrentBindings());
 // Writes the whole file as saves are written (a temporary file of its own,
 // synced and renamed over the old one, a link in its place kept); false
 // with a warning on failure.
-bool WriteSettingsFile(const char* path, const Settings& s);
+bool WriteSettingsFile(const char* path, const Settings& s, const KeyBindings& b = CurrentBindings());
 
 // The file the game keeps its settings in ("" = none: tools and tests).
 void SetSettingsPath(const char* path);
@@ -77,3 +81,6 @@ const char* SettingsPath();
 Settings& StoredSettings();
 // The player changed one setting: in force at once, and into the file.
 void ChangeSetting(SettingId id, int value);
+// The player bound a key or a button, or restored the defaults: in force
+// at once, and into the file.
+void ChangeBindings(const KeyBindings& b);

@@ -1,13 +1,19 @@
 // The settings window: volumes, window scale, fullscreen, language, the
-// controller's confirm button and the fast-forward, changed with the arrows or the D-pad and put
-// in force (and into the settings file) at once. No game frame runs while it
-// is open: the last frame stays behind it.
+// controller's confirm button and the fast-forward, changed with the arrows,
+// the D-pad or the pointer and put in force (and into the settings file) at
+// once; and its controls page, where each action takes the next key or
+// button pressed. No game frame runs while it is open: the last frame stays
+// behind it. F1 (or the guide button) held for three seconds anywhere puts
+// the controls back to their defaults.
 #include "shell/settings_window.h"
 
 #include <cstdio>
 
+#include "core/key_hints.h"
 #include "core/state.h"
 #include "lang/lang.h"
+#include "media/key_bindings.h"
+#include "media/key_map.h"
 #include "media/media.h"
 #include "media/pad_map.h"
 #include "shell/settings_file.h"
@@ -15,7 +21,7 @@
 
 namespace {
 
-// Columns: the setting, its label.
+// Columns: the setting, its label. The confirm key opens the controls page.
 struct WindowRow {
     SettingId id;
     const char* label;
@@ -32,9 +38,24 @@ constexpr WindowRow kRows[] = {
 };
 constexpr int kRowCount = sizeof kRows / sizeof kRows[0];
 
-// The box and its rows.
+// The controls page's rows: each listed action by its label, then the
+// row that restores the defaults.
+constexpr const char* kActionLabels[kBindListedCount] = {
+    N_("上"),         N_("下"),     N_("左"),         N_("右"),       N_("決定・話す・調べる"),
+    N_("魔法"),       N_("道具"),   N_("強さを見る"), N_("コンフィグ"), N_("戻る"),
+    N_("並び替え"),   N_("早送り"), N_("設定"),       N_("スクリーンショット"),
+};
+constexpr int kRestoreRow = kBindListedCount;
+constexpr int kControlRowCount = kBindListedCount + 1;
+
+// The main page's box and rows.
 constexpr int kLeft = 100, kTop = 60, kRight = 540, kBottom = 420;
 constexpr int kLabelX = 130, kValueX = 380, kFirstRowY = 110, kRowStep = 30;
+// The line that opens the controls page (a click on it does too).
+constexpr int kControlsHintY = kBottom - 66;
+// The controls page's box, columns and rows.
+constexpr int kPageLeft = 30, kPageTop = 16, kPageRight = 610, kPageBottom = 466;
+constexpr int kActionX = 60, kKeyX = 300, kButtonX = 450, kFirstControlY = 78, kControlStep = 22;
 
 // The fast-forward speeds offered, in game frames per shown frame.
 constexpr int kFastForwardSpeeds[] = {2, 3, 4, 6, 8};
@@ -43,31 +64,48 @@ constexpr int kFastForwardSpeeds[] = {2, 3, 4, 6, 8};
 constexpr int kFirstRepeat = 18;
 constexpr int kNextRepeat = 6;
 
+// F1 or the guide button held this long restores the controls' defaults.
+constexpr u32 kRestoreHoldMs = 3000;
+// How long the page says that they were restored.
+constexpr u32 kNoticeMs = 2500;
+
 enum Input : unsigned {
     kInUp = 1, kInDown = 2, kInLeft = 4, kInRight = 8,
-    kInToggle = 16,  // F1 or guide: opens and closes
-    kInClose = 32,   // SPACE or the controller's back button
+    kInToggle = 16,   // F1 or guide: opens and closes
+    kInClose = 32,    // the back key or button: closes, or leaves the controls page
+    kInConfirm = 64,  // the confirm key or button: opens the controls page, binds a row
 };
+
+enum class Page : u8 { kSettings, kControls };
 
 bool shown = false;  // not "open": the browser's C library declares open() in every file
 u32 pausedAt = 0;  // the tick when the window opened: the pause is not play time
 bool waitRelease = false;  // closed: the game resumes once the keys are up
+Page page = Page::kSettings;
 int row = 0;
+int controlRow = 0;
+bool waitingForInput = false;  // a controls row waits for its new key or button
+uint8_t lastPhysical[256] = {};
+uint32_t lastPhysicalButtons = 0;
 unsigned lastHeld = 0;
 int repeat = 0;
+u32 fixedHeldSince = 0;  // when F1 or guide went down; 0 while up
+bool restoredThisHold = false;
+u32 noticeUntil = 0;
 
 unsigned HeldInputs() {
     uint8_t keys[256];
     ReadKeyboard(keys);
+    // The kit hands over the buttons as bound: confirm is `a`, back `b`.
     const uint32_t pad = ReadPadButtons();
-    const PadConfirm confirm = CurrentSettings().confirm;
     unsigned in = 0;
     if (keys[kKeyUp] || (pad & PadBit(kPadDpUp))) in |= kInUp;
     if (keys[kKeyDown] || (pad & PadBit(kPadDpDown))) in |= kInDown;
     if (keys[kKeyLeft] || (pad & PadBit(kPadDpLeft))) in |= kInLeft;
     if (keys[kKeyRight] || (pad & PadBit(kPadDpRight))) in |= kInRight;
     if (keys[kKeyF1] || (pad & PadBit(kPadGuide))) in |= kInToggle;
-    if (keys[kKeySpace] || (pad & PadBit(PadBackButton(confirm)))) in |= kInClose;
+    if (keys[kKeySpace] || (pad & PadBit(kPadB))) in |= kInClose;
+    if (keys[kKeyZ] || (pad & PadBit(kPadA))) in |= kInConfirm;
     return in;
 }
 
@@ -132,7 +170,13 @@ const char* ValueText(SettingId id, int value, char* buf, int size) {
     }
 }
 
-void DrawSettingsWindow() {
+void RestoreDefaultControls() {
+    ChangeBindings(DefaultBindings());
+    waitingForInput = false;
+    noticeUntil = GetTickMs(0) + kNoticeMs;
+}
+
+void DrawSettingsPage() {
     DrawRect(kLeft, kTop, kRight, kBottom, kWhite, 1);
     DrawRect(kLeft + 5, kTop + 5, kRight - 5, kBottom - 5, kBlack, 1);
     DrawText(kLabelX, kTop + 15, _("＜設定＞"), kWhite, 0);
@@ -148,37 +192,208 @@ void DrawSettingsWindow() {
             DrawRect(kLabelX - 10, y - 4, kRight - 15, y + 22, kYellow, 0);
         }
     }
+    DrawText(kLabelX, kControlsHintY, KeyHint(_("Z:キーとボタンの設定"), kKeyZ), kWhite, 0);
     DrawText(kLabelX, kBottom - 40, _("←→:変える"), kWhite, 0);
     DrawText(kValueX - 40, kBottom - 40, _("F1・SPACE:閉じる"), kWhite, 0);
+}
+
+const char* KeyLabel(int key) {
+    const KeyMapRow* r = key ? KeyRowOfCode(key) : nullptr;
+    return r ? r->label : "-";
+}
+
+void DrawControlsPage() {
+    DrawRect(kPageLeft, kPageTop, kPageRight, kPageBottom, kWhite, 1);
+    DrawRect(kPageLeft + 5, kPageTop + 5, kPageRight - 5, kPageBottom - 5, kBlack, 1);
+    DrawText(kActionX, kPageTop + 14, _("＜キーとボタンの設定＞"), kWhite, 0);
+    DrawText(kKeyX, kPageTop + 38, _("キーボード"), kWhite, 0);
+    DrawText(kButtonX, kPageTop + 38, _("コントローラー"), kWhite, 0);
+    const KeyBindings& b = CurrentBindings();
+    const PadConfirm confirm = CurrentSettings().confirm;
+    for (int i = 0; i < kControlRowCount; ++i) {
+        const int y = kFirstControlY + kControlStep * i;
+        const bool chosen = i == controlRow;
+        const u32 colour = chosen && waitingForInput ? kYellow : kWhite;
+        if (i == kRestoreRow) {
+            DrawText(kActionX, y + 4, _("初期設定に戻す"), kWhite, 0);
+        } else {
+            DrawText(kActionX, y, _(kActionLabels[i]), colour, 0);
+            DrawText(kKeyX, y, chosen && waitingForInput ? "?" : KeyLabel(b.key[i]), colour, 0);
+            const int button = BoundButton(i, confirm);
+            DrawText(kButtonX, y, chosen && waitingForInput ? "?" : button >= 0 ? ButtonLabel(button) : "-", colour, 0);
+        }
+        if (chosen) {
+            const int top = y - 3 + (i == kRestoreRow ? 4 : 0);  // the last row stands a little apart
+            DrawRect(kActionX - 10, top, kPageRight - 20, top + kControlStep, kYellow, 0);
+        }
+    }
+    const int hintY = kPageBottom - 30;
+    if (GetTickMs(0) < noticeUntil) {
+        DrawText(kActionX, hintY, _("キーとボタンを初期設定に戻しました"), kYellow, 0);
+    } else if (waitingForInput) {
+        DrawText(kActionX, hintY, _("新しいキーかボタンを押してね（F1:やめる）"), kYellow, 0);
+    } else {
+        char hint[160];
+        std::snprintf(hint, sizeof hint, "%s  %s  %s", KeyHint(_("Z:変える"), kKeyZ), KeyHint(_("SPACE:戻る"), kKeySpace),
+                      _("F1長押し:初期設定"));
+        DrawText(kActionX, hintY, hint, kWhite, 0);
+    }
+}
+
+void DrawSettingsWindow() {
+    if (page == Page::kControls) DrawControlsPage();
+    else DrawSettingsPage();
+}
+
+// The first key pressed (not held from before) that a row may take, or 0.
+int NewlyPressedKey(const uint8_t physical[256]) {
+    for (int code = 1; code < 256; ++code)
+        if (physical[code] && !lastPhysical[code] && KeyRowOfCode(code) && !IsFixedKey(code)) return code;
+    return 0;
+}
+
+int NewlyPressedButton(uint32_t physical) {
+    const uint32_t pressed = physical & ~lastPhysicalButtons;
+    for (int button = 0; button < kPadButtonCount; ++button)
+        if ((pressed & PadBit(static_cast<PadButton>(button))) && !IsFixedButton(button)) return button;
+    return -1;
+}
+
+// A controls row waiting for its key: the next key or button pressed is
+// its new one (one another action held swaps over); F1 or guide gives up.
+void TakeNewBinding(const uint8_t physical[256], uint32_t physicalButtons, unsigned pressed) {
+    if (pressed & kInToggle) {
+        waitingForInput = false;
+        return;
+    }
+    KeyBindings b = CurrentBindings();
+    const int key = NewlyPressedKey(physical);
+    if (key && BindKey(&b, controlRow, key)) {
+        ChangeBindings(b);
+        waitingForInput = false;
+        return;
+    }
+    const int button = NewlyPressedButton(physicalButtons);
+    if (button < 0) return;
+    // Stored as for confirm on `a`: with `b` the two trade places.
+    int stored = button;
+    if (CurrentSettings().confirm == PadConfirm::kB && (button == kPadA || button == kPadB))
+        stored = button == kPadA ? kPadB : kPadA;
+    if (BindButton(&b, controlRow, stored)) {
+        ChangeBindings(b);
+        waitingForInput = false;
+    }
+}
+
+// The pointer on the window: hovering chooses a row, a click acts on it
+// (steps a value by the side of the arrow it hits, opens the controls,
+// waits for a row's key, restores), a right click goes back.
+unsigned PointerInputs() {
+    const PointerInput p = ReadPointer();
+    if (!p.moved && !p.click && !p.rightClick) return 0;
+    if (p.rightClick) return waitingForInput ? unsigned{kInToggle} : unsigned{kInClose};
+    if (page == Page::kSettings) {
+        if (p.click && p.x >= kLabelX && p.x < kRight - 15 && p.y >= kControlsHintY - 4 && p.y < kControlsHintY + 20)
+            return kInConfirm;
+        const int hit = (p.y - kFirstRowY + 4) / kRowStep;
+        const bool inside = p.x >= kLabelX - 10 && p.x < kRight - 15 && p.y >= kFirstRowY - 4 && hit < kRowCount;
+        if (!inside) return 0;
+        row = hit;
+        if (!p.click) return 0;
+        return p.x < kValueX + 60 ? unsigned{kInLeft} : unsigned{kInRight};
+    }
+    const int hit = (p.y - kFirstControlY + 3) / kControlStep;  // the last row's gap is counted in its own
+    const bool inside = p.x >= kActionX - 10 && p.x < kPageRight - 20 && p.y >= kFirstControlY - 3 && hit < kControlRowCount;
+    if (waitingForInput) return p.click && !inside ? unsigned{kInToggle} : 0u;
+    if (!inside) return 0;
+    controlRow = hit;
+    return p.click ? unsigned{kInConfirm} : 0u;
+}
+
+// F1 or guide held three seconds, whether the window is open or not.
+void FollowRestoreHold(const uint8_t physical[256], uint32_t physicalButtons) {
+    const bool held = physical[kKeyF1] || (physicalButtons & PadBit(kPadGuide));
+    if (!held) {
+        fixedHeldSince = 0;
+        restoredThisHold = false;
+        return;
+    }
+    const u32 now = GetTickMs(0);
+    if (!fixedHeldSince) fixedHeldSince = now ? now : 1;
+    if (restoredThisHold || now - fixedHeldSince < kRestoreHoldMs) return;
+    restoredThisHold = true;
+    RestoreDefaultControls();
+    // The controls page shows what happened, wherever the hold began.
+    if (!shown) {
+        shown = true;
+        if (!waitRelease) pausedAt = now;
+        waitRelease = false;
+    }
+    page = Page::kControls;
+    controlRow = 0;
+}
+
+void NoteInputs(const uint8_t physical[256], uint32_t physicalButtons) {
+    for (int i = 0; i < 256; ++i) lastPhysical[i] = physical[i];
+    lastPhysicalButtons = physicalButtons;
+}
+
+void ControlsFrame(unsigned pressed, unsigned act, const uint8_t physical[256], uint32_t physicalButtons) {
+    if (waitingForInput) {
+        TakeNewBinding(physical, physicalButtons, pressed);
+        return;
+    }
+    if (pressed & kInClose) {
+        page = Page::kSettings;
+        return;
+    }
+    if (act & kInUp) controlRow = (controlRow + kControlRowCount - 1) % kControlRowCount;
+    else if (act & kInDown) controlRow = (controlRow + 1) % kControlRowCount;
+    else if (pressed & kInConfirm) {
+        if (controlRow == kRestoreRow) RestoreDefaultControls();
+        else waitingForInput = true;
+    }
 }
 
 }  // namespace
 
 bool SettingsWindowOpen() { return shown; }
 int SettingsWindowRow() { return row; }
+bool SettingsControlsPageOpen() { return shown && page == Page::kControls; }
 
 bool SettingsWindowFrame() {
+    uint8_t physical[256];
+    ReadPhysicalKeys(physical);
+    const uint32_t physicalButtons = ReadPhysicalPadButtons();
+    FollowRestoreHold(physical, physicalButtons);
     const unsigned held = HeldInputs();
-    const unsigned pressed = held & ~lastHeld;
+    unsigned pressed = held & ~lastHeld;
     lastHeld = held;
     if (waitRelease) {
+        NoteInputs(physical, physicalButtons);
         waitRelease = (held & (kInToggle | kInClose)) != 0;
         // The play clock skips the time the game stood still.
         if (!waitRelease) g.playClock.playStartTick += GetTickMs(0) - pausedAt;
         return waitRelease;
     }
     if (!shown) {
+        NoteInputs(physical, physicalButtons);
         if (!(pressed & kInToggle)) return false;
         shown = true;
         pausedAt = GetTickMs(0);
+        page = Page::kSettings;
         row = 0;
+        waitingForInput = false;
         repeat = kFirstRepeat;
         DrawSettingsWindow();
         return true;
     }
-    if (pressed & (kInToggle | kInClose)) {
+    pressed |= PointerInputs();
+    // Waiting for a key, F1 gives up waiting rather than closing.
+    if (!waitingForInput && (pressed & kInToggle)) {
         shown = false;
         waitRelease = true;
+        NoteInputs(physical, physicalButtons);
         return true;
     }
     unsigned act = pressed & (kInUp | kInDown | kInLeft | kInRight);
@@ -190,10 +405,24 @@ bool SettingsWindowFrame() {
             repeat = kNextRepeat;
         }
     }
-    if (act & kInUp) row = (row + kRowCount - 1) % kRowCount;
-    else if (act & kInDown) row = (row + 1) % kRowCount;
-    else if (act & kInLeft) Step(-1);
-    else if (act & kInRight) Step(1);
-    DrawSettingsWindow();
+    if (page == Page::kControls) {
+        ControlsFrame(pressed, act, physical, physicalButtons);
+    } else if (pressed & kInClose) {
+        shown = false;
+        waitRelease = true;
+    } else if (act & kInUp) {
+        row = (row + kRowCount - 1) % kRowCount;
+    } else if (act & kInDown) {
+        row = (row + 1) % kRowCount;
+    } else if (pressed & kInConfirm) {
+        page = Page::kControls;
+        controlRow = 0;
+    } else if (act & kInLeft) {
+        Step(-1);
+    } else if (act & kInRight) {
+        Step(1);
+    }
+    NoteInputs(physical, physicalButtons);
+    if (shown) DrawSettingsWindow();
     return true;
 }

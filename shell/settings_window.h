@@ -1,5 +1,6 @@
 // The settings window: F1 (or the controller's guide button) over any scene,
-// with the game paused while it is open.
+// with the game paused while it is open; F1 or guide held three seconds
+// restores the default keys and buttons.
 #pragma once
 
 // Once per frame, before the scene: opens or closes the window and, while
@@ -7,5 +8,7 @@
 // while the game is paused (the scene must not run in this frame).
 bool SettingsWindowFrame();
 bool SettingsWindowOpen();
+// The window is open on its controls page.
+bool SettingsControlsPageOpen();
 // The row under the window's cursor (tests and tools).
 int SettingsWindowRow();

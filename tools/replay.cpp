@@ -12,6 +12,7 @@
 #include "core/settings.h"
 #include "items/items.h"
 #include "media/media.h"
+#include "media/key_bindings.h"
 #include "media/key_map.h"
 #include "media/media_dev.h"
 #include "media/pad_map.h"
@@ -67,6 +68,21 @@ bool ParsePadButtons(const char* names, uint32_t* buttons) {
         if (plus == std::string::npos) return true;
         start = plus + 1;
     }
+}
+
+// `bind`: the kit's bindings change as in the controls page.
+bool BindFromScript(const char* action, const char* what) {
+    KeyBindings b = CurrentBindings();
+    bool bound = false;
+    if (!std::strncmp(action, "pad_", 4)) {
+        const int a = BindActionOfName(action + 4);
+        bound = a >= 0 && BindButton(&b, a, PadButtonFromName(what));
+    } else {
+        const int a = BindActionOfName(action);
+        bound = a >= 0 && BindKey(&b, a, KeyCodeOfName(what));
+    }
+    if (bound) SetBindings(b);
+    return bound;
 }
 
 struct Replay {
@@ -325,6 +341,13 @@ int ToolReplay(int argc, char** argv) {
             ok = n == 2 && ParseCount(tok[1], &a, 1, kMaxFastForward);
             if (ok) r.fastForward = static_cast<int>(a);
             if (ok && r.started) ForceFastForward(r.fastForward);
+        } else if (!std::strcmp(cmd, "bind")) {
+            // bind ACTION KEY (confirm RETURN) or bind pad_ACTION BUTTON
+            // (pad_confirm x), as the settings file writes them; a key or
+            // button another action held swaps over.
+            ok = need(n == 3, "bind takes ACTION KEY (confirm RETURN, pad_confirm x)") &&
+                 need(BindFromScript(tok[1], tok[2]),
+                      "unknown action, key or button, or one kept for the game (ESC, F1 but for settings, guide)");
         } else if (!std::strcmp(cmd, "lang")) {
             // Before the first frame the start-up already loads the language's pictures.
             const bool en = n == 2 && !std::strcmp(tok[1], "en");

@@ -14,6 +14,8 @@
 #include "core/pad_cursor.h"
 #include "items/items.h"
 #include "lang/lang.h"
+#include "media/key_bindings.h"
+#include "media/key_map.h"
 #include "media/media.h"
 #include "media/media_dev.h"
 #include "shell/shell.h"
@@ -127,6 +129,20 @@ void PrintWindowOptions(FILE* out) {
 // Game frames per shown frame: 1 at normal speed.
 void PrintFastForward(FILE* out) { std::fprintf(out, "%d", FastForwardSpeed()); }
 
+// The bindings as the settings file's [controls] writes them.
+void PrintBindings(FILE* out) {
+    const KeyBindings& b = CurrentBindings();
+    std::fputc('{', out);
+    for (const BindActionRow& r : kBindActions) {
+        const KeyMapRow* key = KeyRowOfCode(b.key[r.action]);
+        std::fprintf(out, "%s\"%s\":\"%s\"", r.action ? "," : "", r.name, key ? key->name : "none");
+    }
+    for (int a = 0; a < kBindListedCount; ++a)
+        std::fprintf(out, ",\"pad_%s\":\"%s\"", kBindActions[a].name,
+                     b.button[a] >= 0 ? kPadLayout[b.button[a]].name : "none");
+    std::fputc('}', out);
+}
+
 void PrintResults(FILE* out) {
     const Results& r = g.results;
     std::fprintf(out,
@@ -200,6 +216,7 @@ const DumpField kStateFields[] = {
     {"inputDevice",       Kind::Special, 0, 0, 0, nullptr, 0, PrintInputDevice},
     {"windowOptions",     Kind::Special, 0, 0, 0, nullptr, 0, PrintWindowOptions},
     {"fastForward",       Kind::Special, 0, 0, 0, nullptr, 0, PrintFastForward},
+    {"bindings",          Kind::Special, 0, 0, 0, nullptr, 0, PrintBindings},
 };
 // clang-format on
 

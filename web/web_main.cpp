@@ -57,7 +57,9 @@ int main() {
     // The page's C locale is always English, whatever the visitor reads, so
     // the game's own language stands until the settings window changes it.
     SetSettingsPath(kWebSettingsPath);
-    const Settings s = LoadSettingsFile(kWebSettingsPath, kDefaultSettings);
+    KeyBindings bindings;
+    const Settings s = LoadSettingsFile(kWebSettingsPath, kDefaultSettings, &bindings);
+    SetBindings(bindings);
     StoredSettings() = s;
     ApplySettings(s);
     if (!StartUp(static_cast<uint32_t>(std::time(nullptr)))) return -1;

@@ -168,7 +168,9 @@ Settings ChooseSettings(const CommandLine& cl) {
     const UserEnv env = ReadUserEnv();
     if (ChooseSettingsPath(env, path, sizeof path)) {
         SetSettingsPath(path);
-        s = LoadSettingsFile(path, defaults);
+        KeyBindings bindings;
+        s = LoadSettingsFile(path, defaults, &bindings);
+        SetBindings(bindings);
     } else if (IsAbsolute(env.home) || IsAbsolute(env.xdgConfigHome)) {
         Say(stderr, N_("porpor: 設定ファイルのパスが長すぎます。設定は保存されません\n"));
     }
