@@ -194,7 +194,7 @@ void DrawSettingsPage() {
     }
     DrawText(kLabelX, kControlsHintY, KeyHint(_("Z:キーとボタンの設定"), kKeyZ), kWhite, 0);
     DrawText(kLabelX, kBottom - 40, _("←→:変える"), kWhite, 0);
-    DrawText(kValueX - 40, kBottom - 40, _("F1・SPACE:閉じる"), kWhite, 0);
+    DrawText(kValueX - 40, kBottom - 40, KeyHint(_("F1・SPACE:閉じる"), kKeySpace), kWhite, 0);
 }
 
 const char* KeyLabel(int key) {
