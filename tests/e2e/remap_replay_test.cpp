@@ -1,0 +1,76 @@
+// Bound keys in replays: `bind` changes the keys the opening is played with
+// (the old keys stop working), the dump lists the bindings, and a script
+// cannot bind the keys kept for the game.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "support/replay.h"
+#include "support/run_command.h"
+
+namespace {
+
+bool Has(const std::string& s, const std::string& part) { return s.find(part) != std::string::npos; }
+
+// The dumps a replay printed, without the frame number and the bindings.
+std::vector<std::string> Dumps(const CommandResult& r) {
+    std::vector<std::string> dumps;
+    std::istringstream lines(r.out);
+    for (std::string d; std::getline(lines, d);) {
+        if (d.empty() || d[0] != '{') continue;
+        d = std::regex_replace(d, std::regex("\"frame\":[0-9]+,"), "");
+        d = std::regex_replace(d, std::regex(",\"bindings\":\\{[^}]*\\}"), "");
+        dumps.push_back(d);
+    }
+    return dumps;
+}
+
+TEST(BoundKeys, TheOpeningPlaysWithEnterAndKAsWithZAndSpace) {
+    std::ifstream in(std::string(PORPOR_SOURCE_DIR) + "/tests/e2e/keys_open.txt");
+    const std::string original((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string bound = std::regex_replace(original, std::regex("keys Z "), "keys RETURN ");
+    bound = std::regex_replace(bound, std::regex("keys SPACE "), "keys K ");
+    bound = std::regex_replace(bound, std::regex("seed 1\n"), "seed 1\nbind confirm RETURN\nbind back K\n");
+    ASSERT_NE(bound, original);
+    const CommandResult keys = ReplayInBothLanguages(original, "2>&1");
+    const CommandResult rebound = ReplayInBothLanguages(bound, "2>&1");
+    ASSERT_EQ(keys.exitCode, 0) << keys.out;
+    ASSERT_EQ(rebound.exitCode, 0) << rebound.out;
+    const std::vector<std::string> want = Dumps(keys), got = Dumps(rebound);
+    ASSERT_EQ(want.size(), 3u);
+    EXPECT_EQ(got, want);
+    EXPECT_TRUE(Has(rebound.out, "\"bindings\":{\"up\":\"UP\",\"down\":\"DOWN\",\"left\":\"LEFT\",\"right\":\"RIGHT\","
+                                 "\"confirm\":\"RETURN\",")) << rebound.out;
+    EXPECT_TRUE(Has(rebound.out, "\"back\":\"K\"")) << rebound.out;
+    EXPECT_TRUE(Has(keys.out, "\"confirm\":\"Z\"")) << keys.out;
+}
+
+TEST(BoundKeys, TheOldKeyStopsAndButtonsBindToo) {
+    // Z no longer starts the game once confirm is on Enter; the controller's
+    // x confirms once pad_confirm is x.
+    const CommandResult r = ReplayInBothLanguages(
+        "bind confirm RETURN\nkeys Z 1\nwait 40\nstate -\nkeys RETURN 1\nwait 40\nstate -\n"
+        "bind pad_confirm x\nbind pad_magic a\nstate -\n", "2>&1");
+    ASSERT_EQ(r.exitCode, 0) << r.out;
+    const std::vector<std::string> d = Dumps(r);
+    ASSERT_EQ(d.size(), 3u) << r.out;
+    EXPECT_FALSE(Has(d[0], "\"sceneCode\":\"1\"")) << d[0];
+    EXPECT_TRUE(Has(d[1], "\"sceneCode\":\"1\"")) << d[1];
+    EXPECT_TRUE(Has(r.out, "\"pad_confirm\":\"x\",\"pad_magic\":\"a\"")) << r.out;
+}
+
+TEST(BoundKeys, AScriptCannotBindTheKeysKeptForTheGame) {
+    for (const char* line : {"bind confirm ESC", "bind magic F1", "bind pad_back guide", "bind jump Z",
+                             "bind confirm NOSUCHKEY", "bind confirm"}) {
+        const CommandResult r = RunCommand(std::string("printf '") + line + "\\n' | " + PORPOR_TOOL + " replay - --dir " +
+                                           PORPOR_DATA_DIR + " 2>&1");
+        EXPECT_EQ(r.exitCode, 2) << line << ": " << r.out;
+        EXPECT_TRUE(Has(r.out, "bad script line 1")) << line << ": " << r.out;
+    }
+}
+
+}  // namespace
