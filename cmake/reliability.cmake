@@ -27,25 +27,15 @@ if(PORPOR_FUZZ)
     # coverage; media/ is UTF-8 and built as it is.
     include(${CMAKE_SOURCE_DIR}/cmake/cp932_sources.cmake)
     porpor_cp932_sources(porpor_cp932_game core shell world field items events battle save lang)
-    # The English catalogue's Japanese keys escaped as the game's texts are.
-    set(porpor_fuzz_generated ${CMAKE_BINARY_DIR}/generated_cp932)
-    file(MAKE_DIRECTORY ${porpor_fuzz_generated})
-    find_package(Python3 REQUIRED COMPONENTS Interpreter)
-    add_custom_command(OUTPUT ${porpor_fuzz_generated}/catalogue_en.inc
-      COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/lang/po_to_table.py
-              ${CMAKE_SOURCE_DIR}/po/en.po ${porpor_fuzz_generated}/catalogue_en.utf8.inc
-      COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/cmake/cp932_sources.py --file
-              ${porpor_fuzz_generated}/catalogue_en.utf8.inc ${porpor_fuzz_generated}/catalogue_en.inc
-      DEPENDS ${CMAKE_SOURCE_DIR}/po/en.po ${CMAKE_SOURCE_DIR}/lang/po_to_table.py
-              ${CMAKE_SOURCE_DIR}/cmake/cp932_sources.py)
-    set(porpor_fuzz_sources ${PORPOR_MEDIA_SOURCES} ${porpor_cp932_game} ${porpor_fuzz_generated}/catalogue_en.inc)
+    set(porpor_fuzz_sources ${PORPOR_MEDIA_SOURCES} ${porpor_cp932_game})
     list(FILTER porpor_fuzz_sources EXCLUDE REGEX ".*/shell/main/.*")
     set(porpor_fuzz_flags -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined
         -fno-omit-frame-pointer -g -Wno-invalid-source-encoding)
     add_library(porpor_game_fuzz STATIC ${porpor_fuzz_sources})
+    # The catalogues' Japanese keys escaped as the game's texts are.
+    porpor_catalogues(porpor_game_fuzz ${CMAKE_BINARY_DIR}/generated_cp932 ESCAPED)
     add_dependencies(porpor_game_fuzz porpor_cp932_sources)
     target_include_directories(porpor_game_fuzz PUBLIC ${PORPOR_CP932_ROOT} ${CMAKE_SOURCE_DIR})
-    target_include_directories(porpor_game_fuzz BEFORE PRIVATE ${porpor_fuzz_generated})
     target_link_libraries(porpor_game_fuzz PUBLIC PkgConfig::SDL2 PRIVATE PkgConfig::FONTCONFIG)
     target_compile_options(porpor_game_fuzz PRIVATE ${porpor_fuzz_flags})
     add_executable(save_load_fuzzer fuzz/save_load_fuzzer.cpp)

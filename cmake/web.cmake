@@ -38,14 +38,6 @@ file(GLOB porpor_web_media CONFIGURE_DEPENDS
   media/web_*.cpp media/text_audit.cpp media/key_map.cpp media/key_bindings.cpp media/pad_map.cpp media/frame_pace.cpp media/user_folders.cpp
   media/safe_file.cpp)
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
-# The message catalogues, their Japanese keys escaped as the game's texts are.
-add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/generated/catalogue_en.inc
-  COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/lang/po_to_table.py
-          ${CMAKE_SOURCE_DIR}/po/en.po ${CMAKE_BINARY_DIR}/generated/catalogue_en.utf8.inc
-  COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/cmake/cp932_sources.py --file
-          ${CMAKE_BINARY_DIR}/generated/catalogue_en.utf8.inc ${CMAKE_BINARY_DIR}/generated/catalogue_en.inc
-  DEPENDS ${CMAKE_SOURCE_DIR}/po/en.po ${CMAKE_SOURCE_DIR}/lang/po_to_table.py ${CMAKE_SOURCE_DIR}/cmake/cp932_sources.py
-  COMMENT "Generating the English catalogue table from po/en.po")
 # The browser's C library has no CP932: its text codes come from a table.
 add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/generated/cp932_table.inc
   COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/cmake/cp932_table.py ${CMAKE_BINARY_DIR}/generated/cp932_table.inc
@@ -55,8 +47,9 @@ file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/generated)
 set_source_files_properties(media/web_text_codes.cpp PROPERTIES
   OBJECT_DEPENDS ${CMAKE_BINARY_DIR}/generated/cp932_table.inc)
 
-add_executable(porpor-web web/web_main.cpp ${porpor_web_game} ${porpor_web_media}
-  ${CMAKE_BINARY_DIR}/generated/catalogue_en.inc)
+add_executable(porpor-web web/web_main.cpp ${porpor_web_game} ${porpor_web_media})
+# The message catalogues, their Japanese keys escaped as the game's texts are.
+porpor_catalogues(porpor-web ${CMAKE_BINARY_DIR}/generated ESCAPED)
 add_dependencies(porpor-web porpor_cp932_sources porpor_web_data)
 target_include_directories(porpor-web PRIVATE ${PORPOR_CP932_ROOT} ${CMAKE_SOURCE_DIR} ${PORPOR_STB_DIR}
   ${CMAKE_BINARY_DIR}/generated)

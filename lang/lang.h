@@ -6,22 +6,33 @@
 
 #include <cstdint>
 
+// A language is a row of the language table (lang/lang.cpp): its code, its
+// own name, the locales that choose it, its catalogue and its pictures. The
+// names below are the rows the code speaks of; a language added to the
+// table needs no name of its own.
 enum class Language : int8_t {
     kJapanese = 0,  // the game's own language: texts as written
     kEnglish = 1,   // po/en.po
 };
 
+// How many languages the table holds; Language values run 0..count-1.
+int LanguageCount();
+// Whether a language has text to show: the game's own, or a non-empty catalogue.
+bool LanguageOffered(Language language);
+
 Language CurrentLanguage();
 // Takes effect from the next text looked up or drawn.
 void SetLanguage(Language language);
-// "ja" / "en" (and the locale spellings "ja_JP.UTF-8", "en_GB" ...); false
-// for anything else.
+// A language's code ("ja", "en") and the locale spellings of it ("ja_JP.UTF-8",
+// "en_GB", "en-US" ...); false for anything else.
 bool ParseLanguage(const char* name, Language* out);
-// "ja" or "en".
+// "ja", "en", ...: the code of the settings file, --lang, replays and dumps.
 const char* LanguageCode(Language language);
+// The language's own name as the settings window shows it (Shift-JIS).
+const char* LanguageName(Language language);
 // What the environment's locale asks for (LC_ALL, LC_MESSAGES, LANG in that
-// order): Japanese for a Japanese or C/POSIX locale or none, English for any
-// other.
+// order): the game's own language for a C/POSIX locale or none, the language
+// whose locale prefix it starts with, else English.
 Language LanguageFromLocale();
 
 // The text in the current language: the catalogue's entry for this Japanese

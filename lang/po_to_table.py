@@ -8,6 +8,13 @@ literal, separated by NUL bytes, as gettext's own binary catalogues do.
 Fuzzy and untranslated messages are left out (the game then shows the
 Japanese text).
 
+The game keeps its texts in Shift-JIS (CP932), which has no accented Latin
+letters. A translation's letters that CP932 lacks, from U+00A0 to U+017F
+(é, ñ, ü, ß, œ ...), are written as the CP932 bytes of the user-defined area
+at the same offset (U+E000 + (letter - U+00A0), lead bytes 0xF0..0xF1); the
+media kit turns them back into the letters when it draws. Any other letter
+CP932 lacks stops the build.
+
 usage: po_to_table.py INPUT.po OUTPUT.inc
 """
 import re
@@ -61,6 +68,30 @@ def parse(path):
             raise SystemExit(f"{path}: cannot read line: {raw}")
 
 
+LATIN_FIRST, LATIN_LAST, PRIVATE_FIRST = 0xA0, 0x17F, 0xE000
+
+
+def carry_letters(segment):
+    """A msgstr segment with each letter CP932 lacks as octal escapes of its
+    user-defined-area bytes."""
+    out = []
+    for c in segment:
+        if ord(c) < 0x80:
+            out.append(c)
+            continue
+        try:
+            c.encode("cp932")
+            out.append(c)
+            continue
+        except UnicodeEncodeError:
+            pass
+        if not LATIN_FIRST <= ord(c) <= LATIN_LAST:
+            raise SystemExit(f"the game cannot show {c!r} (U+{ord(c):04X}): only Shift-JIS and U+00A0..U+017F")
+        code = chr(PRIVATE_FIRST + ord(c) - LATIN_FIRST).encode("cp932")
+        out.append("".join("\\%03o" % b for b in code))
+    return "".join(out)
+
+
 def is_empty(segments):
     return all(s == '""' for s in segments)
 
@@ -111,13 +142,14 @@ def main():
             forms = [e["msgstr"].get(i, ['""']) for i in range(count)]
             if any(is_empty(f) for f in forms):
                 continue
+            forms = [[carry_letters(x) for x in f] for f in forms]
             text = ' "\\0" '.join(" ".join(f) for f in forms)
             rows.append("    {" + " ".join(e["msgid"]) + ", " + text + ", " + str(count) + "},")
         else:
             forms = e["msgstr"].get(0, ['""'])
             if is_empty(forms):
                 continue
-            rows.append("    {" + " ".join(e["msgid"]) + ", " + " ".join(forms) + "},")
+            rows.append("    {" + " ".join(e["msgid"]) + ", " + " ".join(carry_letters(x) for x in forms) + "},")
     text = "// Generated from " + src.rsplit("/", 1)[-1] + " by lang/po_to_table.py: do not edit.\n"
     text += f"constexpr int kPluralForms = {count};\n"
     text += "// Which form a count takes (the catalogue's Plural-Forms rule).\n"

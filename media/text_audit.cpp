@@ -23,7 +23,13 @@ TextAudit textAudit;
 void AuditDrawnText(const char* sjis) {
     if (!textAudit.on || !sjis) return;
     const unsigned char* p = reinterpret_cast<const unsigned char*>(sjis);
-    while (*p && *p < 0x80) ++p;
+    // ASCII and a translation's carried accented letters (pairs of the
+    // user-defined area, lead bytes 0xF0..0xF9) are not Japanese.
+    while (*p) {
+        if (*p < 0x80) ++p;
+        else if (*p >= 0xF0 && *p <= 0xF9 && p[1]) p += 2;
+        else break;
+    }
     if (!*p) return;
     ++textAudit.count;
     if (textAudit.samples == kTextAuditSamples) return;

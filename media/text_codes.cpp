@@ -7,6 +7,7 @@
 
 #include "media/media.h"
 #include "media/media_dev.h"
+#include "media/private_letters.h"
 
 namespace {
 void Convert(const char* from, const char* to, const char* in, char* out, size_t outSize, bool* ok) {
@@ -46,6 +47,7 @@ void TextForTerminal(const char* sjis, char* out, size_t outSize) { SjisToUtf8(s
 void SjisToUtf8(const char* sjis, char* out, size_t outSize) {
     bool ok;
     Convert("CP932", "UTF-8", sjis, out, outSize, &ok);
+    if (outSize) PrivateLettersToLatin(out);
 }
 
 bool Utf8ToSjis(const char* utf8, char* out, size_t outSize) {

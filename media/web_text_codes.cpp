@@ -9,6 +9,7 @@
 
 #include "media/media.h"
 #include "media/media_dev.h"
+#include "media/private_letters.h"
 
 namespace {
 
@@ -53,6 +54,7 @@ bool PutUtf8(uint32_t cp, char*& out, size_t& left) {
 void SjisToUtf8(const char* sjis, char* out, size_t outSize) {
     if (outSize == 0) return;
     size_t left = outSize - 1;
+    char* const start = out;
     const unsigned char* p = reinterpret_cast<const unsigned char*>(sjis);
     while (*p) {
         uint32_t cp = 0;
@@ -69,6 +71,7 @@ void SjisToUtf8(const char* sjis, char* out, size_t outSize) {
         p += used;
     }
     *out = '\0';
+    PrivateLettersToLatin(start);
 }
 
 bool Utf8ToSjis(const char* utf8, char* out, size_t outSize) {

@@ -42,7 +42,8 @@ constexpr SettingRow kSettingRows[kSettingCount] = {
     {.id = kSettingWindowScale, .key = "window_scale",
      .names = {{"auto", 0}, {"1", 1}, {"2", 2}, {"3", 3}, {"4", 4}}, .min = 0, .max = 4, .step = 1},
     {.id = kSettingFullscreen, .key = "fullscreen", .names = {{"false", 0}, {"true", 1}}, .min = 0, .max = 1, .step = 1},
-    {.id = kSettingLanguage, .key = "lang", .names = {{"ja", 0}, {"en", 1}}, .min = 0, .max = 1, .step = 1},
+    // The language table names the languages (ParseLanguage, LanguageCode).
+    {.id = kSettingLanguage, .key = "lang", .names = {}, .min = 0, .max = 0, .step = 1},
     {.id = kSettingConfirm, .key = "confirm_button", .names = {{"a", 0}, {"b", 1}}, .min = 0, .max = 1, .step = 1},
     {.id = kSettingFastForwardSpeed, .key = "fast_forward_speed",
      .names = {{"2", 2}, {"3", 3}, {"4", 4}, {"6", 6}, {"8", 8}}, .min = 2, .max = 8, .step = 1},
@@ -109,7 +110,7 @@ bool IsName(std::string_view s) {
 
 // A volume written off its steps or out of range goes to the nearest step.
 bool NearestStep(const SettingRow& row, const char* text, int* value) {
-    if (row.names[0].text) return false;
+    if (row.names[0].text || row.id == kSettingLanguage) return false;
     char* end = nullptr;
     errno = 0;
     const long v = std::strtol(text, &end, 10);
@@ -245,8 +246,9 @@ int GetSetting(const Settings& s, SettingId id) {
 void SetSetting(Settings* s, SettingId id, int value) {
     if (id < 0 || id >= kSettingCount) return;
     const SettingRow& row = kSettingRows[id];
+    const int max = id == kSettingLanguage ? LanguageCount() - 1 : row.max;
     if (value < row.min) value = row.min;
-    if (value > row.max) value = row.max;
+    if (value > max) value = max;
     switch (id) {
         case kSettingMusicVolume: s->musicVolume = static_cast<i8>(value); break;
         case kSettingSoundVolume: s->soundVolume = static_cast<i8>(value); break;
@@ -265,6 +267,7 @@ const char* SettingKey(SettingId id) { return id >= 0 && id < kSettingCount ? kS
 const char* SettingValueText(SettingId id, int value) {
     if (id < 0 || id >= kSettingCount) return "";
     const SettingRow& row = kSettingRows[id];
+    if (id == kSettingLanguage) return LanguageCode(static_cast<Language>(value));
     for (const NamedValue& n : row.names)
         if (n.text && n.value == value) return n.text;
     static char number[16];
@@ -275,6 +278,13 @@ const char* SettingValueText(SettingId id, int value) {
 bool ParseSettingValue(SettingId id, const char* text, int* value) {
     if (id < 0 || id >= kSettingCount || !text) return false;
     const SettingRow& row = kSettingRows[id];
+    if (id == kSettingLanguage) {
+        // Exactly a code of the table: "en", not "en_GB".
+        Language language;
+        if (!ParseLanguage(text, &language) || std::strcmp(text, LanguageCode(language)) != 0) return false;
+        *value = static_cast<int>(language);
+        return true;
+    }
     if (row.names[0].text) {
         for (const NamedValue& n : row.names)
             if (n.text && std::strcmp(n.text, text) == 0) {

@@ -115,8 +115,12 @@ int ValueCount(SettingId id) {
         case kSettingMusicVolume:
         case kSettingSoundVolume: return 11;
         case kSettingWindowScale: return 5;
-        // English is offered once its catalogue is there.
-        case kSettingLanguage: return CatalogueSize(Language::kEnglish) > 0 ? 2 : 1;
+        // A language is offered once its catalogue is there.
+        case kSettingLanguage: {
+            int n = 1;
+            while (n < LanguageCount() && LanguageOffered(static_cast<Language>(n))) ++n;
+            return n;
+        }
         case kSettingFastForwardSpeed: return sizeof kFastForwardSpeeds / sizeof kFastForwardSpeeds[0];
         default: return 2;
     }
@@ -159,10 +163,8 @@ const char* ValueText(SettingId id, int value, char* buf, int size) {
             std::snprintf(buf, size, _("%d倍"), value);
             return buf;
         case kSettingFullscreen: return value ? _("オン") : _("オフ");
-        // Each language by its own name.
-        // ("日本語" in Shift-JIS: never translated, so not in the catalogue.)
-        case kSettingLanguage:
-            return value == static_cast<int>(Language::kEnglish) ? "English" : "\x93\xfa\x96\x7b\x8c\xea";
+        // Each language by its own name, never translated.
+        case kSettingLanguage: return LanguageName(static_cast<Language>(value));
         case kSettingConfirm: return value ? "b" : "a";
         case kSettingFastForwardSpeed: std::snprintf(buf, size, _("%d倍"), value); return buf;
         case kSettingFastForwardMode: return value ? _("切り替え") : _("押している間");

@@ -153,9 +153,10 @@ int ToolAutoplay(int argc, char** argv) {
             json = true;
         } else if (!std::strcmp(argv[i], "--verbose")) {
             gAuto.verbose = true;
-        } else if (!std::strcmp(argv[i], "--lang") && i + 1 < argc &&
-                   (!std::strcmp(argv[i + 1], "en") || !std::strcmp(argv[i + 1], "ja"))) {
-            SetLanguage(!std::strcmp(argv[++i], "en") ? Language::kEnglish : Language::kJapanese);
+        } else if (Language language; !std::strcmp(argv[i], "--lang") && i + 1 < argc &&
+                                      ParseLanguage(argv[i + 1], &language)) {
+            SetLanguage(language);
+            ++i;
         } else {
             std::fprintf(stderr,
                          "usage: porpor-tool autoplay [--seed N] [--dir DIR] [--json] [--shots DIR] [--saves DIR] "

@@ -350,10 +350,10 @@ int ToolReplay(int argc, char** argv) {
                       "unknown action, key or button, or one kept for the game (ESC, F1 but for settings, guide)");
         } else if (!std::strcmp(cmd, "lang")) {
             // Before the first frame the start-up already loads the language's pictures.
-            const bool en = n == 2 && !std::strcmp(tok[1], "en");
+            Language language = Language::kJapanese;
             ok = need(n == 2, "lang takes one language") &&
-                 need(en || !std::strcmp(tok[1], "ja"), "the language must be ja or en");
-            const Language language = en ? Language::kEnglish : Language::kJapanese;
+                 need(ParseLanguage(tok[1], &language) && !std::strcmp(tok[1], LanguageCode(language)),
+                      "the language must be a code of the language table (ja, en)");
             if (ok && r.started) ApplyLanguage(language);
             if (ok && !r.started) SetLanguage(language);
             // The settings window shows the language being played.

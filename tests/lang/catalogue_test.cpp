@@ -201,3 +201,41 @@ TEST_F(LanguageTest, TheLocaleDecidesWhenNothingElseDoes) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every row of the language table: its code names it, its own name shows,
+// and a language with a catalogue finds its texts through it.
+TEST_F(LanguageTest, EveryLanguageOfTheTableIsNamedByItsCode) {
+    ASSERT_GE(LanguageCount(), 2);
+    for (int i = 0; i < LanguageCount(); ++i) {
+        const Language language = static_cast<Language>(i);
+        Language parsed = Language::kJapanese;
+        EXPECT_TRUE(ParseLanguage(LanguageCode(language), &parsed)) << LanguageCode(language);
+        EXPECT_EQ(parsed, language) << LanguageCode(language);
+        EXPECT_GT(std::strlen(LanguageName(language)), 0u) << LanguageCode(language);
+        if (i == 0) continue;
+        ASSERT_GT(CatalogueSize(language), 0) << LanguageCode(language);
+        const CatalogueEntry& e = CatalogueAt(language, 0);
+        EXPECT_STREQ(CatalogueLookup(language, e.source), e.translation) << LanguageCode(language);
+    }
+}
+
+TEST_F(LanguageTest, LetteredPicturesComeFromTheLanguagesFolder) {
+    const struct {
+        Language language;
+        const char* path;
+        const char* shown;
+    } cases[] = {
+        {Language::kJapanese, "gazou/logo.bmp", "gazou/logo.bmp"},
+        {Language::kEnglish, "gazou/logo.bmp", "gazou/en/logo.bmp"},
+        {Language::kEnglish, "YAYO/35.poru", "YAYO/en/35.poru"},
+        {Language::kEnglish, "YAYO/01.poru", "YAYO/01.poru"},
+    };
+    for (const auto& c : cases) {
+        SetLanguage(c.language);
+        EXPECT_STREQ(LocalisedPicture(c.path), c.shown) << c.path;
+    }
+}
+
+}  // namespace
