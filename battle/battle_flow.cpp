@@ -3,6 +3,7 @@
 // pacing, and leaving the battle (music, story outcomes, bonuses, grace).
 #include <cstring>
 
+#include "core/scene.h"
 #include "battle/battle.h"
 #include "battle/battle_internal.h"
 #include "core/heroine.h"
@@ -170,7 +171,7 @@ void StartBattle(int monsterId) {
     StopSound(g.media.fieldMusic);
     StopSound(g.media.dungeonMusic);
     PlaySound(g.media.battleMusic, 3, 1);
-    g.sceneCode = kSceneBattle;
+    SetScene(kSceneBattle);
     LoadMonster(monsterId);
 
     int w = 0, h = 0;
@@ -270,5 +271,5 @@ void LeaveBattle() {
     g.monsterBlink = 0;
     g.guardFlag = 0;
     g.uiMode = kModeWalking;
-    g.sceneCode = kSceneField;
+    SetScene(kSceneField);
 }

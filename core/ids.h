@@ -16,6 +16,8 @@ enum SceneCode : char {
     kSceneEnding = '9',     // the ending roll and the results page
 };
 
+inline constexpr SceneCode kAllScenes[] = {kSceneTitle, kSceneField, kSceneBattle, kSceneBlackWait, kSceneEnding};
+
 // ---- UI modes (GameState::uiMode) -----------------------------------------
 
 // The sub-state of the current scene: which keys apply and which window is
@@ -41,6 +43,14 @@ enum UiMode : char {
     kModeBattleSpells = 'M',    // the spell list
     kModeBattleItems = 'D',     // the item list
     kModeBattleRunning = '0',   // an action or phase runs; the battle clock advances
+};
+
+// Every mode once ('0' serves the field and battle alike).
+inline constexpr UiMode kAllUiModes[] = {
+    kModeWalking,       kModeSpellList,     kModeItemList,        kModeItemPage,   kModeStatus,
+    kModeConfig,        kModeMessage,       kModeWarpQuestion,    kModeEscapeQuestion, kModeEventPage,
+    kModeEventQuestion, kModeSellList,      kModeDepositList,     kModeWithdrawList,
+    kModeBattleCommands, kModeBattleSpells, kModeBattleItems,
 };
 
 // ---- Battle phases (GameState::battlePhase) -------------------------------

@@ -4,7 +4,23 @@
 
 #include "core/message_lines.h"
 #include "core/state.h"
+#include "lang/lang.h"
 #include "core/status_window.h"
+
+// The battle message speeds of the config window, by list position (Z
+// fastest): the frames between two battle lines, the window's row for it,
+// and the name the window shows for the current one.
+struct MessageSpeed {
+    i8 frames;
+    const char* row;
+    const char* name;
+};
+inline constexpr MessageSpeed kMessageSpeeds[] = {
+    {20, N_("Z:すごく早い"), N_("　　すごく早い")}, {35, N_("X:早い"), N_("　　　早い")},
+    {50, N_("C:普通"), N_("　　　普通")},         {65, N_("V:遅い"), N_("　　　遅い")},
+    {80, N_("B:すごく遅い"), N_("　　すごく遅い")},
+};
+inline constexpr int kMessageSpeedCount = sizeof kMessageSpeeds / sizeof kMessageSpeeds[0];
 
 void FieldInput();
 

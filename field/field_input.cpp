@@ -141,21 +141,12 @@ void StatusKeys() {
     if (Held(kKeyZ) || Held(kKeySpace) || ArrowHeld()) SwitchMode(kModeWalking);
 }
 
-// The config window's speeds, by list position (Z fastest), with their rows.
-struct SpeedRow {
-    i8 speed;
-    const char* text;
-};
-constexpr SpeedRow kSpeeds[] = {
-    {20, N_("Z:すごく早い")}, {35, N_("X:早い")}, {50, N_("C:普通")}, {65, N_("V:遅い")}, {80, N_("B:すごく遅い")},
-};
-constexpr int kSpeedCount = sizeof kSpeeds / sizeof kSpeeds[0];
 
 void ConfigKeys() {
-    for (int k = 0; k < kSpeedCount; ++k)
+    for (int k = 0; k < kMessageSpeedCount; ++k)
         if (Held(ListKeyAt(k))) {
             g.inputDelay = kKeyDelay;
-            g.messageSpeed = kSpeeds[k].speed;
+            g.messageSpeed = kMessageSpeeds[k].frames;
             g.uiMode = kModeWalking;
             return;
         }
@@ -273,7 +264,7 @@ void FieldPadWindow(PadWindow* w) {
         case kModeConfig:
             // The five speeds stand from the third row on.
             BeginPadWindow(w, id, kSideWindowShape, kKeySpace);
-            for (int k = 0; k < kSpeedCount; ++k) AddPadChoice(w, ListKeyAt(k), k + 2, _(kSpeeds[k].text));
+            for (int k = 0; k < kMessageSpeedCount; ++k) AddPadChoice(w, ListKeyAt(k), k + 2, _(kMessageSpeeds[k].row));
             break;
         case kModeItemPage:
         case kModeWarpQuestion:

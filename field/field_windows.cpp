@@ -105,17 +105,10 @@ void DrawConfigWindow() {
         {485, 350, N_("【現在のスピード】")},
         {490, 452, N_("(SPACE:戻る)"), kKeySpace},
     };
-    // Speed value, its name.
-    static constexpr struct {
-        int speed;
-        const char* text;
-    } kSpeedNames[] = {
-        {20, N_("　　すごく早い")}, {35, N_("　　　早い")}, {50, N_("　　　普通")}, {65, N_("　　　遅い")}, {80, N_("　　すごく遅い")},
-    };
     DrawTexts(kTexts, sizeof kTexts / sizeof kTexts[0]);
     DrawOptionRows();
-    for (const auto& s : kSpeedNames)
-        if (g.messageSpeed == s.speed) DrawText(485, 370, _(s.text), kWhite, 0);
+    for (const MessageSpeed& s : kMessageSpeeds)
+        if (g.messageSpeed == s.frames) DrawText(485, 370, _(s.name), kWhite, 0);
 }
 
 }  // namespace
@@ -155,11 +148,7 @@ void DrawFieldWindows() {
 void DrawPlayTime() {
     const PlayClock& clock = g.playClock;
     // From 100 hours on the clock stops and shows its last full value.
-    u32 hours = 99, minutes = 59, seconds = 59;
-    if (clock.playTimeTotal < kPlayClockLimit) {
-        hours = clock.playTimeTotal / 3600000u;
-        minutes = (clock.playTimeTotal / 60000u) % 60;
-        seconds = (clock.playTimeTotal / 1000u) % 60;
-    }
-    if (g.uiMode == kModeStatus) DrawTextFormat(490, 400, kWhite, _("%2d時間%2d分%2d秒"), (int)hours, (int)minutes, (int)seconds);
+    PlayTimeParts t = {99, 59, 59};
+    if (clock.playTimeTotal < kPlayClockLimit) t = SplitPlayTime(clock.playTimeTotal);
+    if (g.uiMode == kModeStatus) DrawTextFormat(490, 400, kWhite, _("%2d時間%2d分%2d秒"), t.hours, t.minutes, t.seconds);
 }

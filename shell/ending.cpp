@@ -57,10 +57,11 @@ void ComputeResults(Results* r) {
         if (g.objects[k].eventState == kOpened) ++opened;
     r->chestsOpened = static_cast<i8>(opened);
     r->chestRate = static_cast<i8>(opened * 100 / 50);
-    u32 t = g.playClock.playTimeTotal;
-    r->seconds = static_cast<i32>((t / 1000) % 60);
-    r->minutes = static_cast<i32>((t / 60000) % 60);
-    r->hours = static_cast<i32>(t / 3600000);
+    const u32 t = g.playClock.playTimeTotal;
+    const PlayTimeParts parts = SplitPlayTime(t);
+    r->seconds = parts.seconds;
+    r->minutes = parts.minutes;
+    r->hours = parts.hours;
     int escapes = h.tail[kTailEscapeCount];
     int deaths = h.tail[kTailDeathCount];
     int saves = h.tail[kTailSaveCount];

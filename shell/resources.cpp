@@ -1,6 +1,7 @@
 // Start-up loading of every picture and sound, and the state of a new game.
 #include <cstring>
 
+#include "core/scene.h"
 #include "core/heroine.h"
 #include "core/random.h"
 #include "lang/lang.h"
@@ -44,7 +45,7 @@ void NewGame() {
     // Silently: the title that follows makes no sound; the title starts the
     // village music when play begins.
     LoadMapSilently(kMapHomeVillage, 28, 29);
-    g.sceneCode = kSceneTitle;
+    SetScene(kSceneTitle);
 }
 
 void ResetGame(uint32_t seed) {

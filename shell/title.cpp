@@ -2,6 +2,7 @@
 // X to load the saved game.
 #include <cstdio>
 
+#include "core/scene.h"
 #include "core/key_hints.h"
 #include "core/pad_cursor.h"
 #include "lang/lang.h"
@@ -44,7 +45,7 @@ namespace {
 // Leaves the title for the village: the logo goes, the village music starts,
 // and a failure of an earlier load is forgotten.
 void EnterPlay() {
-    g.sceneCode = kSceneField;
+    SetScene(kSceneField);
     DeleteImage(g.monsterPicture, 0);
     g.monsterPicture = -1;
     PlaySound(g.media.townMusic, 3, 1);

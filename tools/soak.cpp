@@ -31,11 +31,13 @@ const char* Broken(const char* fmt, long a = 0, long b = 0, long c = 0) {
     return broken;
 }
 
-constexpr const char* kScenes = "01289";
-// Field modes, the shop and storage lists, and the battle's command lists.
-constexpr const char* kUiModes = "fmditchnrqs012AMD";
-
-bool Known(const char* set, char c) { return c != '\0' && std::strchr(set, c) != nullptr; }
+// Whether a code is one of the named ones (core/ids.h).
+template <typename Code, size_t N>
+bool Known(const Code (&codes)[N], char c) {
+    for (Code k : codes)
+        if (k == c) return true;
+    return false;
+}
 
 const char* CheckHeroine(const Combatant& h, const char* who) {
     if (h.hp <= h.maxHp && h.mp <= h.maxMp) return nullptr;
@@ -150,8 +152,8 @@ const char* BrokenInvariant() {
         if (const char* e = CheckHeroine(g.heroineInBattle, "heroineInBattle")) return e;
     if (h.gold < 0 || h.gold > kGoldExpCap) return Broken("gold %ld outside 0..%ld", h.gold, kGoldExpCap);
     if (h.exp < 0 || h.exp > kGoldExpCap) return Broken("exp %ld outside 0..%ld", h.exp, kGoldExpCap);
-    if (!Known(kScenes, g.sceneCode)) return Broken("unknown scene code %ld", g.sceneCode);
-    if (!Known(kUiModes, g.uiMode)) return Broken("unknown uiMode %ld ('%c')", g.uiMode, g.uiMode);
+    if (!Known(kAllScenes, g.sceneCode)) return Broken("unknown scene code %ld", g.sceneCode);
+    if (!Known(kAllUiModes, g.uiMode)) return Broken("unknown uiMode %ld ('%c')", g.uiMode, g.uiMode);
     // Where the heroine stands: inside the buffer, on a cell she may enter.
     if (g.sceneCode == kSceneField || g.sceneCode == kSceneBattle || g.sceneCode == kSceneBlackWait) {
         if (g.currentMap < 0 || g.currentMap >= kMapCount) return Broken("current map %ld unknown", g.currentMap);

@@ -1,5 +1,6 @@
 // The links between maps: one rule per line, grouped by map and tested in
 // order, and FollowMapLink, which applies the first rule that matches.
+#include "core/scene.h"
 #include "world/map_catalogue.h"
 #include "world/world.h"
 
@@ -111,7 +112,7 @@ void FollowMapLink() {
         // The witch goes back to her hall so a new round can find her there.
         g.objects[kWitch].eventState = kWitchWaiting;
         g.objects[kWitch].map = kMapWitchHall;
-        g.sceneCode = kSceneEnding;
+        SetScene(kSceneEnding);
         return;
     }
     // A town entered from the world map can be warped to from then on.
