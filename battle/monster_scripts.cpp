@@ -106,23 +106,25 @@ void MahoTooru(int step) {
 
 // ---- The heroine's double -------------------------------------------------
 
-// The spells the double takes up, by the heroine's level: each row puts the
-// spell, as a considered spell, into one action entry (later rows overwrite).
+// The spells the double takes up: each row puts the spell, as a considered
+// spell, into one action entry once the heroine has had it for `later`
+// levels (later rows overwrite). The level she learns it at is the spell
+// table's.
 struct DoubleSpell {
-    int minLevel;
     int entry;
     SpellId spell;
+    int later;
 };
 constexpr DoubleSpell kDoubleSpells[] = {
-    {1, 0, kSpellHomii},  // when hurt
-    {2, 1, kSpellGiira},
-    {2, 2, kSpellGiira},
-    {4, 3, kSpellMasusa},
-    {6, 2, kSpellRukanaa},
-    {8, 3, kSpellMahotonin},
-    {10, 2, kSpellBaikyuun},
-    {11, 0, kSpellBehomiin},
-    {16, 1, kSpellBegiragan},
+    {0, kSpellHomii, 0},  // when hurt
+    {1, kSpellGiira, 0},
+    {2, kSpellGiira, 0},
+    {3, kSpellMasusa, 0},
+    {2, kSpellRukanaa, 1},
+    {3, kSpellMahotonin, 2},
+    {2, kSpellBaikyuun, 0},
+    {0, kSpellBehomiin, 0},
+    {1, kSpellBegiragan, 0},
 };
 
 // The monster takes the heroine's looks, strength and susceptibilities. Her
@@ -138,8 +140,9 @@ void BecomeDouble() {
     SetName(M(), N_("ころみんモドキ"));
     for (int k = 0; k < 6; ++k) MonsterAction(k) = kMonsterAttack;
     for (const DoubleSpell& row : kDoubleSpells) {
-        if (H().level >= row.minLevel)
-            MonsterAction(row.entry) = static_cast<u8>(SpellOf(row.spell).battleCode + kConsideredSpellOffset);
+        const Spell& spell = SpellOf(row.spell);
+        if (H().level >= spell.level + row.later)
+            MonsterAction(row.entry) = static_cast<u8>(spell.battleCode + kConsideredSpellOffset);
     }
 }
 

@@ -87,8 +87,10 @@ void CastWarp() {
     for (int k = 0; k < kWarpTownCount; ++k)
         if (g.choiceKey == ListLetterAt(k)) {
             const WarpTown& t = kWarpTowns[k];
+            i8 x, y;
+            if (!WarpArrival(t, &x, &y)) break;
             g.heroine.mp = static_cast<i16>(g.heroine.mp - cost);
-            LoadMap(t.map, t.x, t.y);
+            LoadMap(t.map, x, y);
         }
     g.uiMode = kModeWalking;
 }

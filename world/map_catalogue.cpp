@@ -83,11 +83,11 @@ static_assert(CatalogueIsWhole(), "a dungeon lacks its encounter zone, or an esc
 }  // namespace
 
 const WarpTown kWarpTowns[kWarpTownCount] = {
-    // map              arrival   bit  question row
-    {kMapHomeVillage,   8, 17,   -1,  N_("　　Z:エルハの村")},
-    {kMapCastle,       15, 39,    0,  N_("　　X:クイーフ城")},
-    {kMapTown,         26, 27,    1,  N_("　　C:ガルツの町")},
-    {kMapLakeTown,     22,  8,    2,  N_("　　V:シーガータウン")},
+    // map             bit  question row
+    {kMapHomeVillage,  -1,  N_("　　Z:エルハの村")},
+    {kMapCastle,        0,  N_("　　X:クイーフ城")},
+    {kMapTown,          1,  N_("　　C:ガルツの町")},
+    {kMapLakeTown,      2,  N_("　　V:シーガータウン")},
 };
 
 bool WarpTownReached(const WarpTown& town) {
@@ -98,6 +98,18 @@ const WarpTown* WarpTownOf(int mapId) {
     for (const WarpTown& t : kWarpTowns)
         if (t.map == mapId) return &t;
     return nullptr;
+}
+
+bool WarpArrival(const WarpTown& town, i8* x, i8* y) {
+    for (int i = 0; i < kLinkRuleCount; ++i) {
+        const LinkRule& r = kLinkRules[i];
+        if (r.map == kMapWorld && r.target == town.map && r.kind == LinkKind::kCell) {
+            *x = r.targetX;
+            *y = r.targetY;
+            return true;
+        }
+    }
+    return false;
 }
 
 bool EscapeExit(int mapId, i8* x, i8* y) {

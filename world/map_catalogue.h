@@ -67,9 +67,9 @@ TileCode BuiltInTile(int mapId, int x, int y);
 // The towns the warp spell reaches, in the order of its question (list
 // positions 0, 1, 2 ...). A town with a bit is offered once that bit of the
 // heroine's warpTowns is set, which entering it from the world map does.
+// The warp arrives where the world map's entrance to the town does.
 struct WarpTown {
     i8 map;
-    i8 x, y;           // arrival cell
     i8 bit;            // warpTowns bit; -1 = always offered
     const char* line;  // its row in the question
 };
@@ -81,6 +81,9 @@ extern const WarpTown kWarpTowns[kWarpTownCount];
 bool WarpTownReached(const WarpTown& town);
 // The warp town of a map, or nullptr.
 const WarpTown* WarpTownOf(int mapId);
+// The cell the warp to the town arrives at: the arrival of the world map's
+// link into it. False for a town the world map does not lead into.
+bool WarpArrival(const WarpTown& town, i8* x, i8* y);
 
 // ---- Links --------------------------------------------------------------------
 
