@@ -60,7 +60,7 @@ void RunChest(int n) {
         SetLine(0, _("「持ち物がいっぱいで、これ以上持てんやよ」"));
         return;
     }
-    AddItem(chest.itemId, 'b');
+    AddItem(chest.itemId, kAddFound);
     MarkOpened(n);
 }
 

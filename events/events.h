@@ -15,6 +15,11 @@ void DrawSellList();
 int DoorKeyGrade(int door);
 // The grade of a key item; 0 for every item that is no key.
 int KeyItemGrade(int itemId);
+// The shops that sell, in table order: the event of shop i (-1 past the
+// end) and the rows of its menu.
+int ShopCount();
+int ShopEventAt(int i);
+int ShopRowCount(int i);
 // True when one of the shops has the item in its stock.
 bool AnyShopSells(int itemId);
 void DrawDepositList();

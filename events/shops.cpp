@@ -261,6 +261,17 @@ void DrawSellList() {
     DrawText(200, 440, _("【(SPACE)：やめる】"), kWhite, 0);
 }
 
+int ShopCount() { return static_cast<int>(sizeof kShops / sizeof kShops[0]); }
+
+int ShopEventAt(int i) { return i >= 0 && i < ShopCount() ? kShops[i].event : -1; }
+
+int ShopRowCount(int i) {
+    if (i < 0 || i >= ShopCount()) return 0;
+    int rows = 0;
+    while (rows < kMaxStock && kShops[i].stock[rows].itemId != 0) ++rows;
+    return rows;
+}
+
 bool AnyShopSells(int itemId) {
     for (const Shop& shop : kShops)
         for (const ShopItem& item : shop.stock)

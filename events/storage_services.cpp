@@ -81,7 +81,7 @@ void GivePrize() {
             return;
         }
         SetPage({_(prize.given), _(prize.comeBack), _("また来るがよい。")});
-        AddItem(prize.itemId, 'a');
+        AddItem(prize.itemId, kAddSilently);
         g.keptCoins = static_cast<i8>(g.keptCoins - prize.coins);
         return;
     }
@@ -179,7 +179,7 @@ void DepositItem(int slot) {
 void WithdrawItem(int row) {
     if (row < 0 || row >= kInventorySize || g.storage[row] == 0) return;
     SetLine(0, _("それでは、お返ししますね。"));
-    AddItem(g.storage[row], 'a');
+    AddItem(g.storage[row], kAddSilently);
     for (int k = row; k < kInventorySize - 1; ++k) g.storage[k] = g.storage[k + 1];
     g.storage[kInventorySize - 1] = 0;
 }

@@ -109,7 +109,7 @@ void RunSister(int n) {
                 SetLine(0, _("「持ち物がいっぱいでもらえなかったやよ～」"));
             } else {
                 SetLine(0, _("「癒しのイチゴ　をもらったやよ」"));
-                AddItem(kHealingBerry, 'a');
+                AddItem(kHealingBerry, kAddSilently);
             }
             state = 2;
             break;

@@ -28,13 +28,13 @@ void MoveToFront(int k, int to) {
 
 void AddItem(int id, char mode) {
     const ItemRecord& item = CatalogueItem(id);
-    if (mode == 'b') {
+    if (mode == kAddFound) {
         g.uiMode = kModeMessage;
         SetLineFormat(0, _("「%s をゲットやよ～！」"), _(item.name));
-    } else if (mode == 's') {
+    } else if (mode == kAddBought) {
         BuyItem(id, item.price);
         return;
-    } else if (mode != 'a') {
+    } else if (mode != kAddSilently) {
         return;
     }
     for (InventorySlot& slot : g.inventory)
@@ -47,7 +47,7 @@ void AddItem(int id, char mode) {
 void BuyItem(int id, int price) {
     SetPage({_("ありがとうございます。"), _("他にもまだ買いますか？")});
     g.heroine.gold -= price;
-    AddItem(id, 'a');
+    AddItem(id, kAddSilently);
 }
 
 void RemoveSlot(int slot) {
@@ -104,7 +104,7 @@ void Unequip(int k) {
     g.uiMode = kModeMessage;
     SetLineFormat(0, _("ころみんは%sの装備をはずした"), _(g.inventory[k].name));
     RemoveSlot(k);
-    AddItem(id, 'a');
+    AddItem(id, kAddSilently);
 }
 
 void DiscardItem(int k) {

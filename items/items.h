@@ -17,8 +17,12 @@ const char* ItemName(int id);
 // Opens the item page of an inventory slot that holds an item.
 void OpenItemPage(int slot);
 
-// mode 'a' silent, 'b' found (with its page), 's' bought at its catalogue
-// price (BuyItem).
+// How AddItem adds an item (any other mode adds nothing).
+enum AddMode : char {
+    kAddSilently = 'a',  // into the first empty slot, without a word
+    kAddFound = 'b',     // with the found line in the message window
+    kAddBought = 's',    // bought at its catalogue price (BuyItem)
+};
 void AddItem(int id, char mode);
 // A purchase: the shop's thanks, the price paid, the item added.
 void BuyItem(int id, int price);

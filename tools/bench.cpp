@@ -159,7 +159,7 @@ void SetUpMessage() {
 void SetUpBattle() {
     ClearMessageLines();
     g.uiMode = kModeWalking;
-    if (!HasItem(21)) AddItem(21, 'a');
+    if (!HasItem(kCatScouter)) AddItem(kCatScouter, kAddSilently);
     StartBattle(1);
 }
 

@@ -82,7 +82,7 @@ bool RunSetupLine(int n, char** tok, const char** why) {
         if (n != 2) return (*why = "give takes one item id"), false;
         if (!ParseCount(tok[1], &a, 1, kItemCatalogueSize - 1))
             return (*why = Why("the item id must be 1 to %d, got %s", kItemCatalogueSize - 1, tok[1])), false;
-        AddItem(static_cast<int>(a), 'a');
+        AddItem(static_cast<int>(a), kAddSilently);
         return true;
     }
     if (!std::strcmp(tok[0], "battle")) {

@@ -23,20 +23,20 @@ protected:
 
 TEST_F(BattleFlowTest, StartShowsTheMonsterAndWaitsForACommand) {
     Begin(1);
-    EXPECT_EQ(g.sceneCode, '2');
+    EXPECT_EQ(g.sceneCode, kSceneBattle);
     EXPECT_EQ(Line(0), "ポルポルなすびが現れた");
     EXPECT_EQ(Line(1), "どうする？");
-    EXPECT_EQ(g.uiMode, 'A');
+    EXPECT_EQ(g.uiMode, kModeBattleCommands);
     RunFrames(30);
     EXPECT_EQ(g.battleClock, 999);
-    EXPECT_EQ(g.battlePhase, 'P');
+    EXPECT_EQ(g.battlePhase, kPhaseHeroine);
 }
 
 TEST_F(BattleFlowTest, AttackLinesFollowAtTheMessageSpeed) {
     g.messageSpeed = 50;
     BeginLongFight();
     PressAttack();  // frame K
-    ASSERT_EQ(g.uiMode, '0');
+    ASSERT_EQ(g.uiMode, kModeBattleRunning);
     EXPECT_EQ(g.battleClock, 0);
 
     RunFrames(1);  // K + 1
@@ -47,9 +47,9 @@ TEST_F(BattleFlowTest, AttackLinesFollowAtTheMessageSpeed) {
     RunFrames(1);  // K + 51
     EXPECT_NE(Line(1), "");
     RunFrames(100);  // K + 151
-    EXPECT_EQ(g.battlePhase, 'P');
+    EXPECT_EQ(g.battlePhase, kPhaseHeroine);
     RunFrames(1);  // K + 152
-    EXPECT_EQ(g.battlePhase, 'T');
+    EXPECT_EQ(g.battlePhase, kPhaseMonster);
     EXPECT_EQ(Line(0), "ころみんの攻撃");  // not cleared until the monster's step
     RunFrames(1);  // K + 153
     EXPECT_EQ(Line(0), "ポルポルなすびの攻撃");
@@ -59,26 +59,26 @@ TEST_F(BattleFlowTest, NextCommandTwoFramesAfterTheMonsterTurnWhenNothingExpires
     BeginLongFight();
     PressAttack();
     int frames = 0;
-    while (g.battlePhase != 'Z' && frames < 2000) {
+    while (g.battlePhase != kPhaseEndOfCycle && frames < 2000) {
         RunFrames(1);
         ++frames;
     }
-    ASSERT_EQ(g.battlePhase, 'Z');
+    ASSERT_EQ(g.battlePhase, kPhaseEndOfCycle);
     EXPECT_EQ(Line(0), "");  // the monster turn's last frame cleared its lines
     RunFrames(1);
-    EXPECT_EQ(g.battlePhase, 'Z');
+    EXPECT_EQ(g.battlePhase, kPhaseEndOfCycle);
     EXPECT_EQ(Line(0), "");
     RunFrames(1);
-    EXPECT_EQ(g.battlePhase, 'P');
-    EXPECT_EQ(g.uiMode, 'A');
+    EXPECT_EQ(g.battlePhase, kPhaseHeroine);
+    EXPECT_EQ(g.uiMode, kModeBattleCommands);
     EXPECT_EQ(Line(0), "どうする？");
 }
 
 TEST_F(BattleFlowTest, ThreeExpiriesOfTheHeroineStayThreeLinesLong) {
     g.messageSpeed = 50;
     BeginLongFight();
-    g.battlePhase = 'Z';
-    g.uiMode = '0';
+    g.battlePhase = kPhaseEndOfCycle;
+    g.uiMode = kModeBattleRunning;
     g.battleClock = 0;
     g.heroineInBattle.effects[kEffAttackUp] = 1;
     g.heroineInBattle.effects[kEffDefenceUp] = 1;
@@ -97,13 +97,13 @@ TEST_F(BattleFlowTest, ThreeExpiriesOfTheHeroineStayThreeLinesLong) {
 
 TEST_F(BattleFlowTest, AHeroineAsleepAtTheEndOfACycleActsByHerself) {
     BeginLongFight();
-    g.battlePhase = 'Z';
-    g.uiMode = '0';
+    g.battlePhase = kPhaseEndOfCycle;
+    g.uiMode = kModeBattleRunning;
     g.battleClock = 1000;
     g.heroineInBattle.effects[kEffSleep] = 2;
     RunFrames(2);
-    EXPECT_EQ(g.battlePhase, 'P');
-    EXPECT_EQ(g.uiMode, '0');
+    EXPECT_EQ(g.battlePhase, kPhaseHeroine);
+    EXPECT_EQ(g.uiMode, kModeBattleRunning);
     EXPECT_EQ(Line(0), "ころみんは眠っている");
 }
 
@@ -113,7 +113,7 @@ TEST_F(BattleFlowTest, VictoryWithoutLevelReturnsAtThreeSteps) {
     g.heroineInBattle.exp = 0;
     const i32 gold = g.heroineInBattle.gold;
     g.monster.hp = 0;
-    g.battlePhase = 'E';
+    g.battlePhase = kPhaseOver;
     g.battleClock = 0;
     g.repelCounter = 0;
     RunFrames(1);
@@ -122,10 +122,10 @@ TEST_F(BattleFlowTest, VictoryWithoutLevelReturnsAtThreeSteps) {
     EXPECT_EQ(Line(1), "3の経験値を獲得");
     EXPECT_EQ(Line(2), "3ゴールドを手に入れた");
     RunFrames(39);
-    EXPECT_EQ(g.sceneCode, '2');
+    EXPECT_EQ(g.sceneCode, kSceneBattle);
     RunFrames(1);  // clock 3s
-    EXPECT_EQ(g.sceneCode, '1');
-    EXPECT_EQ(g.uiMode, 'f');
+    EXPECT_EQ(g.sceneCode, kSceneField);
+    EXPECT_EQ(g.uiMode, kModeWalking);
     EXPECT_EQ(g.heroine.exp, 3);
     EXPECT_EQ(g.heroine.gold, gold + 3);
     EXPECT_EQ(g.repelCounter, 500);
@@ -134,14 +134,14 @@ TEST_F(BattleFlowTest, VictoryWithoutLevelReturnsAtThreeSteps) {
 TEST_F(BattleFlowTest, VictoryOverABossShowsOnlyTheDefeatLine) {
     Begin(51);
     g.monster.hp = 0;
-    g.battlePhase = 'E';
+    g.battlePhase = kPhaseOver;
     g.battleClock = 0;
     for (int i = 0; i < 3 * g.messageSpeed; ++i) {
         RunFrames(1);
         EXPECT_EQ(Line(1), "");
     }
     RunFrames(1);
-    EXPECT_EQ(g.sceneCode, '1');
+    EXPECT_EQ(g.sceneCode, kSceneField);
     EXPECT_EQ(g.objects[46].eventState, 2);
 }
 
@@ -152,12 +152,12 @@ TEST_F(BattleFlowTest, LevelUpGrowthRunsSevenStepsThenLeaves) {
     g.heroineInBattle.exp = 4599;
     const i16 maxHp = g.heroineInBattle.maxHp;
     g.monster.hp = 0;
-    g.battlePhase = 'E';
+    g.battlePhase = kPhaseOver;
     g.battleClock = 0;
     RunFrames(3 * 20 + 1);
     EXPECT_EQ(Line(3), "ころみんのレベルが１２に上がった");
     RunFrames(2 * 20 + 1);  // clock 5s turns to 'L'; the growth starts at its clock 1
-    EXPECT_EQ(g.battlePhase, 'L');
+    EXPECT_EQ(g.battlePhase, kPhaseGrowth);
     EXPECT_EQ(Line(0).substr(0, 10), "最大ＨＰが");
     EXPECT_GE(g.heroineInBattle.maxHp, maxHp + 4);
     EXPECT_LE(g.heroineInBattle.maxHp, maxHp + 6);
@@ -165,9 +165,9 @@ TEST_F(BattleFlowTest, LevelUpGrowthRunsSevenStepsThenLeaves) {
     EXPECT_EQ(Line(4), "");
     EXPECT_NE(Line(3), "");
     RunFrames(3 * 20 - 2);
-    EXPECT_EQ(g.sceneCode, '2');
+    EXPECT_EQ(g.sceneCode, kSceneBattle);
     RunFrames(1);  // clock 7s
-    EXPECT_EQ(g.sceneCode, '1');
+    EXPECT_EQ(g.sceneCode, kSceneField);
     EXPECT_EQ(g.heroine.level, 12);
 }
 
@@ -175,16 +175,16 @@ TEST_F(BattleFlowTest, DefeatSendsHerHomeWithHalfHerGold) {
     Begin(1);
     g.heroineInBattle.hp = 0;
     g.heroineInBattle.gold = 101;
-    g.battlePhase = 'E';
+    g.battlePhase = kPhaseOver;
     g.battleClock = 0;
     RunFrames(1);
     EXPECT_EQ(Line(0), "ころみんは氏んでしまった・・orz");
     RunFrames(4 * g.messageSpeed);
-    EXPECT_EQ(g.sceneCode, '8');
+    EXPECT_EQ(g.sceneCode, kSceneBlackWait);
     EXPECT_EQ(g.transitionWait, 200);
     EXPECT_EQ(g.heroine.hp, 1);
     EXPECT_EQ(g.heroine.gold, 50);
-    EXPECT_EQ(g.currentMap, 21);
+    EXPECT_EQ(g.currentMap, kMapHomeVillage);
     EXPECT_EQ(g.heroineX, 24);
     EXPECT_EQ(g.heroineY, 25);
 }
@@ -213,7 +213,7 @@ TEST_F(BattleFlowTest, BattleRecordIsCopiedBackAndResetAfterTheBattle) {
     EXPECT_EQ(0, std::memcmp(g.heroine.resist, startResist, 5));
     EXPECT_EQ(g.heroine.effects[kEffIllusion], 0);
     EXPECT_EQ(g.heroine.exp, 77);
-    EXPECT_EQ(g.sceneCode, '1');
+    EXPECT_EQ(g.sceneCode, kSceneField);
 }
 
 TEST_F(BattleFlowTest, StoryOutcomesAreWrittenIntoTheObjects) {

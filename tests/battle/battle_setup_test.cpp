@@ -95,7 +95,7 @@ TEST_F(BattleSetupTest, BattleKeys) {
         if (c.modeAfter != c.mode || c.action >= 0) EXPECT_EQ(g.inputDelay, 14) << c.what;
         if (c.action == kItemUseBase + 28) EXPECT_EQ(g.selectedSlot, 1);
         g.inputDelay = 0;
-        g.uiMode = '0';
+        g.uiMode = kModeBattleRunning;
         LeaveBattle();
     }
 }
@@ -105,9 +105,9 @@ TEST_F(BattleSetupTest, KeysWaitForTheInputDelay) {
     g.inputDelay = 2;
     HoldKeys({kKeyZ});
     RunFrames(2);
-    EXPECT_EQ(g.uiMode, 'A');
+    EXPECT_EQ(g.uiMode, kModeBattleCommands);
     RunFrames(1);
-    EXPECT_EQ(g.uiMode, '0');
+    EXPECT_EQ(g.uiMode, kModeBattleRunning);
 }
 
 }  // namespace

@@ -46,8 +46,8 @@ class BattleTest : public GameTest {
 protected:
     // A battle from the field of the home village against monster id.
     void Begin(int monsterId) {
-        g.sceneCode = '1';
-        g.uiMode = 'f';
+        g.sceneCode = kSceneField;
+        g.uiMode = kModeWalking;
         g.inputDelay = 0;
         StartBattle(monsterId);
     }

@@ -122,7 +122,7 @@ TEST_F(BattleTest, FlightTable) {
         const uint32_t before = RandomState();
         AtStep(1);
         DoHeroineAction(kHeroineFlee);
-        EXPECT_EQ(g.sceneCode == '1', c.leaves) << c.what;
+        EXPECT_EQ(g.sceneCode == kSceneField, c.leaves) << c.what;
         EXPECT_EQ(RandomState(), StateAfterDraws(before, c.draw >= 0 ? 1 : 0)) << c.what;
         if (c.leaves) {
             EXPECT_EQ(g.heroine.tail[kTailEscapeCount], c.escapesAfter) << c.what;

@@ -12,12 +12,12 @@ class MonsterTest : public BattleTest {
 protected:
     // Runs the monster turn from its first frame until the turn is over.
     void RunMonsterTurn() {
-        g.battlePhase = 'T';
-        g.uiMode = '0';
+        g.battlePhase = kPhaseMonster;
+        g.uiMode = kModeBattleRunning;
         g.battleClock = 0;
-        for (int i = 0; i < 1100 && g.battlePhase == 'T' && g.sceneCode == '2'; ++i) {
+        for (int i = 0; i < 1100 && g.battlePhase == kPhaseMonster && g.sceneCode == kSceneBattle; ++i) {
             RunFrames(1);
-            if (g.battlePhase == 'T') lastLines_ = Snapshot();
+            if (g.battlePhase == kPhaseMonster) lastLines_ = Snapshot();
         }
     }
     // The lines as they stood in the turn's last frame.
@@ -49,8 +49,8 @@ TEST_F(MonsterTest, ChoiceOfTheAction) {
         g.heroineInBattle.maxHp = g.heroineInBattle.hp = 999;
         g.monster.effects[kEffSleep] = c.sleep;
         MonsterTrait() = c.trait;
-        g.battlePhase = 'T';
-        g.uiMode = '0';
+        g.battlePhase = kPhaseMonster;
+        g.uiMode = kModeBattleRunning;
         g.battleClock = 0;
         RunFrames(1);
         EXPECT_EQ(g.monsterActionCode, c.expected) << c.what;
@@ -65,7 +65,7 @@ TEST_F(MonsterTest, TurnedOverLosesTenAndSleepsOn) {
     RunMonsterTurn();
     EXPECT_EQ(lastLines_[0], "ポルポルなすびはひっくり返って動けない");
     EXPECT_EQ(g.monster.effects[kEffSleep], 3);
-    EXPECT_EQ(g.battlePhase, 'Z');
+    EXPECT_EQ(g.battlePhase, kPhaseEndOfCycle);
 }
 
 TEST_F(MonsterTest, IllusionMakesItsAttackMissThreeTimesInFour) {
@@ -253,7 +253,7 @@ TEST_F(MonsterTest, ARunawayEndsTheBattleWithoutRewards) {
     EXPECT_EQ(Line(0), "ふとどき小僧は逃げ出した");
     AtStep(1);
     DoMonsterAction(2);
-    EXPECT_EQ(g.sceneCode, '1');
+    EXPECT_EQ(g.sceneCode, kSceneField);
     EXPECT_EQ(g.heroine.exp, exp);
 }
 

@@ -133,7 +133,7 @@ TEST_F(BattleTest, ScouterAndItemListDrawOnlyWhatTheInventoryHolds) {
     RunFrames(1);
     EXPECT_NE(ScreenPixel(3, 10), kWhite);  // no scouter window
     PutItem(0, 21, "黒猫スカウター");
-    g.uiMode = '0';
+    g.uiMode = kModeBattleRunning;
     RunFrames(1);
     EXPECT_EQ(ScreenPixel(3, 10), kWhite);
 }
@@ -189,13 +189,13 @@ TEST_F(BattleTest, EncounterDrawsOnlyAsFarAsItGets) {
         {"below the rate", 0, 4, {{100, 3}, {10, 0}}, 2, true},
     };
     for (const EncounterCase& c : cases) {
-        g.sceneCode = '1';
-        g.currentMap = 1;
+        g.sceneCode = kSceneField;
+        g.currentMap = kMapEastCave;
         g.repelCounter = c.repel;
         ForceDraws(c.draws);
         const uint32_t before = RandomState();
         TryEncounter(c.rate);
-        EXPECT_EQ(g.sceneCode == '2', c.battle) << c.what;
+        EXPECT_EQ(g.sceneCode == kSceneBattle, c.battle) << c.what;
         EXPECT_EQ(RandomState(), StateAfterDraws(before, c.drawsMade)) << c.what;
         if (c.battle) {
             EXPECT_STREQ(g.monster.name, "呪いの人形") << c.what;
@@ -205,12 +205,12 @@ TEST_F(BattleTest, EncounterDrawsOnlyAsFarAsItGets) {
 }
 
 TEST_F(BattleTest, NoZoneMeansNoBattleAfterTheChanceDraws) {
-    g.sceneCode = '1';
-    g.currentMap = 21;
+    g.sceneCode = kSceneField;
+    g.currentMap = kMapHomeVillage;
     g.repelCounter = 0;
     const uint32_t before = RandomState();
     TryEncounter(100);
-    EXPECT_EQ(g.sceneCode, '1');
+    EXPECT_EQ(g.sceneCode, kSceneField);
     EXPECT_EQ(RandomState(), StateAfterDraws(before, 1));
 }
 

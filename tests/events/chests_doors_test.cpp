@@ -12,7 +12,7 @@ TEST_F(EventTest, ItemChestWaitsForRoomThenGivesItsItem) {
     EXPECT_EQ(Line(0), "「持ち物がいっぱいで、これ以上持てんやよ」");
     EXPECT_EQ(ObjectState(64), 0);
     EXPECT_EQ(g.objects[64].image, closedPicture);
-    EXPECT_FALSE(HasItem(37));
+    EXPECT_FALSE(HasItem(kThiefKey));
 
     RemoveSlot(3);
     RunEvent(64);
@@ -20,7 +20,7 @@ TEST_F(EventTest, ItemChestWaitsForRoomThenGivesItsItem) {
     EXPECT_EQ(g.inventory[11].id, 37);
     EXPECT_EQ(ObjectState(64), 1);
     EXPECT_EQ(g.objects[64].image, g.media.openedChest);
-    EXPECT_EQ(g.uiMode, 'h');
+    EXPECT_EQ(g.uiMode, kModeMessage);
 
     RunEvent(64);
     EXPECT_EQ(Line(0), "「宝箱の中身は空っぽやよ」");
@@ -73,12 +73,12 @@ TEST_F(EventTest, DoorsTakeTheBestKeyHeld) {
     };
     for (const Case& c : cases) {
         FreshGame();
-        for (int key : c.keys) AddItem(key, 'a');
+        for (int key : c.keys) AddItem(key, kAddSilently);
         const i8 map = g.objects[c.door].map;
         RunEvent(c.door);
         SCOPED_TRACE(testing::Message() << "door " << c.door);
         EXPECT_EQ(Line(0), c.page);
-        EXPECT_EQ(g.uiMode, 'h');
+        EXPECT_EQ(g.uiMode, kModeMessage);
         EXPECT_EQ(ObjectState(c.door), c.opens ? 1 : 0);
         EXPECT_EQ(g.objects[c.door].map, c.opens ? kRemovedMap : map);
         for (int key : c.keys) EXPECT_TRUE(HasItem(key));  // keys are never used up

@@ -8,11 +8,11 @@
 
 // Puts these ids into the inventory from slot 0, nothing equipped.
 inline void GiveItems(std::initializer_list<int> ids) {
-    for (int id : ids) AddItem(id, 'a');
+    for (int id : ids) AddItem(id, kAddSilently);
 }
 
 inline void FillInventory(int id) {
-    for (int k = 0; k < kInventorySize; ++k) AddItem(id, 'a');
+    for (int k = 0; k < kInventorySize; ++k) AddItem(id, kAddSilently);
 }
 
 // Answers the open page with a key letter, as the field input does.
@@ -27,7 +27,7 @@ class EventTest : public GameTest {
 protected:
     void SetUp() override {
         GameTest::SetUp();
-        g.sceneCode = '1';
-        g.uiMode = 'f';
+        g.sceneCode = kSceneField;
+        g.uiMode = kModeWalking;
     }
 };

@@ -22,11 +22,15 @@ std::string RowLabel(int row) { return std::string(1, ListLabelAt(row)) + " : ";
 
 bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
+// A menu's lines that may hold a row; its closing line follows them.
+constexpr int kMenuRows = 4;
+
 TEST_F(EventTest, EachShopMenuLineNamesTheItemItsKeyBuysAndItsPrice) {
-    const int kShops[] = {3, 4, 17, 18, 31, 40};
-    int rows = 0;
-    for (const int shop : kShops) {
-        for (int row = 0; row < 4; ++row) {
+    int rows = 0, stocked = 0;
+    for (int i = 0; i < ShopCount(); ++i) {
+        const int shop = ShopEventAt(i);
+        stocked += ShopRowCount(i);
+        for (int row = 0; row < kMenuRows; ++row) {
             FreshGame();
             g.heroine.gold = kGoldExpCap;
             RunEvent(shop);
@@ -41,16 +45,17 @@ TEST_F(EventTest, EachShopMenuLineNamesTheItemItsKeyBuysAndItsPrice) {
             ASSERT_NE(id, 0) << "the key bought nothing";
             EXPECT_EQ(line.rfind(RowLabel(row), 0), 0u);
             // The weapon shop's menu has always misspelt 銅 as 胴.
-            const std::string name = id == 3 ? "胴のつるぎ" : ItemName(id);
+            const std::string name = ItemName(id) == std::string("銅のつるぎ") ? "胴のつるぎ" : ItemName(id);
             EXPECT_TRUE(Has(line, name)) << name;
             EXPECT_TRUE(Has(line, FullWidthPrice(paid))) << paid;
         }
     }
-    EXPECT_EQ(rows, 21);
+    // Every stocked row has its line, and no line stands without stock.
+    EXPECT_EQ(rows, stocked);
+    EXPECT_GT(stocked, 0);
 }
 
 TEST_F(EventTest, EachDishMenuLineNamesTheDishItsKeyServesAndItsPrice) {
-    constexpr int kFoodShop = 23;
     for (int row = 0; row < 4; ++row) {
         FreshGame();
         g.heroine.gold = kGoldExpCap;

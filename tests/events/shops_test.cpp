@@ -17,7 +17,7 @@ TEST_F(EventTest, BuyingWithExactlyThePriceLeavesNoGold) {
     EXPECT_EQ(g.inventory[0].id, 1);
     EXPECT_EQ(g.heroine.gold, 0);
     EXPECT_EQ(Line(0), "ありがとうございます。");
-    EXPECT_EQ(g.uiMode, 'q');
+    EXPECT_EQ(g.uiMode, kModeEventPage);
     EXPECT_EQ(ObjectState(3), 1);  // next key shows the menu again
     Answer('z');
     EXPECT_EQ(Line(0), "Z : ハリセン　　　　４０Ｇ");
@@ -38,7 +38,7 @@ TEST_F(EventTest, FullInventoryRefusesTheMenu) {
     RunEvent(3);
     Answer('z');
     EXPECT_EQ(Line(0), "おや、ころみんさんは持ち物がいっぱいで");
-    EXPECT_EQ(g.uiMode, 'h');
+    EXPECT_EQ(g.uiMode, kModeMessage);
     EXPECT_EQ(ObjectState(3), 0);
     EXPECT_EQ(g.heroine.gold, 1000);
 }
@@ -47,7 +47,7 @@ TEST_F(EventTest, ThreeRowMenuTurnsVAway) {
     g.heroine.gold = 1000;
     BuyAt(4, 'v');
     EXPECT_EQ(Line(0), "それでは、またのおこしを。");
-    EXPECT_EQ(g.uiMode, 'h');
+    EXPECT_EQ(g.uiMode, kModeMessage);
     EXPECT_EQ(g.inventory[0].id, 0);
     EXPECT_EQ(Line(3), "");
 }
@@ -73,14 +73,14 @@ TEST_F(EventTest, SmallCoinCostsFiveThousandAndSellsForTwoHundredFifty) {
     RunEvent(41);  // the lake town's buy-back
     EXPECT_EQ(g.currentEvent, 20);
     Answer('z');
-    EXPECT_EQ(g.uiMode, '0');
-    g.uiMode = 'h';
+    EXPECT_EQ(g.uiMode, kModeSellList);
+    g.uiMode = kModeMessage;
     Answer('z');
     EXPECT_EQ(g.heroine.gold, 250);
     EXPECT_EQ(g.inventory[0].id, 0);
     EXPECT_EQ(Line(0), "では、ちいさなコインを250Ｇで");
     EXPECT_EQ(Line(1), "引き取らせて頂きますね。");
-    EXPECT_EQ(g.uiMode, 'q');
+    EXPECT_EQ(g.uiMode, kModeEventPage);
     EXPECT_EQ(ObjectState(20), 0);
 }
 
@@ -88,7 +88,7 @@ TEST_F(EventTest, SmallCoinCostsFiveThousandAndSellsForTwoHundredFifty) {
 void SellRow(int row) {
     RunEvent(20);
     Answer('z');
-    g.uiMode = 'h';
+    g.uiMode = kModeMessage;
     Answer(ListLetterAt(row));
 }
 
@@ -154,7 +154,7 @@ TEST_F(EventTest, EquippedRowsAreRefused) {
             EXPECT_GT(g.heroine.gold, 0);
             EXPECT_EQ(g.inventory[2].id, 0);
         }
-        EXPECT_EQ(g.uiMode, 'q');
+        EXPECT_EQ(g.uiMode, kModeEventPage);
     }
 }
 
@@ -167,12 +167,12 @@ TEST_F(EventTest, BuyBackWithEmptyInventoryAndCancel) {
     GiveItems({27});
     RunEvent(33);
     Answer('z');
-    g.uiMode = 'h';
+    g.uiMode = kModeMessage;
     Answer('0');
     EXPECT_EQ(Line(0), "おや？お止めになりますか。");
     EXPECT_EQ(Line(1), "");
     EXPECT_EQ(Line(3), "またのお越しを。");
-    EXPECT_EQ(g.uiMode, 'h');
+    EXPECT_EQ(g.uiMode, kModeMessage);
     EXPECT_EQ(g.inventory[0].id, 27);
 }
 
@@ -188,7 +188,7 @@ TEST_F(EventTest, InnNightPassesInTheBlackWait) {
     EXPECT_EQ(Line(0), "ありがとうございます。");
     EXPECT_EQ(g.heroine.gold, 20);
     Answer('z');
-    EXPECT_EQ(g.sceneCode, '8');
+    EXPECT_EQ(g.sceneCode, kSceneBlackWait);
     EXPECT_EQ(g.transitionWait, 100);
     EXPECT_EQ(g.heroine.gold, 0);
     EXPECT_EQ(g.heroine.hp, g.heroine.maxHp);
@@ -196,8 +196,8 @@ TEST_F(EventTest, InnNightPassesInTheBlackWait) {
     EXPECT_EQ(Line(0), "おはようございます。");
     EXPECT_EQ(ObjectState(21), 0);
     RunFrames(100);
-    EXPECT_EQ(g.sceneCode, '1');
-    EXPECT_EQ(g.uiMode, 'h');
+    EXPECT_EQ(g.sceneCode, kSceneField);
+    EXPECT_EQ(g.uiMode, kModeMessage);
 }
 
 TEST_F(EventTest, InnTurnsAwayAHeroineWithoutTheGold) {
@@ -209,7 +209,7 @@ TEST_F(EventTest, InnTurnsAwayAHeroineWithoutTheGold) {
     EXPECT_EQ(Line(1), "それでは、またのおこしを。");
     EXPECT_EQ(g.heroine.gold, 9);
     EXPECT_EQ(ObjectState(5), 0);
-    EXPECT_EQ(g.sceneCode, '1');
+    EXPECT_EQ(g.sceneCode, kSceneField);
 }
 
 }  // namespace

@@ -21,7 +21,7 @@ TEST_F(EventTest, TwelfthDepositFillsTheStorage) {
     EXPECT_EQ(Line(1), "引き取らせて頂きますね。");
     EXPECT_EQ(g.storage[11], 28);
     EXPECT_EQ(g.inventory[0].id, 30);
-    EXPECT_EQ(g.uiMode, 'q');
+    EXPECT_EQ(g.uiMode, kModeEventPage);
     EXPECT_EQ(ObjectState(22), 0);
 
     Answer('z');  // greeting again
@@ -29,7 +29,7 @@ TEST_F(EventTest, TwelfthDepositFillsTheStorage) {
     Answer('z');
     EXPECT_EQ(Line(0), "おや、ころみんさんからは");
     EXPECT_EQ(Line(1), "これ以上、お預かりできないようです。");
-    EXPECT_EQ(g.uiMode, 's');  // the refusal keeps the menu's mode
+    EXPECT_EQ(g.uiMode, kModeEventQuestion);  // the refusal keeps the menu's mode
     EXPECT_EQ(g.inventory[0].id, 30);
     Answer('z');
     EXPECT_EQ(Line(0), "＜預かり屋＞");
@@ -45,7 +45,7 @@ TEST_F(EventTest, WithdrawingRowZeroOfThreeClosesTheGap) {
     EXPECT_EQ(g.storage[0], 28);
     EXPECT_EQ(g.storage[1], 30);
     EXPECT_EQ(g.storage[2], 0);
-    EXPECT_EQ(g.uiMode, 'q');
+    EXPECT_EQ(g.uiMode, kModeEventPage);
 }
 
 TEST_F(EventTest, StorageListModesAndRefusals) {
@@ -65,15 +65,15 @@ TEST_F(EventTest, StorageListModesAndRefusals) {
     RemoveSlot(0);
     RunEvent(22);
     Answer('x');
-    EXPECT_EQ(g.uiMode, '2');
-    g.uiMode = 'h';  // SPACE in the list
+    EXPECT_EQ(g.uiMode, kModeWithdrawList);
+    g.uiMode = kModeMessage;  // SPACE in the list
     Answer('0');
     EXPECT_EQ(Line(0), "おや？お止めになりますか。");
-    EXPECT_EQ(g.uiMode, 'q');
+    EXPECT_EQ(g.uiMode, kModeEventPage);
     Answer('z');
     Answer('c');
     EXPECT_EQ(Line(0), "それでは、またのおこしを。");
-    EXPECT_EQ(g.uiMode, 'h');
+    EXPECT_EQ(g.uiMode, kModeMessage);
     EXPECT_EQ(ObjectState(22), 0);
 }
 
@@ -96,11 +96,11 @@ TEST_F(EventTest, EquippedRowsStayOutOfTheStorage) {
 TEST_F(EventTest, ChestAfterLeavingTheStorageShowsItsPage) {
     RunEvent(22);
     Answer('c');
-    EXPECT_EQ(g.uiMode, 'h');
-    g.uiMode = 'f';
+    EXPECT_EQ(g.uiMode, kModeMessage);
+    g.uiMode = kModeWalking;
     RunEvent(50);
     EXPECT_EQ(Line(0), "「マジカルベリー をゲットやよ～！」");
-    EXPECT_EQ(g.uiMode, 'h');
+    EXPECT_EQ(g.uiMode, kModeMessage);
 }
 
 void EatDish(char key) {
@@ -125,7 +125,7 @@ TEST_F(EventTest, FoodShopSellsOutUntilALegendaryItemIsUsed) {
 
     RunEvent(23);
     EXPECT_EQ(Line(1), "ソースカツ丼は現在売り切れ中です。");
-    EXPECT_EQ(g.uiMode, 'h');
+    EXPECT_EQ(g.uiMode, kModeMessage);
     EXPECT_EQ(ObjectState(23), 4);
 
     GiveItems({42});
@@ -206,19 +206,19 @@ TEST_F(EventTest, StorageThroughTheKeyboardKeepsItsListModes) {
     HoldKeys({kKeyZ});
     RunFrames(1);  // leave the title
     HoldKeys({});
-    LoadMap(22, 19, 33);  // beside the storage keeper at (20,33)
+    LoadMap(kMapCastle, 19, 33);  // beside the storage keeper at (20,33)
     RunFrames(60);
-    ASSERT_EQ(g.sceneCode, '1');
+    ASSERT_EQ(g.sceneCode, kSceneField);
     GiveItems({27, 28});
 
     Press(kKeyZ);
     EXPECT_EQ(Line(0), "＜預かり屋＞");
     Press(kKeyZ);
-    EXPECT_EQ(g.uiMode, '1');
+    EXPECT_EQ(g.uiMode, kModeDepositList);
     Press(kKeyX);  // row 1
     EXPECT_EQ(Line(0), "では、マジカルベリーを");
     EXPECT_EQ(g.storage[0], 28);
-    EXPECT_EQ(g.uiMode, 'q');
+    EXPECT_EQ(g.uiMode, kModeEventPage);
 
     Press(kKeyZ);  // greeting
     Press(kKeyZ);
@@ -228,9 +228,9 @@ TEST_F(EventTest, StorageThroughTheKeyboardKeepsItsListModes) {
 
     Press(kKeyZ);
     Press(kKeyX);
-    EXPECT_EQ(g.uiMode, '2');
+    EXPECT_EQ(g.uiMode, kModeWithdrawList);
     Press(kKeyX);  // no stored item in row 1: ignored
-    EXPECT_EQ(g.uiMode, '2');
+    EXPECT_EQ(g.uiMode, kModeWithdrawList);
     Press(kKeyZ);
     EXPECT_EQ(Line(0), "それでは、お返ししますね。");
     EXPECT_EQ(g.inventory[1].id, 28);
@@ -240,7 +240,7 @@ TEST_F(EventTest, StorageThroughTheKeyboardKeepsItsListModes) {
     Press(kKeyC);
     EXPECT_EQ(Line(0), "それでは、またのおこしを。");
     Press(kKeyZ);
-    EXPECT_EQ(g.uiMode, 'f');
+    EXPECT_EQ(g.uiMode, kModeWalking);
 }
 
 }  // namespace

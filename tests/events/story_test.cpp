@@ -72,7 +72,7 @@ TEST_F(EventTest, MotherOffersTheSaveOnlyAfterTheChief) {
     EXPECT_EQ(ObjectState(0), 1);
     RunEvent(0);
     EXPECT_EQ(Line(2), "冒険の記録をセーブするかの？");
-    EXPECT_EQ(g.uiMode, 's');
+    EXPECT_EQ(g.uiMode, kModeEventQuestion);
     Answer('x');
     EXPECT_EQ(Line(1), "無理せんで、疲れたら帰ってくるんやよ～。");
     EXPECT_EQ(ObjectState(0), 1);
@@ -82,7 +82,7 @@ TEST_F(EventTest, DefeatPageComesAfterAnEmptyWindowAndCountsUpTo99) {
     g.objects[0].eventState = 9;
     RunEvent(0);
     EXPECT_EQ(Line(0), "");
-    EXPECT_EQ(g.uiMode, 'q');
+    EXPECT_EQ(g.uiMode, kModeEventPage);
     Answer('z');
     EXPECT_EQ(Line(2), "氏んでしまうとは、おちょきんしねま。");
     EXPECT_EQ(HeroineTailByte(kTailDeathCount), 1);
@@ -102,11 +102,11 @@ TEST_F(EventTest, SistersGiftIsLostWithAFullInventory) {
     RunEvent(1);
     Answer('z');
     EXPECT_EQ(Line(0), "「持ち物がいっぱいでもらえなかったやよ～」");
-    EXPECT_FALSE(HasItem(27));
+    EXPECT_FALSE(HasItem(kHealingBerry));
     RemoveSlot(0);
     RunEvent(1);
     EXPECT_EQ(Line(1), "お姉ちゃん、頑張っての～。");
-    EXPECT_FALSE(HasItem(27));
+    EXPECT_FALSE(HasItem(kHealingBerry));
 }
 
 TEST_F(EventTest, SistersGiftWithRoom) {
@@ -143,7 +143,7 @@ class CapeTest : public EventTest {
 protected:
     void SetUp() override {
         EventTest::SetUp();
-        LoadMap(0, 41, 26);
+        LoadMap(kMapWorld, 41, 26);
         g.objects[48].eventState = 1;
     }
     TileCode Cell(int x, int y) { return g.mapBuffer[y * kMapBufferSide + x]; }
@@ -168,8 +168,8 @@ TEST_F(CapeTest, RankThreeMakesARoadUntilTheWorldIsReloaded) {
     EXPECT_EQ(Cell(37, 26) == 10 || Cell(37, 26) < 16, true);  // land beyond
     EXPECT_NE(Cell(41, 27), 10);
 
-    LoadMap(21, 20, 20);
-    LoadMap(0, 41, 26);
+    LoadMap(kMapHomeVillage, 20, 20);
+    LoadMap(kMapWorld, 41, 26);
     EXPECT_EQ(Cell(40, 26), sea);
     SingAtTheCape();
     EXPECT_EQ(Cell(40, 26), 10);
@@ -178,7 +178,7 @@ TEST_F(CapeTest, RankThreeMakesARoadUntilTheWorldIsReloaded) {
 TEST_F(CapeTest, DecliningTheSongClosesTheWindow) {
     RunEvent(48);
     Answer('x');
-    EXPECT_EQ(g.uiMode, 'f');
+    EXPECT_EQ(g.uiMode, kModeWalking);
     EXPECT_EQ(Line(0), "");
     EXPECT_EQ(ObjectState(48), 1);
 }
@@ -189,13 +189,13 @@ TEST_F(EventTest, WitchVanishesAndTheFinalMonsterDefeatPutsHerBack) {
     EXPECT_EQ(Line(4), "・・グフッ");
     Answer('z');
     EXPECT_EQ(g.objects[46].map, kRemovedMap);
-    EXPECT_EQ(g.uiMode, 'f');
+    EXPECT_EQ(g.uiMode, kModeWalking);
     EXPECT_EQ(ObjectState(46), 4);
 
     RunEvent(46);  // what the bridge step runs
     EXPECT_EQ(Line(2), "ポルポルな何かが襲いかかってきた！");
     Answer('z');
-    ASSERT_EQ(g.sceneCode, '2');
+    ASSERT_EQ(g.sceneCode, kSceneBattle);
     EXPECT_STREQ(g.monster.name, "ポルポルポルダ");
 
     g.heroineInBattle.hp = 0;
@@ -217,7 +217,7 @@ TEST_F(EventTest, GodsChallengeAndTheHighestRank) {
     EXPECT_EQ(ObjectState(47), 1);
     RunEvent(47);
     Answer('z');
-    EXPECT_EQ(g.sceneCode, '2');
+    EXPECT_EQ(g.sceneCode, kSceneBattle);
     EXPECT_STREQ(g.monster.name, "神様");
 
     g.objects[47].eventState = 3;
@@ -242,7 +242,7 @@ TEST_F(EventTest, HiddenSpotBonusDependsOnTheGoldCarried) {
         g.heroine.gold = c.gold;
         g.objects[49].eventState = 4;
         RunEvent(49);
-        if (g.uiMode == 'q') Answer('z');
+        if (g.uiMode == kModeEventPage) Answer('z');
         EXPECT_EQ(g.heroine.gold, c.after) << c.gold;
         EXPECT_EQ(ObjectState(49), 3);
     }

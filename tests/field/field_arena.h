@@ -21,7 +21,7 @@ protected:
         g.heroineX = kX;
         g.heroineY = kY;
         g.inputDelay = 0;
-        g.uiMode = 'f';
+        g.uiMode = kModeWalking;
     }
     void SetTile(int x, int y, TileCode t) { g.mapBuffer[y * kMapBufferSide + x] = t; }
     // Stands map object n of the current map on cell (x, y).

@@ -23,7 +23,7 @@ TEST_F(FieldInputTest, HeldCommandKeyActsOnceEveryFifteenFrames) {
         RunFrames(1);
         EXPECT_EQ(g.inputDelay == 14, frame % 15 == 0) << "frame " << frame;
     }
-    EXPECT_EQ(g.uiMode, 'f');
+    EXPECT_EQ(g.uiMode, kModeWalking);
 }
 
 TEST_F(FieldInputTest, OnlyTheFirstHeldArrowIsTried) {
@@ -59,7 +59,7 @@ TEST_F(FieldInputTest, AnObjectBlocksTheStepAndEveryKeyOfTheFrame) {
     RunFrames(3);
     EXPECT_EQ(g.heroineY, kY);
     EXPECT_EQ(g.inputDelay, 0);
-    EXPECT_EQ(g.uiMode, 'f');
+    EXPECT_EQ(g.uiMode, kModeWalking);
     // Once the arrow is released, Z talks to the object.
     HoldKeys({kKeyZ});
     RunFrames(1);
@@ -80,7 +80,7 @@ TEST_F(FieldInputTest, AWallDoesNotStopTheCommandKeys) {
     HoldKeys({kKeyLeft, kKeyV});
     RunFrames(1);
     EXPECT_EQ(g.heroineX, kX);
-    EXPECT_EQ(g.uiMode, 't');
+    EXPECT_EQ(g.uiMode, kModeStatus);
     EXPECT_EQ(g.inputDelay, 14);
 }
 
@@ -88,7 +88,7 @@ TEST_F(FieldInputTest, StepThenMagicListInTheSameFrame) {
     HoldKeys({kKeyDown, kKeyX});
     RunFrames(1);
     EXPECT_EQ(g.heroineY, kY + 1);
-    EXPECT_EQ(g.uiMode, 'm');
+    EXPECT_EQ(g.uiMode, kModeSpellList);
     EXPECT_EQ(g.inputDelay, 14);
 }
 
@@ -109,26 +109,26 @@ TEST_F(FieldInputTest, TheEdgeOfTheMapBufferBlocks) {
 }
 
 TEST_F(FieldInputTest, SpaceOnTheItemPageReturnsToWalkingWithoutDelay) {
-    AddItem(27, 'a');
+    AddItem(kHealingBerry, kAddSilently);
     HoldKeys({kKeyC});
     RunFrames(1 + 15);  // item list, then its delay
     HoldKeys({kKeyZ});
     RunFrames(1);
-    ASSERT_EQ(g.uiMode, 'i');
+    ASSERT_EQ(g.uiMode, kModeItemPage);
     RunFrames(14);
     HoldKeys({kKeySpace});
     RunFrames(1);
-    EXPECT_EQ(g.uiMode, 'f');
+    EXPECT_EQ(g.uiMode, kModeWalking);
     EXPECT_EQ(g.inputDelay, 0);
 }
 
 TEST_F(FieldInputTest, EventPagesTakeOnlyTheLetterKeysAndSpace) {
     for (int key : {kKeyUp, kKeyDown, kKeyLeft, kKeyRight, kKeyA, kKeyLShift}) {
-        g.uiMode = 'q';
+        g.uiMode = kModeEventPage;
         g.inputDelay = 0;
         HoldKeys({key});
         RunFrames(1);
-        EXPECT_EQ(g.uiMode, 'q');
+        EXPECT_EQ(g.uiMode, kModeEventPage);
         EXPECT_EQ(g.inputDelay, 0);
         EXPECT_EQ(g.heroineY, kY);
     }
@@ -140,7 +140,7 @@ TEST_F(FieldInputTest, MessagePageClosesOnlyWithZOrSpace) {
         char mode;
     } cases[] = {{kKeyDown, 'h'}, {kKeyX, 'h'}, {kKeyZ, 'f'}, {kKeySpace, 'f'}};
     for (const auto& c : cases) {
-        g.uiMode = 'h';
+        g.uiMode = kModeMessage;
         g.inputDelay = 0;
         HoldKeys({c.key});
         RunFrames(1);
@@ -154,12 +154,12 @@ TEST_F(FieldInputTest, ConfigKeysSetTheSpeedAndClose) {
         int speed;
     } cases[] = {{kKeyZ, 20}, {kKeyX, 35}, {kKeyC, 50}, {kKeyV, 65}, {kKeyB, 80}};
     for (const auto& c : cases) {
-        g.uiMode = 'c';
+        g.uiMode = kModeConfig;
         g.inputDelay = 0;
         HoldKeys({c.key});
         RunFrames(1);
         EXPECT_EQ(g.messageSpeed, c.speed);
-        EXPECT_EQ(g.uiMode, 'f');
+        EXPECT_EQ(g.uiMode, kModeWalking);
     }
 }
 
@@ -177,40 +177,40 @@ TEST_F(FieldInputTest, SpellKeysFollowTheLevel) {
         g.heroine.level = static_cast<i8>(c.level);
         g.currentMap = 5;  // a dungeon: the escape question is allowed
         g.heroine.mp = 50;
-        g.uiMode = 'm';
+        g.uiMode = kModeSpellList;
         g.inputDelay = 0;
         HoldKeys({c.key});
         RunFrames(1);
-        EXPECT_EQ(g.uiMode != 'm', c.casts) << "level " << c.level << " key " << c.key;
+        EXPECT_EQ(g.uiMode != kModeSpellList, c.casts) << "level " << c.level << " key " << c.key;
         EXPECT_EQ(g.inputDelay, c.casts ? 14 : 0);
     }
 }
 
 TEST_F(FieldInputTest, WarpKeysOnlyForReachedTowns) {
-    g.currentMap = 21;
-    g.uiMode = 'n';
+    g.currentMap = kMapHomeVillage;
+    g.uiMode = kModeWarpQuestion;
     HoldKeys({kKeyC});
     RunFrames(1);
-    EXPECT_EQ(g.uiMode, 'n');
+    EXPECT_EQ(g.uiMode, kModeWarpQuestion);
     EXPECT_EQ(g.inputDelay, 0);
     HeroineTailByte(kTailWarpTowns) = 2;
     RunFrames(1);
     EXPECT_EQ(g.choiceKey, 'c');
-    EXPECT_EQ(g.currentMap, 24);
+    EXPECT_EQ(g.currentMap, kMapTown);
 }
 
 TEST_F(FieldInputTest, ItemListSkipsEmptySlotsAndSorts) {
-    AddItem(30, 'a');
-    AddItem(27, 'a');
-    g.uiMode = 'd';
+    AddItem(kHolyWater, kAddSilently);
+    AddItem(kHealingBerry, kAddSilently);
+    g.uiMode = kModeItemList;
     HoldKeys({kKeyC});  // slot 2 is empty: ignored
     RunFrames(1);
-    EXPECT_EQ(g.uiMode, 'd');
+    EXPECT_EQ(g.uiMode, kModeItemList);
     EXPECT_EQ(g.inputDelay, 0);
     HoldKeys({kKeyRShift});
     RunFrames(1);
     EXPECT_EQ(g.inventory[0].id, 27);
-    EXPECT_EQ(g.uiMode, 'd');
+    EXPECT_EQ(g.uiMode, kModeItemList);
     EXPECT_EQ(g.inputDelay, 14);
 }
 

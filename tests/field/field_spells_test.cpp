@@ -18,7 +18,7 @@ TEST_F(FieldSpellTest, HealCostsItsMpEvenAtFullHp) {
     EXPECT_EQ(g.heroine.hp, g.heroine.maxHp);
     EXPECT_EQ(Line(0), "ころみんはホミーの魔法を唱えた");
     EXPECT_EQ(Line(2), "ころみんのHPが回復した");
-    EXPECT_EQ(g.uiMode, 'h');
+    EXPECT_EQ(g.uiMode, kModeMessage);
 }
 
 TEST_F(FieldSpellTest, TooLittleMpForEachSpell) {
@@ -29,11 +29,11 @@ TEST_F(FieldSpellTest, TooLittleMpForEachSpell) {
     } cases[] = {{CastHeal, 3}, {CastBigHeal, 6}, {CastRepel, 11}};
     for (const auto& c : cases) {
         g.heroine.mp = static_cast<i16>(c.mp);
-        g.uiMode = 'm';
+        g.uiMode = kModeSpellList;
         c.cast();
         EXPECT_EQ(Line(0), kNoMp);
         EXPECT_EQ(g.heroine.mp, c.mp);
-        EXPECT_EQ(g.uiMode, 'h');
+        EXPECT_EQ(g.uiMode, kModeMessage);
     }
 }
 
@@ -52,10 +52,10 @@ TEST_F(FieldSpellTest, BigHealAndRepel) {
 }
 
 TEST_F(FieldSpellTest, WarpQuestionListsOnlyReachedTowns) {
-    g.currentMap = 0;
-    g.uiMode = 'm';
+    g.currentMap = kMapWorld;
+    g.uiMode = kModeSpellList;
     CastWarp();
-    EXPECT_EQ(g.uiMode, 'n');
+    EXPECT_EQ(g.uiMode, kModeWarpQuestion);
     EXPECT_EQ(Line(0), "どこに移動しますか？");
     EXPECT_EQ(Line(1), "　　Z:エルハの村");
     for (int k = 2; k <= 4; ++k) EXPECT_EQ(Line(k), "");
@@ -64,7 +64,7 @@ TEST_F(FieldSpellTest, WarpQuestionListsOnlyReachedTowns) {
 
     HeroineTailByte(kTailWarpTowns) = 5;
     ClearMessageLines();
-    g.uiMode = 'm';
+    g.uiMode = kModeSpellList;
     CastWarp();
     EXPECT_EQ(Line(2), "　　X:クイーフ城");
     EXPECT_EQ(Line(3), "");
@@ -73,14 +73,14 @@ TEST_F(FieldSpellTest, WarpQuestionListsOnlyReachedTowns) {
 
 TEST_F(FieldSpellTest, WarpWithThreeMpFailsOnAnyAnswer) {
     for (char answer : {'z', 'x', '0'}) {
-        g.currentMap = 21;
+        g.currentMap = kMapHomeVillage;
         g.heroine.mp = 3;
-        g.uiMode = 'n';
+        g.uiMode = kModeWarpQuestion;
         g.choiceKey = answer;
         CastWarp();
         EXPECT_EQ(Line(0), kNoMp);
-        EXPECT_EQ(g.uiMode, 'h');
-        EXPECT_EQ(g.currentMap, 21);
+        EXPECT_EQ(g.uiMode, kModeMessage);
+        EXPECT_EQ(g.currentMap, kMapHomeVillage);
     }
 }
 
@@ -93,26 +93,26 @@ TEST_F(FieldSpellTest, WarpDestinations) {
         {'z', 21, 8, 17, 7}, {'x', 22, 15, 39, 7}, {'c', 24, 26, 27, 7}, {'v', 25, 22, 8, 7}, {'0', 0, 60, 60, 12},
     };
     for (const auto& c : cases) {
-        LoadMap(0, 60, 60);
-        g.sceneCode = '1';
+        LoadMap(kMapWorld, 60, 60);
+        g.sceneCode = kSceneField;
         g.heroine.mp = 12;
-        g.uiMode = 'n';
+        g.uiMode = kModeWarpQuestion;
         g.choiceKey = c.answer;
         CastWarp();
         EXPECT_EQ(g.currentMap, c.map);
         EXPECT_EQ(g.heroineX, c.x);
         EXPECT_EQ(g.heroineY, c.y);
         EXPECT_EQ(g.heroine.mp, c.mp);
-        EXPECT_EQ(g.uiMode, 'f');
+        EXPECT_EQ(g.uiMode, kModeWalking);
     }
 }
 
 TEST_F(FieldSpellTest, WarpIsRefusedInDungeons) {
-    g.currentMap = 20;
-    g.uiMode = 'm';
+    g.currentMap = kMapWitchHall;
+    g.uiMode = kModeSpellList;
     CastWarp();
     EXPECT_EQ(Line(0), kForbidden);
-    EXPECT_EQ(g.uiMode, 'h');
+    EXPECT_EQ(g.uiMode, kModeMessage);
 }
 
 TEST_F(FieldSpellTest, EscapeRefusedOrBlocked) {
@@ -130,12 +130,12 @@ TEST_F(FieldSpellTest, EscapeRefusedOrBlocked) {
     for (const auto& c : cases) {
         g.currentMap = static_cast<i8>(c.map);
         g.heroine.mp = 12;
-        g.uiMode = 'm';
+        g.uiMode = kModeSpellList;
         CastEscape();
         EXPECT_EQ(Line(0), c.line0);
         EXPECT_EQ(Line(1), c.line1);
         EXPECT_EQ(g.heroine.mp, 12);
-        EXPECT_EQ(g.uiMode, 'h');
+        EXPECT_EQ(g.uiMode, kModeMessage);
     }
 }
 
@@ -147,39 +147,39 @@ TEST_F(FieldSpellTest, EscapeFromEachDungeonGroup) {
                  {11, 88, 104}, {13, 88, 104}, {14, 21, 12}, {19, 21, 12}};
     for (const auto& c : cases) {
         g.currentMap = static_cast<i8>(c.map);
-        g.sceneCode = '1';
+        g.sceneCode = kSceneField;
         g.heroine.mp = 12;
-        g.uiMode = 'm';
+        g.uiMode = kModeSpellList;
         ClearMessageLines();
         CastEscape();
-        ASSERT_EQ(g.uiMode, 'r');
+        ASSERT_EQ(g.uiMode, kModeEscapeQuestion);
         EXPECT_EQ(Line(0), "リレニートの魔法で地上に脱出しますか？");
         EXPECT_EQ(g.heroine.mp, 12);
         g.choiceKey = 'z';
         CastEscape();
-        EXPECT_EQ(g.currentMap, 0);
+        EXPECT_EQ(g.currentMap, kMapWorld);
         EXPECT_EQ(g.heroineX, c.x);
         EXPECT_EQ(g.heroineY, c.y);
         EXPECT_EQ(g.heroine.mp, 7);
-        EXPECT_EQ(g.uiMode, 'f');
+        EXPECT_EQ(g.uiMode, kModeWalking);
     }
 }
 
 TEST_F(FieldSpellTest, EscapeAnsweredNoOrWithoutMp) {
     g.currentMap = 5;
     g.heroine.mp = 12;
-    g.uiMode = 'r';
+    g.uiMode = kModeEscapeQuestion;
     g.choiceKey = 'x';
     CastEscape();
     EXPECT_EQ(g.currentMap, 5);
     EXPECT_EQ(g.heroine.mp, 12);
-    EXPECT_EQ(g.uiMode, 'f');
+    EXPECT_EQ(g.uiMode, kModeWalking);
 
     g.heroine.mp = 4;
-    g.uiMode = 'm';
+    g.uiMode = kModeSpellList;
     CastEscape();
     EXPECT_EQ(Line(0), kNoMp);
-    EXPECT_EQ(g.uiMode, 'h');
+    EXPECT_EQ(g.uiMode, kModeMessage);
 }
 
 TEST_F(FieldSpellTest, EscapeThroughTheKeys) {
@@ -187,15 +187,15 @@ TEST_F(FieldSpellTest, EscapeThroughTheKeys) {
     RunFrames(40);
     g.heroine.level = 7;
     g.inputDelay = 0;
-    g.uiMode = 'f';
+    g.uiMode = kModeWalking;
     HoldKeys({kKeyX});  // magic list
     RunFrames(15);
     HoldKeys({kKeyC});  // リレニート
     RunFrames(15);
-    ASSERT_EQ(g.uiMode, 'r');
+    ASSERT_EQ(g.uiMode, kModeEscapeQuestion);
     HoldKeys({kKeyZ});
     RunFrames(1);
-    EXPECT_EQ(g.currentMap, 0);
+    EXPECT_EQ(g.currentMap, kMapWorld);
     EXPECT_EQ(g.heroineX, 11);
     EXPECT_EQ(g.heroineY, 96);
 }

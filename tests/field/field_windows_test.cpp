@@ -26,13 +26,13 @@ TEST_F(FieldWindowTest, ExactlyTheEquippedEntriesAreYellow) {
         bool yellow[3];
     } cases[] = {{0, 0, {false, false, false}}, {1, 0, {true, false, false}},
                  {0, 1, {true, false, false}},  {1, 1, {true, true, false}}};
-    AddItem(1, 'a');
-    AddItem(11, 'a');
-    AddItem(27, 'a');
+    AddItem(1, kAddSilently);
+    AddItem(11, kAddSilently);
+    AddItem(kHealingBerry, kAddSilently);
     for (const auto& c : cases) {
         HeroineTailByte(kTailWeaponEquipped) = static_cast<u8>(c.weapon);
         HeroineTailByte(kTailArmourEquipped) = static_cast<u8>(c.armour);
-        g.uiMode = 'd';
+        g.uiMode = kModeItemList;
         g.inputDelay = 5;
         RunFrames(1);
         for (int k = 0; k < 3; ++k) {
@@ -43,7 +43,7 @@ TEST_F(FieldWindowTest, ExactlyTheEquippedEntriesAreYellow) {
 }
 
 TEST_F(FieldWindowTest, PlayClockStopsAtOneHundredHours) {
-    g.uiMode = 't';
+    g.uiMode = kModeStatus;
     g.playClock.playStartTick = GetTickMs(0);
     g.playClock.playTimeCarried = 3723000;  // 1:02:03
     UpdatePlayClock();

@@ -47,9 +47,9 @@ TEST_F(TerrainTest, RepelCounterTable) {
     g.inventory[0] = CatalogueItem(22);  // slippers: the swamp does no harm
     for (const auto& c : cases) {
         ClearMessageLines();
-        g.uiMode = 'f';
-        g.currentMap = 21;  // no zone: the roll draws but starts nothing
-        g.sceneCode = '1';
+        g.uiMode = kModeWalking;
+        g.currentMap = kMapHomeVillage;  // no zone: the roll draws but starts nothing
+        g.sceneCode = kSceneField;
         g.heroineX = kX;
         g.heroineY = kY;
         g.repelCounter = static_cast<i16>(c.before);
@@ -58,7 +58,7 @@ TEST_F(TerrainTest, RepelCounterTable) {
         EXPECT_EQ(g.repelCounter, c.after);
         EXPECT_EQ(Line(0), c.line0);
         EXPECT_EQ(rolled, c.rolls);
-        if (*c.line0) EXPECT_EQ(g.uiMode, 'h');
+        if (*c.line0) EXPECT_EQ(g.uiMode, kModeMessage);
     }
 }
 
@@ -73,33 +73,33 @@ TEST_F(TerrainTest, SwampHurtsUnlessTheSlippersAreCarried) {
     g.heroine.hp = 30;
     StepOn(kSwamp);
     EXPECT_EQ(g.heroine.hp, 25);
-    AddItem(1, 'a');
-    AddItem(22, 'a');  // carried in slot 1, not equipped
+    AddItem(1, kAddSilently);
+    AddItem(kSafetySlippers, kAddSilently);  // carried in slot 1, not equipped
     StepOn(kSwamp);
     EXPECT_EQ(g.heroine.hp, 25);
 }
 
 TEST_F(TerrainTest, DeathInTheSwampAtFiveHp) {
-    g.currentMap = 0;
+    g.currentMap = kMapWorld;
     g.heroine.hp = 5;
     g.heroine.gold = 777;
-    AddItem(27, 'a');
+    AddItem(kHealingBerry, kAddSilently);
     g.heroine.tail[kTailDeathCount] = 0;
     StepOn(kSwamp);
     EXPECT_EQ(g.heroine.hp, 1);
     EXPECT_EQ(g.heroine.gold, 388);
-    EXPECT_EQ(g.currentMap, 21);
+    EXPECT_EQ(g.currentMap, kMapHomeVillage);
     EXPECT_EQ(g.heroineX, 24);
     EXPECT_EQ(g.heroineY, 25);
-    EXPECT_EQ(g.sceneCode, '8');
+    EXPECT_EQ(g.sceneCode, kSceneBlackWait);
     EXPECT_EQ(g.transitionWait, 200);
     EXPECT_EQ(g.inventory[0].id, 27);  // everything else is kept
     // 200 black frames, then the home village with the mother's page.
     HoldKeys({});
     RunFrames(199);
-    EXPECT_EQ(g.sceneCode, '8');
+    EXPECT_EQ(g.sceneCode, kSceneBlackWait);
     RunFrames(1);
-    EXPECT_EQ(g.sceneCode, '1');
+    EXPECT_EQ(g.sceneCode, kSceneField);
     EXPECT_EQ(Line(2), "よりにもよって毒の沼地で");
     EXPECT_EQ(g.heroine.tail[kTailDeathCount], 1);
 }
@@ -114,10 +114,10 @@ TEST_F(TerrainTest, BridgeRunsTheWitchEventOnlyWhileSheIsGone) {
         g.objects[46].map = static_cast<i8>(c.map);
         g.objects[46].eventState = static_cast<i8>(c.state);
         g.repelCounter = 0;
-        g.currentMap = 21;
-        g.uiMode = 'f';
+        g.currentMap = kMapHomeVillage;
+        g.uiMode = kModeWalking;
         EXPECT_EQ(StepOn(kBridge), c.rolls) << c.map << "/" << c.state;
-        EXPECT_EQ(g.uiMode, c.rolls ? 'f' : 'q');
+        EXPECT_EQ(g.uiMode, c.rolls ? kModeWalking : kModeEventPage);
     }
 }
 

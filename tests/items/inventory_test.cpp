@@ -12,7 +12,7 @@ class InventoryTest : public GameTest {
 protected:
     void Fill(std::vector<int> ids, int weapon = 0, int armour = 0) {
         for (auto& slot : g.inventory) slot = CatalogueItem(0);
-        for (int id : ids) AddItem(id, 'a');
+        for (int id : ids) AddItem(id, kAddSilently);
         HeroineTailByte(kTailWeaponEquipped) = static_cast<u8>(weapon);
         HeroineTailByte(kTailArmourEquipped) = static_cast<u8>(armour);
     }
@@ -59,7 +59,7 @@ TEST_F(InventoryTest, EquipAndUnequipReorderTheList) {
         else Unequip(c.slot);
         EXPECT_EQ(Ids(), c.result);
         EXPECT_EQ(Flags(), c.flags);
-        EXPECT_EQ(g.uiMode, 'h');
+        EXPECT_EQ(g.uiMode, kModeMessage);
     }
 }
 
@@ -127,18 +127,18 @@ TEST_F(InventoryTest, RemoveSlotClosesTheGapAndEmptiesTheLast) {
 TEST_F(InventoryTest, AddItemModes) {
     Fill({});
     g.heroine.gold = 100;
-    AddItem(27, 's');
+    AddItem(kHealingBerry, kAddBought);
     EXPECT_EQ(g.heroine.gold, 85);
     EXPECT_EQ(Line(0), "ありがとうございます。");
     EXPECT_EQ(Line(1), "他にもまだ買いますか？");
-    AddItem(30, 'b');
-    EXPECT_EQ(g.uiMode, 'h');
+    AddItem(kHolyWater, kAddFound);
+    EXPECT_EQ(g.uiMode, kModeMessage);
     EXPECT_EQ(Line(0), "「聖水(100%) をゲットやよ～！」");
-    AddItem(28, 'x');  // unknown mode: nothing
+    AddItem(kMagicBerry, 'x');  // unknown mode: nothing
     EXPECT_EQ(Ids(), (std::vector<int>{27, 30}));
     // A full list takes nothing more; a purchase is paid all the same.
     Fill({27, 27, 27, 27, 27, 27, 27, 27, 27, 27, 27, 27});
-    AddItem(1, 's');
+    AddItem(1, kAddBought);
     EXPECT_EQ(g.heroine.gold, 45);
     EXPECT_EQ(Ids().size(), 12u);
     EXPECT_FALSE(HasItem(1));

@@ -21,7 +21,7 @@ protected:
     // Puts the item alone in slot 0 and uses it as the item page does.
     void Use(int id) {
         for (auto& slot : g.inventory) slot = CatalogueItem(0);
-        AddItem(id, 'a');
+        AddItem(id, kAddSilently);
         g.selectedItemId = static_cast<i8>(id);
         g.selectedSlot = 0;
         ClearMessageLines();
@@ -61,12 +61,12 @@ TEST_F(ItemUseTest, ItemPageLines) {
     };
     for (const auto& c : cases) {
         for (auto& s : g.inventory) s = CatalogueItem(0);
-        for (int id : c.slots) AddItem(id, 'a');
+        for (int id : c.slots) AddItem(id, kAddSilently);
         HeroineTailByte(kTailWeaponEquipped) = static_cast<u8>(c.weapon);
         HeroineTailByte(kTailArmourEquipped) = static_cast<u8>(c.armour);
         for (int k = 0; k < 6; ++k) std::strcpy(g.messageLines[k], "old");
         OpenItemPage(c.slot);
-        EXPECT_EQ(g.uiMode, 'i');
+        EXPECT_EQ(g.uiMode, kModeItemPage);
         EXPECT_EQ(g.selectedSlot, c.slot);
         EXPECT_EQ(g.selectedItemId, c.slots[c.slot]);
         for (int k = 0; k < 6; ++k)
@@ -100,7 +100,7 @@ TEST_F(ItemUseTest, BeadsReportTheDrawnAmountAndBreakOneTimeInFive) {
         EXPECT_EQ(Line(2), expected);
         EXPECT_EQ(g.heroine.mp, 40);
         const bool broke = draws[1] % 5 == 0;
-        EXPECT_EQ(HasItem(34), !broke);
+        EXPECT_EQ(HasItem(kGrannyBeads), !broke);
         EXPECT_EQ(Line(4), broke ? "なんと、ばぁばの数珠は壊れてしまった・・" : "");
         breaks += broke;
     }
@@ -109,15 +109,15 @@ TEST_F(ItemUseTest, BeadsReportTheDrawnAmountAndBreakOneTimeInFive) {
 }
 
 TEST_F(ItemUseTest, TorchLightsUntilTheNextMapLoad) {
-    LoadMap(2, 10, 10);  // the dark cave
+    LoadMap(kMapDarkCave, 10, 10);  // the dark cave
     ASSERT_EQ(g.viewRadius, 1);
     Use(35);
     EXPECT_EQ(g.viewRadius, 7);
-    EXPECT_TRUE(HasItem(35));
+    EXPECT_TRUE(HasItem(kHolyTorch));
     EXPECT_EQ(Line(2), "ころみんの周りが明るく照らされた");
     Use(35);
     EXPECT_EQ(g.viewRadius, 7);
-    LoadMap(2, 10, 10);
+    LoadMap(kMapDarkCave, 10, 10);
     EXPECT_EQ(g.viewRadius, 1);
 }
 
@@ -125,25 +125,25 @@ TEST_F(ItemUseTest, RedTowelOnlyOnTheWorldMap) {
     g.heroine.hp = 3;
     Use(33);  // in the village
     EXPECT_EQ(Line(0), "ここでは使えないようだ");
-    EXPECT_TRUE(HasItem(33));
+    EXPECT_TRUE(HasItem(kRedTowel));
     EXPECT_EQ(g.heroine.hp, 3);
 
-    LoadMap(0, 60, 60);
+    LoadMap(kMapWorld, 60, 60);
     RunFrames(40);
-    ASSERT_EQ(g.sceneCode, '1');
+    ASSERT_EQ(g.sceneCode, kSceneField);
     g.heroine.mp = 0;
     const bool wears = Peek(1)[0] % 4 == 0;
     Use(33);
     EXPECT_EQ(g.heroine.hp, g.heroine.maxHp);
     EXPECT_EQ(g.heroine.mp, g.heroine.maxMp);
     EXPECT_EQ(Line(0), "「赤いタオルのおかげでぐっすり眠れたんやよ～」");
-    EXPECT_EQ(HasItem(33), !wears);
-    EXPECT_EQ(g.sceneCode, '8');
+    EXPECT_EQ(HasItem(kRedTowel), !wears);
+    EXPECT_EQ(g.sceneCode, kSceneBlackWait);
     RunFrames(99);
-    EXPECT_EQ(g.sceneCode, '8');
+    EXPECT_EQ(g.sceneCode, kSceneBlackWait);
     RunFrames(1);
-    EXPECT_EQ(g.sceneCode, '1');
-    EXPECT_EQ(g.uiMode, 'h');
+    EXPECT_EQ(g.sceneCode, kSceneField);
+    EXPECT_EQ(g.uiMode, kModeMessage);
 }
 
 TEST_F(ItemUseTest, FluteInATownEndsTheHolyWater) {
@@ -151,23 +151,23 @@ TEST_F(ItemUseTest, FluteInATownEndsTheHolyWater) {
     Use(36);
     EXPECT_EQ(g.repelCounter, 0);
     EXPECT_EQ(Line(0), "ここでは効果がないようだ・・");
-    EXPECT_EQ(g.sceneCode, '1');
-    EXPECT_TRUE(HasItem(36));
+    EXPECT_EQ(g.sceneCode, kSceneField);
+    EXPECT_TRUE(HasItem(kBremenFlute));
 }
 
 TEST_F(ItemUseTest, FluteOnTheWorldMapCallsAMonster) {
-    LoadMap(0, 60, 30);  // grassland zone
+    LoadMap(kMapWorld, 60, 30);  // grassland zone
     RunFrames(40);
     g.repelCounter = 500;
     Use(36);
-    EXPECT_EQ(g.sceneCode, '2');
+    EXPECT_EQ(g.sceneCode, kSceneBattle);
 }
 
 TEST_F(ItemUseTest, AccessoriesExplainThemselvesAndStay) {
     for (int id = 1; id < kItemCatalogueSize; ++id) {
         if (KindOf(id) != ItemKind::kAccessory) continue;
         Use(id);
-        EXPECT_EQ(g.uiMode, 'h');
+        EXPECT_EQ(g.uiMode, kModeMessage);
         EXPECT_EQ(Line(0), "このアイテムは装備しなくても");
         EXPECT_EQ(Line(1), "持っているだけで効果がある。");
         EXPECT_TRUE(HasItem(id));
@@ -218,7 +218,7 @@ TEST_F(ItemUseTest, KeysDoNothing) {
     Use(37);
     EXPECT_EQ(Line(0), "ころみんは盗賊のカギを使った");
     EXPECT_EQ(Line(2), "しかし、何もおこらなかった・・。");
-    EXPECT_TRUE(HasItem(37));
+    EXPECT_TRUE(HasItem(kThiefKey));
 }
 
 }  // namespace

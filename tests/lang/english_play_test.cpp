@@ -251,7 +251,7 @@ TEST_F(EnglishScreens, TitleAndResultsDrawNoJapanese) {
     ResetGame(1);  // start-up in English loads the English logo
     SetTextAudit(true);
     RunFrames(3);
-    g.sceneCode = '9';  // the ending roll, then the results page
+    g.sceneCode = kSceneEnding;  // the ending roll, then the results page
     for (int i = 0; i < 7000 && !g.results.computed; ++i) RunFrame();
     ASSERT_TRUE(g.results.computed);
     ExpectOnlyEnglishDrawn(5);

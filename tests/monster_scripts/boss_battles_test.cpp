@@ -48,11 +48,11 @@ protected:
     // opens, as the held key answers it at once).
     int NextMonsterTurn(const std::function<void()>& atHerTurn = {}) {
         for (int frame = 0; frame < 5000; ++frame) {
-            if (g.sceneCode != '2') return -1;
-            if (atHerTurn && g.battlePhase == 'P') atHerTurn();
+            if (g.sceneCode != kSceneBattle) return -1;
+            if (atHerTurn && g.battlePhase == kPhaseHeroine) atHerTurn();
             RunFrames(1);
             CheckRecords();
-            if (g.battlePhase == 'T' && g.battleClock == 1) return g.monsterActionCode;
+            if (g.battlePhase == kPhaseMonster && g.battleClock == 1) return g.monsterActionCode;
         }
         ADD_FAILURE() << "no monster turn within 5000 frames";
         return -1;
@@ -76,12 +76,12 @@ protected:
     // Wins the battle: the monster drops to 0 while she attacks.
     void Finish() {
         HoldKeys({kKeyZ});
-        for (int frame = 0; frame < 5000 && g.sceneCode == '2'; ++frame) {
-            if (g.battlePhase == 'P') g.monster.hp = 0;
+        for (int frame = 0; frame < 5000 && g.sceneCode == kSceneBattle; ++frame) {
+            if (g.battlePhase == kPhaseHeroine) g.monster.hp = 0;
             RunFrames(1);
         }
         HoldKeys({});
-        EXPECT_EQ(g.sceneCode, '1');
+        EXPECT_EQ(g.sceneCode, kSceneField);
     }
 };
 

@@ -40,9 +40,9 @@ protected:
         g.heroineInBattle = g.heroine;
         g.heroineInBattle.maxHp = g.heroineInBattle.hp = 500;
         g.heroineInBattle.maxMp = g.heroineInBattle.mp = 50;
-        g.sceneCode = '2';
-        g.battlePhase = 'T';
-        g.uiMode = '0';
+        g.sceneCode = kSceneBattle;
+        g.battlePhase = kPhaseMonster;
+        g.uiMode = kModeBattleRunning;
         g.guardFlag = 0;
         g.messageSpeed = 20;
     }

@@ -165,11 +165,11 @@ TEST_F(SaveCrashTest, ReadOnlyOrVanishedFolderShowsTheFailPageAndKeepsTheOldSave
         int status = InChild([] {
             // root ignores permissions: save as an ordinary user.
             if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(3);
-            g.currentMap = 21;
+            g.currentMap = kMapHomeVillage;
             g.heroine.gold = kNewGold;
             for (auto& line : g.messageLines) line[0] = '\0';
             SaveGame();
-            bool page = g.uiMode == 'h' && Line(0) == "セーブに失敗しました・・。" && Line(1).empty();
+            bool page = g.uiMode == kModeMessage && Line(0) == "セーブに失敗しました・・。" && Line(1).empty();
             _exit(page ? 0 : 1);
         });
         c.mendFolder(dir);

@@ -32,7 +32,7 @@ TEST_F(GameTest, InvariantCheckerCatchesEachBrokenState) {
     RunFrames(1);
     HoldKeys({});
     RunFrames(40);
-    ASSERT_EQ(g.sceneCode, '1');
+    ASSERT_EQ(g.sceneCode, kSceneField);
     ASSERT_EQ(BrokenInvariant(), nullptr);
     GameState good = g;
     struct Case {

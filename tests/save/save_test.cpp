@@ -69,9 +69,9 @@ protected:
 }  // namespace
 
 TEST_F(SaveTest, NewGameSavedAtHomeLoadsBackWithSaveCountOne) {
-    g.currentMap = 21;
+    g.currentMap = kMapHomeVillage;
     SaveGame();
-    EXPECT_EQ(g.uiMode, 'h');
+    EXPECT_EQ(g.uiMode, kModeMessage);
     EXPECT_EQ(Line(0), "＜お母さん＞");
     EXPECT_EQ(Line(1), "セーブしといたやよ～");
     EXPECT_EQ(std::system(("test -z \"$(ls '" + dir + "' | grep -v '^55.poru$')\"").c_str()), 0)
@@ -91,8 +91,8 @@ TEST_F(SaveTest, NewGameSavedAtHomeLoadsBackWithSaveCountOne) {
 TEST_F(SaveTest, StorageAndInventoryAndObjectsComeBack) {
     g.storage[0] = 5;
     g.storage[2] = 7;
-    AddItem(27, 'a');
-    AddItem(35, 'a');
+    AddItem(kHealingBerry, kAddSilently);
+    AddItem(kHolyTorch, kAddSilently);
     g.objects[52].eventState = 1;
     g.objects[100].eventState = 1;
     g.objects[46].eventState = 9;
@@ -303,7 +303,7 @@ TEST_F(SaveTest, SaveIntoAReadOnlyFolderFailsAndKeepsTheOldSave) {
         std::string blocked = dir + "/blocker";
         std::ofstream(blocked) << "x";
         SetSaveDir((blocked + "/YAYO").c_str());
-        g.currentMap = 21;
+        g.currentMap = kMapHomeVillage;
         SaveGame();
         EXPECT_EQ(Line(0), "セーブに失敗しました・・。");
         SetSaveDir(dir.c_str());
@@ -345,7 +345,7 @@ TEST_F(SaveTest, ValuesNoPlayProducesAreRejectedAtTheTitle) {
         HoldKeys({kKeyX});
         RunFrames(1);
         HoldKeys({});
-        EXPECT_EQ(g.sceneCode, '0') << c.what;
+        EXPECT_EQ(g.sceneCode, kSceneTitle) << c.what;
         EXPECT_EQ(g.loadFailed, 1) << c.what;
         EXPECT_EQ(g.heroine.gold, 0) << c.what << ": nothing applied";
         EXPECT_EQ(g.heroine.hp, 45) << c.what;
@@ -355,7 +355,7 @@ TEST_F(SaveTest, ValuesNoPlayProducesAreRejectedAtTheTitle) {
     FreshGame();
     HoldKeys({kKeyX});
     RunFrames(1);
-    EXPECT_EQ(g.sceneCode, '1') << "the unedited record loads";
+    EXPECT_EQ(g.sceneCode, kSceneField) << "the unedited record loads";
     EXPECT_EQ(g.heroine.gold, 500);
 }
 

@@ -23,7 +23,7 @@ uint64_t BottomLine() {
 
 // Plays the ending roll into the results page; returns its bottom line.
 uint64_t RollToTheResults() {
-    g.sceneCode = '9';
+    g.sceneCode = kSceneEnding;
     SetDrawingEnabled(false);
     for (int i = 0; i < 6001 && !g.results.computed; ++i) RunFrame();
     SetDrawingEnabled(true);

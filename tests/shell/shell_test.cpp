@@ -20,8 +20,8 @@ TEST(Random, FirstDrawsForAKnownSeed) {
 using TitleTest = GameTest;
 
 TEST_F(TitleTest, NewGameWaitsAtTheTitleInTheVillage) {
-    EXPECT_EQ(g.sceneCode, '0');
-    EXPECT_EQ(g.currentMap, 21);
+    EXPECT_EQ(g.sceneCode, kSceneTitle);
+    EXPECT_EQ(g.currentMap, kMapHomeVillage);
     EXPECT_EQ(g.heroineX, 28);
     EXPECT_EQ(g.heroineY, 29);
     const Combatant& h = g.heroine;
@@ -40,7 +40,7 @@ TEST_F(TitleTest, NewGameWaitsAtTheTitleInTheVillage) {
 TEST_F(TitleTest, ZHeldBeforeTheFirstFrameStartsPlayAtOnce) {
     HoldKeys({kKeyZ});
     RunFrames(1);
-    EXPECT_EQ(g.sceneCode, '1');
+    EXPECT_EQ(g.sceneCode, kSceneField);
     EXPECT_EQ(g.inputDelay, 14);
     EXPECT_EQ(g.loadFailed, 0);
     EXPECT_TRUE(IsSoundPlaying(g.media.townMusic) || g.media.townMusic < 0);
@@ -49,14 +49,14 @@ TEST_F(TitleTest, ZHeldBeforeTheFirstFrameStartsPlayAtOnce) {
 TEST_F(TitleTest, XWithoutASaveShowsTheMessageThenZStartsANewGame) {
     HoldKeys({kKeyX});
     RunFrames(3);  // held X retries the load every frame
-    EXPECT_EQ(g.sceneCode, '0');
+    EXPECT_EQ(g.sceneCode, kSceneTitle);
     EXPECT_EQ(g.loadFailed, 1);
     HoldKeys({});
     RunFrames(2);
     EXPECT_EQ(g.loadFailed, 1) << "the message stays";
     HoldKeys({kKeyZ});
     RunFrames(1);
-    EXPECT_EQ(g.sceneCode, '1');
+    EXPECT_EQ(g.sceneCode, kSceneField);
     EXPECT_EQ(g.loadFailed, 0);
     EXPECT_EQ(g.heroineX, 28);
     EXPECT_EQ(g.heroineY, 29);
@@ -65,7 +65,7 @@ TEST_F(TitleTest, XWithoutASaveShowsTheMessageThenZStartsANewGame) {
 TEST_F(TitleTest, ZWinsWhenBothAreHeld) {
     HoldKeys({kKeyZ, kKeyX});
     RunFrames(1);
-    EXPECT_EQ(g.sceneCode, '1');
+    EXPECT_EQ(g.sceneCode, kSceneField);
     EXPECT_EQ(g.loadFailed, 0);
 }
 
@@ -81,24 +81,24 @@ TEST_F(TransitionTest, MapChangeShowsOldMapThen29BlackFramesThenTheNewMap) {
     RunFrames(1);
     HoldKeys({});
     // A map change made during a field frame: the frame ends, then 29 black frames.
-    LoadMap(0, 76, 37);
-    EXPECT_EQ(g.sceneCode, '8');
+    LoadMap(kMapWorld, 76, 37);
+    EXPECT_EQ(g.sceneCode, kSceneBlackWait);
     EXPECT_EQ(g.transitionWait, 29);
     int black = 0;
-    while (g.sceneCode == '8' && black < 100) {
+    while (g.sceneCode == kSceneBlackWait && black < 100) {
         RunFrame();
         ++black;
     }
     EXPECT_EQ(black, 29);
-    EXPECT_EQ(g.sceneCode, '1');
+    EXPECT_EQ(g.sceneCode, kSceneField);
 }
 
 TEST_F(TransitionTest, ACallerSettingNGetsExactlyNBlackFrames) {
     for (int n : {1, 100, 200}) {
-        g.sceneCode = '8';
+        g.sceneCode = kSceneBlackWait;
         g.transitionWait = static_cast<u8>(n);
         int frames = 0;
-        while (g.sceneCode == '8' && frames < 300) {
+        while (g.sceneCode == kSceneBlackWait && frames < 300) {
             RunFrame();
             ++frames;
         }
@@ -109,7 +109,10 @@ TEST_F(TransitionTest, ACallerSettingNGetsExactlyNBlackFrames) {
 using EscTest = GameTest;
 
 TEST_F(EscTest, EscEndsTheLoopFromEveryScene) {
-    for (char scene : {'0', '1', '2', '8', '9', '3'}) {
+    // Every scene, and a code that names none.
+    std::vector<char> scenes(std::begin(kAllScenes), std::end(kAllScenes));
+    scenes.push_back('3');
+    for (char scene : scenes) {
         g.sceneCode = scene;
         g.transitionWait = 50;
         HoldKeys({kKeyEsc});
@@ -160,7 +163,7 @@ TEST(Results, ScoreExamples) {
 using EndingTest = GameTest;
 
 TEST_F(EndingTest, RollReachesTheResultsAfter6000FramesAndSavesOnce) {
-    g.sceneCode = '9';
+    g.sceneCode = kSceneEnding;
     RunFrames(6000);
     EXPECT_EQ(g.results.computed, 0);
     RunFrames(1);
@@ -170,5 +173,5 @@ TEST_F(EndingTest, RollReachesTheResultsAfter6000FramesAndSavesOnce) {
     u8 saves = g.heroine.tail[kTailSaveCount];
     RunFrames(3);
     EXPECT_EQ(g.heroine.tail[kTailSaveCount], saves);
-    EXPECT_EQ(g.sceneCode, '9');
+    EXPECT_EQ(g.sceneCode, kSceneEnding);
 }

@@ -68,12 +68,12 @@ protected:
     // Saves a game clearly different from a new one at home, then starts
     // the process afresh.
     void MakeGoodSave() {
-        g.currentMap = 21;
+        g.currentMap = kMapHomeVillage;
         g.heroine.gold = 777;
         g.heroine.level = 3;
         g.heroine.exp = 50;
-        AddItem(27, 'a');
-        AddItem(38, 'a');
+        AddItem(kHealingBerry, kAddSilently);
+        AddItem(kMagicKey, kAddSilently);
         g.storage[0] = 5;
         g.keptCoins = 2;
         g.messageSpeed = 20;
@@ -104,13 +104,13 @@ TEST_F(TitleLoadTest, AGoodSaveAfterAFailedLoadIsEntered) {
 
         Frames({kKeyX}, 3);
         ASSERT_EQ(g.loadFailed, 1) << first;
-        ASSERT_EQ(g.sceneCode, '0') << first;
+        ASSERT_EQ(g.sceneCode, kSceneTitle) << first;
         ExpectSame(Take(), fresh, first);
 
         ASSERT_EQ(std::rename(aside.c_str(), savePath.c_str()), 0);
         Frames({}, 2);
         Frames({kKeyX}, 1);
-        EXPECT_EQ(g.sceneCode, '1') << first << ": the loaded game is entered";
+        EXPECT_EQ(g.sceneCode, kSceneField) << first << ": the loaded game is entered";
         EXPECT_EQ(g.loadFailed, 0) << first;
         EXPECT_EQ(g.heroine.gold, 777) << first;
         EXPECT_EQ(g.heroine.level, 3) << first;
@@ -134,7 +134,7 @@ TEST_F(TitleLoadTest, ZAfterAFailedLoadStartsACleanNewGameAndKeepsTheSave) {
     Frames({kKeyX}, 2);
     ASSERT_EQ(g.loadFailed, 1);
     Frames({kKeyZ}, 1);
-    ASSERT_EQ(g.sceneCode, '1');
+    ASSERT_EQ(g.sceneCode, kSceneField);
     EXPECT_EQ(g.loadFailed, 0);
     ExpectSame(Take(), fresh, "after Z");
     std::ifstream again(savePath, std::ios::binary);

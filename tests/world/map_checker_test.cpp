@@ -669,7 +669,7 @@ TEST_F(EnglishEventWalk, EveryEventsPagesDrawNoJapanese) {
                 g.uiMode = kModeWalking;
                 LoadMapSilently(p.map, p.x, static_cast<i8>(p.y + 1));
                 g.heroine.gold = 30000;
-                for (int id : {2, 27, 37, 40, 41}) AddItem(id, 'a');
+                for (int id : {2, 27, 37, 40, 41}) AddItem(id, kAddSilently);
                 g.storage[0] = 2;
                 g.keptCoins = 3;
                 g.objects[k].eventState = static_cast<i8>(state);

@@ -202,20 +202,20 @@ TEST_F(WorldTest, NoMapIsEverEnteredWithoutAView) {
 }
 
 TEST_F(WorldTest, LoadMapPlacesTheHeroineAndStartsTheTransition) {
-    g.sceneCode = '1';
-    LoadMap(24, 26, 27);
-    EXPECT_EQ(g.currentMap, 24);
+    g.sceneCode = kSceneField;
+    LoadMap(kMapTown, 26, 27);
+    EXPECT_EQ(g.currentMap, kMapTown);
     EXPECT_EQ(g.heroineX, 26);
     EXPECT_EQ(g.heroineY, 27);
-    EXPECT_EQ(g.sceneCode, '8');
+    EXPECT_EQ(g.sceneCode, kSceneBlackWait);
     EXPECT_EQ(g.transitionWait, 29);
 }
 
 TEST_F(WorldTest, LoadMapCopiesOnlyTheMapsOwnRectangle) {
-    LoadMap(0, 76, 37);
+    LoadMap(kMapWorld, 76, 37);
     for (int y = 0; y < 128; y += 9)
         for (int x = 0; x < 128; x += 7) ASSERT_EQ(BufferCell(x, y), BuiltInTile(0, x, y)) << x << "," << y;
-    LoadMap(23, 22, 9);  // 32 x 24
+    LoadMap(kMapCastlePrison, 22, 9);  // 32 x 24
     EXPECT_EQ(BufferCell(31, 23), BuiltInTile(23, 31, 23));
     EXPECT_EQ(BufferCell(0, 0), BuiltInTile(23, 0, 0));
     // Outside the prison the world map is still there.
@@ -227,7 +227,7 @@ TEST_F(WorldTest, LoadMapCopiesOnlyTheMapsOwnRectangle) {
 TEST_F(WorldTest, ArrivingOnALinkCellDoesNotFollowIt) {
     // The stairs of the tower: placed on them, the heroine stays put.
     LoadMap(4, 9, 9);
-    g.sceneCode = '1';
+    g.sceneCode = kSceneField;
     EXPECT_EQ(g.currentMap, 4);
     EXPECT_EQ(g.heroineX, 9);
     EXPECT_EQ(g.heroineY, 9);
@@ -328,14 +328,14 @@ TEST_F(WorldTest, EdgeRulesStopOneCellShortOfTheEdge) {
 }
 
 TEST_F(WorldTest, NoRuleMeansNothingHappens) {
-    g.sceneCode = '1';
-    g.currentMap = 0;
+    g.sceneCode = kSceneField;
+    g.currentMap = kMapWorld;
     g.heroineX = 60;
     g.heroineY = 60;
     FollowMapLink();
-    EXPECT_EQ(g.currentMap, 0);
+    EXPECT_EQ(g.currentMap, kMapWorld);
     EXPECT_EQ(g.heroineX, 60);
-    EXPECT_EQ(g.sceneCode, '1');
+    EXPECT_EQ(g.sceneCode, kSceneField);
 }
 
 TEST_F(WorldTest, FirstVisitsSetTheWarpTownBits) {
@@ -345,31 +345,31 @@ TEST_F(WorldTest, FirstVisitsSetTheWarpTownBits) {
     };
     const Visit visits[] = {{44, 92, 2}, {44, 92, 2}, {50, 49, 3}, {76, 36, 3}, {86, 119, 7}, {50, 49, 7}};
     for (const Visit& v : visits) {
-        LoadMap(0, static_cast<i8>(v.x), static_cast<i8>(v.y));
+        LoadMap(kMapWorld, static_cast<i8>(v.x), static_cast<i8>(v.y));
         FollowMapLink();
         EXPECT_EQ(HeroineTailByte(kTailWarpTowns), v.bitsAfter) << v.x << "," << v.y;
     }
 }
 
 TEST_F(WorldTest, TheWitchsHallExitStartsTheEndingOnlyAfterTheFinalMonster) {
-    g.sceneCode = '1';
-    g.currentMap = 20;
+    g.sceneCode = kSceneField;
+    g.currentMap = kMapWitchHall;
     g.heroineX = 11;
     g.heroineY = 26;
     g.objects[46].eventState = 5;
     FollowMapLink();
     EXPECT_EQ(g.currentMap, 19);
 
-    g.sceneCode = '1';
-    g.currentMap = 20;
+    g.sceneCode = kSceneField;
+    g.currentMap = kMapWitchHall;
     g.heroineX = 11;
     g.heroineY = 26;
     g.objects[46].eventState = 9;
     g.objects[46].map = kRemovedMap;
     g.transitionWait = 0;
     FollowMapLink();
-    EXPECT_EQ(g.sceneCode, '9');
-    EXPECT_EQ(g.currentMap, 20);
+    EXPECT_EQ(g.sceneCode, kSceneEnding);
+    EXPECT_EQ(g.currentMap, kMapWitchHall);
     EXPECT_EQ(g.transitionWait, 0);
     EXPECT_EQ(g.objects[46].eventState, 0);
     EXPECT_EQ(g.objects[46].map, 20);
@@ -504,7 +504,7 @@ TEST_F(WorldTest, ObjectsStartWhereTheTableSaysWithTheirPictures) {
 }
 
 TEST_F(WorldTest, ObjectAtLooksAtTheNeighbourCellOfTheCurrentMap) {
-    g.currentMap = 21;
+    g.currentMap = kMapHomeVillage;
     g.heroineX = 24;
     g.heroineY = 25;  // the mother stands north
     EXPECT_EQ(ObjectAt('u'), 2);
@@ -512,19 +512,19 @@ TEST_F(WorldTest, ObjectAtLooksAtTheNeighbourCellOfTheCurrentMap) {
     EXPECT_EQ(ObjectAt('l'), 0);
     EXPECT_EQ(ObjectAt('r'), 0);
     EXPECT_EQ(ObjectAt('z'), 0);
-    g.currentMap = 22;  // same cell, another map
+    g.currentMap = kMapCastle;  // same cell, another map
     EXPECT_EQ(ObjectAt('u'), 0);
-    g.currentMap = 21;
+    g.currentMap = kMapHomeVillage;
     g.objects[0].map = kRemovedMap;
     EXPECT_EQ(ObjectAt('u'), 0);
 }
 
 TEST_F(WorldTest, ExamineRunsTheEventOfTheObjectInThatDirectionOnly) {
     // Chest 50 stands north; chest 51 is diagonal and must stay shut.
-    g.currentMap = 21;
+    g.currentMap = kMapHomeVillage;
     g.heroineX = 28;
     g.heroineY = 11;
-    g.sceneCode = '1';
+    g.sceneCode = kSceneField;
     ExamineObjects('u');
     EXPECT_EQ(g.objects[50].eventState, 1) << "chest 50 opened";
     EXPECT_EQ(g.objects[51].eventState, 0) << "chest 51 untouched";
@@ -543,8 +543,8 @@ protected:
         for (int& t : g.media.tileImages) t = tile;
         g.media.heroineImage = hero;
         for (MapObject& o : g.objects) o.map = kRemovedMap;
-        LoadMap(0, 60, 60);
-        g.sceneCode = '1';
+        LoadMap(kMapWorld, 60, 60);
+        g.sceneCode = kSceneField;
     }
     void Draw() {
         ClearScreen();
