@@ -7,14 +7,20 @@ map. The regions follow the encounter zones: the witch's island in the
 north-west, the gentle north-centre around the village, the castle lands,
 the river on row 64, the desert and Garuz, the western tower lands, the
 southern swamps with the lake town, the mountains of the north-east and the
-east, the wasteland of the south-east. Run it and commit the .cpp it writes;
-the text art is the source the game builds from.
+east, the wasteland of the south-east. The zones, the entrances and the cells
+their ways back arrive at are read from the game's own tables
+(world/encounters.cpp, world/map_links.cpp, world/map_catalogue.cpp). Run it
+and commit the .cpp it writes; the text art is the source the game builds
+from, and a test holds that the two agree.
 """
 import heapq
 import math
+import os
+import re
 import sys
 from collections import deque
 
+ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..')
 W = H = 128
 grid = [['~'] * W for _ in range(H)]
 WALK = set('gfmsp=,TKCR')
@@ -183,19 +189,24 @@ for y in range(H):
 
 # ---- Regions -------------------------------------------------------------------------
 
+def _read_world_zones():
+    """The world map's zones as the game has them (world/encounters.cpp):
+    (x1, x2, y1, y2, label), tested in order; the quiet row has no label."""
+    text = open(os.path.join(ROOT, 'world', 'encounters.cpp'), encoding='utf-8').read()
+    rows = re.findall(r'\{\s*(\d+),\s*(\d+),\s*(\d+),\s*(\d+),\s*\{[^}]*\}\},\s*//\s*(W\d+)?', text)
+    assert rows, 'no world zones in world/encounters.cpp'
+    return [(int(a), int(b), int(c), int(d), label or None) for a, b, c, d, label in rows]
+
+
+WORLD_ZONES = _read_world_zones()
+
+
 def zone(x, y):
-    if x <= 37:
-        return 'W1' if y <= 39 else 'W2'
-    if x <= 89:
-        if y <= 20: return 'W3'
-        if y <= 41: return 'W4'
-        if y <= 63: return 'W5'
-        if y <= 85: return 'W6'
-        if y <= 103: return 'W7' if x <= 65 else 'W8'
-        if x >= 83 and y >= 112: return 'W9'
-        return 'W10' if x <= 41 else 'W11'
-    if y <= 32: return 'W12'
-    return 'W13' if y <= 99 else 'W14'
+    for x1, x2, y1, y2, label in WORLD_ZONES:
+        if x1 <= x <= x2 and y1 <= y <= y2:
+            # The quiet row is the river's; its banks look like the land south of it.
+            return label or zone(x, y + 1)
+    return None
 
 
 # Forest density by region (noise threshold: lower means more forest).
@@ -398,11 +409,26 @@ put(109, 101, 'C')
 put(109, 102, 's')
 put(109, 103, 's')
 
-entrances = {
-    (76, 36): 'T', (50, 49): 'K', (114, 79): 'C', (105, 7): 'C', (44, 92): 'T',
-    (11, 95): 'R', (89, 104): 'C', (109, 101): 'C', (86, 119): 'T', (21, 11): 'K',
-}
-arrivals = [(76, 37), (50, 50), (114, 78), (105, 8), (44, 93), (11, 96), (88, 104), (109, 102), (86, 118), (21, 12)]
+def _read_entrances():
+    """The world map's entrances, from the link table (world/map_links.cpp),
+    each drawn with its place's tile: towns and the village 'T', castles 'K',
+    caves 'C', and the two that look like neither; and the cells where the
+    ways back out arrive."""
+    links = open(os.path.join(ROOT, 'world', 'map_links.cpp'), encoding='utf-8').read()
+    catalogue = open(os.path.join(ROOT, 'world', 'map_catalogue.cpp'), encoding='utf-8').read()
+    kinds = {int(m): k for m, k in re.findall(r'\{&kMapText(\d+),\s*k(\w+),', catalogue)}
+    tile = {'Village': 'T', 'Town': 'T', 'Castle': 'K', 'Dungeon': 'C'}
+    own_tile = {3: 'R', 14: 'K'}  # the tower; the demon lord's castle
+    found = {}
+    for x, y, target in re.findall(r'Cell\(0, (\d+), (\d+), (\d+), \d+, \d+\)', links):
+        found[(int(x), int(y))] = own_tile.get(int(target), tile[kinds[int(target)]])
+    back = [(int(tx), int(ty)) for tx, ty in
+            re.findall(r'(?:Cell|Edge)\((?:[1-9]|\d\d)(?:, -?\w+){2,4}, 0, (\d+), (\d+)\)', links)]
+    assert found, 'no world map entrances in world/map_links.cpp'
+    return found, back
+
+
+entrances, arrivals = _read_entrances()
 # Each entrance stands with its back to peaks and its door towards the arrival.
 for (x, y) in [(104, 7), (106, 7), (105, 6), (104, 6), (106, 6)]:
     put(x, y, 'M')
