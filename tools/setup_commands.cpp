@@ -12,6 +12,7 @@
 #include "items/items.h"
 #include "media/media.h"
 #include "tools/state_dump.h"
+#include "world/map_catalogue.h"
 #include "world/world.h"
 
 namespace {

@@ -19,6 +19,7 @@
 #include "media/media_dev.h"
 #include "save/save.h"
 #include "shell/shell.h"
+#include "world/map_catalogue.h"
 #include "world/tiles.h"
 #include "world/world.h"
 

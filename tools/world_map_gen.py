@@ -9,7 +9,7 @@ the river on row 64, the desert and Garuz, the western tower lands, the
 southern swamps with the lake town, the mountains of the north-east and the
 east, the wasteland of the south-east. The zones, the entrances and the cells
 their ways back arrive at are read from the game's own tables
-(world/encounters.cpp, world/map_links.cpp, world/map_catalogue.cpp). Run it
+(world/encounters.cpp, world/map_links.cpp, world/map_catalogue.h). Run it
 and commit the .cpp it writes; the text art is the source the game builds
 from, and a test holds that the two agree.
 """
@@ -415,7 +415,7 @@ def _read_entrances():
     caves 'C', and the two that look like neither; and the cells where the
     ways back out arrive."""
     links = open(os.path.join(ROOT, 'world', 'map_links.cpp'), encoding='utf-8').read()
-    catalogue = open(os.path.join(ROOT, 'world', 'map_catalogue.cpp'), encoding='utf-8').read()
+    catalogue = open(os.path.join(ROOT, 'world', 'map_catalogue.h'), encoding='utf-8').read()
     kinds = {int(m): k for m, k in re.findall(r'\{&kMapText(\d+),\s*k(\w+),', catalogue)}
     tile = {'Village': 'T', 'Town': 'T', 'Castle': 'K', 'Dungeon': 'C'}
     own_tile = {3: 'R', 14: 'K'}  # the tower; the demon lord's castle

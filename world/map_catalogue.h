@@ -50,8 +50,74 @@ struct MapInfo {
     i8 escapeVia;       // kToWorld: the map whose link to the world map the spell follows
 };
 
-// One row per map, indexed by MapId.
-extern const MapInfo kMapCatalogue[kMapCount];
+// ---- The catalogue: one row per map, indexed by MapId ----------------------
+
+// A new map is its text (world/maps/map_NN.cpp, declared here), its row,
+// and its links; the map count follows the rows.
+extern const MapText kMapText00, kMapText01, kMapText02, kMapText03, kMapText04, kMapText05, kMapText06,
+    kMapText07, kMapText08, kMapText09, kMapText10, kMapText11, kMapText12, kMapText13, kMapText14, kMapText15,
+    kMapText16, kMapText17, kMapText18, kMapText19, kMapText20, kMapText21, kMapText22, kMapText23, kMapText24,
+    kMapText25;
+
+namespace map_rows {
+
+using enum MapMusic;
+using enum MapKind;
+using enum EscapeRule;
+
+// The dungeons' monsters, one table per zone; neighbouring floors share one.
+// clang-format off
+inline constexpr EncounterTable kEastCaveZone      = {{ 6,  8,  8,  9,  9, 10, 10, 11, 11, 11}};
+inline constexpr EncounterTable kDarkCaveZone      = {{14, 14, 14, 15, 15, 16, 16, 17, 17, 18}};
+inline constexpr EncounterTable kTowerLowZone      = {{18, 22, 22, 22, 24, 24, 24, 26, 27, 28}};
+inline constexpr EncounterTable kTowerMiddleZone   = {{26, 26, 26, 27, 27, 27, 28, 28, 28, 29}};
+inline constexpr EncounterTable kTowerTopZone      = {{26, 27, 28, 29, 29, 29, 29, 29, 29, 29}};
+inline constexpr EncounterTable kSwampCaveZone1    = {{31, 32, 32, 33, 33, 33, 34, 34, 35, 36}};
+inline constexpr EncounterTable kSwampCaveZone2    = {{33, 34, 34, 34, 35, 35, 36, 36, 36, 37}};
+inline constexpr EncounterTable kSwampCaveZone3    = {{34, 35, 35, 35, 36, 36, 36, 37, 37, 37}};
+inline constexpr EncounterTable kCastleGateZone    = {{41, 41, 42, 43, 44, 45, 46, 46, 47, 47}};
+inline constexpr EncounterTable kCastleHallZone    = {{41, 44, 44, 45, 46, 46, 46, 47, 47, 47}};
+inline constexpr EncounterTable kCastleUpperZone   = {{46, 46, 46, 46, 46, 47, 47, 47, 47, 47}};
+inline constexpr EncounterTable kCastleWingZone    = {{42, 43, 44, 44, 45, 45, 48, 48, 49, 49}};
+inline constexpr EncounterTable kCastleInnerZone   = {{48, 48, 48, 48, 48, 49, 49, 49, 49, 50}};
+// clang-format on
+
+// clang-format off
+inline constexpr MapInfo kRows[] = {
+    // text         kind      radius  music              zone                warp   escape       escape via
+    {&kMapText00, kWorld,   7, kFieldFromStart,   nullptr,            true,  kForbidden,  -1},                   //  0 world map
+    {&kMapText01, kDungeon, 5, kDungeonFromStart, &kEastCaveZone,     false, kToWorld,    kMapEastCave},         //  1 cave east of the castle
+    {&kMapText02, kDungeon, 1, kDungeonFromStart, &kDarkCaveZone,     false, kToWorld,    kMapDarkCave},         //  2 dark cave
+    {&kMapText03, kDungeon, 0, kDungeonKeep,      &kTowerLowZone,     false, kToWorld,    kMapTowerGround},      //  3 tower, ground floor
+    {&kMapText04, kDungeon, 0, kUnchanged,        &kTowerLowZone,     false, kToWorld,    kMapTowerGround},      //  4 tower
+    {&kMapText05, kDungeon, 0, kUnchanged,        &kTowerLowZone,     false, kToWorld,    kMapTowerGround},      //  5 tower
+    {&kMapText06, kDungeon, 0, kUnchanged,        &kTowerMiddleZone,  false, kToWorld,    kMapTowerGround},      //  6 tower
+    {&kMapText07, kDungeon, 0, kUnchanged,        &kTowerMiddleZone,  false, kToWorld,    kMapTowerGround},      //  7 tower
+    {&kMapText08, kDungeon, 0, kUnchanged,        &kTowerMiddleZone,  false, kToWorld,    kMapTowerGround},      //  8 tower
+    {&kMapText09, kDungeon, 0, kUnchanged,        &kTowerTopZone,     false, kToWorld,    kMapTowerGround},      //  9 tower
+    {&kMapText10, kDungeon, 0, kUnchanged,        &kTowerTopZone,     false, kToWorld,    kMapTowerGround},      // 10 tower, the god's floor
+    {&kMapText11, kDungeon, 5, kDungeonKeep,      &kSwampCaveZone1,   false, kToWorld,    kMapSwampCaveFirst},   // 11 swamp cave, first part
+    {&kMapText12, kDungeon, 5, kUnchanged,        &kSwampCaveZone2,   false, kToWorld,    kMapSwampCaveFirst},   // 12 swamp cave, second part
+    {&kMapText13, kDungeon, 5, kDungeonKeep,      &kSwampCaveZone3,   false, kToWorld,    kMapSwampCaveFirst},   // 13 swamp cave, third part
+    {&kMapText14, kDungeon, 7, kDungeonKeep,      &kCastleGateZone,   false, kToWorld,    kMapDemonCastle},      // 14 demon lord's castle, entrance
+    {&kMapText15, kDungeon, 0, kUnchanged,        &kCastleHallZone,   false, kToWorld,    kMapDemonCastle},      // 15 demon lord's castle
+    {&kMapText16, kDungeon, 0, kUnchanged,        &kCastleUpperZone,  false, kToWorld,    kMapDemonCastle},      // 16
+    {&kMapText17, kDungeon, 5, kUnchanged,        &kCastleWingZone,   false, kToWorld,    kMapDemonCastle},      // 17
+    {&kMapText18, kDungeon, 5, kUnchanged,        &kCastleWingZone,   false, kToWorld,    kMapDemonCastle},      // 18
+    {&kMapText19, kDungeon, 5, kUnchanged,        &kCastleInnerZone,  false, kToWorld,    kMapDemonCastle},      // 19
+    {&kMapText20, kDungeon, 7, kUnchanged,        &kCastleInnerZone,  false, kSuppressed, -1},                   // 20 the witch's hall
+    {&kMapText21, kVillage, 7, kHomeTownKeep,     nullptr,            true,  kForbidden,  -1},                   // 21 home village
+    {&kMapText22, kCastle,  0, kTownKeep,         nullptr,            true,  kForbidden,  -1},                   // 22 castle
+    {&kMapText23, kCastle,  0, kUnchanged,        nullptr,            true,  kForbidden,  -1},                   // 23 castle prison
+    {&kMapText24, kTown,    0, kTownKeep,         nullptr,            true,  kForbidden,  -1},                   // 24 town
+    {&kMapText25, kTown,    0, kTownKeep,         nullptr,            true,  kForbidden,  -1},                   // 25 lake town
+};
+// clang-format on
+
+}  // namespace map_rows
+
+inline constexpr const auto& kMapCatalogue = map_rows::kRows;
+constexpr int kMapCount = static_cast<int>(sizeof kMapCatalogue / sizeof kMapCatalogue[0]);
 
 // The world map cell where the escape spell leaves a map: the arrival of
 // the first link of its escapeVia map that leads to the world map. False

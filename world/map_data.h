@@ -10,8 +10,3 @@ struct MapText {
     int height;
     const char* rows[128];
 };
-
-extern const MapText kMapText00, kMapText01, kMapText02, kMapText03, kMapText04, kMapText05, kMapText06,
-    kMapText07, kMapText08, kMapText09, kMapText10, kMapText11, kMapText12, kMapText13, kMapText14, kMapText15,
-    kMapText16, kMapText17, kMapText18, kMapText19, kMapText20, kMapText21, kMapText22, kMapText23, kMapText24,
-    kMapText25;

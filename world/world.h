@@ -4,8 +4,6 @@
 
 #include "core/state.h"
 
-constexpr int kMapCount = 26;
-
 // Loads map mapId into the MapBuffer, places the heroine at (x, y), sets the
 // view radius and music and starts the 30-frame transition wait.
 void LoadMap(i8 mapId, i8 x, i8 y);
