@@ -1,4 +1,4 @@
-// The item catalogue: the 44 records indexed by id (record 0 is the empty
+// The item catalogue: the records indexed by id (record 0 is the empty
 // entry) with each item's description, kind and what using it does, the
 // headings and notes of the kinds, and the item page the item list opens.
 #include <cstdio>
@@ -60,7 +60,7 @@ constexpr ItemUse kZukaJewelUse = {.effect = kSingingRank, .fieldDone = NP_("こ
 
 
 // One row per item: {name, id, price, atk, def}, description, kind, use.
-constexpr CatalogueEntry kCatalogue[kItemCatalogueSize] = {
+constexpr CatalogueEntry kCatalogue[] = {
     {{"---", 0, 0, 0, 0}, nullptr, kNone, kNoUse},
     // Weapons
     {{N_("ハリセン"), 1, 40, 4, 0}, nullptr, kWeapon, kNoUse},
@@ -131,15 +131,17 @@ constexpr ItemCategory kCategories[] = {
     {kLegendary, N_("　【伝説のアイテム】"), N_("（これをつかうと歌唱力がアップするらしい）")},
 };
 
+constexpr int kRowCount = static_cast<int>(sizeof kCatalogue / sizeof kCatalogue[0]);
+
 // Every row sits at the index of its id.
 constexpr bool RowsAtTheirIds() {
-    for (int i = 0; i < kItemCatalogueSize; ++i)
+    for (int i = 0; i < kRowCount; ++i)
         if (kCatalogue[i].record.id != i) return false;
     return true;
 }
 static_assert(RowsAtTheirIds(), "an item row is out of place");
 
-const CatalogueEntry& Entry(int id) { return kCatalogue[id >= 0 && id < kItemCatalogueSize ? id : 0]; }
+const CatalogueEntry& Entry(int id) { return kCatalogue[id >= 0 && id < kRowCount ? id : 0]; }
 
 const ItemCategory* CategoryOf(int id) {
     for (const ItemCategory& c : kCategories)
@@ -148,6 +150,8 @@ const ItemCategory* CategoryOf(int id) {
 }
 
 }  // namespace
+
+extern const int kItemCatalogueSize = kRowCount;
 
 const ItemRecord& CatalogueItem(int id) { return Entry(id).record; }
 

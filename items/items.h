@@ -5,9 +5,11 @@
 #include "core/heroine.h"
 #include "core/state.h"
 
-constexpr int kItemCatalogueSize = 44;
+// The catalogue's rows: item ids run 0..kItemCatalogueSize - 1 (0 is the
+// empty entry). A new item is a new row; the count follows it.
+extern const int kItemCatalogueSize;
 
-// The catalogue record of an item id (0..43; anything else gives record 0).
+// The catalogue record of an item id (anything out of range gives record 0).
 const ItemRecord& CatalogueItem(int id);
 // True for an item that can be neither thrown away nor sold: those of price
 // 0 and the keys without which the ending cannot be reached.

@@ -53,8 +53,6 @@ int MostDefence(int level) {
     return Ceiling(GrowingStat::Defence, kStartDefence, kLevelGrowth.defence, level);
 }
 
-// Item ids a list entry may hold.
-constexpr int kLastItemId = kItemCatalogueSize - 1;
 // eventState of the people and places (objects below the first chest) runs
 // 0..9; chests and doors are closed or opened.
 constexpr int kMaxPersonState = 9;
@@ -258,9 +256,9 @@ bool CheckRecord(const SaveRecord& r) {
     auto v = [&](SavedField f) { return r.value[f]; };
     if (v(kSavedHp) > v(kSavedMaxHp) || v(kSavedMp) > v(kSavedMaxMp)) return false;
     for (int i = 0; i < r.storageCount; ++i)
-        if (r.storage[i] < 0 || r.storage[i] > kLastItemId) return false;
+        if (r.storage[i] < 0 || r.storage[i] >= kItemCatalogueSize) return false;
     for (int i = 0; i < r.inventoryCount; ++i)
-        if (r.inventory[i] < 0 || r.inventory[i] > kLastItemId) return false;
+        if (r.inventory[i] < 0 || r.inventory[i] >= kItemCatalogueSize) return false;
     for (int i = 0; i < r.eventCount; ++i) {
         int maxState = i < kFirstChest ? kMaxPersonState : kOpened;
         if (r.eventState[i] < 0 || r.eventState[i] > maxState) return false;
