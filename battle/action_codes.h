@@ -10,9 +10,13 @@ constexpr int kHeroineAttack = 0;
 constexpr int kHeroineGuard = 1;
 constexpr int kHeroineFlee = 2;
 constexpr int kHeroineAsleep = 3;
-// The battle spells (the list positions 0..9 in order): both sides cast them.
+// The battle spells, in the order of the battle list: both sides cast them.
+// The first ten take 11..20; spells after them take codes from
+// kFirstLaterSpellCode on, where neither side has an action of its own.
 constexpr int kFirstSpellCode = 11;
 constexpr int kLastSpellCode = 20;
+constexpr int kFirstLaterSpellCode = 60;
+constexpr int kLastLaterSpellCode = 69;
 // The weapon specials an attack with the right weapon may turn into.
 constexpr int kSpearFlip = 101;       // ヘラクレスの矛: the monster turned over
 constexpr int kDartSureKill = 102;    // 奇跡のダーツ: a vital hit
@@ -38,6 +42,8 @@ constexpr int kLastScriptedAction = 10;
 constexpr int kConsideredSpellOffset = 10;
 constexpr int kFirstConsideredSpell = kFirstSpellCode + kConsideredSpellOffset;
 constexpr int kLastConsideredSpell = kLastSpellCode + kConsideredSpellOffset;
+constexpr int kFirstLaterConsideredSpell = kFirstLaterSpellCode + kConsideredSpellOffset;
+constexpr int kLastLaterConsideredSpell = kLastLaterSpellCode + kConsideredSpellOffset;
 // More scripted actions.
 constexpr int kFirstLateScriptedAction = 31;
 constexpr int kLastLateScriptedAction = 57;
@@ -54,5 +60,8 @@ constexpr bool IsScriptedAction(int code) {
 static_assert(kLastScriptedAction < kFirstSpellCode, "scripted actions run into the spells");
 static_assert(kLastSpellCode < kFirstConsideredSpell, "the spells run into the considered spells");
 static_assert(kLastConsideredSpell < kFirstLateScriptedAction, "the considered spells run into the scripted actions");
-static_assert(kLastLateScriptedAction < kMonsterCharmed, "scripted actions run into the forced ones");
+static_assert(kLastLateScriptedAction < kFirstLaterSpellCode, "scripted actions run into the later spells");
+static_assert(kLastLaterSpellCode < kFirstLaterConsideredSpell, "the later spells run into their considered codes");
+static_assert(kLastLaterConsideredSpell < kMonsterCharmed, "the later considered spells run into the forced actions");
+static_assert(kLastLaterSpellCode < kSpearFlip, "the later spells run into the weapon specials");
 static_assert(kDoubleStrike < kItemUseBase, "the weapon specials run into the item uses");

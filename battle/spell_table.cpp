@@ -53,7 +53,8 @@ constexpr Spell kSpells[kSpellCount] = {
 };
 
 // The lists take the spells in table order, and the battle codes run with
-// the battle list: position p holds code 11 + p.
+// the battle list: 11..20 for the first ten, then on from the later spells'
+// first code.
 constexpr bool BattleCodesRunInOrder() {
     int next = kFirstSpellCode;
     int level = 0;
@@ -62,10 +63,12 @@ constexpr bool BattleCodesRunInOrder() {
         level = s.level;
         if (s.battleCode == 0) continue;
         if (s.battleCode != next++) return false;
+        if (next == kLastSpellCode + 1) next = kFirstLaterSpellCode;
     }
-    return next == kLastSpellCode + 1;
+    return next == kFirstLaterSpellCode || (next > kFirstLaterSpellCode && next <= kLastLaterSpellCode + 1);
 }
-static_assert(BattleCodesRunInOrder(), "spells run by level, battle codes 11..20 in list order");
+static_assert(BattleCodesRunInOrder(),
+              "spells run by level; battle codes 11..20, then the later spells' codes, in list order");
 
 }  // namespace
 
@@ -77,7 +80,12 @@ const Spell* BattleSpell(int code) {
     return nullptr;
 }
 
-const Spell* BattleSpellAt(int position) { return BattleSpell(kFirstSpellCode + position); }
+const Spell* BattleSpellAt(int position) {
+    if (position < 0) return nullptr;
+    for (const Spell& s : kSpells)
+        if (s.battleCode != 0 && position-- == 0) return &s;
+    return nullptr;
+}
 
 const Spell* FieldSpellAt(int position) {
     if (position < 0) return nullptr;

@@ -47,7 +47,7 @@ struct Spell {
     const char* name;
     int level;             // the heroine has the spell from this level on
     int mp;                // cost, on the field and in battle
-    int battleCode;        // action code in battle (11..20); 0 = field only
+    int battleCode;        // action code in battle (11..20, then 60..); 0 = field only
     FieldCast fieldCast;
     int family;            // resist index the target is tested on; -1 none
     SpellEffect effect;
@@ -65,7 +65,7 @@ struct Spell {
 
 // The rows, by SpellId; the table runs by level.
 const Spell& SpellOf(SpellId id);
-// The battle spell of an action code 11..20, or null.
+// The battle spell of an action code, or null.
 const Spell* BattleSpell(int code);
 // The spell at a position of the battle / field spell list, or null.
 const Spell* BattleSpellAt(int position);
