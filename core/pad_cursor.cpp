@@ -144,7 +144,7 @@ void UpdatePadCursor(const PadWindow& w) {
     }
     if (gPad.index >= w.count) gPad.index = static_cast<i8>(w.count > 0 ? w.count - 1 : 0);
     gPad.window = w;
-    gPad.visible = LastInputDevice() == InputDevice::kPad && w.count > 0;
+    gPad.visible = LastInputDevice() == InputDevice::kPad && w.count > 0 && !w.pointerOnly;
     FollowPointer(w);
     MoveWithPad(w);
 }
@@ -161,7 +161,7 @@ void ReadControls(u8* snapshot) {
     if (!held) return;
     // The kit hands over the buttons as bound: confirm is always `a`, back `b`.
     const PadConfirm confirm = PadConfirm::kA;
-    if (gPad.visible && gPad.window.count > 0 && LastInputDevice() == InputDevice::kPad) {
+    if (gPad.visible && gPad.window.count > 0 && !gPad.window.pointerOnly && LastInputDevice() == InputDevice::kPad) {
         held &= ~kPadDirections;
         const u32 confirmBit = PadBit(PadConfirmButton(confirm));
         const u32 backBit = PadBit(PadBackButton(confirm));

@@ -48,6 +48,8 @@ struct PadWindow {
     PadChoice choices[kMaxPadOptions];
     i16 clickKey;  // the key a click off the rows presses (Z on a page that waits for it), 0 = none
     u8 shortcuts;  // 1: the controller's x, y, start and back keep their keys (the battle commands)
+    u8 pointerOnly;  // 1: rows only the pointer picks; the controller's directions and buttons keep
+                     // their meanings and no cursor shows for it (the command window while walking)
 };
 
 struct PadCursor {

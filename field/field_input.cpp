@@ -2,6 +2,7 @@
 // of every field menu, question and list. One UiMode character decides which
 // table row applies; the first key that applies is the only one handled.
 #include "battle/spells.h"
+#include "core/key_hints.h"
 #include "core/list_keys.h"
 #include "core/pad_cursor.h"
 #include "events/events.h"
@@ -61,23 +62,35 @@ bool TryStep() {
     return g.sceneCode == scene && g.uiMode == mode;
 }
 
+// The command window while walking, one row each in screen order: the key
+// that chooses it, its text, and the window it opens (Z opens none: it
+// talks to or examines what stands beside her). Its keys, its drawing and
+// the pointer's rows all come from here; the first held key wins.
+struct CommandRow {
+    i16 key;
+    const char* text;
+    UiMode opens;
+};
+constexpr CommandRow kCommandRows[] = {
+    {kKeyZ, N_("Z:話すor調べる"), kModeWalking},
+    {kKeyX, N_("X:魔法"), kModeSpellList},
+    {kKeyC, N_("C:道具"), kModeItemList},
+    {kKeyV, N_("V:強さを見る"), kModeStatus},
+    {kKeyB, N_("B:コンフィグ"), kModeConfig},
+};
+
 void WalkingKeys() {
     if (!TryStep()) return;
-    if (Held(kKeyZ)) {
+    for (const CommandRow& row : kCommandRows) {
+        if (!Held(row.key)) continue;
+        if (row.opens != kModeWalking) return SwitchMode(row.opens);
         g.inputDelay = kKeyDelay;
         for (char d : kDirections)
             if (ObjectAt(d)) {
                 ExamineObjects(d);
                 break;
             }
-    } else if (Held(kKeyX)) {
-        SwitchMode(kModeSpellList);
-    } else if (Held(kKeyC)) {
-        SwitchMode(kModeItemList);
-    } else if (Held(kKeyV)) {
-        SwitchMode(kModeStatus);
-    } else if (Held(kKeyB)) {
-        SwitchMode(kModeConfig);
+        return;
     }
 }
 
@@ -247,6 +260,15 @@ void ExamineObjects(char direction) {
 void FieldPadWindow(PadWindow* w) {
     const i32 id = (kSceneField << 16) | (g.uiMode << 8) | static_cast<u8>(g.currentEvent);
     switch (g.uiMode) {
+        case kModeWalking: {
+            // Rows for the pointer only: the controller walks and keeps its buttons.
+            BeginPadWindow(w, id, kSideWindowShape, kKeySpace);
+            w->pointerOnly = 1;
+            w->shortcuts = 1;
+            int row = 0;
+            for (const CommandRow& c : kCommandRows) AddPadChoice(w, c.key, row++, KeyHint(_(c.text), c.key));
+            break;
+        }
         case kModeSpellList:
             BeginPadWindow(w, id, kSideWindowShape, kKeySpace);
             for (int k = 0; const Spell* spell = FieldSpellAt(k); ++k)

@@ -115,9 +115,7 @@ void CastEscape() {
         return;
     }
     if (g.heroine.mp < cost) return SayNoMp();
-    SetLine(0, _("リレニートの魔法で地上に脱出しますか？"));
-    SetLine(1, _("　　Z : はい"));
-    SetLine(2, _("　　X : いいえ"));
-    OfferChoices({{kKeyZ, 1}, {kKeyX, 2}}, kKeyX);
+    Ask({_("リレニートの魔法で地上に脱出しますか？"), _("　　Z : はい"), _("　　X : いいえ")}, {{kKeyZ, 1}, {kKeyX, 2}},
+        kKeyX);
     g.uiMode = kModeEscapeQuestion;
 }

@@ -40,17 +40,13 @@ void DrawBackHint() { DrawText(490, 452, KeyHint(_("(SPACE:戻る)"), kKeySpace)
 void DrawCommandWindow() {
     static constexpr PlacedText kTexts[] = {
         {490, 150, N_("＜＜コマンド＞＞")},
-        {490, 170, N_("Z:話すor調べる"), kKeyZ},
-        {490, 190, N_("X:魔法"), kKeyX},
-        {490, 210, N_("C:道具"), kKeyC},
-        {490, 230, N_("V:強さを見る"), kKeyV},
-        {490, 250, N_("B:コンフィグ"), kKeyB},
         {505, 320, N_("　＜移動＞")},
         {495, 340, N_("↑・←・↓・→")},
         {495, 430, N_("＜ゲーム終了＞")},
         {498, 450, N_("　　[Esc]")},
     };
     DrawTexts(kTexts, sizeof kTexts / sizeof kTexts[0]);
+    DrawOptionRows();
 }
 
 void DrawMagicList() {

@@ -47,6 +47,7 @@ struct Window {
 
 const Window kWindows[] = {
     {"title", "seed 1\\nwait 5\\n", ""},
+    {"command window", kNewGame, "f"},
     {"item list", kItems + "keys C 1\\nwait 20\\n", "d"},
     {"spell list", kNewGame + "set heroine.level 20\\nkeys X 1\\nwait 20\\n", "m"},
     {"mother's question", kNewGame + "set objects.0.eventState 1\\nwarp 21 24 25\\nkeys Z 1\\nwait 20\\n", "s"},
@@ -102,6 +103,21 @@ TEST(WindowOptions, CursorPointerAndKeysAgreeOnEveryRow) {
             EXPECT_EQ(WithoutDevice(byPointer[0]), WithoutDevice(byKey[0])) << "option " << i << " (" << key << ")";
         }
     }
+}
+
+// While walking, the command window's rows are the pointer's only: the
+// controller's d-pad walks and its buttons keep their meanings, with no
+// cursor shown.
+TEST(WindowOptions, TheWalkingCommandWindowLeavesTheControllerItsButtons) {
+    const std::vector<std::string> dumps =
+        Lines(Replay(kNewGame + "state -\\npad dpdown 1\\nwait 20\\nstate -\\npad y 1\\nwait 20\\nstate -\\n"));
+    ASSERT_EQ(dumps.size(), 3u);
+    const Json before = ParseJson(dumps[0]), walked = ParseJson(dumps[1]), items = ParseJson(dumps[2]);
+    EXPECT_EQ(before.Find("windowOptions")->items.size(), 5u);
+    EXPECT_EQ(walked.Int("heroineY"), before.Int("heroineY") + 1) << "the d-pad walks";
+    EXPECT_EQ(walked.Int("padCursor"), -1);
+    EXPECT_EQ(walked.At("inputDevice"), "pad");
+    EXPECT_EQ(items.At("uiMode"), "d") << "y opens the items";
 }
 
 }  // namespace
