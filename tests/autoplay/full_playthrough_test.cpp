@@ -1,6 +1,7 @@
 // A whole game played by the automated player through the keys alone: the
 // results page is reached, the game it saved there loads again, and the
 // second leg beats the god and collects the hidden spot's bonus.
+#include <filesystem>
 #include <gtest/gtest.h>
 
 #include "support/run_command.h"
@@ -13,6 +14,12 @@
 #include <string>
 
 namespace {
+
+// Removes a test's scratch folder; one that is already gone is fine.
+void RemoveTree(const std::string& path) {
+    std::error_code ignored;
+    std::filesystem::remove_all(path, ignored);
+}
 
 using ToolRun = CommandResult;
 
@@ -68,7 +75,7 @@ TEST(Autoplay, PlaysTheWholeGameInEnglish) {
     EXPECT_TRUE(Has(r.out, "\"reachedResults\": true")) << r.out;
     EXPECT_TRUE(Has(r.out, "\"language\": \"en\"")) << r.out;
     EXPECT_TRUE(Has(r.out, "\"untranslatedDraws\": 0,")) << r.out;
-    std::system((std::string("rm -rf '") + saves + "'").c_str());
+    RemoveTree(saves);
 }
 
 TEST(Autoplay, RejectsUnknownOptions) {

@@ -85,7 +85,7 @@ TEST_F(BattleTest, HealingStoneFillsUpToMaxAtTheEndOfACycle) {
 
 // A solid 8 x 8 red picture for the blink test.
 int RedSquare() {
-    const std::string path = ::testing::TempDir() + "/red_square.bmp";
+    const std::string path = ::testing::TempDir() + "/red_square-" + std::to_string(getpid()) + ".bmp";
     FILE* f = std::fopen(path.c_str(), "wb");
     const int w = 8, h = 8, row = w * 3, size = 54 + row * h;
     unsigned char header[54] = {'B', 'M'};

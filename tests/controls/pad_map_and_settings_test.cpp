@@ -1,5 +1,6 @@
 // The controller layout (buttons to keys, confirm on b, the stick's dead
 // zone) and the settings file: values, bad values, damaged files, writing.
+#include <filesystem>
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -16,6 +17,12 @@
 #include "shell/settings_file.h"
 
 namespace {
+
+// Removes a test's scratch folder; one that is already gone is fine.
+void RemoveTree(const std::string& path) {
+    std::error_code ignored;
+    std::filesystem::remove_all(path, ignored);
+}
 
 std::string Held(PadButtons buttons, PadConfirm confirm) {
     uint8_t keys[256] = {};
@@ -79,7 +86,7 @@ protected:
         dir = mkdtemp(tmpl);
         path = dir + "/porpor-quest/settings.ini";
     }
-    void TearDown() override { std::system(("rm -rf " + dir).c_str()); }
+    void TearDown() override { RemoveTree(dir); }
 
     void Write(const std::string& text) {
         MakeFolderPath((dir + "/porpor-quest").c_str());

@@ -82,7 +82,8 @@ TEST(Replay, BadLinesExitWithTwoAndTheLineNumber) {
 }
 
 TEST(Replay, ShotWritesAPngOfTheTitle) {
-    std::string png = ::testing::TempDir() + "title_shot.png";
+    // Named by process: test runs side by side on one machine keep their own.
+    std::string png = ::testing::TempDir() + "title_shot-" + std::to_string(getpid()) + ".png";
     std::remove(png.c_str());
     ToolRun r = Replay("wait 2\nshot " + png + "\n");
     ASSERT_EQ(r.exitCode, 0) << r.out;
@@ -90,6 +91,7 @@ TEST(Replay, ShotWritesAPngOfTheTitle) {
     char magic[8] = {};
     in.read(magic, 8);
     EXPECT_EQ(std::string(magic + 1, 3), "PNG");
+    std::remove(png.c_str());
 }
 
 // Walking pace through the tool, in the mother's house of the home village

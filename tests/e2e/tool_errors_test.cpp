@@ -2,6 +2,7 @@
 // non-zero exit, never in a silent 0 (asked for, the usage is a 0): a folder
 // or a device given as a file, a line too long for a script, a full disk, a
 // seed that is no number.
+#include <filesystem>
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -48,7 +49,8 @@ TEST(ToolErrors, EachEndsWithItsLineAndExitCode) {
         EXPECT_NE(r.out.find(c.says), std::string::npos) << c.args << "\n" << r.out;
     }
     EXPECT_NE(access((work + "/tail.json").c_str(), F_OK), 0) << "the long line's tail ran";
-    std::system(("rm -rf '" + work + "'").c_str());
+    std::error_code ignored;
+    std::filesystem::remove_all(work, ignored);
 }
 
 }  // namespace

@@ -116,8 +116,10 @@ TEST_F(LanguageTest, CountedEntriesHoldEveryForm) {
 // The generator: every form of a counted message in order, the language's
 // rule as code, and nothing but a rule over n let through into the build.
 TEST(CatalogueGenerator, WritesFormsAndRuleAndRefusesAForeignRule) {
-    const std::string dir = ::testing::TempDir();
-    const std::string po = dir + "porpor-po-fixture.po", inc = dir + "porpor-po-fixture.inc";
+    // A folder of its own: two test runs on one machine must not share the fixture.
+    std::string folder = ::testing::TempDir() + "porpor-po-XXXXXX";
+    ASSERT_NE(mkdtemp(folder.data()), nullptr);
+    const std::string po = folder + "/fixture.po", inc = folder + "/fixture.inc";
     auto run = [&](const std::string& rule) {
         std::ofstream(po) << "msgid \"\"\nmsgstr \"\"\n\"Plural-Forms: " << rule << "\\n\"\n\n"
                           << "#, c-format\nmsgid \"%d thing\"\nmsgid_plural \"%d things\"\n"
@@ -143,6 +145,7 @@ TEST(CatalogueGenerator, WritesFormsAndRuleAndRefusesAForeignRule) {
     }
     std::remove(po.c_str());
     std::remove(inc.c_str());
+    rmdir(folder.c_str());
 }
 
 TEST_F(LanguageTest, LanguageNames) {

@@ -136,7 +136,8 @@ TEST(EnglishReplay, SellListKatsuMenuAndAFailedSaveShowEnglishOnly) {
             EXPECT_EQ(d.back().At("results.saveFailed"), "1") << r.out;
         }
     }
-    std::system(("rm -rf '" + std::string(tmpl) + "'").c_str());
+    std::error_code ignored;
+    std::filesystem::remove_all(tmpl, ignored);
 }
 
 // The heroine's blow on the metal eggplant always deals 1, doubled by the

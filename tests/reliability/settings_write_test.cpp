@@ -2,6 +2,7 @@
 // once never leave it mixed, empty or damaged, a reader never sees half a
 // file, a link in its place stays a link, and nothing is written through a
 // link an attacker left beside it.
+#include <filesystem>
 #include <gtest/gtest.h>
 
 #include <dirent.h>
@@ -20,6 +21,12 @@
 
 namespace {
 
+// Removes a test's scratch folder; one that is already gone is fine.
+void RemoveTree(const std::string& path) {
+    std::error_code ignored;
+    std::filesystem::remove_all(path, ignored);
+}
+
 class SettingsWriteTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -27,7 +34,7 @@ protected:
         dir = mkdtemp(tmpl);
         path = dir + "/porpor-quest/settings.ini";
     }
-    void TearDown() override { std::system(("rm -rf '" + dir + "'").c_str()); }
+    void TearDown() override { RemoveTree(dir); }
 
     // What the file holds now, read as the game reads it; false when it
     // warned (a damaged or empty file, a bad line).

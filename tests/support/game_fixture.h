@@ -2,6 +2,7 @@
 // pictures and sounds loaded afresh, a new game set up, a fixed seed.
 #pragma once
 
+#include <filesystem>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -52,6 +53,9 @@ protected:
     }
     void TearDown() override {
         HoldKeys({});
-        if (saveRoot.rfind("/tmp/porpor-test-", 0) == 0) std::system(("rm -rf '" + saveRoot + "'").c_str());
+        if (saveRoot.rfind("/tmp/porpor-test-", 0) == 0) {
+            std::error_code ignored;
+            std::filesystem::remove_all(saveRoot, ignored);
+        }
     }
 };

@@ -3,6 +3,7 @@
 // middle of a walk stops the walk and nothing else. Needs a display (CTest
 // runs it under xvfb-run); without one it is skipped. Its own main keeps the
 // kit's window backend.
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
@@ -22,6 +23,12 @@
 #include "tools/setup_commands.h"
 
 namespace {
+
+// Removes a test's scratch folder; one that is already gone is fine.
+void RemoveTree(const std::string& path) {
+    std::error_code ignored;
+    std::filesystem::remove_all(path, ignored);
+}
 
 // SDL's axis number of the right trigger (leftx, lefty, rightx, righty, lefttrigger, righttrigger).
 constexpr int kSdlTriggerRightAxis = 5;
@@ -119,7 +126,7 @@ TEST(VirtualPadWindow, StartsWalksAndSurvivesTheUnplug) {
     ASSERT_TRUE(Press(kPadGuide));
     DetachVirtualPad();
     ShutDown();
-    std::system((std::string("rm -rf '") + saves + "'").c_str());
+    RemoveTree(saves);
 }
 
 // Runs setup lines of the replay language ("warp 0 76 37").
@@ -170,7 +177,7 @@ TEST(VirtualPadWindow, RightTriggerHeldWalksFourTimesAsFastReleasedAsBefore) {
     EXPECT_EQ(CellsWalkedWest(), 2) << "released: the walk's own pace again";
     DetachVirtualPad();
     ShutDown();
-    std::system((std::string("rm -rf '") + saves + "'").c_str());
+    RemoveTree(saves);
 }
 
 }  // namespace
