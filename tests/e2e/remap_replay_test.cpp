@@ -16,7 +16,8 @@ namespace {
 
 bool Has(const std::string& s, const std::string& part) { return s.find(part) != std::string::npos; }
 
-// The dumps a replay printed, without the frame number and the bindings.
+// The dumps a replay printed, without the frame number, the bindings and the
+// window's options (whose hints name the keys as bound).
 std::vector<std::string> Dumps(const CommandResult& r) {
     std::vector<std::string> dumps;
     std::istringstream lines(r.out);
@@ -24,6 +25,7 @@ std::vector<std::string> Dumps(const CommandResult& r) {
         if (d.empty() || d[0] != '{') continue;
         d = std::regex_replace(d, std::regex("\"frame\":[0-9]+,"), "");
         d = std::regex_replace(d, std::regex(",\"bindings\":\\{[^}]*\\}"), "");
+        d = std::regex_replace(d, std::regex(",\"windowOptions\":\\[[^\\]]*\\]"), "");
         dumps.push_back(d);
     }
     return dumps;
@@ -47,6 +49,9 @@ TEST(BoundKeys, TheOpeningPlaysWithEnterAndKAsWithZAndSpace) {
                                  "\"confirm\":\"RETURN\",")) << rebound.out;
     EXPECT_TRUE(Has(rebound.out, "\"back\":\"K\"")) << rebound.out;
     EXPECT_TRUE(Has(keys.out, "\"confirm\":\"Z\"")) << keys.out;
+    // The command window's first row names the key that chooses it.
+    EXPECT_TRUE(Has(rebound.out, reinterpret_cast<const char*>(u8"\"text\":\"ENTER:話すor調べる\""))) << rebound.out;
+    EXPECT_TRUE(Has(keys.out, reinterpret_cast<const char*>(u8"\"text\":\"Z:話すor調べる\""))) << keys.out;
 }
 
 TEST(BoundKeys, TheOldKeyStopsAndButtonsBindToo) {
