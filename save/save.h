@@ -15,6 +15,24 @@ extern const char kSaveFailedLine[];
 // 1 when the save was read and accepted, else 0.
 int LoadGame();
 
+// What the title's load checks say of a save file.
+enum class SaveCheck : int {
+    kAccepted = 0,  // a save this game writes and would load
+    kMissing,       // no file there
+    kUnreadable,    // not a regular file, or reading it failed
+    kTooLong,       // longer than any record the game writes
+    kNotARecord,    // not a record of this game
+    kOutOfRange,    // a record, but its numbers fail the load's tests
+    kWriteFailed,   // (import and export) the copy could not be written
+};
+// Puts the save file at path into the save folder, replacing the stored
+// save, only when the title would load it; the same safe write as a save.
+SaveCheck ImportSaveFile(const char* path);
+// Copies the stored save to path, when the title would load it.
+SaveCheck ExportSaveFile(const char* path);
+// The load checks alone, for a file at any path.
+SaveCheck CheckSaveFile(const char* path);
+
 // The folder that holds 55.poru and the saves' temporary files.
 void SetSaveDir(const char* dir);
 // No folder may hold saves (no home for an installed game): every save

@@ -37,6 +37,8 @@ bool refusalToShow = false;
 SaveStep faultStep = SaveStep::None;  // tests: the write step that fails
 bool (*waitFrame)() = nullptr;
 
+}  // namespace
+
 // The steps of a safe save; false at the first that fails. The record goes
 // into a temporary file of its own, renamed over the save under a lock on
 // the folder, so two games saving at once take turns.
@@ -52,6 +54,8 @@ bool WriteSaveFile(const char* scrambled, size_t len) {
     std::string why;
     return ReplaceFileContents(how, scrambled, len, &why) == ReplaceResult::kReplaced;
 }
+
+namespace {
 
 void FailPage() {
     g.uiMode = kModeMessage;
@@ -106,34 +110,49 @@ void FollowStoredSave() {
     }
 }
 
-int LoadGame() {
+SaveCheck ReadSaveBytes(const char* path, char* scrambled, size_t capacity, size_t* len) {
     // Without blocking, and only a regular file: a FIFO or a device in the
     // save's place is refused like any other bad save.
-    if (!GetSaveDir()[0]) return 0;
     std::string why;
-    int fd = OpenRegularFile(SavePath(kSaveFile), kMaxRecordBytes, &why);
-    if (fd < 0) return 0;
-    char scrambled[kMaxRecordBytes + 1];
-    size_t len = 0;
-    while (len < sizeof scrambled) {
-        ssize_t r = read(fd, scrambled + len, sizeof scrambled - len);
+    int fd = OpenRegularFile(path, kMaxRecordBytes, &why);
+    if (fd < 0) {
+        if (why.empty()) return SaveCheck::kMissing;
+        return why.rfind("too large", 0) == 0 ? SaveCheck::kTooLong : SaveCheck::kUnreadable;
+    }
+    *len = 0;
+    while (*len < capacity) {
+        ssize_t r = read(fd, scrambled + *len, capacity - *len);
         if (r < 0 && errno == EINTR) continue;
         if (r < 0) {
             close(fd);
-            return 0;
+            return SaveCheck::kUnreadable;
         }
         if (r == 0) break;
-        len += static_cast<size_t>(r);
+        *len += static_cast<size_t>(r);
     }
     close(fd);
+    return SaveCheck::kAccepted;
+}
+
+SaveCheck CheckSaveBytes(const char* scrambled, size_t len, SaveRecord* record) {
     // A record longer than any the game writes is not one of ours.
-    if (len > kMaxRecordBytes) return 0;
+    if (len > kMaxRecordBytes) return SaveCheck::kTooLong;
     char plain[kMaxRecordBytes + 1];
     len = UnscrambleRecord(scrambled, len, plain);
     plain[len] = '\0';
+    if (!ParsePlainRecord(plain, len, record)) return SaveCheck::kNotARecord;
+    if (!CheckRecord(*record)) return SaveCheck::kOutOfRange;
+    return SaveCheck::kAccepted;
+}
+
+int LoadGame() {
+    if (!GetSaveDir()[0]) return 0;
+    char scrambled[kMaxRecordBytes + 1];
+    size_t len = 0;
     SaveRecord record;
-    if (!ParsePlainRecord(plain, len, &record)) return 0;
-    if (!CheckRecord(record)) return 0;
+    if (ReadSaveBytes(SavePath(kSaveFile), scrambled, sizeof scrambled, &len) != SaveCheck::kAccepted ||
+        CheckSaveBytes(scrambled, len, &record) != SaveCheck::kAccepted)
+        return 0;
     ApplyRecord(record, GetTickMs(0));
     return 1;
 }

@@ -90,3 +90,12 @@ int MaxMpCeiling(int level);
 int AttackCeiling(int level);
 int DefenceCeiling(int level);
 int ExpFloor(int level);
+
+// The file steps shared by loading, saving and carrying a save between
+// machines: a save file's bytes (at most capacity), read without blocking
+// and only from a regular file; the title's tests of those bytes; and the
+// safe write of a scrambled record into the save folder.
+enum class SaveCheck : int;
+SaveCheck ReadSaveBytes(const char* path, char* scrambled, size_t capacity, size_t* len);
+SaveCheck CheckSaveBytes(const char* scrambled, size_t len, SaveRecord* record);
+bool WriteSaveFile(const char* scrambled, size_t len);

@@ -86,6 +86,8 @@ struct CommandLine {
     int lang = -1;
     bool help = false;
     bool version = false;
+    const char* importSave = nullptr;  // --import-save FILE
+    const char* exportSave = nullptr;  // --export-save FILE
     // The first problem met: a format of the catalogue and the option (and
     // value) it names, as the user typed them.
     const char* problem = nullptr;
@@ -100,6 +102,8 @@ void Usage(FILE* out) {
           "  --windowed      ウィンドウで遊ぶ\n"
           "  --scale N       ウィンドウの倍率 (auto, 1, 2, 3, 4)\n"
           "  --lang ja|en    言語 (ja: 日本語, en: English。既定は設定ファイル、なければロケール)\n"
+          "  --import-save FILE  FILE のセーブを取り込む (ロードできるセーブだけ)\n"
+          "  --export-save FILE  今のセーブを FILE に書き出す\n"
           "  --version       版を表示して終わる\n"
           "  --help          この説明を表示して終わる\n"
           "オプションはその回だけ設定より優先します。設定は\n"
@@ -151,10 +155,57 @@ void ParseCommandLine(int argc, char** argv, CommandLine* cl) {
             else if (!ParseLanguage(value, &language))
                 fail(N_("porpor: %sは ja か en です (指定は「%s」)\n"), "--lang", value);
             else cl->lang = static_cast<int>(language);
+        } else if (takes("--import-save") || takes("--export-save")) {
+            const bool import = a[2] == 'i';
+            const char* name = import ? "--import-save" : "--export-save";
+            if (!value || !*value) fail(N_("porpor: %sにはファイルが要ります\n"), name, "");
+            else if (import) cl->importSave = value;
+            else cl->exportSave = value;
         } else {
             fail(N_("porpor: 知らないオプションです: %s\n"), a, "");
         }
     }
+}
+
+// What carrying a save in or out says of each outcome.
+struct TransferText {
+    SaveCheck check;
+    const char* text;
+};
+constexpr TransferText kImportTexts[] = {
+    {SaveCheck::kAccepted, N_("セーブを取り込みました。タイトルで X を押すとロードできます。")},
+    {SaveCheck::kMissing, N_("そのファイルはありません。")},
+    {SaveCheck::kUnreadable, N_("そのファイルは読めません (ふつうのファイルではないか、読む権利がありません)。")},
+    {SaveCheck::kTooLong, N_("ポルポルクエストのセーブではありません (長すぎます)。")},
+    {SaveCheck::kNotARecord, N_("ポルポルクエストのセーブではありません。")},
+    {SaveCheck::kOutOfRange, N_("セーブの中身がこわれているので取り込みません (数がゲームの範囲を外れています)。")},
+    {SaveCheck::kWriteFailed, N_("セーブのフォルダに書き込めませんでした。")},
+};
+constexpr TransferText kExportTexts[] = {
+    {SaveCheck::kAccepted, N_("セーブを書き出しました。")},
+    {SaveCheck::kMissing, N_("書き出すセーブがありません (まだセーブしていません)。")},
+    {SaveCheck::kUnreadable, N_("今のセーブが読めません。")},
+    {SaveCheck::kTooLong, N_("今のセーブはこわれています (長すぎます)。")},
+    {SaveCheck::kNotARecord, N_("今のセーブはこわれています。")},
+    {SaveCheck::kOutOfRange, N_("今のセーブはこわれています (数がゲームの範囲を外れています)。")},
+    {SaveCheck::kWriteFailed, N_("そのファイルに書き込めませんでした。")},
+};
+
+// Carries a save in or out, says how it went (on stdout when it worked,
+// else on stderr) and returns the exit code: 0 done, 1 refused or failed.
+int TransferSave(bool import, const char* file) {
+    const SaveCheck check = !GetSaveDir()[0] ? SaveCheck::kWriteFailed
+                            : import         ? ImportSaveFile(file)
+                                             : ExportSaveFile(file);
+    for (const TransferText& t : import ? kImportTexts : kExportTexts) {
+        if (t.check != check) continue;
+        const bool ok = check == SaveCheck::kAccepted;
+        char text[1024];
+        TextForTerminal(_(t.text), text, sizeof text);
+        std::fprintf(ok ? stdout : stderr, "porpor: %s: %s\n", file, text);
+        return ok ? 0 : 1;
+    }
+    return 1;
 }
 
 // The settings of this run: the file's (with no language in it, the
@@ -215,6 +266,15 @@ int main(int argc, char** argv) {
         TextForTerminal(_("ポルポルクエスト"), name, sizeof name);
         std::printf("porpor (%s) %s\n", name, PORPOR_VERSION);
         return 0;
+    }
+    if (cl.importSave || cl.exportSave) {
+        if (cl.importSave && cl.exportSave) {
+            Say(stderr, N_("porpor: %sと%sは一度にひとつだけです\n"), "--import-save", "--export-save");
+            Usage(stderr);
+            return 2;
+        }
+        ChooseUserDirs(ChooseDataDir());
+        return TransferSave(cl.importSave != nullptr, cl.importSave ? cl.importSave : cl.exportSave);
     }
     if (!HasDisplay()) {
         SayNoDisplay();

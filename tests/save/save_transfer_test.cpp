@@ -1,0 +1,150 @@
+// Carrying a save between machines through the real game: porpor
+// --export-save writes the stored save out as it is, --import-save takes a
+// save in only when the title would load it, and a refused file changes
+// nothing and says why.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "support/files.h"
+#include "support/json.h"
+#include "support/run_command.h"
+
+namespace {
+
+bool Has(const std::string& s, const std::string& part) { return s.find(part) != std::string::npos; }
+
+// A home folder of its own: XDG_DATA_HOME, with the save folder the game uses there.
+struct Home {
+    std::string root;
+    Home() {
+        char tmpl[] = "/tmp/porpor-test-transfer-XXXXXX";
+        root = mkdtemp(tmpl) ? tmpl : "";
+    }
+    ~Home() { std::system(("rm -rf '" + root + "'").c_str()); }
+    std::string Saves() const { return root + "/data/porpor-quest/YAYO"; }
+    std::string Save() const { return Saves() + "/55.poru"; }
+    // The game with this home, in English (the messages' language).
+    CommandResult Game(const std::string& args) const {
+        return RunCommand("env -u LC_ALL -u LC_MESSAGES LANG=en_US.UTF-8 XDG_DATA_HOME='" + root + "/data' XDG_CONFIG_HOME='" +
+                          root + "/config' " + PORPOR_GAME + " " + args + " 2>&1");
+    }
+    // A replay whose saves are this home's.
+    CommandResult Replay(const std::string& script) const {
+        std::system(("mkdir -p '" + Saves() + "'").c_str());
+        return RunCommand("printf '" + script + "' | " + PORPOR_TOOL + " replay - --dir " + PORPOR_DATA_DIR +
+                          " --saves '" + Saves() + "' 2>&1");
+    }
+};
+
+// The mother saves a game worth recognising.
+const char* const kMakeSave =
+    "seed 2\\nwait 5\\nkeys Z 1\\nwait 30\\nset objects.0.eventState 1\\nset heroine.gold 1234\\n"
+    "set heroine.exp 40\\nwarp 21 24 25\\nwait 20\\nkeys Z 2\\nwait 30\\nkeys Z 2\\nwait 30\\n";
+// X on the title loads the save; the dump shows the loaded game.
+const char* const kLoadSave = "seed 3\\nwait 5\\nkeys X 3\\nwait 30\\nstate -\\n";
+
+void WriteFile(const std::string& path, const std::string& bytes) {
+    FILE* f = std::fopen(path.c_str(), "wb");
+    ASSERT_NE(f, nullptr) << path;
+    std::fwrite(bytes.data(), 1, bytes.size(), f);
+    std::fclose(f);
+}
+
+// The dump of the game the stored save loads into.
+Json LoadedGame(const Home& home) {
+    CommandResult r = home.Replay(kLoadSave);
+    EXPECT_EQ(r.exitCode, 0) << r.out;
+    std::vector<Json> d = ParseDumps(r.out);
+    EXPECT_EQ(d.size(), 1u) << r.out;
+    return d.empty() ? Json{} : d[0];
+}
+
+}  // namespace
+
+TEST(SaveTransfer, ExportedSaveImportsElsewhereToTheSameGame) {
+    Home from, to;
+    ASSERT_EQ(from.Replay(kMakeSave).exitCode, 0);
+    const std::string saved = ReadFile(from.Save());
+    ASSERT_FALSE(saved.empty()) << "the mother saved";
+
+    const std::string file = from.root + "/carried.poru";
+    CommandResult out = from.Game("--export-save '" + file + "'");
+    EXPECT_EQ(out.exitCode, 0) << out.out;
+    EXPECT_TRUE(Has(out.out, "written out")) << out.out;
+    EXPECT_EQ(ReadFile(file), saved) << "the export is the stored save's bytes";
+
+    CommandResult in = to.Game("--import-save='" + file + "'");
+    EXPECT_EQ(in.exitCode, 0) << in.out;
+    EXPECT_TRUE(Has(in.out, "Press X on the title")) << in.out;
+    EXPECT_EQ(ReadFile(to.Save()), saved);
+
+    const Json there = LoadedGame(from), here = LoadedGame(to);
+    EXPECT_EQ(here.At("sceneCode"), "1") << "X loaded the imported save";
+    EXPECT_EQ(here.Int("heroine.gold"), 1234);
+    std::string diffs;
+    for (const std::string& d : DiffJson(there, here)) diffs += d + "\n";
+    EXPECT_EQ(diffs, "") << "the same game on both machines";
+}
+
+TEST(SaveTransfer, RefusedFilesChangeNothingAndSayWhy) {
+    Home home;
+    ASSERT_EQ(home.Replay(kMakeSave).exitCode, 0);
+    const std::string stored = ReadFile(home.Save());
+    ASSERT_FALSE(stored.empty());
+    // A damaged copy of a real save: the gold's check copy no longer matches.
+    CommandResult plain = RunCommand(std::string(PORPOR_TOOL) + " save-decode '" + home.Save() + "'");
+    ASSERT_EQ(plain.exitCode, 0) << plain.out;
+    std::string edited = plain.out;
+    const size_t gold = edited.find("1234");
+    ASSERT_NE(gold, std::string::npos) << edited;
+    edited.replace(gold, 4, "9999");
+    WriteFile(home.root + "/edited.txt", edited);
+    ASSERT_EQ(RunCommand(std::string(PORPOR_TOOL) + " save-encode '" + home.root + "/edited.txt' '" + home.root +
+                         "/bounds.poru'")
+                  .exitCode,
+              0);
+
+    struct Case {
+        const char* what;
+        std::string file;
+        std::string make;  // bytes of the file ("" = leave as it is)
+        const char* says;
+    } cases[] = {
+        {"missing file", home.root + "/none.poru", "", "no such file"},
+        {"folder", home.root + "/folder.poru", "", "not a regular file"},
+        {"text file", home.root + "/notes.poru", "hello, this is not a save\n", "outside the game's bounds"},
+        {"number longer than any field", home.root + "/digits.poru", std::string(40, '7') + "g", "not a Porpor Quest save"},
+        {"too long", home.root + "/long.poru", std::string(5000, 'a'), "too long"},
+        {"numbers out of bounds", home.root + "/bounds.poru", "", "outside the game's bounds"},
+    };
+    mkdir((home.root + "/folder.poru").c_str(), 0755);
+    for (const Case& c : cases) {
+        if (!c.make.empty()) WriteFile(c.file, c.make);
+        CommandResult r = home.Game("--import-save '" + c.file + "'");
+        EXPECT_EQ(r.exitCode, 1) << c.what << "\n" << r.out;
+        EXPECT_TRUE(Has(r.out, c.says)) << c.what << "\n" << r.out;
+        EXPECT_EQ(ReadFile(home.Save()), stored) << c.what << ": the stored save is untouched";
+    }
+}
+
+TEST(SaveTransfer, ExportWithoutASaveOrToAnUnwritablePlaceFails) {
+    Home home;
+    CommandResult none = home.Game("--export-save '" + home.root + "/out.poru'");
+    EXPECT_EQ(none.exitCode, 1) << none.out;
+    EXPECT_TRUE(Has(none.out, "no save to write out")) << none.out;
+    EXPECT_NE(access((home.root + "/out.poru").c_str(), F_OK), 0) << "nothing written";
+
+    ASSERT_EQ(home.Replay(kMakeSave).exitCode, 0);
+    CommandResult blocked = home.Game("--export-save '" + home.root + "/no/such/folder/out.poru'");
+    EXPECT_EQ(blocked.exitCode, 1) << blocked.out;
+    EXPECT_TRUE(Has(blocked.out, "could not be written")) << blocked.out;
+
+    for (const char* bad : {"--import-save", "--export-save", "--import-save a --export-save b"})
+        EXPECT_EQ(home.Game(bad).exitCode, 2) << bad;
+}
