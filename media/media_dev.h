@@ -72,3 +72,10 @@ bool ReadScreen(uint32_t* pixels);
 // once on a plain colour (on by default). Off, every frame is drawn in full;
 // the pixels are the same either way, which tests compare.
 void SetPictureReuse(bool on);
+// The glyph atlas (media/glyph_text.h) of the given characters, drawn by the
+// kit's own face and edge (after InitMediaLibrary): an 8-bit coverage PNG and
+// its table. False when there is no font or a file cannot be written.
+struct GlyphAtlas;
+bool BakeGlyphAtlas(const uint32_t* codepoints, int count, const char* pngPath, const char* tablePath);
+// Reads a baked atlas back (storage kept until the next call).
+bool LoadGlyphAtlas(const char* pngPath, const char* tablePath, GlyphAtlas* atlas);

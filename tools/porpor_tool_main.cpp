@@ -23,6 +23,7 @@ constexpr Command kCommands[] = {
     {"bench", ToolBench, "bench [--json] [--sdl] [--dir DIR] [--frames N] [--warmup N] [--first-frame]"},
     {"autoplay", ToolAutoplay,
      "autoplay [--seed N] [--dir DIR] [--saves DIR] [--lang ja|en] [--json] [--verbose] [--shots DIR] [--max-frames N]"},
+    {"glyph-atlas", ToolGlyphAtlas, "glyph-atlas OUT.png OUT.txt [TEXT_FILE...]"},
 };
 
 void Usage(FILE* out) {
