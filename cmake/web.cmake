@@ -6,19 +6,13 @@
 set(PORPOR_WEB_SITE ${CMAKE_BINARY_DIR}/web)
 set(PORPOR_DATA_DIR ${CMAKE_BINARY_DIR}/data)
 
-find_path(PORPOR_STB_DIR stb_truetype.h PATHS /usr/include/stb NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH)
+find_path(PORPOR_STB_DIR stb_image.h PATHS /usr/include/stb NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH)
 if(NOT PORPOR_STB_DIR)
-  message(FATAL_ERROR "stb_image.h and stb_truetype.h (libstb-dev) not found: run ./web.sh")
-endif()
-find_file(PORPOR_FONT ipag.ttf PATHS /usr/share/fonts/opentype/ipafont-gothic /usr/share/fonts/truetype/fonts-japanese-gothic
-          NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH)
-if(NOT PORPOR_FONT)
-  message(FATAL_ERROR "IPA Gothic (ipag.ttf from fonts-ipafont-gothic) not found: run ./setup.sh")
+  message(FATAL_ERROR "stb_image.h (libstb-dev) not found: run ./web.sh")
 endif()
 
-# ---- The data package: pictures, sounds and the font under /game --------------
+# ---- The data package: pictures, sounds and the glyph atlas under /game --------------
 file(MAKE_DIRECTORY ${PORPOR_DATA_DIR}/gazou ${PORPOR_DATA_DIR}/oto ${PORPOR_DATA_DIR}/YAYO ${PORPOR_WEB_SITE})
-configure_file(${PORPOR_FONT} ${PORPOR_DATA_DIR}/font/ipag.ttf COPYONLY)
 # Baked here by the same rules as the desktop's. Each bake rule belongs to its
 # one target (porpor_art, porpor_music): a second target listing the same
 # outputs would run the same rule twice at once over the same scratch files.
@@ -35,8 +29,8 @@ list(FILTER porpor_web_game EXCLUDE REGEX ".*/shell/main/.*")
 list(FILTER porpor_web_game EXCLUDE REGEX ".*/cp932/tools/.*")
 list(APPEND porpor_web_game ${PORPOR_CP932_ROOT}/tools/state_dump.cpp ${PORPOR_CP932_ROOT}/tools/setup_commands.cpp)
 file(GLOB porpor_web_media CONFIGURE_DEPENDS
-  media/web_*.cpp media/text_audit.cpp media/key_map.cpp media/key_bindings.cpp media/pad_map.cpp media/frame_pace.cpp media/user_folders.cpp
-  media/safe_file.cpp)
+  media/web_*.cpp media/glyph_text.cpp media/text_audit.cpp media/key_map.cpp media/key_bindings.cpp media/pad_map.cpp
+  media/frame_pace.cpp media/user_folders.cpp media/safe_file.cpp)
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
 # The browser's C library has no CP932: its text codes come from a table.
 add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/generated/cp932_table.inc
@@ -71,3 +65,6 @@ set_target_properties(porpor-web PROPERTIES CXX_LINKER_LAUNCHER "${CMAKE_CXX_LIN
 foreach(page index.html page.js page.css touch.js)
   configure_file(${CMAKE_SOURCE_DIR}/web/${page} ${PORPOR_WEB_SITE}/${page} COPYONLY)
 endforeach()
+
+# The glyph atlas, the songs beside the page, and the site's own files.
+include(${CMAKE_SOURCE_DIR}/cmake/web_site.cmake)

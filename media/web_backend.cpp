@@ -228,9 +228,8 @@ void RunBrowserLoop(bool (*runFrame)(), void (*ended)()) {
 int LoadSound(const char* path, int) {
     char full[1024];
     WebResolvePath(path, full, sizeof full);
-    FILE* f = std::fopen(full, "rb");
-    if (!f) return -1;
-    std::fclose(f);
+    // The songs are not in the data package: the page fetches each from
+    // beside itself when it first plays (porpor_web_sound_load).
     for (int i = 0; i < kMaxSounds; ++i) {
         if (sounds[i].used) continue;
         sounds[i].used = true;

@@ -6,6 +6,7 @@ mergeInto(LibraryManager.library, {
   $PorporWeb: {
     canvas: null, context: null, image: null,
     audio: null, buffers: {}, loopHandle: 0, loopNode: null, effects: {},
+    songs: {}, fetching: {},  // songs kept beside the page (handle -> address), fetched on first play
     syncing: false, syncAgain: false,
     // The save folder's sync: 0 stored, 1 under way, 2 refused by the browser.
     filesState: 0,
@@ -96,6 +97,7 @@ mergeInto(LibraryManager.library, {
     },
     startLoop: function (handle) {
       var ctx = PorporWeb.audioContext(), buffer = PorporWeb.buffers[handle];
+      if (!buffer) PorporWeb.fetchSong(handle);
       if (!ctx || !buffer) return;
       var node = ctx.createBufferSource();
       node.buffer = buffer;
@@ -128,6 +130,35 @@ mergeInto(LibraryManager.library, {
         return { delay: (bytes[d] << 4) | (bytes[d + 1] >> 4), padding: ((bytes[d + 1] & 15) << 8) | bytes[d + 2] };
       }
       return null;
+    },
+    // Decodes a sound's file; a looping sound waiting for it starts then.
+    decode: function (handle, bytes) {
+      var ctx = PorporWeb.audioContext();
+      if (!ctx) return;
+      var gap = PorporWeb.lameGap(bytes);
+      ctx.decodeAudioData(bytes.buffer.slice(bytes.byteOffset, bytes.byteOffset + bytes.byteLength)).then(function (buffer) {
+        if (gap) {
+          // 529 samples of decoder delay come on top of the encoder's.
+          var rate = buffer.sampleRate, start = (gap.delay + 529) / rate;
+          var end = buffer.duration - Math.max(0, gap.padding - 529) / rate;
+          if (end > start + 0.1) buffer.porporLoop = [start, end];
+        }
+        PorporWeb.buffers[handle] = buffer;
+        if (PorporWeb.loopHandle === handle && !PorporWeb.loopNode) PorporWeb.startLoop(handle);
+      }, function () {});
+    },
+    // A song beside the page, fetched once, when it is first wanted.
+    fetchSong: function (handle) {
+      var address = PorporWeb.songs[handle];
+      if (!address || PorporWeb.fetching[handle]) return;
+      PorporWeb.fetching[handle] = true;
+      fetch(address).then(function (r) {
+        if (!r.ok) throw new Error(address + ': HTTP ' + r.status);
+        return r.arrayBuffer();
+      }).then(function (b) { PorporWeb.decode(handle, new Uint8Array(b)); }, function (e) {
+        PorporWeb.fetching[handle] = false;  // the next play tries again
+        console.warn('porpor: a song could not be fetched', e);
+      });
     },
   },
 
@@ -201,21 +232,12 @@ mergeInto(LibraryManager.library, {
 
   porpor_web_sound_load__deps: ['$PorporWeb'],
   porpor_web_sound_load: function (handle, path) {
-    var ctx = PorporWeb.audioContext();
-    if (!ctx) return;
-    var bytes;
-    try { bytes = FS.readFile(UTF8ToString(path)); } catch (e) { return; }
-    var gap = PorporWeb.lameGap(bytes);
-    ctx.decodeAudioData(bytes.buffer.slice(bytes.byteOffset, bytes.byteOffset + bytes.byteLength)).then(function (buffer) {
-      if (gap) {
-        // 529 samples of decoder delay come on top of the encoder's.
-        var rate = buffer.sampleRate, start = (gap.delay + 529) / rate;
-        var end = buffer.duration - Math.max(0, gap.padding - 529) / rate;
-        if (end > start + 0.1) buffer.porporLoop = [start, end];
-      }
-      PorporWeb.buffers[handle] = buffer;
-      if (PorporWeb.loopHandle === handle && !PorporWeb.loopNode) PorporWeb.startLoop(handle);
-    }, function () {});
+    var name = UTF8ToString(path), bytes;
+    try { bytes = FS.readFile(name); } catch (e) {
+      PorporWeb.songs[handle] = name.replace(/^\/game\//, '');
+      return;
+    }
+    PorporWeb.decode(handle, bytes);
   },
 
   porpor_web_sound_play__deps: ['$PorporWeb'],
@@ -259,6 +281,8 @@ mergeInto(LibraryManager.library, {
 
   porpor_web_sound_free_all__deps: ['$PorporWeb'],
   porpor_web_sound_free_all: function () {
+    PorporWeb.songs = {};
+    PorporWeb.fetching = {};
     PorporWeb.loopHandle = 0;
     PorporWeb.stopLoop();
     for (var h in PorporWeb.effects) PorporWeb.effects[h].forEach(function (n) { try { n.stop(); } catch (e) {} });

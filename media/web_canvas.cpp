@@ -1,11 +1,13 @@
 // The browser backend's drawing: a software 640x480 picture with pictures
-// decoded by stb_image, rectangles, and Shift-JIS text rasterised by
-// stb_truetype from the game's font with a one-pixel edge, glyphs cached.
+// decoded by stb_image, rectangles, and Shift-JIS text drawn from the glyph
+// atlas that the desktop's text renderer made at build time, so the text is
+// the desktop's to the pixel.
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
+#include "media/glyph_text.h"
 #include "media/media.h"
 #include "media/media_dev.h"
 #include "media/web_internal.h"
@@ -19,8 +21,6 @@
 #include <stb_image.h>
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #include <stb_image_write.h>
-#define STB_TRUETYPE_IMPLEMENTATION
-#include <stb_truetype.h>
 
 WebCanvas gCanvas;
 
@@ -67,148 +67,55 @@ ImageSlot* ImageFor(int handle) {
     return s->used ? s : nullptr;
 }
 
-// ---- Font and glyphs ---------------------------------------------------------
+// ---- Text: the glyph atlas baked by the desktop's renderer ------------------------
 
-constexpr int kFontPx = 16;
-stbtt_fontinfo font;
-unsigned char* fontData = nullptr;
-float fontScale = 0;
-int fontAscent = 0;  // pixels from the top of a text line to its baseline
+constexpr int kMaxAtlasGlyphs = 8192;
+AtlasGlyph atlasGlyphs[kMaxAtlasGlyphs];
+GlyphAtlas atlas{};
+unsigned char* atlasCoverage = nullptr;
+bool atlasReady = false;
 
-struct Glyph {
-    uint32_t codepoint;
-    int x0, y0;          // top-left of the glyph's picture from the pen on the baseline
-    int w, h;            // glyph picture (the edge picture is w+2 by h+2)
-    int advance;         // pixels to the next pen position
-    uint32_t fg, edge;   // offsets of the two coverage pictures in the pool
-    bool used;
-};
-constexpr int kGlyphSlots = 8192;  // a power of two, for the probe mask
-constexpr size_t kGlyphPoolBytes = 6u << 20;
-Glyph glyphs[kGlyphSlots];
-unsigned char* glyphPool = nullptr;
-size_t glyphPoolUsed = 0;
-
-void ClearGlyphs() {
-    std::memset(glyphs, 0, sizeof glyphs);
-    glyphPoolUsed = 0;
-}
-
-// The glyph of a codepoint, rasterised on first use (nullptr: no font).
-const Glyph* GlyphFor(uint32_t cp) {
-    if (!fontData) return nullptr;
-    uint32_t i = (cp * 2654435761u) & (kGlyphSlots - 1);
-    for (int probe = 0; probe < kGlyphSlots; ++probe, i = (i + 1) & (kGlyphSlots - 1)) {
-        Glyph& gl = glyphs[i];
-        if (gl.used && gl.codepoint == cp) return &gl;
-        if (gl.used) continue;
-        int adv = 0, lsb = 0, x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-        stbtt_GetCodepointHMetrics(&font, static_cast<int>(cp), &adv, &lsb);
-        stbtt_GetCodepointBitmapBox(&font, static_cast<int>(cp), fontScale, fontScale, &x0, &y0, &x1, &y1);
-        int w = x1 > x0 ? x1 - x0 : 0, h = y1 > y0 ? y1 - y0 : 0;
-        size_t need = static_cast<size_t>(w) * h + static_cast<size_t>(w + 2) * (h + 2);
-        if (glyphPoolUsed + need > kGlyphPoolBytes || probe > kGlyphSlots / 2) {
-            // A full cache starts over; the game's texts need far less.
-            ClearGlyphs();
-            return GlyphFor(cp);
-        }
-        gl = Glyph{cp, x0, y0, w, h, static_cast<int>(adv * fontScale + 0.5f),
-                   static_cast<uint32_t>(glyphPoolUsed), static_cast<uint32_t>(glyphPoolUsed + w * h), true};
-        unsigned char* fg = glyphPool + gl.fg;
-        unsigned char* edge = glyphPool + gl.edge;
-        if (w > 0 && h > 0) stbtt_MakeCodepointBitmap(&font, fg, w, h, w, fontScale, fontScale, static_cast<int>(cp));
-        // The edge: the glyph grown by one pixel all round (full weight
-        // beside a stroke, a little less on the diagonals, as a round pen).
-        const int ew = w + 2, eh = h + 2;
-        for (int y = 0; y < eh; ++y) {
-            for (int x = 0; x < ew; ++x) {
-                unsigned best = 0;
-                for (int dy = -1; dy <= 1; ++dy) {
-                    for (int dx = -1; dx <= 1; ++dx) {
-                        int sx = x - 1 + dx, sy = y - 1 + dy;
-                        if (sx < 0 || sy < 0 || sx >= w || sy >= h) continue;
-                        unsigned v = fg[sy * w + sx];
-                        if (dx && dy) v = v * 3 / 4;
-                        if (v > best) best = v;
-                    }
-                }
-                edge[y * ew + x] = static_cast<unsigned char>(best);
-            }
-        }
-        glyphPoolUsed += need;
-        return &gl;
-    }
-    return nullptr;
-}
-
-// Draws a coverage picture in one colour, clipped to the screen.
-void DrawCoverage(int left, int top, const unsigned char* cov, int w, int h, uint32_t colour) {
-    for (int y = 0; y < h; ++y) {
-        int sy = top + y;
-        if (sy < 0 || sy >= kWebScreenH) continue;
-        uint32_t* row = gCanvas.pixels + sy * kWebScreenW;
-        for (int x = 0; x < w; ++x) {
-            int sx = left + x;
-            if (sx < 0 || sx >= kWebScreenW) continue;
-            Blend(row + sx, colour, cov[y * w + x]);
-        }
-    }
-}
-
-// Next codepoint of UTF-8 text (advances *p; 0 at the end).
-uint32_t NextCodepoint(const unsigned char** p) {
-    const unsigned char* s = *p;
-    if (!*s) return 0;
-    uint32_t c = *s++;
-    int extra = c >= 0xF0 ? 3 : c >= 0xE0 ? 2 : c >= 0xC0 ? 1 : 0;
-    if (extra) c &= 0x3F >> extra;
-    for (; extra > 0 && (*s & 0xC0) == 0x80; --extra) c = (c << 6) | (*s++ & 0x3F);
-    *p = s;
-    return c;
-}
+// The canvas keeps R in the low byte.
+constexpr TextTarget kCanvasTarget{gCanvas.pixels, kWebScreenW, kWebScreenH, 0, 8, 16};
 
 }  // namespace
 
 // ---- Set-up ------------------------------------------------------------------
 
 bool WebCanvasOpenFont() {
-    if (!glyphPool) glyphPool = static_cast<unsigned char*>(std::malloc(kGlyphPoolBytes));
-    char path[1024];
-    WebResolvePath("font/ipag.ttf", path, sizeof path);
-    FILE* f = std::fopen(path, "rb");
-#ifdef PORPOR_SYSTEM_FONT
-    if (!f) f = std::fopen(PORPOR_SYSTEM_FONT, "rb");
-#endif
-    if (!f || !glyphPool) {
-        if (f) std::fclose(f);
-        return false;
-    }
+    if (atlasReady) return true;
+    char png[1024], table[1024];
+    WebResolvePath("font/glyphs.png", png, sizeof png);
+    WebResolvePath("font/glyphs.txt", table, sizeof table);
+    FILE* f = std::fopen(table, "rb");
+    if (!f) return false;
     std::fseek(f, 0, SEEK_END);
-    long n = std::ftell(f);
+    const long n = std::ftell(f);
     std::fseek(f, 0, SEEK_SET);
-    fontData = n > 0 ? static_cast<unsigned char*>(std::malloc(static_cast<size_t>(n))) : nullptr;
-    bool ok = fontData && std::fread(fontData, 1, static_cast<size_t>(n), f) == static_cast<size_t>(n) &&
-              stbtt_InitFont(&font, fontData, stbtt_GetFontOffsetForIndex(fontData, 0));
+    char* text = n > 0 ? static_cast<char*>(std::malloc(static_cast<size_t>(n))) : nullptr;
+    bool ok = text && std::fread(text, 1, static_cast<size_t>(n), f) == static_cast<size_t>(n) &&
+              ParseGlyphTable(text, static_cast<size_t>(n), &atlas, atlasGlyphs, kMaxAtlasGlyphs);
     std::fclose(f);
-    if (!ok) {
-        std::free(fontData);
-        fontData = nullptr;
-        return false;
+    std::free(text);
+    int w = 0, h = 0, channels = 0;
+    // The atlas's bytes are grey levels: one coverage byte per pixel.
+    if (ok) atlasCoverage = stbi_load(png, &w, &h, &channels, 1);
+    atlas.coverage = atlasCoverage;
+    atlas.width = w;
+    atlas.height = h;
+    atlasReady = ok && atlasCoverage && AtlasImagesInside(atlas);
+    if (!atlasReady) {
+        stbi_image_free(atlasCoverage);
+        atlasCoverage = nullptr;
     }
-    // 16 px to the em, as the desktop's 16-point face at 72 dpi.
-    fontScale = stbtt_ScaleForMappingEmToPixels(&font, kFontPx);
-    int ascent = 0, descent = 0, gap = 0;
-    stbtt_GetFontVMetrics(&font, &ascent, &descent, &gap);
-    fontAscent = static_cast<int>(ascent * fontScale + 0.999f);
-    ClearGlyphs();
-    return true;
+    return atlasReady;
 }
 
 void WebCanvasRelease() {
     DeleteAllImages(0);
-    ClearGlyphs();
-    std::free(fontData);
-    fontData = nullptr;
+    stbi_image_free(atlasCoverage);
+    atlasCoverage = nullptr;
+    atlasReady = false;
 }
 
 // ---- Drawing -------------------------------------------------------------------
@@ -319,41 +226,10 @@ void DrawRect(int x1, int y1, int x2, int y2, uint32_t colour, int filled) {
 
 void DrawText(int x, int y, const char* sjisText, uint32_t colour, uint32_t edgeColour) {
     AuditDrawnText(sjisText);
-    if (!gCanvas.drawing || !sjisText || !sjisText[0] || !fontData) return;
+    if (!gCanvas.drawing || !sjisText || !sjisText[0] || !atlasReady) return;
     char utf8[4096];
     SjisToUtf8(sjisText, utf8, sizeof utf8);
-    const uint32_t fgc = Pix(colour), edc = Pix(edgeColour);
-    const int baseline = y + fontAscent;
-    // Edges first for the whole line, so that no edge covers a neighbour.
-    for (int pass = 0; pass < 2; ++pass) {
-        int pen = x;
-        const unsigned char* p = reinterpret_cast<const unsigned char*>(utf8);
-        for (uint32_t cp = NextCodepoint(&p); cp; cp = NextCodepoint(&p)) {
-            if (cp == '~') {
-                // The font's '~' is a raised bar: the game's own tilde in a space's cell.
-                const Glyph* space = GlyphFor(' ');
-                if (!space) return;
-                const int left = pen + (space->advance - kTildeWidth) / 2;
-                const int top = baseline - kTildeRaise - kTildeHeight / 2;
-                if (pass == 0)
-                    DrawCoverage(left - 1, top - 1, kTildeRows.edge, kTildeWidth + 2, kTildeHeight + 2, edc);
-                else
-                    DrawCoverage(left, top, kTildeRows.mask, kTildeWidth, kTildeHeight, fgc);
-                pen += space->advance;
-                continue;
-            }
-            const Glyph* gl = GlyphFor(cp);
-            if (!gl) return;
-            if (gl->w > 0) {
-                if (pass == 0)
-                    DrawCoverage(pen + gl->x0 - 1, baseline + gl->y0 - 1, glyphPool + gl->edge, gl->w + 2,
-                                 gl->h + 2, edc);
-                else
-                    DrawCoverage(pen + gl->x0, baseline + gl->y0, glyphPool + gl->fg, gl->w, gl->h, fgc);
-            }
-            pen += gl->advance;
-        }
-    }
+    DrawAtlasText(atlas, kCanvasTarget, x, y, utf8, colour, edgeColour);
 }
 
 void DrawTextFormat(int x, int y, uint32_t colour, const char* format, ...) {

@@ -46,6 +46,17 @@ EMSCRIPTEN_KEEPALIVE int porpor_command(const char* line) {
 // The game's language ("ja", "en"), which the page's own texts follow.
 EMSCRIPTEN_KEEPALIVE const char* porpor_language() { return LanguageCode(CurrentLanguage()); }
 
+// The title's load checks of a save file (0: it would load; else a SaveCheck).
+EMSCRIPTEN_KEEPALIVE int porpor_check_save(const char* path) {
+    return static_cast<int>(CheckSaveFile(path ? path : ""));
+}
+
+// Takes a save file into the stored save when the title would load it (0),
+// else changes nothing and says why (a SaveCheck).
+EMSCRIPTEN_KEEPALIVE int porpor_import_save(const char* path) {
+    return static_cast<int>(ImportSaveFile(path ? path : ""));
+}
+
 }  // extern "C"
 
 // The settings live beside the saves, in the browser's storage.

@@ -1,0 +1,276 @@
+#!/usr/bin/python3
+"""The browser build's loading, offline play and save carrying, in headless
+chromium through the DevTools protocol:
+- the loader's bar reaches the title; no WebAssembly, a failed download and a
+  page opened as a file each end in a clear message instead of a black page;
+- the songs are not fetched before the title;
+- after a first visit the server stops, and a reload still reaches the title
+  and loads the save;
+- a save exported from the page imports into the desktop game (porpor
+  --import-save) to the same game, and a desktop save imports into the page;
+  a file that is no save changes nothing and says so.
+
+Usage: load_test.py SITE_DIR PORPOR PORPOR_TOOL DATA_DIR   (exit 0 = passed)
+"""
+import contextlib
+import functools
+import gzip
+import http.server
+import io
+import json
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from browser_play import Failure, chromium, check  # noqa: E402
+
+COMPRESSIBLE = (".js", ".wasm", ".data", ".html", ".txt", ".json", ".webmanifest", ".svg")
+
+
+class Site:
+    """The site on a local server that gzips as static hosts do, counts what
+    it sends, can refuse files, and can be stopped and started again."""
+
+    def __init__(self, root):
+        self.root = root
+        self.refused = set()
+        self.sent = []  # paths in order
+        self.httpd = None
+        self.port = 0
+
+    def start(self):
+        site = self
+
+        class Handler(http.server.SimpleHTTPRequestHandler):
+            extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map,
+                              ".wasm": "application/wasm", ".webmanifest": "application/manifest+json",
+                              ".js": "text/javascript"}
+
+            def log_message(self, *args):
+                pass
+
+            def send_head(self):
+                path = self.path.split("?", 1)[0]
+                site.sent.append(path)
+                if path.lstrip("/") in site.refused:
+                    self.send_error(404)
+                    return None
+                local = self.translate_path(path)
+                if os.path.isdir(local):
+                    local = os.path.join(local, "index.html")
+                if (local.endswith(COMPRESSIBLE) and os.path.isfile(local)
+                        and "gzip" in self.headers.get("Accept-Encoding", "")):
+                    body = gzip.compress(open(local, "rb").read(), 6)
+                    self.send_response(200)
+                    self.send_header("Content-Type", self.guess_type(local))
+                    self.send_header("Content-Encoding", "gzip")
+                    self.send_header("Content-Length", str(len(body)))
+                    self.end_headers()
+                    return io.BytesIO(body)
+                return super().send_head()
+
+        handler = functools.partial(Handler, directory=self.root)
+        self.httpd = http.server.ThreadingHTTPServer(("127.0.0.1", self.port), handler)
+        self.port = self.httpd.server_address[1]
+        threading.Thread(target=self.httpd.serve_forever, daemon=True).start()
+        return f"http://127.0.0.1:{self.port}/"
+
+    def stop(self):
+        self.httpd.shutdown()
+        self.httpd.server_close()
+
+
+@contextlib.contextmanager
+def site_at(root):
+    site = Site(root)
+    url = site.start()
+    try:
+        yield site, url
+    finally:
+        with contextlib.suppress(Exception):
+            site.stop()
+
+
+def reach_title(page, url):
+    page.call("Page.navigate", url=url)
+    page.wait("typeof Module !== 'undefined' && Module.calledRun && Module._porpor_web_frames() > 2"
+              " && typeof porporState === 'function' && porporState().sceneCode === '0'", "the title", 120)
+
+
+def message(page):
+    return page.js("(document.querySelector('#porpor-loading .message') || {}).textContent || ''")
+
+
+def check_loading(page, root):
+    with site_at(root) as (site, url):
+        page.call("Page.navigate", url=url)
+        page.wait("document.querySelector('#porpor-loading .count')", "the loading bar")
+        reach_title(page, url)
+        check(page.js("!document.getElementById('porpor-loading') && window.porporFirstFrameMs > 0"),
+              "the loading bar goes at the first title frame")
+        songs = [p for p in site.sent if p.endswith(".mp3") or p.endswith("00.poru")]
+        check(not songs, f"no song fetched before the title ({songs})")
+        check("font/ipag.ttf" not in " ".join(site.sent), "the font file is not sent")
+
+        site.refused = {"porpor.wasm"}
+        page.call("Network.enable")
+        page.call("Network.setCacheDisabled", cacheDisabled=True)
+        page.call("Page.navigate", url=url)
+        page.wait("document.querySelector('#porpor-loading .message') &&"
+                  " document.querySelector('#porpor-loading .message').textContent.length > 0",
+                  "a message for the failed download")
+        said = message(page)
+        check("porpor.wasm" in said and "読み込めません" in said, f"a failed download names the file ({said})")
+        check(page.js("!!document.querySelector('#porpor-loading button')"), "and offers to load again")
+        site.refused = set()
+        page.call("Network.setCacheDisabled", cacheDisabled=False)
+
+        script = page.call("Page.addScriptToEvaluateOnNewDocument", source="delete window.WebAssembly;")
+        page.call("Page.navigate", url=url)
+        page.wait("(document.querySelector('#porpor-loading .message') || {}).textContent", "the no-WebAssembly message")
+        said = message(page)
+        check("WebAssembly" in said, f"no WebAssembly says so ({said})")
+        page.call("Page.removeScriptToEvaluateOnNewDocument", identifier=script["identifier"])
+
+    page.call("Page.navigate", url="file://" + os.path.join(root, "index.html"))
+    page.wait("(document.querySelector('#porpor-loading .message') || {}).textContent", "the file:// message")
+    said = message(page)
+    check("python3 -m http.server" in said, f"a page opened as a file says to serve the folder ({said})")
+
+
+def make_desktop_save(tool, data, saves, gold):
+    script = (f"seed 2\nwait 5\nkeys Z 1\nwait 30\nset objects.0.eventState 1\nset heroine.gold {gold}\n"
+              "warp 21 24 25\nwait 20\nkeys Z 2\nwait 30\nkeys Z 2\nwait 30\n")
+    subprocess.run([tool, "replay", "-", "--dir", data, "--saves", saves], input=script.encode(), check=True,
+                   stdout=subprocess.DEVNULL)
+
+
+def desktop_loaded(tool, data, saves):
+    out = subprocess.run([tool, "replay", "-", "--dir", data, "--saves", saves], check=True, capture_output=True,
+                         input=b"seed 3\nwait 5\nkeys X 3\nwait 30\nstate -\n").stdout.decode()
+    return json.loads([line for line in out.splitlines() if line.startswith("{")][-1])
+
+
+def same_game(a, b):
+    """The saved part of two dumps: the heroine, her items and every object's state."""
+    def saved(d):
+        return json.dumps({k: d.get(k) for k in ("heroine", "inventory", "storage")}, sort_keys=True) + \
+            json.dumps([o.get("eventState") for o in d.get("objects", [])])
+    return saved(a) == saved(b)
+
+
+def load_in_page(page):
+    page.press("KeyX")
+    page.wait("porporState().sceneCode === '1'", "the loaded game")
+    return page.state()
+
+
+def check_saves(page, root, game, tool, data):
+    work = tempfile.mkdtemp(prefix="porpor-web-saves-")
+    try:
+        with site_at(root) as (site, url):
+            url += "index.html?test"
+            # A desktop save into the page.
+            desk = os.path.join(work, "desk")
+            os.makedirs(desk)
+            make_desktop_save(tool, data, desk, 4321)
+            reach_title(page, url)
+            page.call("DOM.enable")
+            doc = page.call("DOM.getDocument")
+            node = page.call("DOM.querySelector", nodeId=doc["root"]["nodeId"], selector="#porpor-import-file")
+            page.call("DOM.setFileInputFiles", nodeId=node["nodeId"], files=[os.path.join(desk, "55.poru")])
+            page.wait("window.porporLastImport === 0", "the desktop save taken in")
+            page.wait("(Module.savesSynced || 0) >= 1", "the imported save stored")
+            in_page = load_in_page(page)
+            check(same_game(in_page, desktop_loaded(tool, data, desk)), "a desktop save loads in the page as the same game")
+
+            # The page's save out to the desktop.
+            page.call("Browser.setDownloadBehavior", behavior="allow", downloadPath=work)
+            page.js("porporCommand('set heroine.gold 777'); porporCommand('warp 21 24 25'); true")
+            page.wait("porporState().transitionWait === 0", "the village")
+            page.press("KeyZ")
+            page.wait("porporState().uiMode === 's'", "the mother's question")
+            page.press("KeyZ")
+            page.wait("porporState().messageLines[1] === 'セーブしといたやよ～'", "the mother's save")
+            page.js("document.getElementById('porpor-export').click(); true")
+            exported = os.path.join(work, "55.poru")
+            end = time.monotonic() + 30
+            while not os.path.exists(exported) and time.monotonic() < end:
+                time.sleep(0.1)
+            check(os.path.exists(exported), "export save downloads 55.poru")
+            home = os.path.join(work, "home")
+            env = dict(os.environ, XDG_DATA_HOME=home, XDG_CONFIG_HOME=os.path.join(work, "config"), LANG="C")
+            subprocess.run([game, "--import-save", exported], env=env, check=True, capture_output=True)
+            desk_saves = os.path.join(home, "porpor-quest", "YAYO")
+            page.call("Page.reload")
+            reach_title(page, url)
+            in_page = load_in_page(page)
+            check(in_page["heroine"]["gold"] == 777, "the page loads its own save")
+            check(same_game(in_page, desktop_loaded(tool, data, desk_saves)),
+                  "the page's save imports into the desktop game as the same game")
+
+            # A file that is no save changes nothing and says why.
+            junk = os.path.join(work, "notes.poru")
+            with open(junk, "wb") as f:
+                f.write(b"7" * 40 + b"g")
+            page.call("Page.reload")
+            reach_title(page, url)
+            doc = page.call("DOM.getDocument")
+            node = page.call("DOM.querySelector", nodeId=doc["root"]["nodeId"], selector="#porpor-import-file")
+            page.call("DOM.setFileInputFiles", nodeId=node["nodeId"], files=[junk])
+            page.wait("window.porporLastImport !== undefined", "the refusal")
+            check(page.js("window.porporLastImport") == 4 and "セーブではありません" in page.js("window.porporLastNotice"),
+                  "a file that is no save is refused, saying why")
+            check(load_in_page(page)["heroine"]["gold"] == 777, "and the stored save is unchanged")
+    finally:
+        shutil.rmtree(work, ignore_errors=True)
+
+
+def check_offline(page, root):
+    with site_at(root) as (site, url):
+        url += "index.html?test"
+        reach_title(page, url)
+        page.wait("navigator.serviceWorker.controller !== null", "the service worker in control", 120)
+        for line in ("set objects.0.eventState 1", "set heroine.gold 2468", "warp 21 24 25"):
+            page.js(f"porporCommand({json.dumps(line)})")
+        page.wait("porporState().transitionWait === 0", "the village")
+        page.press("KeyZ")
+        page.wait("porporState().uiMode === 's'", "the mother's question")
+        page.press("KeyZ")
+        page.wait("(Module.savesSynced || 0) >= 1", "the save stored")
+        # Every file of the release is in the cache before the server goes.
+        page.wait("caches.keys().then(k => Promise.all(k.map(n => caches.open(n).then(c => c.keys()))))"
+                  ".then(l => l.some(r => r.some(q => q.url.endsWith('oto/field.mp3'))))", "the release cached", 120)
+        site.stop()
+        page.call("Page.reload")
+        reach_title(page, url)
+        check(True, "with the server stopped a reload reaches the title")
+        check(load_in_page(page)["heroine"]["gold"] == 2468, "and loads the save")
+
+
+def main():
+    if len(sys.argv) != 5:
+        print(__doc__)
+        return 2
+    root, game, tool, data = (os.path.abspath(a) for a in sys.argv[1:])
+    try:
+        with chromium() as page:
+            check_loading(page, root)
+        with chromium() as page:
+            check_offline(page, root)
+        with chromium() as page:
+            check_saves(page, root, game, tool, data)
+    except Failure as e:
+        print(f"FAILED: {e}")
+        return 1
+    print("browser load test passed")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
