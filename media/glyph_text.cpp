@@ -4,12 +4,16 @@
 // start or top; the face is blended over the edge one pixel in, and the
 // two over the screen one pixel up and left of (x, y). Blending is the
 // desktop's: a channel becomes (source * a >> 8) + (screen * (255 - a) >> 8).
+// A '~' is laid out as a space and the game's own tilde stamped into its
+// cell, where and as the desktop stamps it.
 #include "media/glyph_text.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <initializer_list>
+
+#include "media/tilde_glyph.h"
 
 namespace {
 
@@ -20,6 +24,9 @@ constexpr int kMaxChars = 1024;
 uint8_t faceLine[kLineH][kLineW];
 uint8_t edgeLine[kLineH][kLineW];
 const AtlasGlyph* textGlyphs[kMaxChars];
+// The places in textGlyphs of the text's tildes.
+int tildeAt[kMaxChars];
+int tildeCount = 0;
 
 // Next codepoint of UTF-8 text (advances *p; 0 at the end).
 uint32_t NextCodepoint(const unsigned char** p) {
@@ -36,9 +43,15 @@ uint32_t NextCodepoint(const unsigned char** p) {
 // The text's glyphs (the atlas's lacking ones left out); returns the count.
 int TextGlyphs(const GlyphAtlas& atlas, const char* utf8) {
     int n = 0;
+    tildeCount = 0;
     const unsigned char* p = reinterpret_cast<const unsigned char*>(utf8);
-    for (uint32_t cp = NextCodepoint(&p); cp && n < kMaxChars; cp = NextCodepoint(&p))
-        if (const AtlasGlyph* g = FindAtlasGlyph(atlas, cp)) textGlyphs[n++] = g;
+    for (uint32_t cp = NextCodepoint(&p); cp && n < kMaxChars; cp = NextCodepoint(&p)) {
+        const bool tilde = cp == '~';
+        if (const AtlasGlyph* g = FindAtlasGlyph(atlas, tilde ? ' ' : cp)) {
+            if (tilde) tildeAt[tildeCount++] = n;
+            textGlyphs[n++] = g;
+        }
+    }
     return n;
 }
 
@@ -85,6 +98,28 @@ void ComposeLine(const GlyphAtlas& atlas, bool edge, int n, const LineBox& box, 
             }
         }
         pen += g.advance;
+    }
+}
+
+// Stamps the tilde (or its edge, one pixel down and right as the edge face
+// lies) into a composed line: each tilde centred in its space's cell, which
+// starts where the text before it ends, its middle row kTildeRaise above
+// the face's baseline; a pixel keeps the larger coverage.
+void StampTildes(const GlyphAtlas& atlas, bool edge, const LineBox& box, uint8_t (*line)[kLineW]) {
+    const AtlasGlyph* space = FindAtlasGlyph(atlas, ' ');
+    if (!space) return;
+    const int shift = edge ? 1 : 0;
+    for (int t = 0; t < tildeCount; ++t) {
+        const int before = tildeAt[t] ? MeasureLine(atlas.face, 0, false, tildeAt[t]).w : 0;
+        const int left = before + shift + (space->face.advance - kTildeWidth) / 2;
+        const int top = atlas.face.ascent + shift - kTildeRaise - kTildeHeight / 2;
+        for (int ty = -1; ty <= kTildeHeight; ++ty)
+            for (int tx = -1; tx <= kTildeWidth; ++tx) {
+                const uint8_t cover = edge ? TildeEdgeCoverage(tx, ty) : TildeCoverage(tx, ty);
+                const int px = left + tx, py = top + ty;
+                if (!cover || px < 0 || py < 0 || px >= box.w || py >= box.h) continue;
+                if (cover > line[py][px]) line[py][px] = cover;
+            }
     }
 }
 
@@ -136,6 +171,8 @@ void DrawAtlasText(const GlyphAtlas& atlas, const TextTarget& target, int x, int
     const LineBox edge = MeasureLine(atlas.edge, atlas.outline, true, n);
     ComposeLine(atlas, false, n, face, faceLine);
     ComposeLine(atlas, true, n, edge, edgeLine);
+    StampTildes(atlas, false, face, faceLine);
+    StampTildes(atlas, true, edge, edgeLine);
     colour &= 0xFFFFFF;
     edgeColour &= 0xFFFFFF;
     // The edge picture with the face over it, one pixel in, then over the screen.

@@ -58,9 +58,13 @@ struct Colours {
 // and names the first.
 int CompareScreen(const std::vector<const char*>& texts, Colours c, int x, std::string* first) {
     static std::vector<uint32_t> kit(kW * kH), drawn(kW * kH);
+    // A frame is drawn when it is shown: the background alone, then the
+    // background with the kit's text.
     PaintBackground();
+    FlipScreen();
     if (!ReadScreen(drawn.data())) return -1;
     const TextTarget target{drawn.data(), kW, kH, 16, 8, 0};
+    PaintBackground();
     for (size_t i = 0; i < texts.size(); ++i) {
         const int y = 2 + static_cast<int>(i) * kLineStep;
         DrawText(x, y, texts[i], c.face, c.edge);
@@ -68,6 +72,7 @@ int CompareScreen(const std::vector<const char*>& texts, Colours c, int x, std::
         SjisToUtf8(texts[i], utf8, sizeof utf8);
         DrawAtlasText(atlas, target, x, y, utf8, c.face, c.edge);
     }
+    FlipScreen();
     if (!ReadScreen(kit.data())) return -1;
     int diff = 0;
     for (int p = 0; p < kW * kH; ++p) {
