@@ -5,7 +5,9 @@
 #   machine on the side, and draws every character of the game's sources
 #   and catalogues;
 # - the songs, left out of the data package and served beside the page, so
-#   that only the game, its pictures and the atlas come before the title;
+#   that only the game, the pictures the title and the field need and the
+#   atlas come before the title; the monsters' and the story's pictures
+#   (YAYO/*.poru) follow in one packed file after the title;
 # - icons, the web app manifest, the loader and the service worker with the
 #   release's name written in (web/site_files.py), once the game is linked.
 
@@ -55,6 +57,15 @@ foreach(row IN LISTS PORPOR_SONGS)
   list(APPEND PORPOR_WEB_SONG_ARGS --song ${out})
   target_link_options(porpor-web PRIVATE "SHELL:--exclude-file ${PORPOR_DATA_DIR}/${out}")
 endforeach()
+# The pictures in YAYO are first drawn in battles and late story scenes.
+set(PORPOR_WEB_LATER_ARGS)
+foreach(picture IN LISTS PORPOR_ART_OUTPUTS)
+  if(picture MATCHES "/YAYO/")
+    file(RELATIVE_PATH rel ${PORPOR_DATA_DIR} ${picture})
+    list(APPEND PORPOR_WEB_LATER_ARGS --later ${rel})
+    target_link_options(porpor-web PRIVATE "SHELL:--exclude-file ${picture}")
+  endif()
+endforeach()
 set_property(TARGET porpor-web APPEND PROPERTY LINK_DEPENDS ${PORPOR_ATLAS})
 
 # Icons for the home screen, from the game's icon.
@@ -78,7 +89,7 @@ endif()
 # Runs after every build: the release's name is a hash of every file of the site.
 add_custom_target(porpor_web_site ALL
   COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/web/site_files.py ${PORPOR_WEB_SITE} ${PORPOR_DATA_DIR}
-          ${CMAKE_SOURCE_DIR}/web ${PORPOR_WEB_SONG_ARGS} ${PORPOR_WEB_ICON_ARGS}
+          ${CMAKE_SOURCE_DIR}/web ${PORPOR_WEB_SONG_ARGS} ${PORPOR_WEB_LATER_ARGS} ${PORPOR_WEB_ICON_ARGS}
   DEPENDS ${PORPOR_WEB_ICONS} ${CMAKE_SOURCE_DIR}/web/site_files.py ${CMAKE_SOURCE_DIR}/web/loader.js
           ${CMAKE_SOURCE_DIR}/web/sw.js
   COMMENT "Writing the site's songs, icons, manifest, loader and service worker"

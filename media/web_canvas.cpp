@@ -2,6 +2,8 @@
 // decoded by stb_image, rectangles, and Shift-JIS text drawn from the glyph
 // atlas that the desktop's text renderer made at build time, so the text is
 // the desktop's to the pixel.
+#include <unistd.h>
+
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
@@ -55,16 +57,50 @@ struct ImageSlot {
     int w, h;
     bool opaque;
     bool used;
+    // A picture the page brings after the title (loader.js): its file,
+    // read into the slot once it is there; until then it draws nothing.
+    char later[96];
 };
 ImageSlot images[kMaxImages];
 int liveImages = 0;
+
+// Reads a picture file into a slot; false when it is missing or no picture.
+bool DecodeImage(const char* full, ImageSlot* slot) {
+    int w = 0, h = 0, channels = 0;
+    unsigned char* rgba = stbi_load(full, &w, &h, &channels, 4);
+    if (!rgba) return false;
+    // Pictures without an alpha channel use magenta as the transparent
+    // colour; a picture with no transparent pixel is copied, not blended.
+    const bool hasAlpha = channels == 2 || channels == 4;
+    bool opaque = true;
+    uint32_t* px = reinterpret_cast<uint32_t*>(rgba);
+    for (int i = 0; i < w * h; ++i) {
+        uint32_t p = px[i];
+        if (hasAlpha) {
+            if ((p >> 24) != 0xFF) opaque = false;
+        } else if ((p & 0xFFFFFFu) == 0xFF00FFu) {  // R=FF G=00 B=FF in canvas order
+            px[i] = 0;
+            opaque = false;
+        } else {
+            px[i] = p | 0xFF000000u;
+        }
+    }
+    *slot = ImageSlot{px, w, h, opaque, true, {}};
+    return true;
+}
 
 // Handles start at 1, as on the desktop: the start value 0 of a record
 // never names a picture.
 ImageSlot* ImageFor(int handle) {
     if (handle < 1 || handle > kMaxImages) return nullptr;
     ImageSlot* s = &images[handle - 1];
-    return s->used ? s : nullptr;
+    if (!s->used) return nullptr;
+    if (!s->pixels && s->later[0] && access(s->later, F_OK) == 0) {
+        char full[sizeof s->later];
+        std::memcpy(full, s->later, sizeof full);
+        if (!DecodeImage(full, s)) s->later[0] = '\0';  // there, but no picture: stays empty
+    }
+    return s;
 }
 
 // ---- Text: the glyph atlas baked by the desktop's renderer ------------------------
@@ -132,34 +168,20 @@ void ClearScreen() {
 int LoadImage(const char* path) {
     char full[1024];
     WebResolvePath(path, full, sizeof full);
-    int w = 0, h = 0, channels = 0;
-    unsigned char* rgba = stbi_load(full, &w, &h, &channels, 4);
-    if (!rgba) return -1;
-    // Pictures without an alpha channel use magenta as the transparent
-    // colour; a picture with no transparent pixel is copied, not blended.
-    const bool hasAlpha = channels == 2 || channels == 4;
-    bool opaque = true;
-    uint32_t* px = reinterpret_cast<uint32_t*>(rgba);
-    for (int i = 0; i < w * h; ++i) {
-        uint32_t p = px[i];
-        if (hasAlpha) {
-            if ((p >> 24) != 0xFF) opaque = false;
-        } else if ((p & 0xFFFFFFu) == 0xFF00FFu) {  // R=FF G=00 B=FF in canvas order
-            px[i] = 0;
-            opaque = false;
-        } else {
-            px[i] = p | 0xFF000000u;
-        }
+    int free = -1;
+    for (int i = 0; i < kMaxImages && free < 0; ++i)
+        if (!images[i].used) free = i;
+    if (free < 0) return -1;
+    ImageSlot& slot = images[free];
+    if (!DecodeImage(full, &slot)) {
+        // Not in the package: a picture that arrives after the title.
+        if (access(full, F_OK) == 0 || std::strlen(full) >= sizeof slot.later) return -1;
+        slot = ImageSlot{};
+        slot.used = true;
+        std::memcpy(slot.later, full, std::strlen(full) + 1);
     }
-    for (int i = 0; i < kMaxImages; ++i) {
-        if (!images[i].used) {
-            images[i] = ImageSlot{px, w, h, opaque, true};
-            ++liveImages;
-            return i + 1;
-        }
-    }
-    stbi_image_free(rgba);
-    return -1;
+    ++liveImages;
+    return free + 1;
 }
 
 void DrawImage(int x, int y, int handle, int) {

@@ -9,6 +9,7 @@
   'use strict';
   var RELEASE = '@RELEASE@';
   var SIZES = @SIZES@;  // bytes of each file fetched before the title
+  var LATER = @LATER@;  // [path, offset, bytes] of each picture in later.bin
   var Module = window.Module = window.Module || {};
 
   // ---- Texts, in the game's language (page.js shows them) ---------------------------
@@ -25,6 +26,7 @@
     retry: 'もう一度読み込む',
     update: '新しい版があります。',
     reload: '再読み込みして新しい版にする',
+    saveFiles: 'セーブのファイル',
     exportSave: 'セーブを書き出す',
     importSave: 'セーブを取り込む',
     exported: 'セーブ(55.poru)を書き出しました。',
@@ -46,6 +48,7 @@
     retry: 'Load again',
     update: 'A new version is ready.',
     reload: 'Reload for the new version',
+    saveFiles: 'Save file',
     exportSave: 'Export save',
     importSave: 'Import save',
     exported: 'The save (55.poru) is exported.',
@@ -69,10 +72,7 @@
     '#porpor-loading .bar{height:10px;border:1px solid #888;border-radius:5px;margin:10px 0;overflow:hidden}' +
     '#porpor-loading .fill{height:100%;width:0;background:#ffd36e}' +
     '#porpor-loading .message{line-height:1.5;text-align:left;white-space:pre-wrap}' +
-    '#porpor-loading button,#porpor-tools button,#porpor-update button{font:14px sans-serif;margin:6px}' +
-    '#porpor-tools{position:absolute;top:6px;right:6px;z-index:5;opacity:.55}' +
-    '#porpor-tools:hover,#porpor-tools:focus-within{opacity:1}' +
-    '#porpor-tools button{font-size:12px;margin:0 0 0 4px}' +
+    '#porpor-loading button,#porpor-update button{font:14px sans-serif;margin:6px}' +
     '#porpor-notice,#porpor-update{position:absolute;left:50%;transform:translateX(-50%);max-width:90vw;z-index:11;' +
     'background:rgba(0,0,0,.85);color:#eee;border:1px solid #888;border-radius:6px;padding:8px 12px;font:14px sans-serif}' +
     '#porpor-notice{top:40px}#porpor-update{bottom:12px}';
@@ -128,22 +128,32 @@
     Object.keys(totals.loaded).forEach(function (f) { sum += totals.loaded[f]; });
     showProgress(sum, totals.size);
   }
-  // The whole file, counting bytes as they come.
-  function download(name) {
+  // The whole file, counting bytes as they come (and handing each piece to
+  // sink, a stream's controller, when there is one).
+  function download(name, sink) {
     return fetch(name).then(function (response) {
       if (!response.ok) throw new Error(name + ': HTTP ' + response.status);
       if (!response.body || !response.body.getReader) {
-        return response.arrayBuffer().then(function (b) { progress(name, b.byteLength); return b; });
+        return response.arrayBuffer().then(function (b) {
+          progress(name, b.byteLength);
+          if (sink) {
+            sink.enqueue(new Uint8Array(b));
+            sink.close();
+          }
+          return b;
+        });
       }
       var reader = response.body.getReader(), parts = [], got = 0;
       function pump() {
         return reader.read().then(function (step) {
           if (step.done) {
+            if (sink) sink.close();
             var all = new Uint8Array(got), at = 0;
             parts.forEach(function (p) { all.set(p, at); at += p.length; });
             return all.buffer;
           }
           parts.push(step.value);
+          if (sink) sink.enqueue(step.value);
           got += step.value.length;
           progress(name, got);
           return pump();
@@ -151,6 +161,7 @@
       }
       return pump();
     }).catch(function (e) {
+      if (sink) sink.error(e);
       e.porporFile = name;
       throw e;
     });
@@ -160,15 +171,48 @@
     if (location.protocol === 'file:') return fail(text('fileUrl'));
     if (typeof WebAssembly !== 'object' || typeof WebAssembly.instantiate !== 'function') return fail(text('noWasm'));
     showProgress(0, totals.size);
-    Promise.all([download('porpor.js'), download('porpor.wasm'), download('porpor.data')]).then(function (files) {
-      var script = files[0], wasm = files[1], data = files[2];
+    var failed = false;
+    function failedFile(e) {
+      if (failed) return;
+      failed = true;
+      console.error(e);
+      fail(text('failed').replace('%s', e.porporFile || '?'), true);
+    }
+    // All three at once; the game's code compiles while it arrives, where
+    // the browser can, and the game starts as soon as its script and data
+    // are here.
+    var compiled = null, wasmBytes;
+    if (WebAssembly.compileStreaming && window.ReadableStream && window.Response) {
+      var sink = null;
+      var stream = new ReadableStream({ start: function (c) { sink = c; } });
+      compiled = WebAssembly.compileStreaming(new Response(stream, { headers: { 'Content-Type': 'application/wasm' } }));
+      compiled.catch(function () {});
+      wasmBytes = download('porpor.wasm', sink);
+    } else {
+      wasmBytes = download('porpor.wasm');
+    }
+    wasmBytes.catch(failedFile);
+    function instantiate(imports) {
+      var fromBytes = function () {
+        return wasmBytes.then(function (bytes) { return WebAssembly.instantiate(bytes, imports); });
+      };
+      if (!compiled) return fromBytes();
+      return compiled.then(function (module) {
+        return WebAssembly.instantiate(module, imports).then(function (instance) {
+          return { instance: instance, module: module };
+        });
+      }, fromBytes);
+    }
+    Promise.all([download('porpor.js'), download('porpor.data')]).then(function (files) {
+      var script = files[0], data = files[1];
       // The files are here already: the game fetches nothing of its own.
       Module.locateFile = function (path) { return path; };
       Module.getPreloadedPackage = function () { return data; };
       Module.instantiateWasm = function (imports, done) {
-        WebAssembly.instantiate(wasm, imports).then(function (r) { done(r.instance, r.module); }, function (e) {
+        instantiate(imports).then(function (r) { done(r.instance, r.module); }, function (e) {
           console.error(e);
-          fail(text('failed').replace('%s', 'porpor.wasm'), true);
+          if (!failed) fail(text('failed').replace('%s', 'porpor.wasm'), true);
+          failed = true;
         });
         return {};
       };
@@ -176,10 +220,7 @@
       tag.src = URL.createObjectURL(new Blob([script], { type: 'text/javascript' }));
       document.body.appendChild(tag);
       waitForTitle();
-    }, function (e) {
-      console.error(e);
-      fail(text('failed').replace('%s', e.porporFile || '?'), true);
-    });
+    }, failedFile);
   }
 
   // The loading screen stays until the game has shown its first frame.
@@ -196,6 +237,7 @@
   // ---- After the title: offline, new releases, export and import ----------------------
   function afterTitle() {
     addSaveTools();
+    fetchLater(0);
     if (!('serviceWorker' in navigator) || location.protocol !== 'https:' && location.hostname !== '127.0.0.1' &&
         location.hostname !== 'localhost') return;
     var takingOver = false;
@@ -234,6 +276,28 @@
     }).catch(function (e) { console.warn('porpor: no offline copy', e); });
   }
 
+  // The pictures first drawn in battles and late scenes, into the game's
+  // files; the game draws each from the frame it is there (a failed fetch
+  // tries again, a little later each time).
+  function fetchLater(tries) {
+    if (!LATER.length) return;
+    fetch('later.bin').then(function (r) {
+      if (!r.ok) throw new Error('later.bin: HTTP ' + r.status);
+      return r.arrayBuffer();
+    }).then(function (buffer) {
+      var all = new Uint8Array(buffer);
+      LATER.forEach(function (entry) {
+        var path = '/game/' + entry[0];
+        FS.mkdirTree(path.slice(0, path.lastIndexOf('/')));
+        FS.writeFile(path, all.subarray(entry[1], entry[1] + entry[2]));
+      });
+      window.porporLaterReady = true;
+    }).catch(function (e) {
+      console.warn('porpor: pictures not fetched yet', e);
+      setTimeout(function () { fetchLater(tries + 1); }, Math.min(30000, 2000 * (tries + 1)));
+    });
+  }
+
   var kSavePath = '/porpor/YAYO/55.poru';
   function saveCheck(path) { return Module.ccall('porpor_check_save', 'number', ['string'], [path]); }
 
@@ -259,19 +323,37 @@
       FS.writeFile(scratch, new Uint8Array(buffer));
       var check = Module.ccall('porpor_import_save', 'number', ['string'], [scratch]);
       try { FS.unlink(scratch); } catch (e) {}
-      window.porporLastImport = check;
-      notice(text('check' + check) || text('check4'));
+      // Taken in only once the browser's storage holds it.
+      (function told() {
+        var state = check === 0 ? Module._porpor_files_state() : 0;
+        if (state === 1) return setTimeout(told, 50);
+        if (state === 2) check = 6;
+        window.porporLastImport = check;
+        notice(text('check' + check) || text('check4'));
+      })();
     });
   }
 
+  // A button beside the fullscreen button (page.js places both) opens a
+  // small panel with the two actions, so that nothing lies over the picture
+  // until the player asks.
   function addSaveTools() {
+    var toggle = document.createElement('button');
+    toggle.id = 'porpor-saves';
+    toggle.type = 'button';
+    toggle.setAttribute('data-button', 'saves');
+    toggle.setAttribute('data-label', 'saveFiles');
+    // A floppy disk, drawn: not every phone's font has one.
+    toggle.innerHTML = '<svg viewBox="0 0 24 24" width="20" height="20" aria-hidden="true">' +
+      '<path d="M4 4h13l3 3v13H4z M8 4v5h8V4 M7 20v-7h10v7" fill="none" stroke="currentColor" stroke-width="2"/></svg>';
     var tools = document.createElement('div');
     tools.id = 'porpor-tools';
+    tools.hidden = true;
     var out = document.createElement('button');
     out.id = 'porpor-export';
+    out.type = 'button';
     out.setAttribute('data-text', 'exportSave');
-    out.textContent = text('exportSave');
-    out.onclick = exportSave;
+    out.onclick = function () { tools.hidden = true; exportSave(); };
     var input = document.createElement('input');
     input.type = 'file';
     input.accept = '.poru';
@@ -283,10 +365,14 @@
     };
     var inButton = document.createElement('button');
     inButton.id = 'porpor-import';
+    inButton.type = 'button';
     inButton.setAttribute('data-text', 'importSave');
-    inButton.textContent = text('importSave');
-    inButton.onclick = function () { input.click(); };
-    [out, inButton].forEach(function (b) {
+    inButton.onclick = function () { tools.hidden = true; input.click(); };
+    toggle.onclick = function () {
+      tools.hidden = !tools.hidden;
+      if (window.porporLayout) window.porporLayout();
+    };
+    [toggle, out, inButton].forEach(function (b) {
       // A click must not leave the game without its keys.
       b.addEventListener('mouseup', function () { if (Module.canvas) Module.canvas.focus(); });
     });
@@ -294,6 +380,9 @@
     tools.appendChild(inButton);
     tools.appendChild(input);
     document.body.appendChild(tools);
+    document.body.appendChild(toggle);
+    if (window.porporSetPageLanguage && window.porporPageLanguage) window.porporSetPageLanguage(window.porporPageLanguage());
+    if (window.porporLayout) window.porporLayout();
   }
 
   window.porporRelease = RELEASE;

@@ -46,6 +46,7 @@
       el.title = text;
     });
   }
+  window.porporPageLanguage = function () { return language; };
   window.porporSetPageLanguage = function (code) {
     if (!TEXTS[code]) return;
     language = code;
@@ -164,8 +165,24 @@
     canvas.classList.toggle('smooth', scale < 1);
 
     fullscreen.classList.toggle('in-controls', !!touch);
+    // The save file button (loader.js, after the title) sits left of the
+    // fullscreen button, its panel below or above them.
+    var saves = document.getElementById('porpor-saves'), panel = document.getElementById('porpor-tools');
+    function besideFullscreen() {
+      if (!saves) return;
+      saves.classList.toggle('in-controls', !!touch);
+      var fx = parseFloat(fullscreen.style.left) || 0, fy = parseFloat(fullscreen.style.top) || 0;
+      var sx = fullscreen.hidden ? fx + fullscreen.offsetWidth - saves.offsetWidth : fx - 8 - saves.offsetWidth;
+      place(saves, sx, fy);
+      if (!panel) return;
+      var below = fy + saves.offsetHeight + 6;
+      var pw = panel.offsetWidth || 160, ph = panel.offsetHeight || 80;
+      place(panel, Math.max(box.left + 4, Math.min(sx, box.right - 4 - pw)),
+            below + ph <= box.bottom ? below : fy - 6 - ph);
+    }
     if (!touch) {
       place(fullscreen, box.right - 44, box.top + 8);
+      besideFullscreen();
       return;
     }
     var b = touch.buttons, pad = touch.dpad;
@@ -184,6 +201,7 @@
       place(b.start, centre + 8, row);
       place(b.guide, box.left + 12, row);
       place(fullscreen, box.right - 12 - fullscreen.offsetWidth, row);
+      besideFullscreen();
       var mid = top + 44 + (room - 44) / 2;
       place(pad, box.left + 16, mid - D / 2);
       face(box.right - 16 - U * 1.5, mid);
@@ -194,7 +212,9 @@
       place(b.back, leftMid - M / 2, box.top + 8);
       place(b.guide, leftMid - G / 2, box.bottom - 8 - b.guide.offsetHeight);
       place(b.start, rightMid - M / 2, box.top + 8);
-      place(fullscreen, rightMid - fullscreen.offsetWidth / 2, box.bottom - 8 - fullscreen.offsetHeight);
+      var pair = saves ? (saves.offsetWidth + 8) / 2 : 0;
+      place(fullscreen, rightMid - fullscreen.offsetWidth / 2 + pair, box.bottom - 8 - fullscreen.offsetHeight);
+      besideFullscreen();
     }
   }
   window.porporLayout = layout;

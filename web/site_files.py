@@ -1,10 +1,11 @@
 #!/usr/bin/python3
 """Finishes the browser build's static site once the game is linked: the
 songs beside the page (fetched when first played, not before the title), the
-icons and the web app manifest, and the loader and service worker with this
+pictures first drawn well after the title packed into one file (later.bin,
+fetched right after the title), the icons and the web app manifest, and the loader and service worker with this
 release's name (a hash of every file) and file list written in.
 
-usage: site_files.py SITE DATA_DIR WEB_SOURCE [--song PATH]... [--icon FILE]...
+usage: site_files.py SITE DATA_DIR WEB_SOURCE [--song PATH]... [--later PATH]... [--icon FILE]...
 """
 import argparse
 import hashlib
@@ -36,12 +37,23 @@ def main():
     ap.add_argument("data")
     ap.add_argument("source")
     ap.add_argument("--song", action="append", default=[])
+    ap.add_argument("--later", action="append", default=[])
     ap.add_argument("--icon", action="append", default=[])
     args = ap.parse_args()
     site = args.site
 
     for song in args.song:
         copy_if_changed(os.path.join(args.data, song), os.path.join(site, song))
+    # The later pictures, end to end, and where each lies in the pack.
+    pack, later = bytearray(), []
+    for rel in sorted(args.later):
+        data = open(os.path.join(args.data, rel), "rb").read()
+        later.append([rel, len(pack), len(data)])
+        pack += data
+    pack_path = os.path.join(site, "later.bin")
+    if not os.path.exists(pack_path) or open(pack_path, "rb").read() != bytes(pack):
+        with open(pack_path, "wb") as f:
+            f.write(pack)
     icons = []
     for icon in args.icon:
         name = os.path.basename(icon)
@@ -86,7 +98,8 @@ def main():
 
     sizes = {f: os.path.getsize(os.path.join(site, f)) for f in BEFORE_TITLE}
     write_if_changed(os.path.join(site, "loader.js"),
-                     loader_src.replace("'@RELEASE@'", json.dumps(release)).replace("@SIZES@", json.dumps(sizes)))
+                     loader_src.replace("'@RELEASE@'", json.dumps(release)).replace("@SIZES@", json.dumps(sizes))
+                     .replace("@LATER@", json.dumps(later)))
     cached = ["./"] + files + ["loader.js"]
     write_if_changed(os.path.join(site, "sw.js"),
                      sw_src.replace("'@RELEASE@'", json.dumps(release)).replace("@FILES@", json.dumps(cached, indent=1)))

@@ -57,6 +57,10 @@ EMSCRIPTEN_KEEPALIVE int porpor_import_save(const char* path) {
     return static_cast<int>(ImportSaveFile(path ? path : ""));
 }
 
+// Where the save folder's last write to the browser's storage stands:
+// 0 stored, 1 under way, 2 refused.
+EMSCRIPTEN_KEEPALIVE int porpor_files_state() { return static_cast<int>(UserFilesState()); }
+
 }  // extern "C"
 
 // The settings live beside the saves, in the browser's storage.
