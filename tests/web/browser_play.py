@@ -463,7 +463,7 @@ def check_phone(page, url, name, width, height, dpr, upright, play, shots):
     pw, ph = picture[2] - picture[0], picture[3] - picture[1]
     check(inside and abs(pw * 3 - ph * 4) < 2 and pw * dpr >= 640,
           f"{name} {side}: the whole 640x480 picture is inside the viewport ({picture})")
-    page.wait("document.getElementById('porpor-saves')", "the save file button")
+    page.wait("!!document.getElementById('porpor-saves')", "the save file button")
     for control in CONTROLS + ["guide", "fullscreen", "saves"]:
         r = page.rect(f'[data-button="{control}"]')
         shown = r is not None and r[0] >= 0 and r[1] >= 0 and r[2] <= w + 0.01 and r[3] <= h + 0.01
@@ -520,8 +520,7 @@ def check_touch(url, shots):
     with chromium() as page:
         for name, width, height, dpr in PHONES:
             for upright in (True, False):
-                play = (name, upright) in (("390x844", True), ("412x915", False))
-                check_phone(page, url, name, width, height, dpr, upright, play, shots)
+                check_phone(page, url, name, width, height, dpr, upright, True, shots)
 
 
 # Storage the browser refuses (as a private window or blocked site data may).

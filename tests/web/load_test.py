@@ -108,14 +108,32 @@ def message(page):
 
 def check_loading(page, root):
     with site_at(root) as (site, url):
+        # On a slow line the bar counts the bytes and the percent.
+        page.call("Network.enable")
+        page.call("Network.setCacheDisabled", cacheDisabled=True)
+        page.call("Network.emulateNetworkConditions", offline=False, latency=40,
+                  downloadThroughput=250_000, uploadThroughput=250_000)
         page.call("Page.navigate", url=url)
-        page.wait("document.querySelector('#porpor-loading .count')", "the loading bar")
+        page.wait("/MB \\(\\d+%\\)/.test((document.querySelector('#porpor-loading .count') || {}).textContent)",
+                  "the loading bar's bytes and percent")
+        check(True, "the loading bar counts bytes and percent: "
+              + page.js("document.querySelector('#porpor-loading .count').textContent"))
+        page.call("Network.emulateNetworkConditions", offline=False, latency=0,
+                  downloadThroughput=-1, uploadThroughput=-1)
+        page.call("Network.setCacheDisabled", cacheDisabled=False)
+        site.sent.clear()
         reach_title(page, url)
         check(page.js("!document.getElementById('porpor-loading') && window.porporFirstFrameMs > 0"),
               "the loading bar goes at the first title frame")
-        songs = [p for p in site.sent if p.endswith(".mp3") or p.endswith("00.poru")]
-        check(not songs, f"no song fetched before the title ({songs})")
+        before = json.loads(page.js(
+            "JSON.stringify(performance.getEntriesByType('resource')"
+            ".filter(e => e.startTime < window.porporFirstFrameMs).map(e => e.name.split('/').pop()))"))
+        check("porpor.data" in before and "porpor.wasm" in before, f"the game's files come before the title ({before})")
+        late = [p for p in before if p.endswith(".mp3") or p.endswith(".poru") or p == "later.bin"]
+        check(not late, f"no song and none of the later pictures fetched before the title ({late})")
         check("font/ipag.ttf" not in " ".join(site.sent), "the font file is not sent")
+        page.wait("window.porporLaterReady === true", "the later pictures after the title")
+        check(True, "the later pictures arrive after the title")
 
         site.refused = {"porpor.wasm"}
         page.call("Network.enable")
@@ -156,12 +174,19 @@ def desktop_loaded(tool, data, saves):
     return json.loads([line for line in out.splitlines() if line.startswith("{")][-1])
 
 
-def same_game(a, b):
-    """The saved part of two dumps: the heroine, her items and every object's state."""
-    def saved(d):
-        return json.dumps({k: d.get(k) for k in ("heroine", "inventory", "storage")}, sort_keys=True) + \
-            json.dumps([o.get("eventState") for o in d.get("objects", [])])
-    return saved(a) == saved(b)
+# What a loaded game's dump may show differently on two machines: the
+# frame count of the run that loaded it and how long it still waits for keys.
+RUN_FIELDS = {"frame", "inputDelay"}
+
+
+def dump_differences(a, b):
+    """The fields of two state dumps of a loaded game that differ, but for the run's own."""
+    return sorted(k for k in set(a) | set(b) if k not in RUN_FIELDS and a.get(k) != b.get(k))
+
+
+def same_game(a, b, what):
+    diff = dump_differences(a, b)
+    check(not diff, what + (f" (differing: {', '.join(f'{k}: {a.get(k)} / {b.get(k)}' for k in diff)})" if diff else ""))
 
 
 def load_in_page(page):
@@ -187,7 +212,7 @@ def check_saves(page, root, game, tool, data):
             page.wait("window.porporLastImport === 0", "the desktop save taken in")
             page.wait("(Module.savesSynced || 0) >= 1", "the imported save stored")
             in_page = load_in_page(page)
-            check(same_game(in_page, desktop_loaded(tool, data, desk)), "a desktop save loads in the page as the same game")
+            same_game(in_page, desktop_loaded(tool, data, desk), "a desktop save loads in the page to the same state dump")
 
             # The page's save out to the desktop.
             page.call("Browser.setDownloadBehavior", behavior="allow", downloadPath=work)
@@ -211,8 +236,8 @@ def check_saves(page, root, game, tool, data):
             reach_title(page, url)
             in_page = load_in_page(page)
             check(in_page["heroine"]["gold"] == 777, "the page loads its own save")
-            check(same_game(in_page, desktop_loaded(tool, data, desk_saves)),
-                  "the page's save imports into the desktop game as the same game")
+            same_game(in_page, desktop_loaded(tool, data, desk_saves),
+                      "the page's save imports into the desktop game (porpor --import-save) to the same state dump")
 
             # A file that is no save changes nothing and says why.
             junk = os.path.join(work, "notes.poru")
