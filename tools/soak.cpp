@@ -4,6 +4,7 @@
 // the game relies on are checked after every frame.
 #include "tools/soak.h"
 
+#include <filesystem>
 #include <unistd.h>
 
 #include <cstdio>
@@ -270,7 +271,8 @@ int ToolSoak(int argc, char** argv) {
         std::fflush(stdout);
     }
     std::printf("soak: %llu frames in total\n", total);
-    std::system((std::string("rm -rf '") + saves + "'").c_str());
+    std::error_code ignored;
+    std::filesystem::remove_all(saves, ignored);
     ShutDown();
     return rc;
 }

@@ -2,6 +2,7 @@
 // kit hands the game its actions' keys from the physical ones, the hints
 // name the bound key, and the settings file's [controls] keeps them (a
 // damaged section gives the defaults with one warning).
+#include <filesystem>
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -187,7 +188,8 @@ protected:
         MakeFolderPath((dir + "/porpor-quest").c_str());
     }
     void TearDown() override {
-        std::system(("rm -rf " + dir).c_str());
+        std::error_code ignored;
+        std::filesystem::remove_all(dir, ignored);
         BindingsTest::TearDown();
     }
     void Write(const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
