@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <initializer_list>
 
 #include "core/list_keys.h"
 #include "core/settings.h"
@@ -22,8 +23,7 @@ struct KeyboardName {
 };
 constexpr KeyboardName kKeyboardNames[] = {
     {kKeySpace, "SPACE"}, {kKeyLShift, "SHIFT"}, {kKeyRShift, "SHIFT"}, {kKeyF1, "F1"}, {kKeyEsc, "Esc"},
-    {kKeyTab, "TAB"},     {kKeyF12, "F12"},      {kKeyUp, "\x81\xaa"}, {kKeyDown, "\x81\xab"},
-    {kKeyLeft, "\x81\xa9"}, {kKeyRight, "\x81\xa8"},
+    {kKeyTab, "TAB"},     {kKeyF12, "F12"},
 };
 
 // The controller's buttons as printed on them.
@@ -40,12 +40,23 @@ constexpr bool ListLettersMatch() {
 }
 static_assert(ListLettersMatch(), "one letter per list key, in list order");
 
+// The arrows as a hint names them: arrows in Japanese, words in English.
+struct ArrowName {
+    int key;
+    const char* name;
+};
+constexpr ArrowName kArrowNames[] = {
+    {kKeyUp, N_("↑")}, {kKeyDown, N_("↓")}, {kKeyLeft, N_("←")}, {kKeyRight, N_("→")},
+};
+
 // The name the texts are written with: the game key's default key.
 const char* DefaultNameOf(int key) {
     const int position = ListPositionOfKey(key);
     if (position >= 0) return kListLetters[position];
     for (const KeyboardName& k : kKeyboardNames)
         if (k.key == key) return k.name;
+    for (const ArrowName& a : kArrowNames)
+        if (a.key == key) return _(a.name);
     return "";
 }
 
@@ -56,8 +67,7 @@ const char* BoundNameOf(int key) {
     if (action < 0) return DefaultNameOf(key);
     const int bound = CurrentBindings().key[action];
     if (bound == kBindActions[action].key) return DefaultNameOf(key);
-    const KeyMapRow* row = KeyRowOfCode(bound);
-    return row ? row->label : "--";
+    return KeyLabel(bound);
 }
 
 // The button that stands for a key with the confirm setting, or -1.
@@ -163,3 +173,22 @@ const char* DeviceText(const char* keyboardText, const char* padFormat, const ch
 }
 
 const char* ButtonLabel(int button) { return button >= 0 && button < kPadButtonCount ? kButtonNames[button] : "-"; }
+
+const char* KeyLabel(int key) {
+    for (const ArrowName& a : kArrowNames)
+        if (a.key == key) return _(a.name);
+    const KeyMapRow* row = key ? KeyRowOfCode(key) : nullptr;
+    return row ? row->label : "-";
+}
+
+const char* MoveHint(const char* written) {
+    if (HintDevice() == InputDevice::kPad) return written;
+    const KeyBindings& b = CurrentBindings();
+    bool moved = false;
+    for (int a : {kBindUp, kBindDown, kBindLeft, kBindRight}) moved = moved || b.key[a] != kBindActions[a].key;
+    if (!moved) return written;
+    char* out = NextBuffer();
+    std::snprintf(out, kHintBytes, _("%s・%s・%s・%s"), KeyLabel(b.key[kBindUp]), KeyLabel(b.key[kBindLeft]),
+                  KeyLabel(b.key[kBindDown]), KeyLabel(b.key[kBindRight]));
+    return out;
+}

@@ -33,3 +33,9 @@ const char* DeviceText(const char* keyboardText, const char* padFormat, const ch
 
 // A controller button (PadButton) as printed on it: "A", "START", "LB".
 const char* ButtonLabel(int button);
+// A key (scan code) as the hints and the controls page name it: "Z",
+// "ENTER", the arrows as arrows ("Up" in English); "-" for none.
+const char* KeyLabel(int key);
+// The walking keys' hint: as written ("↑・←・↓・→") while the arrows walk,
+// else the four keys bound to up, left, down and right.
+const char* MoveHint(const char* written);

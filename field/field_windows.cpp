@@ -20,11 +20,14 @@ struct PlacedText {
     const char* text;
     int key = 0;  // the key the text names, for the device in use (0: none)
 };
+// The `key` of the walking keys' hint, which names the four arrows.
+constexpr int kMoveKeys = -1;
 
 void DrawTexts(const PlacedText* texts, int count) {
     for (int i = 0; i < count; ++i) {
         const char* text = _(texts[i].text);
-        DrawText(texts[i].x, texts[i].y, texts[i].key ? KeyHint(text, texts[i].key) : text, kWhite, 0);
+        const char* hint = texts[i].key == kMoveKeys ? MoveHint(text) : texts[i].key ? KeyHint(text, texts[i].key) : text;
+        DrawText(texts[i].x, texts[i].y, hint, kWhite, 0);
     }
 }
 
@@ -41,7 +44,7 @@ void DrawCommandWindow() {
     static constexpr PlacedText kTexts[] = {
         {490, 150, N_("＜＜コマンド＞＞")},
         {505, 320, N_("　＜移動＞")},
-        {495, 340, N_("↑・←・↓・→")},
+        {495, 340, N_("↑・←・↓・→"), kMoveKeys},
         {495, 430, N_("＜ゲーム終了＞")},
         {498, 450, N_("　　[Esc]")},
     };

@@ -199,11 +199,6 @@ void DrawSettingsPage() {
     DrawText(kValueX - 40, kBottom - 40, KeyHint(_("F1・SPACE:閉じる"), kKeySpace), kWhite, 0);
 }
 
-const char* KeyLabel(int key) {
-    const KeyMapRow* r = key ? KeyRowOfCode(key) : nullptr;
-    return r ? r->label : "-";
-}
-
 void DrawControlsPage() {
     DrawRect(kPageLeft, kPageTop, kPageRight, kPageBottom, kWhite, 1);
     DrawRect(kPageLeft + 5, kPageTop + 5, kPageRight - 5, kPageBottom - 5, kBlack, 1);
@@ -261,6 +256,14 @@ int NewlyPressedButton(uint32_t physical) {
     return -1;
 }
 
+// The new binding in force. The key just pressed may now stand for
+// confirm or back: nothing counts as pressed until every key is up.
+void Bound(const KeyBindings& b) {
+    ChangeBindings(b);
+    waitingForInput = false;
+    lastHeld = ~0u;
+}
+
 // A controls row waiting for its key: the next key or button pressed is
 // its new one (one another action held swaps over); F1 or guide gives up.
 void TakeNewBinding(const uint8_t physical[256], uint32_t physicalButtons, unsigned pressed) {
@@ -271,8 +274,7 @@ void TakeNewBinding(const uint8_t physical[256], uint32_t physicalButtons, unsig
     KeyBindings b = CurrentBindings();
     const int key = NewlyPressedKey(physical);
     if (key && BindKey(&b, controlRow, key)) {
-        ChangeBindings(b);
-        waitingForInput = false;
+        Bound(b);
         return;
     }
     const int button = NewlyPressedButton(physicalButtons);
@@ -281,10 +283,7 @@ void TakeNewBinding(const uint8_t physical[256], uint32_t physicalButtons, unsig
     int stored = button;
     if (CurrentSettings().confirm == PadConfirm::kB && (button == kPadA || button == kPadB))
         stored = button == kPadA ? kPadB : kPadA;
-    if (BindButton(&b, controlRow, stored)) {
-        ChangeBindings(b);
-        waitingForInput = false;
-    }
+    if (BindButton(&b, controlRow, stored)) Bound(b);
 }
 
 // The pointer on the window: hovering chooses a row, a click acts on it

@@ -11,6 +11,7 @@
 #include <cstring>
 #include <fstream>
 #include <string>
+#include <utility>
 
 #include "core/key_hints.h"
 #include "core/settings.h"
@@ -163,7 +164,14 @@ TEST_F(BindingsTest, HintsNameTheBoundKeyAndStayAsWrittenWithTheDefaults) {
         EXPECT_EQ(std::string(KeyHint(c.text, c.key)), c.want) << c.confirm;
         EXPECT_EQ(std::string(DeviceText(c.text, "%s", "", c.key)), c.want) << c.confirm;
     }
+    // The walking keys' hint names all four once one of them moved.
+    KeyBindings wasd = DefaultBindings();
+    for (const auto& [action, key] : {std::pair{kBindUp, "W"}, {kBindLeft, "A"}, {kBindDown, "S"}, {kBindRight, "D"}})
+        ASSERT_TRUE(BindKey(&wasd, action, Key(key)));
+    SetBindings(wasd);
+    EXPECT_EQ(std::string(MoveHint("↑・←・↓・→")), "W・A・S・D");
     SetBindings(DefaultBindings());
+    EXPECT_EQ(std::string(MoveHint("↑・←・↓・→")), "↑・←・↓・→");
     const char* text = "Z:話すor調べる";
     EXPECT_EQ(KeyHint(text, kKeyZ), text) << "with the defaults, the very text";
     // On a controller the rows of lists keep their letter; hints name the bound button.

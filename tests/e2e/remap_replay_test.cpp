@@ -68,6 +68,26 @@ TEST(BoundKeys, TheOldKeyStopsAndButtonsBindToo) {
     EXPECT_TRUE(Has(r.out, "\"pad_confirm\":\"x\",\"pad_magic\":\"a\"")) << r.out;
 }
 
+// The controls page of the settings window, by keyboard and controller:
+// a row takes the next key or button pressed, one held elsewhere swaps, and
+// the key just bound (now confirm) does not start another wait.
+TEST(BoundKeys, TheControlsPageBindsTheNextKeyOrButton) {
+    const std::string down = "keys DOWN 1\nwait 1\n";
+    const CommandResult r = ReplayInBothLanguages(
+        "keys Z 1\nwait 40\nkeys F1 1\nwait 2\nkeys Z 1\nwait 2\n" + down + down + down + down +
+            "keys Z 1\nwait 2\nkeys SPACE 3\nwait 2\n"   // confirm takes SPACE, back takes Z
+            + down + "keys SPACE 1\nwait 2\nkeys M 1\nwait 2\n"  // magic on M
+            + down + "pad a 1\nwait 2\npad leftshoulder 1\nwait 2\n"  // items on the left shoulder
+            "keys Z 1\nwait 2\nkeys Z 1\nwait 2\nkeys M 1\nwait 20\nstate -\n",
+        "2>&1");
+    ASSERT_EQ(r.exitCode, 0) << r.out;
+    for (const char* bound : {"\"confirm\":\"SPACE\"", "\"magic\":\"M\"", "\"back\":\"Z\"",
+                              "\"pad_items\":\"leftshoulder\"", "\"pad_sort\":\"y\"", "\"pad_confirm\":\"a\""})
+        EXPECT_TRUE(Has(r.out, bound)) << bound << " in " << r.out;
+    // The window closed with Z (back), and M opened the magic list on the field.
+    EXPECT_TRUE(Has(r.out, "\"sceneCode\":\"1\",\"uiMode\":\"m\"")) << r.out;
+}
+
 TEST(BoundKeys, AScriptCannotBindTheKeysKeptForTheGame) {
     for (const char* line : {"bind confirm ESC", "bind magic F1", "bind pad_back guide", "bind jump Z",
                              "bind confirm NOSUCHKEY", "bind confirm"}) {
