@@ -200,6 +200,7 @@
       place(b.back, centre - M - 8, row);
       place(b.start, centre + 8, row);
       place(b.guide, box.left + 12, row);
+      place(b.ff, box.left + 12 + G + 8, row);
       place(fullscreen, box.right - 12 - fullscreen.offsetWidth, row);
       besideFullscreen();
       var mid = top + 44 + (room - 44) / 2;
@@ -211,6 +212,7 @@
       face(rightMid, midY + 16);
       place(b.back, leftMid - M / 2, box.top + 8);
       place(b.guide, leftMid - G / 2, box.bottom - 8 - b.guide.offsetHeight);
+      place(b.ff, leftMid - G / 2, box.bottom - 16 - 2 * b.guide.offsetHeight);
       place(b.start, rightMid - M / 2, box.top + 8);
       var pair = saves ? (saves.offsetWidth + 8) / 2 : 0;
       place(fullscreen, rightMid - fullscreen.offsetWidth / 2 + pair, box.bottom - 8 - fullscreen.offsetHeight);

@@ -1,6 +1,6 @@
 // On-screen controls for touch screens: a d-pad that follows the thumb as it
 // slides between directions, and the controller's a, b, x, y, start, back
-// and guide buttons. They drive the same button numbers as a gamepad
+// and guide buttons, and fast-forward (the right trigger). They drive the same button numbers as a gamepad
 // (Module.touchButtons, read with the gamepads each game frame), so every
 // window and battle plays by touch as it does with a controller. Shown while
 // the screen is touched and no key or controller is in use; page.js places
@@ -12,6 +12,7 @@
   var BUTTONS = [
     { name: 'a', bit: 0 }, { name: 'b', bit: 1 }, { name: 'x', bit: 2 }, { name: 'y', bit: 3 },
     { name: 'back', bit: 8 }, { name: 'start', bit: 9 }, { name: 'guide', bit: 16 },
+    { name: 'ff', bit: 7 },  // the right trigger: fast-forward while held
   ];
   var DIRECTIONS = { up: 12, down: 13, left: 14, right: 15 };
 
@@ -34,7 +35,7 @@
     var el = document.createElement('div');
     el.className = 'button ' + b.name;
     el.setAttribute('data-button', b.name);
-    el.textContent = b.name === 'guide' ? '\u2699' : b.name.toUpperCase();
+    el.textContent = b.name === 'guide' ? '\u2699' : b.name === 'ff' ? '\u25b6\u25b6' : b.name.toUpperCase();
     if (b.name === 'guide') el.setAttribute('data-label', 'settings');
     buttons[b.name] = el;
     root.appendChild(el);

@@ -464,7 +464,7 @@ def check_phone(page, url, name, width, height, dpr, upright, play, shots):
     check(inside and abs(pw * 3 - ph * 4) < 2 and pw * dpr >= 640,
           f"{name} {side}: the whole 640x480 picture is inside the viewport ({picture})")
     page.wait("!!document.getElementById('porpor-saves')", "the save file button")
-    for control in CONTROLS + ["guide", "fullscreen", "saves"]:
+    for control in CONTROLS + ["guide", "ff", "fullscreen", "saves"]:
         r = page.rect(f'[data-button="{control}"]')
         shown = r is not None and r[0] >= 0 and r[1] >= 0 and r[2] <= w + 0.01 and r[3] <= h + 0.01
         check(shown and not overlap(r, picture), f"{name} {side}: {control} shown, beside the picture")
