@@ -57,6 +57,7 @@ bool SameBindings(const KeyBindings& a, const KeyBindings& b) { return std::memc
 const KeyBindings& CurrentBindings() { return current; }
 void SetBindings(const KeyBindings& b) { current = b; }
 void SetBindingConfirm(PadConfirm confirm) { confirmSetting = confirm; }
+PadConfirm BindingConfirm() { return confirmSetting; }
 
 int BindActionOfName(const char* name) {
     if (!name) return -1;

@@ -98,6 +98,7 @@ bool SameBindings(const KeyBindings& a, const KeyBindings& b);
 const KeyBindings& CurrentBindings();
 void SetBindings(const KeyBindings& b);
 void SetBindingConfirm(PadConfirm confirm);
+PadConfirm BindingConfirm();
 
 // The action of a name ("confirm", "fast_forward"), or -1.
 int BindActionOfName(const char* name);

@@ -318,7 +318,11 @@ int SdlBackendProcessMessage() {
         if (e.type == SDL_QUIT) gMedia.closed = true;
         if (e.type == SDL_CONTROLLERDEVICEADDED) OpenPad(e.cdevice.which);
         if (e.type == SDL_CONTROLLERDEVICEREMOVED) ClosePad(e.cdevice.which);
-        if (e.type == SDL_CONTROLLERBUTTONDOWN) UseDevice(InputDevice::kPad);
+        if (e.type == SDL_CONTROLLERBUTTONDOWN) {
+            UseDevice(InputDevice::kPad);
+            // A button the player gave the screenshot takes one too.
+            if (e.cbutton.button == BoundButton(kBindScreenshot, BindingConfirm())) SaveUserScreenshot();
+        }
         if (e.type == SDL_CONTROLLERAXISMOTION && (e.caxis.value > 16000 || e.caxis.value < -16000))
             UseDevice(InputDevice::kPad);
         if (e.type == SDL_KEYDOWN && !e.key.repeat) {

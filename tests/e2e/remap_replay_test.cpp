@@ -88,6 +88,18 @@ TEST(BoundKeys, TheControlsPageBindsTheNextKeyOrButton) {
     EXPECT_TRUE(Has(r.out, "\"sceneCode\":\"1\",\"uiMode\":\"m\"")) << r.out;
 }
 
+// The pointer too: a click on the settings' keys-and-buttons line opens the
+// page, a click on a row waits for its key, a right click goes back.
+TEST(BoundKeys, TheControlsPageByPointer) {
+    const CommandResult r = ReplayInBothLanguages(
+        "keys Z 1\nwait 40\nkeys F1 1\nwait 2\nclick 200 360\nwait 2\nclick 100 190\nwait 2\nkeys N 1\nwait 2\n"
+        "click 100 190 right\nwait 2\nclick 100 190 right\nwait 2\nkeys N 1\nwait 20\nstate -\n",
+        "2>&1");
+    ASSERT_EQ(r.exitCode, 0) << r.out;
+    EXPECT_TRUE(Has(r.out, "\"magic\":\"N\",\"items\":\"C\"")) << r.out;
+    EXPECT_TRUE(Has(r.out, "\"sceneCode\":\"1\",\"uiMode\":\"m\"")) << "N opened the magic list: " << r.out;
+}
+
 TEST(BoundKeys, AScriptCannotBindTheKeysKeptForTheGame) {
     for (const char* line : {"bind confirm ESC", "bind magic F1", "bind pad_back guide", "bind jump Z",
                              "bind confirm NOSUCHKEY", "bind confirm"}) {
