@@ -3,6 +3,7 @@
 // Stock, greetings and inn texts are tables below.
 #include <cstdio>
 
+#include "core/key_hints.h"
 #include "core/pad_cursor.h"
 #include "core/scene.h"
 #include "core/list_keys.h"
@@ -258,7 +259,7 @@ void RunBuyBack(int n) {
 void DrawSellList() {
     DrawRect(35, 190, 445, 475, kWhite, 1);
     DrawRect(40, 195, 440, 470, kBlack, 1);
-    DrawText(200, 440, _("【(SPACE)：やめる】"), kWhite, 0);
+    DrawText(200, 440, KeyHint(_("【(SPACE)：やめる】"), kKeySpace), kWhite, 0);
 }
 
 int ShopCount() { return static_cast<int>(sizeof kShops / sizeof kShops[0]); }

@@ -3,6 +3,7 @@
 // is used, and the coin king who trades small coins for accessories.
 #include <cstdio>
 
+#include "core/key_hints.h"
 #include "core/pad_cursor.h"
 #include "core/list_keys.h"
 #include "events/event_pages.h"
@@ -91,7 +92,7 @@ void GivePrize() {
 void DrawListFrame(const char* title) {
     DrawRect(35, 160, 445, 475, kWhite, 1);
     DrawRect(40, 165, 440, 470, kBlack, 1);
-    DrawText(200, 440, _("【(SPACE)：やめる】"), kWhite, 0);
+    DrawText(200, 440, KeyHint(_("【(SPACE)：やめる】"), kKeySpace), kWhite, 0);
     DrawText(50, 170, title, kWhite, 0);
 }
 
