@@ -188,7 +188,9 @@ const char* MoveHint(const char* written) {
     for (int a : {kBindUp, kBindDown, kBindLeft, kBindRight}) moved = moved || b.key[a] != kBindActions[a].key;
     if (!moved) return written;
     char* out = NextBuffer();
-    std::snprintf(out, kHintBytes, _("%s・%s・%s・%s"), KeyLabel(b.key[kBindUp]), KeyLabel(b.key[kBindLeft]),
-                  KeyLabel(b.key[kBindDown]), KeyLabel(b.key[kBindRight]));
+    // Between two keys' names: "・" in Japanese, "/" in English.
+    const char* between = _("・");
+    std::snprintf(out, kHintBytes, "%s%s%s%s%s%s%s", KeyLabel(b.key[kBindUp]), between, KeyLabel(b.key[kBindLeft]),
+                  between, KeyLabel(b.key[kBindDown]), between, KeyLabel(b.key[kBindRight]));
     return out;
 }
