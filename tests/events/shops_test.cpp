@@ -86,7 +86,7 @@ TEST_F(EventTest, SmallCoinCostsFiveThousandAndSellsForTwoHundredFifty) {
 
 // Sells row `row` through the buy-back's pages.
 void SellRow(int row) {
-    RunEvent(20);
+    RunEvent(kBuyBack);
     Answer('z');
     g.uiMode = kModeMessage;
     Answer(ListLetterAt(row));
@@ -202,7 +202,7 @@ TEST_F(EventTest, InnNightPassesInTheBlackWait) {
 
 TEST_F(EventTest, InnTurnsAwayAHeroineWithoutTheGold) {
     g.heroine.gold = 9;
-    RunEvent(5);
+    RunEvent(kCheapInn);
     Answer('z');
     Answer('z');
     EXPECT_EQ(Line(0), "残念ですがお金が足りません");

@@ -8,7 +8,7 @@ namespace {
 // Menu answer, then the list row with the list mode kept as the field input
 // keeps it.
 void StorageChoose(char menuKey, char rowKey) {
-    RunEvent(22);
+    RunEvent(kStorage);
     Answer(menuKey);
     Answer(rowKey);
 }
@@ -49,7 +49,7 @@ TEST_F(EventTest, WithdrawingRowZeroOfThreeClosesTheGap) {
 }
 
 TEST_F(EventTest, StorageListModesAndRefusals) {
-    RunEvent(22);
+    RunEvent(kStorage);
     Answer('z');
     EXPECT_EQ(Line(0), "おや、ころみんさんは今");
     Answer('z');  // greeting
@@ -58,12 +58,12 @@ TEST_F(EventTest, StorageListModesAndRefusals) {
 
     FillInventory(27);
     g.storage[0] = 28;
-    RunEvent(22);
+    RunEvent(kStorage);
     Answer('x');
     EXPECT_EQ(Line(0), "おや、ころみんさんは持ち物がいっぱいで");
 
     RemoveSlot(0);
-    RunEvent(22);
+    RunEvent(kStorage);
     Answer('x');
     EXPECT_EQ(g.uiMode, kModeWithdrawList);
     g.uiMode = kModeMessage;  // SPACE in the list
@@ -94,7 +94,7 @@ TEST_F(EventTest, EquippedRowsStayOutOfTheStorage) {
 }
 
 TEST_F(EventTest, ChestAfterLeavingTheStorageShowsItsPage) {
-    RunEvent(22);
+    RunEvent(kStorage);
     Answer('c');
     EXPECT_EQ(g.uiMode, kModeMessage);
     g.uiMode = kModeWalking;
@@ -104,7 +104,7 @@ TEST_F(EventTest, ChestAfterLeavingTheStorageShowsItsPage) {
 }
 
 void EatDish(char key) {
-    RunEvent(23);
+    RunEvent(kFoodShop);
     Answer('z');
     Answer(key);
 }
@@ -123,7 +123,7 @@ TEST_F(EventTest, FoodShopSellsOutUntilALegendaryItemIsUsed) {
     EXPECT_EQ(Line(0), "毎度ありがとうございました。");
     EXPECT_EQ(ObjectState(23), 4);
 
-    RunEvent(23);
+    RunEvent(kFoodShop);
     EXPECT_EQ(Line(1), "ソースカツ丼は現在売り切れ中です。");
     EXPECT_EQ(g.uiMode, kModeMessage);
     EXPECT_EQ(ObjectState(23), 4);
@@ -132,7 +132,7 @@ TEST_F(EventTest, FoodShopSellsOutUntilALegendaryItemIsUsed) {
     g.selectedSlot = 0;
     g.selectedItemId = 42;
     UseItem(42);
-    RunEvent(23);
+    RunEvent(kFoodShop);
     EXPECT_EQ(Line(0), "＜ソースカツ丼屋＞");
 }
 
@@ -152,7 +152,7 @@ TEST_F(EventTest, FoodShopWithoutTheGoldShowsTheMenuAgain) {
 
 // Greeting, collection, menu, answer.
 void TradeCoins(char key) {
-    RunEvent(30);
+    RunEvent(kCoinKing);
     Answer('z');
     Answer('z');
     Answer(key);
@@ -160,7 +160,7 @@ void TradeCoins(char key) {
 
 TEST_F(EventTest, CoinKingTakesCoinsStandingSideBySide) {
     GiveItems({40, 40, 27, 40});
-    RunEvent(30);
+    RunEvent(kCoinKing);
     Answer('z');
     EXPECT_EQ(g.keptCoins, 3);
     EXPECT_EQ(g.inventory[0].id, 27);

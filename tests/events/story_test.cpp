@@ -12,7 +12,7 @@
 namespace {
 
 TEST_F(EventTest, EveryPageStartsFromEmptyLines) {
-    RunEvent(0);  // the mother: four lines
+    RunEvent(kMother);  // the mother: four lines
     EXPECT_NE(Line(3), "");
     RunEvent(9);  // three lines
     EXPECT_EQ(Line(3), "");
@@ -62,15 +62,15 @@ TEST_F(EventTest, TalkShowsTheTablesLinesWholeAndNobodyIsSilent) {
 }
 
 TEST_F(EventTest, MotherOffersTheSaveOnlyAfterTheChief) {
-    RunEvent(0);
+    RunEvent(kMother);
     EXPECT_EQ(Line(1), "それじゃあ、気をつけての～。");
     EXPECT_EQ(ObjectState(0), 0);
-    RunEvent(2);
+    RunEvent(kChief);
     Answer('z');
     Answer('z');
     EXPECT_EQ(Line(2), "セーブするの忘れるでないぞ。");
     EXPECT_EQ(ObjectState(0), 1);
-    RunEvent(0);
+    RunEvent(kMother);
     EXPECT_EQ(Line(2), "冒険の記録をセーブするかの？");
     EXPECT_EQ(g.uiMode, kModeEventQuestion);
     Answer('x');
@@ -80,7 +80,7 @@ TEST_F(EventTest, MotherOffersTheSaveOnlyAfterTheChief) {
 
 TEST_F(EventTest, DefeatPageComesAfterAnEmptyWindowAndCountsUpTo99) {
     g.objects[0].eventState = 9;
-    RunEvent(0);
+    RunEvent(kMother);
     EXPECT_EQ(Line(0), "");
     EXPECT_EQ(g.uiMode, kModeEventPage);
     Answer('z');
@@ -91,7 +91,7 @@ TEST_F(EventTest, DefeatPageComesAfterAnEmptyWindowAndCountsUpTo99) {
     HeroineTailByte(kTailDeathCount) = 98;
     for (int death = 0; death < 2; ++death) {
         g.objects[0].eventState = 11;
-        RunEvent(0);
+        RunEvent(kMother);
         EXPECT_EQ(Line(2), "よりにもよって毒の沼地で");
     }
     EXPECT_EQ(HeroineTailByte(kTailDeathCount), 99);
@@ -99,18 +99,18 @@ TEST_F(EventTest, DefeatPageComesAfterAnEmptyWindowAndCountsUpTo99) {
 
 TEST_F(EventTest, SistersGiftIsLostWithAFullInventory) {
     FillInventory(28);
-    RunEvent(1);
+    RunEvent(kSister);
     Answer('z');
     EXPECT_EQ(Line(0), "「持ち物がいっぱいでもらえなかったやよ～」");
     EXPECT_FALSE(HasItem(kHealingBerry));
     RemoveSlot(0);
-    RunEvent(1);
+    RunEvent(kSister);
     EXPECT_EQ(Line(1), "お姉ちゃん、頑張っての～。");
     EXPECT_FALSE(HasItem(kHealingBerry));
 }
 
 TEST_F(EventTest, SistersGiftWithRoom) {
-    RunEvent(1);
+    RunEvent(kSister);
     Answer('z');
     EXPECT_EQ(Line(0), "「癒しのイチゴ　をもらったやよ」");
     EXPECT_EQ(g.inventory[0].id, 27);
@@ -118,23 +118,23 @@ TEST_F(EventTest, SistersGiftWithRoom) {
 }
 
 TEST_F(EventTest, KingEnablesTheLadiesAndLadyThirteenTheCape) {
-    RunEvent(13);
+    RunEvent(kCapeLady);
     EXPECT_EQ(Line(0), "クイーフの城にようこそ");
     EXPECT_EQ(Line(1), "");
-    RunEvent(10);
+    RunEvent(kKing);
     Answer('z');
     Answer('z');
     EXPECT_EQ(ObjectState(10), 0);
     for (int lady = 11; lady <= 14; ++lady) EXPECT_EQ(ObjectState(lady), 1);
     EXPECT_EQ(ObjectState(48), 0);
-    RunEvent(13);
+    RunEvent(kCapeLady);
     EXPECT_EQ(Line(0), "エルハの村の西にある山に囲まれた岬は");
     EXPECT_EQ(ObjectState(48), 1);
 }
 
 // Sings at the cape tip: question, song, outcome.
 void SingAtTheCape() {
-    RunEvent(48);
+    RunEvent(kCape);
     Answer('z');
     Answer('z');
 }
@@ -176,7 +176,7 @@ TEST_F(CapeTest, RankThreeMakesARoadUntilTheWorldIsReloaded) {
 }
 
 TEST_F(CapeTest, DecliningTheSongClosesTheWindow) {
-    RunEvent(48);
+    RunEvent(kCape);
     Answer('x');
     EXPECT_EQ(g.uiMode, kModeWalking);
     EXPECT_EQ(Line(0), "");
@@ -185,14 +185,14 @@ TEST_F(CapeTest, DecliningTheSongClosesTheWindow) {
 
 TEST_F(EventTest, WitchVanishesAndTheFinalMonsterDefeatPutsHerBack) {
     g.objects[46].eventState = 2;  // beaten
-    RunEvent(46);
+    RunEvent(kWitch);
     EXPECT_EQ(Line(4), "・・グフッ");
     Answer('z');
     EXPECT_EQ(g.objects[46].map, kRemovedMap);
     EXPECT_EQ(g.uiMode, kModeWalking);
     EXPECT_EQ(ObjectState(46), 4);
 
-    RunEvent(46);  // what the bridge step runs
+    RunEvent(kWitch);  // what the bridge step runs
     EXPECT_EQ(Line(2), "ポルポルな何かが襲いかかってきた！");
     Answer('z');
     ASSERT_EQ(g.sceneCode, kSceneBattle);
@@ -202,38 +202,38 @@ TEST_F(EventTest, WitchVanishesAndTheFinalMonsterDefeatPutsHerBack) {
     LeaveBattle();
     EXPECT_EQ(ObjectState(46), 0);
     EXPECT_EQ(g.objects[46].map, 20);
-    RunEvent(46);
+    RunEvent(kWitch);
     EXPECT_EQ(Line(1), "私は魔女へケティ");
 }
 
 TEST_F(EventTest, GodsChallengeAndTheHighestRank) {
-    RunEvent(47);
+    RunEvent(kGod);
     EXPECT_EQ(Line(1), "そなたに「歌姫の魂」を授けよう。");
     EXPECT_EQ(ObjectState(47), 0);
     g.objects[47].eventState = 1;
-    RunEvent(47);
+    RunEvent(kGod);
     Answer('x');
     EXPECT_EQ(Line(0), "そうか、残念じゃ。");
     EXPECT_EQ(ObjectState(47), 1);
-    RunEvent(47);
+    RunEvent(kGod);
     Answer('z');
     EXPECT_EQ(g.sceneCode, kSceneBattle);
     EXPECT_STREQ(g.monster.name, "神様");
 
     g.objects[47].eventState = 3;
-    RunEvent(47);
+    RunEvent(kGod);
     EXPECT_EQ(Line(1), "じゃが、褒美は何もないぞ。");
     EXPECT_EQ(HeroineTailByte(kTailSingingRank), 4);
     EXPECT_EQ(ObjectState(47), 1);
 }
 
 TEST_F(EventTest, HiddenSpotBonusDependsOnTheGoldCarried) {
-    RunEvent(49);
-    RunEvent(49);
+    RunEvent(kHiddenSpot);
+    RunEvent(kHiddenSpot);
     Answer('z');
     EXPECT_EQ(Line(0), "100ゴールドを手に入れた！");
     EXPECT_EQ(g.heroine.gold, 100);
-    RunEvent(49);
+    RunEvent(kHiddenSpot);
     EXPECT_EQ(g.heroine.gold, 100);
     EXPECT_EQ(ObjectState(49), 3);
 
@@ -241,7 +241,7 @@ TEST_F(EventTest, HiddenSpotBonusDependsOnTheGoldCarried) {
     for (Case c : {Case{49999, 59999}, Case{50000, 50000}, Case{55000 - 1, 55000 - 1}}) {
         g.heroine.gold = c.gold;
         g.objects[49].eventState = 4;
-        RunEvent(49);
+        RunEvent(kHiddenSpot);
         if (g.uiMode == kModeEventPage) Answer('z');
         EXPECT_EQ(g.heroine.gold, c.after) << c.gold;
         EXPECT_EQ(ObjectState(49), 3);
@@ -255,7 +255,7 @@ TEST_F(EventTest, ThiefSellsHisHintForFiveGold) {
                           {50, 'x', "ちっ、あっち行けよ。", 50}};
     for (const Case& c : cases) {
         g.heroine.gold = c.gold;
-        RunEvent(29);
+        RunEvent(kThief);
         Answer('z');
         Answer(c.key);
         EXPECT_EQ(Line(1), c.line1);
@@ -268,7 +268,7 @@ TEST_F(EventTest, SingingTestPassesAtRankThree) {
     for (int rank : {2, 3}) {
         FreshGame();
         HeroineTailByte(kTailSingingRank) = rank;
-        RunEvent(45);
+        RunEvent(kSingingTest);
         Answer('z');
         EXPECT_EQ(Line(0), "ころみんは歌を歌った。");
         Answer('z');
