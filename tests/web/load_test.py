@@ -7,11 +7,14 @@ chromium through the DevTools protocol:
 - after a first visit the server stops, and a reload still reaches the title
   and loads the save;
 - a save exported from the page imports into the desktop game (porpor
-  --import-save) to the same game, and a desktop save imports into the page;
-  a file that is no save changes nothing and says so.
+  --import-save) to the same state dump, and a desktop save imports into the
+  page; a file that is no save changes nothing and says so;
+- the title and the mother's saved page, text and all, are the desktop's
+  pictures pixel for pixel (the page's text comes from the glyph atlas).
 
 Usage: load_test.py SITE_DIR PORPOR PORPOR_TOOL DATA_DIR   (exit 0 = passed)
 """
+import base64
 import contextlib
 import functools
 import gzip
@@ -20,11 +23,13 @@ import io
 import json
 import os
 import shutil
+import struct
 import subprocess
 import sys
 import tempfile
 import threading
 import time
+import zlib
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from browser_play import Failure, chromium, check  # noqa: E402
@@ -256,6 +261,86 @@ def check_saves(page, root, game, tool, data):
         shutil.rmtree(work, ignore_errors=True)
 
 
+def png_rgb(data):
+    """The RGB bytes of an 8-bit RGB or RGBA PNG, row after row (alpha dropped)."""
+    at, chunks, idat = 8, {}, b""
+    while at < len(data):
+        n, kind = struct.unpack(">I4s", data[at:at + 8])
+        if kind == b"IDAT":
+            idat += data[at + 8:at + 8 + n]
+        else:
+            chunks[kind] = data[at + 8:at + 8 + n]
+        at += 12 + n
+    w, h, depth, colour = struct.unpack(">IIBB", chunks[b"IHDR"][:10])
+    if depth != 8 or colour not in (2, 6):
+        raise Failure(f"unexpected PNG (depth {depth}, colour type {colour})")
+    step = 3 if colour == 2 else 4
+    raw, stride, out, prev = zlib.decompress(idat), w * step, bytearray(), bytearray(w * step)
+    for y in range(h):
+        kind, row = raw[y * (stride + 1)], bytearray(raw[y * (stride + 1) + 1:(y + 1) * (stride + 1)])
+        for i in range(stride):
+            left = row[i - step] if i >= step else 0
+            up, corner = prev[i], prev[i - step] if i >= step else 0
+            if kind == 1:
+                row[i] = (row[i] + left) & 255
+            elif kind == 2:
+                row[i] = (row[i] + up) & 255
+            elif kind == 3:
+                row[i] = (row[i] + (left + up) // 2) & 255
+            elif kind == 4:
+                p = left + up - corner
+                pa, pb, pc = abs(p - left), abs(p - up), abs(p - corner)
+                row[i] = (row[i] + (left if pa <= pb and pa <= pc else up if pb <= pc else corner)) & 255
+        out += b"".join(row[i:i + 3] for i in range(0, stride, step))
+        prev = row
+    return bytes(out)
+
+
+def differing_pixels(page, desktop_png):
+    """How many pixels of the game's canvas differ from the desktop's picture."""
+    canvas = base64.b64decode(page.js("document.getElementById('canvas').toDataURL('image/png')").split(",", 1)[1])
+    a, b = png_rgb(canvas), png_rgb(desktop_png)
+    if len(a) != len(b):
+        return -1
+    return sum(1 for i in range(0, len(a), 3) if a[i:i + 3] != b[i:i + 3])
+
+
+def desktop_shot(tool, data, script, work):
+    """The desktop's picture (PNG) at the end of a replay script."""
+    saves, png = os.path.join(work, "shot-saves"), os.path.join(work, "shot.png")
+    os.makedirs(saves, exist_ok=True)
+    subprocess.run([tool, "replay", "-", "--dir", data, "--saves", saves], check=True, stdout=subprocess.DEVNULL,
+                   input=(script + f"shot {png}\n").encode())
+    with open(png, "rb") as f:
+        return f.read()
+
+
+def check_same_pictures(page, root, tool, data):
+    work = tempfile.mkdtemp(prefix="porpor-web-shots-")
+    try:
+        with site_at(root) as (_, url):
+            reach_title(page, url + "index.html?test")
+            page.wait("Module._porpor_web_frames() > 12", "title frames")
+            differ = differing_pixels(page, desktop_shot(tool, data, "seed 1\nwait 12\n", work))
+            check(differ == 0, f"the title is the desktop's picture pixel for pixel ({differ} pixels differ)")
+            page.press("KeyZ")
+            page.wait("porporState().sceneCode === '1' && porporState().inputDelay === 0", "the village")
+            for line in ("set objects.0.eventState 1", "set heroine.gold 1234", "warp 21 24 25"):
+                page.js(f"porporCommand({json.dumps(line)})")
+            page.wait("porporState().transitionWait === 0", "the village after the warp")
+            page.press("KeyZ")
+            page.wait("porporState().uiMode === 's'", "the mother's question")
+            page.press("KeyZ")
+            page.wait("porporState().messageLines[1] === 'セーブしといたやよ～'", "the mother's save")
+            page.wait("(Module.savesSynced || 0) >= 1", "the save stored")
+            script = ("seed 2\nwait 5\nkeys Z 1\nwait 30\nset objects.0.eventState 1\nset heroine.gold 1234\n"
+                      "warp 21 24 25\nwait 20\nkeys Z 2\nwait 30\nkeys Z 2\nwait 60\n")
+            differ = differing_pixels(page, desktop_shot(tool, data, script, work))
+            check(differ == 0, f"the mother's saved page is the desktop's picture pixel for pixel ({differ} pixels differ)")
+    finally:
+        shutil.rmtree(work, ignore_errors=True)
+
+
 def check_offline(page, root):
     with site_at(root) as (site, url):
         url += "index.html?test"
@@ -290,6 +375,8 @@ def main():
             check_offline(page, root)
         with chromium() as page:
             check_saves(page, root, game, tool, data)
+        with chromium() as page:
+            check_same_pictures(page, root, tool, data)
     except Failure as e:
         print(f"FAILED: {e}")
         return 1
