@@ -6,6 +6,9 @@ chromium through the DevTools protocol:
 - the songs are not fetched before the title;
 - after a first visit the server stops, and a reload still reaches the title
   and loads the save;
+- a new release on the server is announced with an offer to reload, the page
+  never reloads by itself, and the reload brings the whole new release with
+  only its own cache left;
 - a save exported from the page imports into the desktop game (porpor
   --import-save) to the same state dump, and a desktop save imports into the
   page; a file that is no save changes nothing and says so;
@@ -363,6 +366,46 @@ def check_offline(page, root):
         check(load_in_page(page)["heroine"]["gold"] == 2468, "and loads the save")
 
 
+def check_new_release(page, root):
+    work = tempfile.mkdtemp(prefix="porpor-web-release-")
+    try:
+        site_dir = os.path.join(work, "site")
+        shutil.copytree(root, site_dir)
+        with site_at(site_dir) as (_, url):
+            url += "index.html?test"
+            reach_title(page, url)
+            page.wait("navigator.serviceWorker.controller !== null", "the service worker in control", 120)
+            old = page.js("window.porporRelease")
+            page.wait(f"caches.has('porpor-{old}')", "the first release cached", 120)
+            # The next release: another name, and a file of it changed.
+            new = old[::-1]
+            for name in ("sw.js", "loader.js"):
+                path = os.path.join(site_dir, name)
+                text = open(path, encoding="utf-8").read()
+                check(old in text, f"{name} names its release")
+                with open(path, "w", encoding="utf-8") as f:
+                    f.write(text.replace(old, new))
+            with open(os.path.join(site_dir, "page.css"), "a", encoding="utf-8") as f:
+                f.write("/* the next release */\n")
+            page.js("window.__samePage = true; navigator.serviceWorker.getRegistration().then(r => r.update()).then(() => true)")
+            page.wait("window.porporUpdateWaiting === true && !!document.querySelector('#porpor-update button')",
+                      "the new release's offer", 120)
+            frames = page.js("Module._porpor_web_frames()")
+            time.sleep(2)
+            check(page.js(f"window.__samePage === true && Module._porpor_web_frames() > {frames}"),
+                  "a waiting release is offered and the game plays on: the page does not reload by itself")
+            check(page.js(f"caches.has('porpor-{old}')"), "the old release's cache still serves the page")
+            page.js("document.querySelector('#porpor-update button').click(); true")
+            page.wait(f"window.porporRelease === {json.dumps(new)} && typeof Module !== 'undefined' && Module.calledRun",
+                      "the new release after the player's reload", 120)
+            page.wait(f"caches.keys().then(k => k.length === 1 && k[0] === 'porpor-{new}')", "only the new cache left", 60)
+            check(True, "the player's reload brings the new release, and only its cache is left")
+            css = page.js("fetch('page.css').then(r => r.text())")
+            check("the next release" in css, "the new release's files come from its cache")
+    finally:
+        shutil.rmtree(work, ignore_errors=True)
+
+
 def main():
     if len(sys.argv) != 5:
         print(__doc__)
@@ -373,6 +416,8 @@ def main():
             check_loading(page, root)
         with chromium() as page:
             check_offline(page, root)
+        with chromium() as page:
+            check_new_release(page, root)
         with chromium() as page:
             check_saves(page, root, game, tool, data)
         with chromium() as page:
