@@ -2,7 +2,9 @@
 // (the old keys stop working), the dump lists the bindings, and a script
 // cannot bind the keys kept for the game.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <filesystem>
 #include <fstream>
 #include <regex>
 #include <sstream>
@@ -98,6 +100,25 @@ TEST(BoundKeys, TheControlsPageByPointer) {
     ASSERT_EQ(r.exitCode, 0) << r.out;
     EXPECT_TRUE(Has(r.out, "\"magic\":\"N\",\"items\":\"C\"")) << r.out;
     EXPECT_TRUE(Has(r.out, "\"sceneCode\":\"1\",\"uiMode\":\"m\"")) << "N opened the magic list: " << r.out;
+}
+
+// The game itself reads [controls] at start: a damaged section costs one
+// line on standard error, whatever is wrong in it.
+TEST(BoundKeys, TheGameWarnsOnceAboutADamagedControlsSection) {
+    char tmpl[] = "/tmp/porpor-test-controls-XXXXXX";
+    const std::string root = mkdtemp(tmpl) ? tmpl : "";
+    ASSERT_FALSE(root.empty());
+    std::filesystem::create_directories(root + "/porpor-quest");
+    std::ofstream(root + "/porpor-quest/settings.ini")
+        << "music_volume=50\n[controls]\nconfirm=??\nback=X\nup=F1\npad_confirm=guide\nmagic=\xff\xfe\n";
+    const CommandResult r = RunCommand("env XDG_CONFIG_HOME='" + root + "' " + PORPOR_GAME + " --help 2>&1 >/dev/null");
+    std::error_code ignored;
+    std::filesystem::remove_all(root, ignored);
+    int warnings = 0;
+    std::istringstream lines(r.out);
+    for (std::string line; std::getline(lines, line);) warnings += Has(line, "porpor:");
+    EXPECT_EQ(warnings, 1) << r.out;
+    EXPECT_TRUE(Has(r.out, "[controls]") && Has(r.out, "confirm=??") && Has(r.out, "back=X")) << r.out;
 }
 
 TEST(BoundKeys, AScriptCannotBindTheKeysKeptForTheGame) {
