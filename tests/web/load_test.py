@@ -40,6 +40,14 @@ from browser_play import Failure, chromium, check  # noqa: E402
 COMPRESSIBLE = (".js", ".wasm", ".data", ".html", ".txt", ".json", ".webmanifest", ".svg")
 
 
+class QuietServer(http.server.ThreadingHTTPServer):
+    """A page that moves on mid-download drops its connection: nothing to report."""
+
+    def handle_error(self, request, client_address):
+        if not isinstance(sys.exc_info()[1], ConnectionError):
+            super().handle_error(request, client_address)
+
+
 class Site:
     """The site on a local server that gzips as static hosts do, counts what
     it sends, can refuse files, and can be stopped and started again."""
@@ -83,7 +91,7 @@ class Site:
                 return super().send_head()
 
         handler = functools.partial(Handler, directory=self.root)
-        self.httpd = http.server.ThreadingHTTPServer(("127.0.0.1", self.port), handler)
+        self.httpd = QuietServer(("127.0.0.1", self.port), handler)
         self.port = self.httpd.server_address[1]
         threading.Thread(target=self.httpd.serve_forever, daemon=True).start()
         return f"http://127.0.0.1:{self.port}/"
