@@ -194,7 +194,8 @@ constexpr TransferText kExportTexts[] = {
 // Carries a save in or out, says how it went (on stdout when it worked,
 // else on stderr) and returns the exit code: 0 done, 1 refused or failed.
 int TransferSave(bool import, const char* file) {
-    const SaveCheck check = !GetSaveDir()[0] ? SaveCheck::kWriteFailed
+    // Without a save folder there is nowhere to take a save in, and no save to write out.
+    const SaveCheck check = !GetSaveDir()[0] ? (import ? SaveCheck::kWriteFailed : SaveCheck::kMissing)
                             : import         ? ImportSaveFile(file)
                                              : ExportSaveFile(file);
     for (const TransferText& t : import ? kImportTexts : kExportTexts) {
