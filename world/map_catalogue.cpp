@@ -15,17 +15,15 @@ using enum EscapeRule;
 
 namespace {
 
-// Every dungeon has its monsters; the escape spell leads out through a map
-// that exists. (A row's text is an address, which sanitizer builds do not
-// treat as a constant, so the map tests check that every map loads.)
+// The escape spell leads out through a map that exists. (A row's text and
+// zone are addresses, which sanitizer builds do not treat as constants: the
+// world tests check that every map loads and every dungeon has its zone.)
 constexpr bool CatalogueIsWhole() {
-    for (const MapInfo& m : kMapCatalogue) {
-        if (m.kind == kDungeon && !m.zone) return false;
+    for (const MapInfo& m : kMapCatalogue)
         if (m.escape == kToWorld && (m.escapeVia < 0 || m.escapeVia >= kMapCount)) return false;
-    }
     return true;
 }
-static_assert(CatalogueIsWhole(), "a dungeon lacks its encounter zone, or an escape its way out");
+static_assert(CatalogueIsWhole(), "an escape lacks its way out");
 
 }  // namespace
 

@@ -43,7 +43,7 @@ struct MapInfo {
     i8 viewRadius;  // 0 = unchanged
     MapMusic music;
     // A dungeon's monsters, the same on every cell (nullptr elsewhere; the
-    // world map's zones go by cell). A dungeon without one fails the build.
+    // world map's zones go by cell). A dungeon without one fails the world tests.
     const EncounterTable* zone;
     bool warp;          // the warp spell works here
     EscapeRule escape;  // what the escape spell does here

@@ -131,6 +131,12 @@ bool OnOrBesideRule(int i, int map, Spot c) {
 
 // ---- LoadMap ------------------------------------------------------------------
 
+// A dungeon added without its encounter zone would silently have no monsters.
+TEST(MapCatalogue, EveryDungeonHasItsEncounterZone) {
+    for (int map = 0; map < kMapCount; ++map)
+        if (kMapCatalogue[map].kind == MapKind::kDungeon) EXPECT_NE(kMapCatalogue[map].zone, nullptr) << "map " << map;
+}
+
 TEST_F(WorldTest, LoadMapSetsTheViewRadiusOfTheCatalogue) {
     for (int map = 0; map < kMapCount; ++map) {
         const int radius = kMapCatalogue[map].viewRadius;
