@@ -36,3 +36,21 @@ function(porpor_catalogues target out_dir)
   endforeach()
   target_include_directories(${target} BEFORE PRIVATE ${out_dir})
 endfunction()
+
+# The CP932 <-> Unicode tables of the browser's text codes
+# (media/web_text_codes.cpp), written from Python's cp932 codec
+# (cmake/cp932_table.py) as OUT_DIR/cp932_table.inc for TARGET: the browser
+# build compiles them, and the tests compile the browser's text codes
+# natively with them.
+#
+#   porpor_cp932_table(TARGET OUT_DIR)
+function(porpor_cp932_table target out_dir)
+  file(MAKE_DIRECTORY ${out_dir})
+  set(inc ${out_dir}/cp932_table.inc)
+  add_custom_command(OUTPUT ${inc}
+    COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/cmake/cp932_table.py ${inc}
+    DEPENDS ${CMAKE_SOURCE_DIR}/cmake/cp932_table.py
+    COMMENT "Writing the CP932 tables" VERBATIM)
+  target_sources(${target} PRIVATE ${inc})
+  target_include_directories(${target} BEFORE PRIVATE ${out_dir})
+endfunction()

@@ -31,17 +31,10 @@ list(APPEND porpor_web_game ${PORPOR_CP932_ROOT}/tools/state_dump.cpp ${PORPOR_C
 file(GLOB porpor_web_media CONFIGURE_DEPENDS
   media/web_*.cpp media/glyph_text.cpp media/text_audit.cpp media/key_map.cpp media/key_bindings.cpp media/pad_map.cpp
   media/frame_pace.cpp media/user_folders.cpp media/safe_file.cpp)
-find_package(Python3 REQUIRED COMPONENTS Interpreter)
-# The browser's C library has no CP932: its text codes come from a table.
-add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/generated/cp932_table.inc
-  COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/cmake/cp932_table.py ${CMAKE_BINARY_DIR}/generated/cp932_table.inc
-  DEPENDS ${CMAKE_SOURCE_DIR}/cmake/cp932_table.py
-  COMMENT "Writing the CP932 tables")
-file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/generated)
-set_source_files_properties(media/web_text_codes.cpp PROPERTIES
-  OBJECT_DEPENDS ${CMAKE_BINARY_DIR}/generated/cp932_table.inc)
 
 add_executable(porpor-web web/web_main.cpp ${porpor_web_game} ${porpor_web_media})
+# The browser's C library has no CP932: its text codes come from a table.
+porpor_cp932_table(porpor-web ${CMAKE_BINARY_DIR}/generated)
 # The message catalogues, their Japanese keys escaped as the game's texts are.
 porpor_catalogues(porpor-web ${CMAKE_BINARY_DIR}/generated ESCAPED)
 add_dependencies(porpor-web porpor_cp932_sources porpor_web_data)
