@@ -9,11 +9,12 @@ Fuzzy and untranslated messages are left out (the game then shows the
 Japanese text).
 
 The game keeps its texts in Shift-JIS (CP932), which has no accented Latin
-letters. A translation's letters that CP932 lacks, from U+00A0 to U+017F
-(é, ñ, ü, ß, œ ...), are written as the CP932 bytes of the user-defined area
-at the same offset (U+E000 + (letter - U+00A0), lead bytes 0xF0..0xF1); the
-media kit turns them back into the letters when it draws. Any other letter
-CP932 lacks stops the build.
+letters. A translation's letters from U+00A0 to U+017F (é, ñ, ü, ß, œ, £
+...) that CP932 lacks or does not give back as themselves are written as
+the CP932 bytes of the user-defined area at the same offset (U+E000 +
+(letter - U+00A0), lead bytes 0xF0..0xF1); the media kit turns them back
+into the letters when it draws. Any other letter CP932 lacks stops the
+build.
 
 usage: po_to_table.py INPUT.po OUTPUT.inc
 """
@@ -72,20 +73,24 @@ LATIN_FIRST, LATIN_LAST, PRIVATE_FIRST = 0xA0, 0x17F, 0xE000
 
 
 def carry_letters(segment):
-    """A msgstr segment with each letter CP932 lacks as octal escapes of its
-    user-defined-area bytes."""
+    """A msgstr segment with each Latin letter CP932 cannot carry as octal
+    escapes of its user-defined-area bytes."""
     out = []
     for c in segment:
         if ord(c) < 0x80:
             out.append(c)
             continue
+        latin = LATIN_FIRST <= ord(c) <= LATIN_LAST
         try:
-            c.encode("cp932")
-            out.append(c)
-            continue
+            # A Latin letter stays as it is only when Shift-JIS gives it back
+            # as itself: CP932 writes ¢ £ ¬ but reads them as the full-width
+            # ￠ ￡ ￢.
+            if not latin or c.encode("cp932").decode("cp932") == c:
+                out.append(c)
+                continue
         except UnicodeEncodeError:
             pass
-        if not LATIN_FIRST <= ord(c) <= LATIN_LAST:
+        if not latin:
             raise SystemExit(f"the game cannot show {c!r} (U+{ord(c):04X}): only Shift-JIS and U+00A0..U+017F")
         code = chr(PRIVATE_FIRST + ord(c) - LATIN_FIRST).encode("cp932")
         out.append("".join("\\%03o" % b for b in code))

@@ -60,6 +60,9 @@ const Case kCases[] = {
     {"宿屋にようこそ", u8"Bienvenue à l'hôtel : ça coûte 10 pièces"},
     {"%sが現れた", u8"%s apparaît : Œdipe, Ærø, Łódź, Größe, señor, naïve, déjà vu"},
     {"装備する", u8"Équiper ×2 (90°)"},
+    // CP932 writes these three signs but reads them back full-width: they
+    // travel as the accented letters do.
+    {"ゴールド", u8"Prix : 5 £ ou 500 ¢ (¬ à vendre)"},
 };
 
 TEST(AccentedLetters, TheCatalogueCarriesEveryLetterToTheScreenText) {
