@@ -20,12 +20,51 @@ constexpr int kMaxNamed = 512;
 uint64_t named[kMaxNamed];
 // No picture or tune of the game comes near this: a larger file is not one.
 constexpr long long kMaxDataBytes = 256LL * 1024 * 1024;
+// Files up to this size are read whole: decoders seek back and forth, and
+// every seek on a FILE stream drops its buffer and costs system calls. Only
+// the long tunes, which stream while they play, are larger.
+constexpr long long kWholeFileBytes = 1024 * 1024;
 int namedCount = 0;
 
 uint64_t PathHash(const char* s) {
     uint64_t h = 1469598103934665603ull;
     for (; *s; ++s) h = (h ^ static_cast<unsigned char>(*s)) * 1099511628211ull;
     return h;
+}
+
+// A memory stream that owns its bytes: closing it frees them.
+int CloseOwnedMemory(SDL_RWops* rw) {
+    SDL_free(rw->hidden.mem.base);
+    SDL_FreeRW(rw);
+    return 0;
+}
+
+// The whole of an open file of `size` bytes as a stream, or null with *why.
+SDL_RWops* ReadWhole(int fd, size_t size, std::string* why) {
+    auto* bytes = static_cast<Uint8*>(SDL_malloc(size));
+    if (!bytes) {
+        *why = "out of memory";
+        return nullptr;
+    }
+    size_t got = 0;
+    while (got < size) {
+        const ssize_t n = read(fd, bytes + got, size - got);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            *why = n < 0 ? std::strerror(errno) : "file shrank while read";
+            SDL_free(bytes);
+            return nullptr;
+        }
+        got += static_cast<size_t>(n);
+    }
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes, static_cast<int>(size));
+    if (!rw) {
+        *why = SDL_GetError();
+        SDL_free(bytes);
+        return nullptr;
+    }
+    rw->close = CloseOwnedMemory;
+    return rw;
 }
 
 }  // namespace
@@ -53,6 +92,16 @@ SDL_RWops* OpenDataFile(const char* path, long* size) {
         ReportDataProblem(path, "empty file");
         close(fd);
         return nullptr;
+    }
+    if (st.st_size <= kWholeFileBytes) {
+        SDL_RWops* rw = ReadWhole(fd, static_cast<size_t>(st.st_size), &why);
+        close(fd);
+        if (!rw) {
+            ReportDataProblem(path, why.c_str());
+            return nullptr;
+        }
+        if (size) *size = static_cast<long>(st.st_size);
+        return rw;
     }
     FILE* f = fdopen(fd, "rb");
     if (!f) {

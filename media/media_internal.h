@@ -82,6 +82,7 @@ bool ResolvePath(const char* path, char* out, size_t outSize);
 
 // Data files the game cannot use (data_problems.cpp): one line on standard
 // error per file and process. OpenDataFile opens a usable regular file for
-// SDL (its size in *size), or gives null after naming the problem.
+// SDL (its size in *size), or gives null after naming the problem; a small
+// file comes already read into memory, a long tune streams from the file.
 void ReportDataProblem(const char* path, const char* why);
 SDL_RWops* OpenDataFile(const char* path, long* size);

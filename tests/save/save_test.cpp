@@ -74,8 +74,8 @@ TEST_F(SaveTest, NewGameSavedAtHomeLoadsBackWithSaveCountOne) {
     EXPECT_EQ(g.uiMode, kModeMessage);
     EXPECT_EQ(Line(0), "＜お母さん＞");
     EXPECT_EQ(Line(1), "セーブしといたやよ～");
-    EXPECT_EQ(std::system(("test -z \"$(ls '" + dir + "' | grep -v '^55.poru$')\"").c_str()), 0)
-        << "no temporary file is left beside the save";
+    for (const auto& entry : std::filesystem::directory_iterator(dir))
+        EXPECT_EQ(entry.path().filename(), "55.poru") << "no temporary file is left beside the save";
     std::string plain = PlainRecord();
     EXPECT_NE(plain.find("A1B45C45D12E12F20G20H0I0J0K0L0M0N0O0P1Q50R0S"), std::string::npos) << plain;
     Combatant saved = g.heroine;

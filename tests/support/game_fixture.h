@@ -44,8 +44,12 @@ class GameTest : public ::testing::Test {
 protected:
     std::string saveRoot;
     void SetUp() override {
-        char tmpl[] = "/tmp/porpor-test-XXXXXX";
-        const char* made = mkdtemp(tmpl);
+        // In memory where the system offers it: a test saves hundreds of
+        // times, and the same save code waits for no disk there.
+        char shm[] = "/dev/shm/porpor-test-XXXXXX";
+        char tmp[] = "/tmp/porpor-test-XXXXXX";
+        const char* made = mkdtemp(shm);
+        if (!made) made = mkdtemp(tmp);
         saveRoot = made ? made : ::testing::TempDir();
         SetSaveDir((saveRoot + "/YAYO").c_str());
         FreshGame();
@@ -53,7 +57,7 @@ protected:
     }
     void TearDown() override {
         HoldKeys({});
-        if (saveRoot.rfind("/tmp/porpor-test-", 0) == 0) {
+        if (saveRoot.find("/porpor-test-") != std::string::npos) {
             std::error_code ignored;
             std::filesystem::remove_all(saveRoot, ignored);
         }
