@@ -308,11 +308,13 @@ TEST_F(ScriptedAction, GoldNeverGoesBelowZeroAndTheThiefKeepsWhatHeTook) {
 TEST_F(ScriptedAction, TheWinkAndTheInkNeverGiveIllusionAtResistZero) {
     std::set<int> effectsGiven;
     for (int code : {41, 52}) {
+        Meet(code == 41 ? 23 : 52);
+        const i8 resist[5] = {4, 0, 4, 4, 4};
+        std::memcpy(g.heroineInBattle.resist, resist, sizeof resist);
+        const GameState met = g;  // each seed meets the monster afresh
         for (uint32_t seed = 1; seed <= 150; ++seed) {
-            Meet(code == 41 ? 23 : 52);
+            g = met;
             SeedRandom(seed);
-            const i8 resist[5] = {4, 0, 4, 4, 4};
-            std::memcpy(g.heroineInBattle.resist, resist, sizeof resist);
             Run(code);
             ASSERT_EQ(g.heroineInBattle.effects[kEffIllusion], 0) << code << " seed " << seed;
             for (int e : {kEffDefenceDown, kEffMagicSealed, kEffSleep}) {
