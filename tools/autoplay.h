@@ -8,6 +8,7 @@
 
 #include "battle/spells.h"
 #include "core/state.h"
+#include "world/map_catalogue.h"
 
 // True when the battle's monster is the catalogue's monster `id`.
 bool Fighting(int monsterId);
@@ -19,6 +20,9 @@ inline bool Knows(SpellId id, int level) { return level >= SpellOf(id).level; }
 int BattleSpellKey(SpellId id);
 int FieldSpellKey(SpellId id);
 
+// In the demon lord's castle: the floors the escape spell leaves by its
+// entrance, and the hall where a power smothers the spell.
+bool InTheDemonCastle();
 // On the demon lord's island (his castle, or the island's shore of the
 // world map), where only the warp spell leads home.
 bool OnTheIsland();
@@ -36,7 +40,7 @@ struct AutoRun {
     int battles;
     int fleeAttempts;
     int bossShots;
-    bool shotMap[32];
+    bool shotMap[kMapCount];
     bool shotBoss[64];
     bool shotEnding;
     bool reachedResults;
@@ -47,7 +51,7 @@ struct AutoRun {
     bool talkedToMother;
     bool ladiesHeard;
     bool singingTested;
-    bool visited[32];
+    bool visited[kMapCount];
     bool prevInBattle;
     int lastMonster;
     int deathsSeen;        // defeats already logged
@@ -97,7 +101,7 @@ struct Place {
 bool WalkTo(int map, int x, int y);
 // Walks next to map object obj, to a cell from which examining picks it.
 bool WalkNextTo(int obj);
-// Walks until stepping onto map 20's ending cell.
+// Walks until stepping onto the witch's hall's ending cell.
 bool WalkToEnding();
 // Length of the planned path to (map, x, y), or -1.
 int PathLength(int map, int x, int y);

@@ -26,7 +26,7 @@ constexpr BossShot kBossShots[] = {{350, "boss_witch"}, {888, "boss_final"}, {85
 
 void TourHook() {
     if (!gAuto.shotDir) return;
-    if (g.sceneCode == kSceneField && g.currentMap >= 0 && g.currentMap < 32 && !gAuto.shotMap[g.currentMap]) {
+    if (g.sceneCode == kSceneField && g.currentMap >= 0 && g.currentMap < kMapCount && !gAuto.shotMap[g.currentMap]) {
         gAuto.shotMap[g.currentMap] = true;
         char name[32];
         std::snprintf(name, sizeof name, "map_%02d", g.currentMap);
@@ -80,9 +80,14 @@ int FieldSpellKey(SpellId id) {
     return 0;
 }
 
+bool InTheDemonCastle() {
+    if (g.currentMap < 0 || g.currentMap >= kMapCount) return false;
+    const MapInfo& m = kMapCatalogue[g.currentMap];
+    return (m.escape == EscapeRule::kToWorld && m.escapeVia == kMapDemonCastle) || m.escape == EscapeRule::kSuppressed;
+}
+
 bool OnTheIsland() {
-    return (g.currentMap >= kMapDemonCastle && g.currentMap <= kMapWitchHall) ||
-           (g.currentMap == kMapWorld && g.heroineX < 38 && g.heroineY < 40);
+    return InTheDemonCastle() || (g.currentMap == kMapWorld && g.heroineX < 38 && g.heroineY < 40);
 }
 
 bool Fighting(int monsterId) {
@@ -123,7 +128,7 @@ void Frame(int key1, int key2) {
         gAuto.ended = true;
         Fail("frame limit reached");
     }
-    if (g.currentMap >= 0 && g.currentMap < 32) gAuto.visited[g.currentMap] = true;
+    if (g.currentMap >= 0 && g.currentMap < kMapCount) gAuto.visited[g.currentMap] = true;
     const bool inBattle = g.sceneCode == kSceneBattle;
     if (inBattle && !gAuto.prevInBattle) {
         ++gAuto.battles;

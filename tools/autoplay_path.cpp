@@ -67,7 +67,7 @@ std::vector<Step> Search(const Goal& goal, bool endingIsGoal) {
     blocked.assign(kNodes, 0);
     for (const MapObject& o : g.objects)
         if (o.map >= 0 && o.map < kMapCount && o.x >= 0 && o.y >= 0) blocked[Node(o.map, o.x, o.y)] = 1;
-    const bool slippers = HasItem(22);
+    const bool slippers = HasItem(kSafetySlippers);
     const int level = g.heroine.level;
     const int start = Node(g.currentMap, g.heroineX, g.heroineY);
     using Item = std::pair<int, int>;
@@ -178,8 +178,8 @@ bool WalkNextTo(int obj) {
 bool WalkToEnding() {
     // Arriving on the exit cell through a link is no step onto it: step off.
     for (int dir : {0, 2, 3})
-        if (g.currentMap == 20 && g.heroineX == 11 && g.heroineY == 26) StepDir(dir);
-    return Travel([](int m, int x, int y) { return m == 20 && x == 11 && y == 26; }, true);
+        if (g.currentMap == kMapWitchHall && g.heroineX == 11 && g.heroineY == 26) StepDir(dir);
+    return Travel([](int m, int x, int y) { return m == kMapWitchHall && x == 11 && y == 26; }, true);
 }
 
 int DistanceToObject(int obj) {

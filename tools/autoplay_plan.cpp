@@ -27,17 +27,19 @@ struct Ware {
     int item, price;
 };
 constexpr Ware kWares[] = {
-    {3, 21, 'Z', 1, 40},    {3, 21, 'X', 2, 80},    {3, 21, 'C', 11, 30},   {3, 21, 'V', 12, 90},
-    {17, 22, 'Z', 3, 120},  {17, 22, 'X', 4, 240},  {17, 22, 'C', 5, 370},  {18, 22, 'Z', 13, 110},
-    {18, 22, 'X', 14, 230}, {18, 22, 'C', 15, 400}, {31, 24, 'Z', 6, 770},  {31, 24, 'X', 7, 930},
-    {31, 24, 'C', 16, 750}, {31, 24, 'V', 17, 820},
+    {3, kMapHomeVillage, 'Z', 1, 40},  {3, kMapHomeVillage, 'X', 2, 80},  {3, kMapHomeVillage, 'C', 11, 30},
+    {3, kMapHomeVillage, 'V', 12, 90}, {17, kMapCastle, 'Z', 3, 120},     {17, kMapCastle, 'X', 4, 240},
+    {17, kMapCastle, 'C', 5, 370},     {18, kMapCastle, 'Z', 13, 110},    {18, kMapCastle, 'X', 14, 230},
+    {18, kMapCastle, 'C', 15, 400},    {31, kMapTown, 'Z', 6, 770},       {31, kMapTown, 'X', 7, 930},
+    {31, kMapTown, 'C', 16, 750},      {31, kMapTown, 'V', 17, 820},
 };
 
 // Town map, its inn, its item shop (-1 none).
 struct Town {
     int map, inn, itemShop;
 };
-constexpr Town kTowns[] = {{21, 5, 4}, {22, 21, 19}, {24, 34, 32}, {25, 39, -1}};
+constexpr Town kTowns[] = {
+    {kMapHomeVillage, 5, 4}, {kMapCastle, 21, 19}, {kMapTown, 34, 32}, {kMapLakeTown, 39, -1}};
 
 int BestBonus(bool weapon) {
     int best = 0;
@@ -85,10 +87,6 @@ void ShopIn(int map) {
 
 bool Visited(int map) { return gAuto.visited[map]; }
 
-bool OnIsland() {
-    return (g.currentMap >= 14 && g.currentMap <= 20) || (g.currentMap == 0 && g.heroineX < 38 && g.heroineY < 40);
-}
-
 // Casts a field spell by its key in the magic list and answers its question.
 void CastAndAnswer(SpellId spell, int answerKey) {
     Settle();
@@ -101,7 +99,7 @@ void CastAndAnswer(SpellId spell, int answerKey) {
 // Magic home when no road leads to an inn: out of the dungeon, then a warp
 // to the furthest town reached.
 void MagicHome() {
-    if (g.currentMap >= kMapDemonCastle && g.currentMap <= kMapWitchHall) WalkTo(kMapWorld, 21, 12);
+    if (InTheDemonCastle()) WalkTo(kMapWorld, 21, 12);
     if (kMapCatalogue[g.currentMap].escape == EscapeRule::kToWorld && Knows(kSpellRireniito, Level()) &&
         g.heroine.mp >= Mp(kSpellRireniito))
         CastAndAnswer(kSpellRireniito, kKeyZ);
@@ -168,14 +166,14 @@ struct Spot {
 bool Always() { return true; }
 bool AfterCastleKey() { return State(92) == kOpened; }
 constexpr Spot kSpots[] = {
-    {1, 0, 76, 38, Always},      // beside the village
-    {3, 0, 52, 53, Always},      // south of the castle
-    {5, 0, 108, 76, Always},     // by the north-eastern cave
-    {7, 2, 20, 19, Always},      // the northern cave
-    {8, 0, 50, 90, Always},      // the desert by Garutsu
-    {10, 0, 20, 92, Always},     // the tower lands
-    {12, 0, 70, 108, Always},    // the southern swamps
-    {15, 0, 100, 110, Always},   // the south-eastern hills
+    {1, kMapWorld, 76, 38, Always},      // beside the village
+    {3, kMapWorld, 52, 53, Always},      // south of the castle
+    {5, kMapWorld, 108, 76, Always},     // by the north-eastern cave
+    {7, kMapDarkCave, 20, 19, Always},   // the northern cave
+    {8, kMapWorld, 50, 90, Always},      // the desert by Garutsu
+    {10, kMapWorld, 20, 92, Always},     // the tower lands
+    {12, kMapWorld, 70, 108, Always},    // the southern swamps
+    {15, kMapWorld, 100, 110, Always},   // the south-eastern hills
     {19, 16, 10, 16, AfterCastleKey, true},
     {21, 19, 20, 16, AfterCastleKey, true},
 };
@@ -192,7 +190,7 @@ bool Spent() {
 
 bool NeedsCare() {
     const Combatant& h = g.heroine;
-    if (OnIsland() && (h.mp < 12 || CountItem(kHealingBerry) + CountItem(kElixirBerry) == 0)) return true;
+    if (OnTheIsland() && (h.mp < 12 || CountItem(kHealingBerry) + CountItem(kElixirBerry) == 0)) return true;
     return h.hp * 2 < h.maxHp || Spent() || Level() >= gGrindTarget;
 }
 
@@ -212,15 +210,15 @@ void StockUp() {
 
 // Crosses to the demon lord's island: the song at the cape opens the road.
 void ToIsland() {
-    if (g.currentMap >= 14 && g.currentMap <= 20) return;
+    if (InTheDemonCastle()) return;
     FieldHeal(0.9);
     if (g.heroine.hp * 10 < g.heroine.maxHp * 8 || CountItem(kHealingBerry) < 3) Rest();
     if (CountItem(kHealingBerry) < 5) StockUp();
-    if (!(g.currentMap == 0 && g.mapBuffer[26 * 128 + 39] == 10)) {
-        Converse(48, "Z");
+    if (!(g.currentMap == kMapWorld && g.mapBuffer[26 * 128 + 39] == 10)) {
+        Converse(kCape, "Z");
         Shot("sea_road");
     }
-    WalkTo(14, 19, 29);
+    WalkTo(kMapDemonCastle, 19, 29);
 }
 
 void StoreAway(int id);
@@ -231,9 +229,9 @@ void StoreAway(int id);
 void PrepareForCastle() {
     const Combatant& h = g.heroine;
     if (CountItem(kHealingBerry) >= 6 && h.mp * 10 >= h.maxMp * 7 && h.hp * 10 >= h.maxHp * 8) return;
-    if (OnIsland()) MagicHome();
+    if (OnTheIsland()) MagicHome();
     if (CountItem(kZambaSword) + CountItem(kBordArmour) == 2)
-        for (int id : {10, 20})
+        for (int id : {kSapphireSword, kPinoSuit})
             if (CountItem(id) > 0) StoreAway(id);
     for (int n = 0; n < 3 && CountItem(kElixirBerry) < 2 && g.heroine.gold >= 914 + 400 && FreeSlots() > 4 && !Stopped(); ++n)
         Converse(40, "Z ");
@@ -246,7 +244,7 @@ void Grind(int target) {
     gGrindTarget = target;
     for (int round = 0; Level() < target && round < 3000 && !Stopped(); ++round) {
         FieldHeal(0.8);
-        if (g.heroine.hp * 2 < g.heroine.maxHp * 1 + g.heroine.maxHp / 5 || Spent() || (OnIsland() && NeedsCare())) Rest();
+        if (g.heroine.hp * 2 < g.heroine.maxHp * 1 + g.heroine.maxHp / 5 || Spent() || (OnTheIsland() && NeedsCare())) Rest();
         static bool unusable[sizeof kSpots / sizeof kSpots[0]];
         const Spot* spot = &kSpots[0];
         for (const Spot& s : kSpots)
@@ -303,7 +301,7 @@ constexpr StoryStep kStory[] = {
     {"sister's gift", [] { return State(1) == 2; }, [] { Converse(1, ""); }},
     {"village chief", [] { return State(0) >= 1 && State(2) == 2; }, [] { Converse(2, ""); }},
     {"chief's chests", [] { return AllOpened({50, 51}); }, [] { OpenAll({50, 51}); }},
-    {"first gear", [] { return BestBonus(true) > 0 || g.heroine.gold < 40; }, [] { ShopIn(21); }},
+    {"first gear", [] { return BestBonus(true) > 0 || g.heroine.gold < 40; }, [] { ShopIn(kMapHomeVillage); }},
     {"level 3 by the village", [] { return Level() >= 3; }, [] { Grind(3); }},
     {"the king", [] { return State(11) == 1; }, [] { Converse(10, ""); }},
     {"the ladies", [] { return State(kCape) >= kCapeSingable && gAuto.ladiesHeard; },
@@ -318,13 +316,13 @@ constexpr StoryStep kStory[] = {
     {"level 10", [] { return Level() >= 10; }, [] { Grind(10); }},
     {"northern cave", [] { return AllOpened({67, 68, 69, 70, 99}); }, [] { OpenAll({70, 67, 68, 69, 99}); }},
     {"level 12", [] { return Level() >= 12; }, [] { Grind(12); }},
-    {"Garutsu", [] { return Visited(24); }, [] { WalkTo(24, 26, 26); Rest(); }},
+    {"Garutsu", [] { return Visited(kMapTown); }, [] { WalkTo(kMapTown, 26, 26); Rest(); }},
     {"level 14", [] { return Level() >= 14; }, [] { Grind(14); }},
     {"the tower", [] { return AllOpened({71, 72, 73, 74, 75, 76, 79}); },
      [] { OpenAll({71, 72, 73, 74, 75, 76}); Examine(103); OpenAll({79, 77, 78, 97, 98}); }},
-    {"coin king's bracelet", [] { return HasItem(23) || CountItem(kSmallCoin) + g.keptCoins < 5; }, [] { Converse(30, "C"); }},
+    {"coin king's bracelet", [] { return HasItem(kGadoraBracelet) || CountItem(kSmallCoin) + g.keptCoins < 5; }, [] { Converse(30, "C"); }},
     {"level 17", [] { return Level() >= 17; }, [] { Grind(17); }},
-    {"the lake town", [] { return Visited(25); }, [] { WalkTo(25, 22, 9); Rest(); }},
+    {"the lake town", [] { return Visited(kMapLakeTown); }, [] { WalkTo(kMapLakeTown, 22, 9); Rest(); }},
     {"magic key", [] { return Opened(87); }, [] { OpenAll({87}); }},
     {"swamp cave", [] { return Opened(86); }, [] { OpenAll({86, 85, 80, 81, 82, 83, 84}); }},
     // The magic key opens the thief's store: the sword and armour pair strikes
@@ -335,23 +333,23 @@ constexpr StoryStep kStory[] = {
          OpenAll({59, 60, 95, 96});
          EquipBest();
      }},
-    {"coin king's slippers", [] { return HasItem(22) || CountItem(kSmallCoin) + g.keptCoins < 3; }, [] { Converse(30, "X"); }},
+    {"coin king's slippers", [] { return HasItem(kSafetySlippers) || CountItem(kSmallCoin) + g.keptCoins < 3; }, [] { Converse(30, "X"); }},
     {"legendary items used", [] { return Rank() >= 3; }, [] { TidyInventory(); }},
     {"singing test", [] { return gAuto.singingTested; }, [] { gAuto.singingTested = Converse(45, "Z"); }},
     {"save at home", [] { return gAuto.savedAtHome; }, [] { gAuto.savedAtHome = Converse(0, "Z"); }},
     {"level 22", [] { return Level() >= 22; }, [] { Grind(22); }},
     // The castle's elephant devil winks her to sleep and seals her magic:
     // the knight's ribbon wards it off, the stone heals while she fights.
-    {"castle charms", [] { return gCharmsSought || (HasItem(26) && HasItem(25)); },
+    {"castle charms", [] { return gCharmsSought || (HasItem(kKnightRibbon) && HasItem(kHealingStone)); },
      [] {
          gCharmsSought = true;
          TidyInventory();
          if (FreeSlots() < 3)
-             for (int id : {10, 20})
+             for (int id : {kSapphireSword, kPinoSuit})
                  if (CountItem(id) > 0 && CountItem(kZambaSword) + CountItem(kBordArmour) == 2) StoreAway(id);
-         if (!HasItem(26) && g.heroine.gold >= 4400 + 1500 && FreeSlots() > 1) Converse(40, "C ");
-         if (!HasItem(25) && g.heroine.gold >= 3500 + 1500 && FreeSlots() > 1) Converse(40, "X ");
-         Log("castle charms: ribbon %d, stone %d, gold %d, free slots %d", HasItem(26), HasItem(25), g.heroine.gold,
+         if (!HasItem(kKnightRibbon) && g.heroine.gold >= 4400 + 1500 && FreeSlots() > 1) Converse(40, "C ");
+         if (!HasItem(kHealingStone) && g.heroine.gold >= 3500 + 1500 && FreeSlots() > 1) Converse(40, "X ");
+         Log("castle charms: ribbon %d, stone %d, gold %d, free slots %d", HasItem(kKnightRibbon), HasItem(kHealingStone), g.heroine.gold,
              FreeSlots());
      }},
     {"castle keys", [] { return Opened(92); },
@@ -394,7 +392,7 @@ constexpr StoryStep kStory[] = {
              FieldHeal(0.95);
              Converse(46, "");
          }
-         if (Gone(46)) { ToIsland(); WalkTo(20, 19, 18); WalkTo(20, 19, 16); }
+         if (Gone(kWitch)) { ToIsland(); WalkTo(kMapWitchHall, 19, 18); WalkTo(kMapWitchHall, 19, 16); }
      }},
     {"the ending", [] { return g.sceneCode == kSceneEnding; }, [] { ToIsland(); WalkToEnding(); }},
 };
@@ -417,13 +415,13 @@ void StoreAway(int id) {
 void PrepareForGod() {
     Converse(kTowns[3].inn, "Z");
     const int reserve = 300;
-    if (!HasItem(26) && g.heroine.gold >= 4400 + reserve && FreeSlots() > 2) Converse(40, "C ");
-    if (HasItem(26) && !HasItem(25) && g.heroine.gold >= 3500 + reserve && FreeSlots() > 2) Converse(40, "X ");
+    if (!HasItem(kKnightRibbon) && g.heroine.gold >= 4400 + reserve && FreeSlots() > 2) Converse(40, "C ");
+    if (HasItem(kKnightRibbon) && !HasItem(kHealingStone) && g.heroine.gold >= 3500 + reserve && FreeSlots() > 2) Converse(40, "X ");
     for (int n = 0; CountItem(kElixirBerry) < 1 && g.heroine.gold >= 914 + reserve && FreeSlots() > 2 && n < 1; ++n)
         Converse(40, "Z ");
     StockUp();
     Log("ready for the god: gold %d, strawberries %d, elixirs %d, ribbon %d, stone %d, crown %d, bracelet %d, coins %d+%d",
-        g.heroine.gold, CountItem(kHealingBerry), CountItem(kElixirBerry), HasItem(26), HasItem(25), HasItem(24), HasItem(23), CountItem(kSmallCoin),
+        g.heroine.gold, CountItem(kHealingBerry), CountItem(kElixirBerry), HasItem(kKnightRibbon), HasItem(kHealingStone), HasItem(kMirteCrown), HasItem(kGadoraBracelet), CountItem(kSmallCoin),
         g.keptCoins);
 }
 
@@ -462,11 +460,11 @@ void PlayAfterEnding() {
     OpenAll({77, 78, 97, 98});
     if (!Gone(102)) Examine(102);
     OpenAll({59, 60, 95, 96});
-    if (!HasItem(23) && CountItem(kSmallCoin) + g.keptCoins >= 5) Converse(30, "C");
+    if (!HasItem(kGadoraBracelet) && CountItem(kSmallCoin) + g.keptCoins >= 5) Converse(30, "C");
     TidyInventory();
     // Every free slot is a strawberry in his fight: the spare gear, the key
     // and the odd coin go to storage.
-    for (int id : {10, 20, 39, 22, 21, 40})
+    for (int id : {kSapphireSword, kPinoSuit, kGoisaKey, kSafetySlippers, kCatScouter, kSmallCoin})
         while (CountItem(id) > 0 && (id == kSmallCoin || id == kSafetySlippers || id == kCatScouter || CountItem(kZambaSword) + CountItem(kBordArmour) == 2) &&
                !Stopped()) {
             const int before = CountItem(id);
@@ -477,13 +475,13 @@ void PlayAfterEnding() {
     // on what outlasts him.
     for (int attempt = 0; attempt < 20 && !gAuto.godBeaten && !Stopped(); ++attempt) {
         Log("step: the god's challenge (attempt %d)", attempt + 1);
-        if (OnIsland()) MagicHome();
+        if (OnTheIsland()) MagicHome();
         Grind(attempt < 2 ? 28 : 30);
         // Stranded on the island without MP for the warp: fight on until a
         // level or a defeat brings her back.
-        for (int k = 0; k < 30 && OnIsland() && !Stopped(); ++k) {
+        for (int k = 0; k < 30 && OnTheIsland() && !Stopped(); ++k) {
             MagicHome();
-            if (OnIsland()) Pace(g.currentMap, g.heroineX, g.heroineY, 40, nullptr);
+            if (OnTheIsland()) Pace(g.currentMap, g.heroineX, g.heroineY, 40, nullptr);
         }
         PrepareForGod();
         FieldHeal(0.9);

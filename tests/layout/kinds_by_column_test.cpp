@@ -13,14 +13,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The game, its tools and the tests. The automated player is left out: it
-// walks by places (the castle's floors, a road), not by kinds.
-const std::vector<std::string> kFolders = {"core",   "media",  "lang",  "world", "items", "save", "battle",
-                                           "events", "field",  "shell", "tools", "fuzz",  "tests"};
+// The game, its browser entry, its tools and the tests.
+const std::vector<std::string> kFolders = {"core",  "media", "lang",  "world", "items", "save", "battle", "events",
+                                           "field", "shell", "web",   "tools", "fuzz",  "tests"};
 
-bool Skipped(const std::string& file) {
-    return file.find("tools/autoplay") == 0 || file == "tests/layout/kinds_by_column_test.cpp";
-}
+// This file alone: its cases show the patterns on purpose.
+bool Skipped(const std::string& file) { return file == "tests/layout/kinds_by_column_test.cpp"; }
 
 struct Pattern {
     const char* what;
