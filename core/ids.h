@@ -69,10 +69,14 @@ constexpr i8 kMapWorld = 0;             // the world map
 constexpr i8 kMapEastCave = 1;          // the cave east of the castle
 constexpr i8 kMapDarkCave = 2;          // the dark cave north-east of the village
 constexpr i8 kMapTowerGround = 3;       // the tower in the west, ground floor
+constexpr i8 kMapTowerFirstFloor = 4;   // the tower's floor above the ground floor
+constexpr i8 kMapTowerSecondFloor = 5;  // the tower's next floor up
 constexpr i8 kMapGodsFloor = 10;        // the tower's top: the god
 constexpr i8 kMapSwampCaveFirst = 11;   // the cave in the southern swamps, 11..13
 constexpr i8 kMapSwampCaveLast = 13;
 constexpr i8 kMapDemonCastle = 14;      // the demon lord's castle, entrance level
+constexpr i8 kMapDemonCastleWing = 17;  // the castle's wing, the first floor of the way to the witch (17..19)
+constexpr i8 kMapDemonCastleInner = 19; // the castle's inner floor, whose stairs climb to the witch's hall
 constexpr i8 kMapWitchHall = 20;        // the demon lord's castle, the witch's hall
 constexpr i8 kMapHomeVillage = 21;      // エルハの村
 constexpr i8 kMapCastle = 22;           // クイーフ城
@@ -165,10 +169,14 @@ constexpr int kFinalMonster = 52;  // ポルポルポルダ, the final monster
 
 // ---- Items (ItemRecord::id) ----------------------------------------------------
 
+constexpr int kHarisen = 1;            // ハリセン: the cheapest weapon
+constexpr int kCopperSword = 3;        // 銅のつるぎ
 constexpr int kMiracleDarts = 6;       // 奇跡のダーツ: a vital hit kills
 constexpr int kHeraclesPike = 8;       // ヘラクレスの矛
 constexpr int kZambaSword = 9;         // ザンバソード, paired with 19
 constexpr int kSapphireSword = 10;     // サファイアの剣
+constexpr int kCheapTShirt = 11;       // 適当Ｔシャツ: the cheapest armour
+constexpr int kPracticeJersey = 12;    // 練習ジャージ
 constexpr int kYellowRobe = 17;        // 黄色のローブ: fewer status effects
 constexpr int kAngelBikini = 18;       // エンゼルビキニ: charms monsters
 constexpr int kBordArmour = 19;        // ボルドアーマ, paired with 9

@@ -175,7 +175,7 @@ constexpr Spot kSpots[] = {
     {12, kMapWorld, 70, 108, Always},    // the southern swamps
     {15, kMapWorld, 100, 110, Always},   // the south-eastern hills
     {19, 16, 10, 16, AfterCastleKey, true},
-    {21, 19, 20, 16, AfterCastleKey, true},
+    {21, kMapDemonCastleInner, 20, 16, AfterCastleKey, true},
 };
 
 int gGrindTarget = 0;

@@ -224,8 +224,9 @@ TEST_F(BattleFlowTest, StoryOutcomesAreWrittenIntoTheObjects) {
         int state;
     };
     const Case cases[] = {
-        {51, true, 46, 2}, {51, false, 46, 0}, {52, true, 46, 9},
-        {52, false, 46, 0}, {0, true, 47, 3},  {0, false, 47, 1},
+        {kWitchMonster, true, kWitch, kWitchBeaten},      {kWitchMonster, false, kWitch, kWitchWaiting},
+        {kFinalMonster, true, kWitch, kWitchFinalBeaten}, {kFinalMonster, false, kWitch, kWitchWaiting},
+        {kGodMonster, true, kGod, kGodBeaten},            {kGodMonster, false, kGod, kGodOffering},
     };
     for (const Case& c : cases) {
         g.objects[c.object].eventState = 5;
@@ -234,7 +235,7 @@ TEST_F(BattleFlowTest, StoryOutcomesAreWrittenIntoTheObjects) {
         if (!c.won) g.heroineInBattle.hp = 0;
         LeaveBattle();
         EXPECT_EQ(g.objects[c.object].eventState, c.state) << c.monster << " won " << c.won;
-        if (c.object == 46 && !c.won) EXPECT_EQ(g.objects[46].map, 20);
+        if (c.object == kWitch && !c.won) EXPECT_EQ(g.objects[kWitch].map, kMapWitchHall);
     }
 }
 

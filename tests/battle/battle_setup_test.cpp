@@ -10,10 +10,10 @@ class BattleSetupTest : public BattleTest {
 protected:
     // A weapon and the yellow robe equipped; the ribbon and the bracelet carried.
     void Equip() {
-        g.inventory[0] = CatalogueItem(1);
-        g.inventory[1] = CatalogueItem(17);
-        g.inventory[2] = CatalogueItem(26);
-        g.inventory[3] = CatalogueItem(23);
+        g.inventory[0] = CatalogueItem(kHarisen);
+        g.inventory[1] = CatalogueItem(kYellowRobe);
+        g.inventory[2] = CatalogueItem(kKnightRibbon);
+        g.inventory[3] = CatalogueItem(kGadoraBracelet);
         g.heroine.tail[kTailWeaponEquipped] = 1;
         g.heroine.tail[kTailArmourEquipped] = 1;
     }
@@ -23,8 +23,8 @@ TEST_F(BattleSetupTest, BonusesAndSusceptibilitiesComeAndGo) {
     Equip();
     const u8 attack = g.heroine.attack, defence = g.heroine.defence;
     Begin(1);
-    EXPECT_EQ(g.heroineInBattle.attack, attack + CatalogueItem(1).attackBonus + 10);
-    EXPECT_EQ(g.heroineInBattle.defence, defence + CatalogueItem(17).defenceBonus + 10);
+    EXPECT_EQ(g.heroineInBattle.attack, attack + CatalogueItem(kHarisen).attackBonus + 10);
+    EXPECT_EQ(g.heroineInBattle.defence, defence + CatalogueItem(kYellowRobe).defenceBonus + 10);
     const i8 inBattle[5] = {2, 0, 0, 0, 1};
     EXPECT_EQ(0, std::memcmp(g.heroineInBattle.resist, inBattle, 5));
     LeaveBattle();
@@ -35,7 +35,7 @@ TEST_F(BattleSetupTest, BonusesAndSusceptibilitiesComeAndGo) {
 }
 
 TEST_F(BattleSetupTest, TheCrownRaisesOnlyTheMonstersOpenSusceptibilities) {
-    g.inventory[0] = CatalogueItem(24);
+    g.inventory[0] = CatalogueItem(kMirteCrown);
     Begin(18);  // resist 0 3 3 1 0
     const i8 expected[5] = {0, 5, 5, 3, 0};
     EXPECT_EQ(0, std::memcmp(g.monster.resist, expected, 5));
@@ -80,8 +80,8 @@ TEST_F(BattleSetupTest, BattleKeys) {
     };
     for (const KeyCase& c : cases) {
         Begin(1);
-        g.inventory[0] = CatalogueItem(27);
-        g.inventory[1] = CatalogueItem(28);
+        g.inventory[0] = CatalogueItem(kHealingBerry);
+        g.inventory[1] = CatalogueItem(kMagicBerry);
         g.heroineInBattle.level = static_cast<i8>(c.level);
         g.uiMode = c.mode;
         g.heroineActionCode = 99;

@@ -137,8 +137,8 @@ TEST_F(BattleTest, PrayerBeadsBreakOnDrawsTwelveToFifteen) {
     for (int n = 12; n <= 23; ++n) {
         g.heroine.maxMp = 200;
         Begin(1);
-        PutItem(0, 34, "ばぁばの数珠");
-        PutItem(1, 27, "癒しのイチゴ");
+        PutItem(0, kGrannyBeads, "ばぁばの数珠");
+        PutItem(1, kHealingBerry, "癒しのイチゴ");
         g.selectedSlot = 0;
         g.heroineInBattle.mp = 0;
         ForceDraws({{12, n - 12}});

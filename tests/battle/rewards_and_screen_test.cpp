@@ -76,7 +76,7 @@ TEST_F(BattleTest, CountdownAnnouncesOnlyWhatRunsOutInItsOrder) {
 
 TEST_F(BattleTest, HealingStoneFillsUpToMaxAtTheEndOfACycle) {
     Begin(1);
-    PutItem(0, 25, "マイナイオン石");
+    PutItem(0, kHealingStone, "マイナイオン石");
     g.heroineInBattle.hp = static_cast<i16>(g.heroineInBattle.maxHp - 1);
     g.battleClock = 0;
     CountDownEffects();
@@ -132,7 +132,7 @@ TEST_F(BattleTest, ScouterAndItemListDrawOnlyWhatTheInventoryHolds) {
     Begin(1);
     RunFrames(1);
     EXPECT_NE(ScreenPixel(3, 10), kWhite);  // no scouter window
-    PutItem(0, 21, "黒猫スカウター");
+    PutItem(0, kCatScouter, "黒猫スカウター");
     g.uiMode = kModeBattleRunning;
     RunFrames(1);
     EXPECT_EQ(ScreenPixel(3, 10), kWhite);

@@ -6,7 +6,7 @@
 namespace {
 
 TEST_F(EventTest, ItemChestWaitsForRoomThenGivesItsItem) {
-    FillInventory(27);
+    FillInventory(kHealingBerry);
     const int closedPicture = g.objects[64].image;
     RunEvent(64);
     EXPECT_EQ(Line(0), "「持ち物がいっぱいで、これ以上持てんやよ」");
@@ -17,18 +17,18 @@ TEST_F(EventTest, ItemChestWaitsForRoomThenGivesItsItem) {
     RemoveSlot(3);
     RunEvent(64);
     EXPECT_EQ(Line(0), "「盗賊のカギ をゲットやよ～！」");
-    EXPECT_EQ(g.inventory[11].id, 37);
+    EXPECT_EQ(g.inventory[11].id, kThiefKey);
     EXPECT_EQ(ObjectState(64), 1);
     EXPECT_EQ(g.objects[64].image, g.media.openedChest);
     EXPECT_EQ(g.uiMode, kModeMessage);
 
     RunEvent(64);
     EXPECT_EQ(Line(0), "「宝箱の中身は空っぽやよ」");
-    EXPECT_EQ(g.inventory[11].id, 37);
+    EXPECT_EQ(g.inventory[11].id, kThiefKey);
 }
 
 TEST_F(EventTest, GoldChestOpensWithAFullInventory) {
-    FillInventory(27);
+    FillInventory(kHealingBerry);
     g.heroine.gold = 7;
     RunEvent(52);
     EXPECT_EQ(Line(0), "「ママのへそくり５０ゴールドをゲットやよ・・」");

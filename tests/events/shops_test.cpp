@@ -14,7 +14,7 @@ void BuyAt(int shop, char key) {
 TEST_F(EventTest, BuyingWithExactlyThePriceLeavesNoGold) {
     g.heroine.gold = 40;
     BuyAt(3, 'z');
-    EXPECT_EQ(g.inventory[0].id, 1);
+    EXPECT_EQ(g.inventory[0].id, kHarisen);
     EXPECT_EQ(g.heroine.gold, 0);
     EXPECT_EQ(Line(0), "ありがとうございます。");
     EXPECT_EQ(g.uiMode, kModeEventPage);
@@ -33,7 +33,7 @@ TEST_F(EventTest, OneGoldShortBuysNothing) {
 }
 
 TEST_F(EventTest, FullInventoryRefusesTheMenu) {
-    FillInventory(27);
+    FillInventory(kHealingBerry);
     g.heroine.gold = 1000;
     RunEvent(3);
     Answer('z');
@@ -67,7 +67,7 @@ TEST_F(EventTest, ItemShopsOfAllTownsShareOneState) {
 TEST_F(EventTest, SmallCoinCostsFiveThousandAndSellsForTwoHundredFifty) {
     g.heroine.gold = 5000;
     BuyAt(40, 'v');
-    EXPECT_EQ(g.inventory[0].id, 40);
+    EXPECT_EQ(g.inventory[0].id, kSmallCoin);
     EXPECT_EQ(g.heroine.gold, 0);
 
     RunEvent(41);  // the lake town's buy-back
@@ -109,15 +109,15 @@ TEST_F(EventTest, SecondRowUsesItsOwnFormatAndTheRestMovesUp) {
     GiveItems({27, 28, 30});
     SellRow(1);
     EXPECT_EQ(Line(0), "では、 マジカルベリーを12Ｇで");
-    EXPECT_EQ(g.inventory[0].id, 27);
-    EXPECT_EQ(g.inventory[1].id, 30);
+    EXPECT_EQ(g.inventory[0].id, kHealingBerry);
+    EXPECT_EQ(g.inventory[1].id, kHolyWater);
     EXPECT_EQ(g.inventory[2].id, 0);
 }
 
 TEST_F(EventTest, SalesStopAtSixtyThousandForEveryRow) {
     for (int row = 0; row < kInventorySize; ++row) {
         FreshGame();
-        FillInventory(18);  // worth 1000
+        FillInventory(kAngelBikini);  // worth 1000
         g.heroine.gold = 59990;
         SellRow(row);
         EXPECT_EQ(g.heroine.gold, 60000) << "row " << row;
@@ -129,7 +129,7 @@ TEST_F(EventTest, PricelessItemsAreNotBought) {
     GiveItems({41});
     SellRow(0);
     EXPECT_EQ(Line(0), "残念ですが、そのアイテムは買い取れません");
-    EXPECT_EQ(g.inventory[0].id, 41);
+    EXPECT_EQ(g.inventory[0].id, kRokkaMic);
 }
 
 TEST_F(EventTest, EquippedRowsAreRefused) {
@@ -149,7 +149,7 @@ TEST_F(EventTest, EquippedRowsAreRefused) {
         if (c.refused) {
             EXPECT_EQ(Line(0), "装備中のアイテムは買い取れません");
             EXPECT_EQ(g.heroine.gold, 0);
-            EXPECT_EQ(g.inventory[2].id, 27);
+            EXPECT_EQ(g.inventory[2].id, kHealingBerry);
         } else {
             EXPECT_GT(g.heroine.gold, 0);
             EXPECT_EQ(g.inventory[2].id, 0);
@@ -173,7 +173,7 @@ TEST_F(EventTest, BuyBackWithEmptyInventoryAndCancel) {
     EXPECT_EQ(Line(1), "");
     EXPECT_EQ(Line(3), "またのお越しを。");
     EXPECT_EQ(g.uiMode, kModeMessage);
-    EXPECT_EQ(g.inventory[0].id, 27);
+    EXPECT_EQ(g.inventory[0].id, kHealingBerry);
 }
 
 TEST_F(EventTest, InnNightPassesInTheBlackWait) {

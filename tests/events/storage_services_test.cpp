@@ -20,7 +20,7 @@ TEST_F(EventTest, TwelfthDepositFillsTheStorage) {
     EXPECT_EQ(Line(0), "では、マジカルベリーを");
     EXPECT_EQ(Line(1), "引き取らせて頂きますね。");
     EXPECT_EQ(g.storage[11], 28);
-    EXPECT_EQ(g.inventory[0].id, 30);
+    EXPECT_EQ(g.inventory[0].id, kHolyWater);
     EXPECT_EQ(g.uiMode, kModeEventPage);
     EXPECT_EQ(ObjectState(22), 0);
 
@@ -30,7 +30,7 @@ TEST_F(EventTest, TwelfthDepositFillsTheStorage) {
     EXPECT_EQ(Line(0), "おや、ころみんさんからは");
     EXPECT_EQ(Line(1), "これ以上、お預かりできないようです。");
     EXPECT_EQ(g.uiMode, kModeEventQuestion);  // the refusal keeps the menu's mode
-    EXPECT_EQ(g.inventory[0].id, 30);
+    EXPECT_EQ(g.inventory[0].id, kHolyWater);
     Answer('z');
     EXPECT_EQ(Line(0), "＜預かり屋＞");
 }
@@ -41,7 +41,7 @@ TEST_F(EventTest, WithdrawingRowZeroOfThreeClosesTheGap) {
     g.storage[2] = 30;
     StorageChoose('x', 'z');
     EXPECT_EQ(Line(0), "それでは、お返ししますね。");
-    EXPECT_EQ(g.inventory[0].id, 27);
+    EXPECT_EQ(g.inventory[0].id, kHealingBerry);
     EXPECT_EQ(g.storage[0], 28);
     EXPECT_EQ(g.storage[1], 30);
     EXPECT_EQ(g.storage[2], 0);
@@ -56,7 +56,7 @@ TEST_F(EventTest, StorageListModesAndRefusals) {
     Answer('x');
     EXPECT_EQ(Line(0), "おや、ころみんさんからは今");
 
-    FillInventory(27);
+    FillInventory(kHealingBerry);
     g.storage[0] = 28;
     RunEvent(kStorage);
     Answer('x');
@@ -130,8 +130,8 @@ TEST_F(EventTest, FoodShopSellsOutUntilALegendaryItemIsUsed) {
 
     GiveItems({42});
     g.selectedSlot = 0;
-    g.selectedItemId = 42;
-    UseItem(42);
+    g.selectedItemId = kDivaSoul;
+    UseItem(kDivaSoul);
     RunEvent(kFoodShop);
     EXPECT_EQ(Line(0), "＜ソースカツ丼屋＞");
 }
@@ -163,13 +163,13 @@ TEST_F(EventTest, CoinKingTakesCoinsStandingSideBySide) {
     RunEvent(kCoinKing);
     Answer('z');
     EXPECT_EQ(g.keptCoins, 3);
-    EXPECT_EQ(g.inventory[0].id, 27);
+    EXPECT_EQ(g.inventory[0].id, kHealingBerry);
     EXPECT_EQ(g.inventory[1].id, 0);
     Answer('z');
     EXPECT_EQ(Line(0), "(預けているコインの数：3枚）");
     Answer('x');
     EXPECT_EQ(Line(0), "では安全スリッパをやろう。");
-    EXPECT_EQ(g.inventory[1].id, 22);
+    EXPECT_EQ(g.inventory[1].id, kSafetySlippers);
     EXPECT_EQ(g.keptCoins, 0);
     EXPECT_EQ(ObjectState(30), 0);
 }
@@ -184,7 +184,7 @@ TEST_F(EventTest, CoinKingRefusals) {
     EXPECT_EQ(Line(0), "コインを手に入れたら、");
     EXPECT_EQ(g.keptCoins, 4);
 
-    FillInventory(27);
+    FillInventory(kHealingBerry);
     TradeCoins('z');
     EXPECT_EQ(Line(0), "残念じゃが、持ち物がいっぱいのようじゃ。");
     EXPECT_EQ(g.keptCoins, 4);
@@ -224,7 +224,7 @@ TEST_F(EventTest, StorageThroughTheKeyboardKeepsItsListModes) {
     Press(kKeyZ);
     Press(kKeySpace);  // out of the deposit list
     EXPECT_EQ(Line(0), "おや？お止めになりますか。");
-    EXPECT_EQ(g.inventory[0].id, 27);
+    EXPECT_EQ(g.inventory[0].id, kHealingBerry);
 
     Press(kKeyZ);
     Press(kKeyX);
@@ -233,7 +233,7 @@ TEST_F(EventTest, StorageThroughTheKeyboardKeepsItsListModes) {
     EXPECT_EQ(g.uiMode, kModeWithdrawList);
     Press(kKeyZ);
     EXPECT_EQ(Line(0), "それでは、お返ししますね。");
-    EXPECT_EQ(g.inventory[1].id, 28);
+    EXPECT_EQ(g.inventory[1].id, kMagicBerry);
     EXPECT_EQ(g.storage[0], 0);
 
     Press(kKeySpace);  // greeting

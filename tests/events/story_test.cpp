@@ -98,7 +98,7 @@ TEST_F(EventTest, DefeatPageComesAfterAnEmptyWindowAndCountsUpTo99) {
 }
 
 TEST_F(EventTest, SistersGiftIsLostWithAFullInventory) {
-    FillInventory(28);
+    FillInventory(kMagicBerry);
     RunEvent(kSister);
     Answer('z');
     EXPECT_EQ(Line(0), "「持ち物がいっぱいでもらえなかったやよ～」");
@@ -113,7 +113,7 @@ TEST_F(EventTest, SistersGiftWithRoom) {
     RunEvent(kSister);
     Answer('z');
     EXPECT_EQ(Line(0), "「癒しのイチゴ　をもらったやよ」");
-    EXPECT_EQ(g.inventory[0].id, 27);
+    EXPECT_EQ(g.inventory[0].id, kHealingBerry);
     EXPECT_EQ(ObjectState(1), 2);
 }
 
@@ -201,7 +201,7 @@ TEST_F(EventTest, WitchVanishesAndTheFinalMonsterDefeatPutsHerBack) {
     g.heroineInBattle.hp = 0;
     LeaveBattle();
     EXPECT_EQ(ObjectState(46), 0);
-    EXPECT_EQ(g.objects[46].map, 20);
+    EXPECT_EQ(g.objects[kWitch].map, kMapWitchHall);
     RunEvent(kWitch);
     EXPECT_EQ(Line(1), "私は魔女へケティ");
 }

@@ -175,7 +175,7 @@ TEST_F(FieldInputTest, SpellKeysFollowTheLevel) {
     };
     for (const auto& c : cases) {
         g.heroine.level = static_cast<i8>(c.level);
-        g.currentMap = 5;  // a dungeon: the escape question is allowed
+        g.currentMap = kMapTowerSecondFloor;  // a dungeon: the escape question is allowed
         g.heroine.mp = 50;
         g.uiMode = kModeSpellList;
         g.inputDelay = 0;
@@ -209,7 +209,7 @@ TEST_F(FieldInputTest, ItemListSkipsEmptySlotsAndSorts) {
     EXPECT_EQ(g.inputDelay, 0);
     HoldKeys({kKeyRShift});
     RunFrames(1);
-    EXPECT_EQ(g.inventory[0].id, 27);
+    EXPECT_EQ(g.inventory[0].id, kHealingBerry);
     EXPECT_EQ(g.uiMode, kModeItemList);
     EXPECT_EQ(g.inputDelay, 14);
 }

@@ -166,12 +166,12 @@ TEST_F(FieldSpellTest, EscapeFromEachDungeonGroup) {
 }
 
 TEST_F(FieldSpellTest, EscapeAnsweredNoOrWithoutMp) {
-    g.currentMap = 5;
+    g.currentMap = kMapTowerSecondFloor;
     g.heroine.mp = 12;
     g.uiMode = kModeEscapeQuestion;
     g.choiceKey = 'x';
     CastEscape();
-    EXPECT_EQ(g.currentMap, 5);
+    EXPECT_EQ(g.currentMap, kMapTowerSecondFloor);
     EXPECT_EQ(g.heroine.mp, 12);
     EXPECT_EQ(g.uiMode, kModeWalking);
 
@@ -183,7 +183,7 @@ TEST_F(FieldSpellTest, EscapeAnsweredNoOrWithoutMp) {
 }
 
 TEST_F(FieldSpellTest, EscapeThroughTheKeys) {
-    LoadMap(5, 10, 10);
+    LoadMap(kMapTowerSecondFloor, 10, 10);
     RunFrames(40);
     g.heroine.level = 7;
     g.inputDelay = 0;

@@ -26,8 +26,8 @@ TEST_F(FieldWindowTest, ExactlyTheEquippedEntriesAreYellow) {
         bool yellow[3];
     } cases[] = {{0, 0, {false, false, false}}, {1, 0, {true, false, false}},
                  {0, 1, {true, false, false}},  {1, 1, {true, true, false}}};
-    AddItem(1, kAddSilently);
-    AddItem(11, kAddSilently);
+    AddItem(kHarisen, kAddSilently);
+    AddItem(kCheapTShirt, kAddSilently);
     AddItem(kHealingBerry, kAddSilently);
     for (const auto& c : cases) {
         HeroineTailByte(kTailWeaponEquipped) = static_cast<u8>(c.weapon);

@@ -44,7 +44,7 @@ TEST_F(TerrainTest, RepelCounterTable) {
         {kFloor, 500, 400, "", false},
         {kBridge, 500, 500, "", true},
     };
-    g.inventory[0] = CatalogueItem(22);  // slippers: the swamp does no harm
+    g.inventory[0] = CatalogueItem(kSafetySlippers);  // the swamp does no harm
     for (const auto& c : cases) {
         ClearMessageLines();
         g.uiMode = kModeWalking;
@@ -73,7 +73,7 @@ TEST_F(TerrainTest, SwampHurtsUnlessTheSlippersAreCarried) {
     g.heroine.hp = 30;
     StepOn(kSwamp);
     EXPECT_EQ(g.heroine.hp, 25);
-    AddItem(1, kAddSilently);
+    AddItem(kHarisen, kAddSilently);
     AddItem(kSafetySlippers, kAddSilently);  // carried in slot 1, not equipped
     StepOn(kSwamp);
     EXPECT_EQ(g.heroine.hp, 25);
@@ -93,7 +93,7 @@ TEST_F(TerrainTest, DeathInTheSwampAtFiveHp) {
     EXPECT_EQ(g.heroineY, 25);
     EXPECT_EQ(g.sceneCode, kSceneBlackWait);
     EXPECT_EQ(g.transitionWait, 200);
-    EXPECT_EQ(g.inventory[0].id, 27);  // everything else is kept
+    EXPECT_EQ(g.inventory[0].id, kHealingBerry);  // everything else is kept
     // 200 black frames, then the home village with the mother's page.
     HoldKeys({});
     RunFrames(199);

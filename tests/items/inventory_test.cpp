@@ -117,8 +117,8 @@ TEST_F(InventoryTest, DiscardRefusesPricelessAndEquippedItems) {
 TEST_F(InventoryTest, RemoveSlotClosesTheGapAndEmptiesTheLast) {
     Fill({27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38});
     RemoveSlot(0);
-    EXPECT_EQ(g.inventory[0].id, 28);
-    EXPECT_EQ(g.inventory[10].id, 38);
+    EXPECT_EQ(g.inventory[0].id, kMagicBerry);
+    EXPECT_EQ(g.inventory[10].id, kMagicKey);
     EXPECT_EQ(g.inventory[11].id, 0);
     EXPECT_STREQ(g.inventory[11].name, "---");
     EXPECT_EQ(g.inventory[11].price, 0);
@@ -138,10 +138,10 @@ TEST_F(InventoryTest, AddItemModes) {
     EXPECT_EQ(Ids(), (std::vector<int>{27, 30}));
     // A full list takes nothing more; a purchase is paid all the same.
     Fill({27, 27, 27, 27, 27, 27, 27, 27, 27, 27, 27, 27});
-    AddItem(1, kAddBought);
+    AddItem(kHarisen, kAddBought);
     EXPECT_EQ(g.heroine.gold, 45);
     EXPECT_EQ(Ids().size(), 12u);
-    EXPECT_FALSE(HasItem(1));
+    EXPECT_FALSE(HasItem(kHarisen));
 }
 
 TEST_F(InventoryTest, IsEquippedReadsTheBattleCopy) {
@@ -151,9 +151,14 @@ TEST_F(InventoryTest, IsEquippedReadsTheBattleCopy) {
         int weapon, armour, id;
         bool equipped;
     } cases[] = {
-        {{3, 12}, 1, 1, 3, true},   {{3, 12}, 1, 1, 12, true},  {{3, 12}, 0, 1, 12, false},
-        {{12, 3}, 0, 1, 12, true},  {{3, 12}, 0, 0, 3, false},  {{3, 12}, 1, 0, 12, false},
-        {{23, 1}, 1, 1, 23, false}, {{22}, 0, 0, 22, false},
+        {{kCopperSword, kPracticeJersey}, 1, 1, kCopperSword, true},
+        {{kCopperSword, kPracticeJersey}, 1, 1, kPracticeJersey, true},
+        {{kCopperSword, kPracticeJersey}, 0, 1, kPracticeJersey, false},
+        {{kPracticeJersey, kCopperSword}, 0, 1, kPracticeJersey, true},
+        {{kCopperSword, kPracticeJersey}, 0, 0, kCopperSword, false},
+        {{kCopperSword, kPracticeJersey}, 1, 0, kPracticeJersey, false},
+        {{kGadoraBracelet, kHarisen}, 1, 1, kGadoraBracelet, false},
+        {{kSafetySlippers}, 0, 0, kSafetySlippers, false},
     };
     for (const auto& c : cases) {
         Fill(c.slots);
@@ -162,10 +167,10 @@ TEST_F(InventoryTest, IsEquippedReadsTheBattleCopy) {
         EXPECT_EQ(IsEquipped(c.id), c.equipped) << c.id;
     }
     // The field flags do not count.
-    Fill({3}, 1, 0);
+    Fill({kCopperSword}, 1, 0);
     g.heroineInBattle.tail[kTailWeaponEquipped] = 0;
-    EXPECT_FALSE(IsEquipped(3));
-    EXPECT_TRUE(HasItem(3));
+    EXPECT_FALSE(IsEquipped(kCopperSword));
+    EXPECT_TRUE(HasItem(kCopperSword));
 }
 
 }  // namespace

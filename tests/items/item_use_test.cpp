@@ -76,10 +76,10 @@ TEST_F(ItemUseTest, ItemPageLines) {
 
 TEST_F(ItemUseTest, CatalogueBoundsAndNames) {
     EXPECT_STREQ(ItemName(0), "---");
-    EXPECT_STREQ(ItemName(44), "---");
+    EXPECT_STREQ(ItemName(kItemCatalogueSize), "---");
     EXPECT_STREQ(ItemName(-1), "---");
     for (int id = 0; id < kItemCatalogueSize; ++id) EXPECT_EQ(CatalogueItem(id).id, id);
-    const ItemRecord& bracelet = CatalogueItem(23);
+    const ItemRecord& bracelet = CatalogueItem(kGadoraBracelet);
     EXPECT_EQ(bracelet.attackBonus, 10);
     EXPECT_EQ(bracelet.defenceBonus, 10);
     int priceless = 0;
@@ -94,7 +94,7 @@ TEST_F(ItemUseTest, BeadsReportTheDrawnAmountAndBreakOneTimeInFive) {
         g.heroine.mp = 35;  // 5 missing
         const std::vector<int> draws = Peek(2);
         const int amount = draws[0] % 12 + 12;
-        Use(34);
+        Use(kGrannyBeads);
         char expected[50];
         std::snprintf(expected, sizeof expected, "ころみんのＭＰが%d回復した", amount);
         EXPECT_EQ(Line(2), expected);
@@ -111,11 +111,11 @@ TEST_F(ItemUseTest, BeadsReportTheDrawnAmountAndBreakOneTimeInFive) {
 TEST_F(ItemUseTest, TorchLightsUntilTheNextMapLoad) {
     LoadMap(kMapDarkCave, 10, 10);  // the dark cave
     ASSERT_EQ(g.viewRadius, 1);
-    Use(35);
+    Use(kHolyTorch);
     EXPECT_EQ(g.viewRadius, 7);
     EXPECT_TRUE(HasItem(kHolyTorch));
     EXPECT_EQ(Line(2), "ころみんの周りが明るく照らされた");
-    Use(35);
+    Use(kHolyTorch);
     EXPECT_EQ(g.viewRadius, 7);
     LoadMap(kMapDarkCave, 10, 10);
     EXPECT_EQ(g.viewRadius, 1);
@@ -123,7 +123,7 @@ TEST_F(ItemUseTest, TorchLightsUntilTheNextMapLoad) {
 
 TEST_F(ItemUseTest, RedTowelOnlyOnTheWorldMap) {
     g.heroine.hp = 3;
-    Use(33);  // in the village
+    Use(kRedTowel);  // in the village
     EXPECT_EQ(Line(0), "ここでは使えないようだ");
     EXPECT_TRUE(HasItem(kRedTowel));
     EXPECT_EQ(g.heroine.hp, 3);
@@ -133,7 +133,7 @@ TEST_F(ItemUseTest, RedTowelOnlyOnTheWorldMap) {
     ASSERT_EQ(g.sceneCode, kSceneField);
     g.heroine.mp = 0;
     const bool wears = Peek(1)[0] % 4 == 0;
-    Use(33);
+    Use(kRedTowel);
     EXPECT_EQ(g.heroine.hp, g.heroine.maxHp);
     EXPECT_EQ(g.heroine.mp, g.heroine.maxMp);
     EXPECT_EQ(Line(0), "「赤いタオルのおかげでぐっすり眠れたんやよ～」");
@@ -148,7 +148,7 @@ TEST_F(ItemUseTest, RedTowelOnlyOnTheWorldMap) {
 
 TEST_F(ItemUseTest, FluteInATownEndsTheHolyWater) {
     g.repelCounter = 57;
-    Use(36);
+    Use(kBremenFlute);
     EXPECT_EQ(g.repelCounter, 0);
     EXPECT_EQ(Line(0), "ここでは効果がないようだ・・");
     EXPECT_EQ(g.sceneCode, kSceneField);
@@ -159,7 +159,7 @@ TEST_F(ItemUseTest, FluteOnTheWorldMapCallsAMonster) {
     LoadMap(kMapWorld, 60, 30);  // grassland zone
     RunFrames(40);
     g.repelCounter = 500;
-    Use(36);
+    Use(kBremenFlute);
     EXPECT_EQ(g.sceneCode, kSceneBattle);
 }
 
@@ -188,7 +188,7 @@ TEST_F(ItemUseTest, ConsumablesAreUsedUpEvenAtFullPoints) {
     g.heroine.maxHp = 100;
     g.heroine.hp = 50;
     const int a = Peek(1)[0] % 3 + 4;
-    Use(31);
+    Use(kGutsChocolate);
     EXPECT_EQ(g.heroine.maxHp, 100 + a);
     EXPECT_EQ(g.heroine.hp, 50);
     char expected[50];
@@ -215,7 +215,7 @@ TEST_F(ItemUseTest, LegendaryItemsRaiseTheRankAndReopenTheFoodShop) {
 }
 
 TEST_F(ItemUseTest, KeysDoNothing) {
-    Use(37);
+    Use(kThiefKey);
     EXPECT_EQ(Line(0), "ころみんは盗賊のカギを使った");
     EXPECT_EQ(Line(2), "しかし、何もおこらなかった・・。");
     EXPECT_TRUE(HasItem(kThiefKey));

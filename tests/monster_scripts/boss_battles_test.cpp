@@ -112,12 +112,12 @@ TEST_P(BossBattle, RunsItsWholeRepertoire) {
         }
     }
     for (int code : c.repertoire) EXPECT_TRUE(seen.count(code)) << "never used " << code;
-    if (c.id == 0) {
+    if (c.id == kGodMonster) {
         EXPECT_LE(growths, 5);
         EXPECT_LE(g.monster.level, 30);
     }
     Finish();
-    if (c.id == 51) {  // セクハーラ's losses do not outlive the battle
+    if (c.id == kWitchMonster) {  // セクハーラ's losses do not outlive the battle
         EXPECT_EQ(g.heroine.attack, attackBefore);
         EXPECT_EQ(g.heroine.defence, defenceBefore);
     }
@@ -125,9 +125,9 @@ TEST_P(BossBattle, RunsItsWholeRepertoire) {
 
 // Columns: monster id, actions seen (considered spells as cast).
 INSTANTIATE_TEST_SUITE_P(Bosses, BossBattle,
-                         ::testing::Values(BossCase{51, {19, 5, 8, 9, 45, 10}},         // 魔女へケティ
-                                           BossCase{52, {19, 57, 36, 31, 52, 46, 51}},  // ポルポルポルダ
-                                           BossCase{0, {19, 16, 18, 32, 20, 42}}),      // 神様
+                         ::testing::Values(BossCase{kWitchMonster, {19, 5, 8, 9, 45, 10}},  // 魔女へケティ
+                                           BossCase{kFinalMonster, {19, 57, 36, 31, 52, 46, 51}},  // ポルポルポルダ
+                                           BossCase{kGodMonster, {19, 16, 18, 32, 20, 42}}),  // 神様
                          [](const auto& info) { return "Monster" + std::to_string(info.param.id); });
 
 TEST_F(WholeBattle, AChargedMonsterPutToSleepStrikesOnItsFirstWakingTurn) {

@@ -272,7 +272,7 @@ TEST_F(ScriptedAction, BreathIsFiercerFromLevel20AndTheSuitSoftensIt) {
             SeedRandom(seed);
             g.monster.level = static_cast<i8>(c.level);
             if (c.suit) {
-                g.inventory[0] = CatalogueItem(20);
+                g.inventory[0] = CatalogueItem(kPinoSuit);
                 g.heroineInBattle.tail[kTailWeaponEquipped] = 0;
                 g.heroineInBattle.tail[kTailArmourEquipped] = 1;
             }

@@ -39,11 +39,11 @@ TEST_F(GameTest, InvariantCheckerCatchesEachBrokenState) {
         const char* what;
         void (*breakIt)();
     } cases[] = {
-        {"gap in the inventory", [] { g.inventory[0].id = 0; g.inventory[1].id = 21; }},
-        {"weapon flag without a weapon", [] { g.heroine.tail[kTailWeaponEquipped] = 1; g.inventory[0].id = 21; }},
+        {"gap in the inventory", [] { g.inventory[0].id = 0; g.inventory[1].id = kCatScouter; }},
+        {"weapon flag without a weapon", [] { g.heroine.tail[kTailWeaponEquipped] = 1; g.inventory[0].id = kCatScouter; }},
         {"armour flag on a weapon", [] {
              g.heroine.tail[kTailArmourEquipped] = 1;
-             g.inventory[0].id = 3;
+             g.inventory[0].id = kCopperSword;
          }},
         {"hp above maxHp", [] { g.heroine.hp = static_cast<i16>(g.heroine.maxHp + 1); }},
         {"mp above maxMp", [] { g.heroine.mp = static_cast<i16>(g.heroine.maxMp + 1); }},

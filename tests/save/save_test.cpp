@@ -104,11 +104,11 @@ TEST_F(SaveTest, StorageAndInventoryAndObjectsComeBack) {
     EXPECT_EQ(g.storage[0], 5);
     EXPECT_EQ(g.storage[1], 7) << "free entries close up";
     EXPECT_EQ(g.storage[2], 0);
-    EXPECT_EQ(g.inventory[0].id, 27);
-    EXPECT_EQ(g.inventory[1].id, 35);
+    EXPECT_EQ(g.inventory[0].id, kHealingBerry);
+    EXPECT_EQ(g.inventory[1].id, kHolyTorch);
     EXPECT_EQ(g.objects[52].eventState, 1);
     EXPECT_EQ(g.objects[52].image, g.media.openedChest);
-    EXPECT_EQ(g.objects[100].map, 99);
+    EXPECT_EQ(g.objects[100].map, kRemovedMap);
     EXPECT_EQ(g.objects[46].eventState, 9);
     EXPECT_EQ(g.keptCoins, 3);
     EXPECT_EQ(g.messageSpeed, 20);

@@ -114,7 +114,7 @@ TEST_F(TitleLoadTest, AGoodSaveAfterAFailedLoadIsEntered) {
         EXPECT_EQ(g.loadFailed, 0) << first;
         EXPECT_EQ(g.heroine.gold, 777) << first;
         EXPECT_EQ(g.heroine.level, 3) << first;
-        EXPECT_EQ(g.inventory[1].id, 38) << first;
+        EXPECT_EQ(g.inventory[1].id, kMagicKey) << first;
         EXPECT_EQ(g.messageSpeed, 20) << first;
         EXPECT_GE(g.playClock.playTimeCarried, 123456u) << first << ": the play time goes on";
         EXPECT_TRUE(IsSoundPlaying(g.media.townMusic)) << first;

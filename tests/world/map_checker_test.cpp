@@ -563,10 +563,10 @@ TEST(MapCheckerWorld, TheCapeIsSungFromItsTipOnly) {
     const ObjectPlace& cape = kObjectPlaces[kCape];
     ASSERT_EQ(cape.x, kCapeTipX);
     ASSERT_EQ(cape.y, kSongRow + 1);
-    EXPECT_TRUE(Walkable(BuiltInTile(0, kCapeTipX, kSongRow))) << "the tip " << Where(0, kCapeTipX, kSongRow);
+    EXPECT_TRUE(Walkable(BuiltInTile(kMapWorld, kCapeTipX, kSongRow))) << "the tip " << Where(kMapWorld, kCapeTipX, kSongRow);
     const int around[3][2] = {{kCapeTipX - 1, kSongRow + 1}, {kCapeTipX + 1, kSongRow + 1}, {kCapeTipX, kSongRow + 2}};
     for (const auto& c : around)
-        EXPECT_FALSE(Walkable(BuiltInTile(0, c[0], c[1]))) << Where(0, c[0], c[1]) << " lets the cape be sung elsewhere";
+        EXPECT_FALSE(Walkable(BuiltInTile(kMapWorld, c[0], c[1]))) << Where(kMapWorld, c[0], c[1]) << " lets the cape be sung elsewhere";
     // Sung from the tip, the song lays a walkable road over sea the
     // heroine could not walk before, and nowhere else.
     ASSERT_FALSE(SongRoad().empty()) << "the song changes nothing";
@@ -596,8 +596,8 @@ TEST(MapCheckerWorld, TheWorldMapPlacesAreWhereTheStoryNeedsThem) {
     // Row 64 between x 38 and 89 has no encounter zone: nothing there may
     // be terrain that looks dangerous but is not.
     for (int x = 38; x <= 89; ++x) {
-        TileCode t = BuiltInTile(0, x, 64);
-        EXPECT_TRUE(t == 14 || t == 7 || !Walkable(t)) << Where(0, x, 64) << " is tile " << int(t);
+        TileCode t = BuiltInTile(kMapWorld, x, 64);
+        EXPECT_TRUE(t == 14 || t == 7 || !Walkable(t)) << Where(kMapWorld, x, 64) << " is tile " << int(t);
     }
     int bridges = 0;
     for (int x = 38; x <= 89; ++x) bridges += FullWalk().stood.count({0, x, 64}) ? 1 : 0;
@@ -624,7 +624,7 @@ TEST(MapCheckerKeys, ExactlyTheKeyItemsTheEndingNeedsAreKept) {
             << ItemName(id) << " (" << id << "): sold " << AnyShopSells(id) << ", ending reachable without it "
             << EndingReachableWithout(id);
     }
-    EXPECT_FALSE(IsKeptItem(40)) << "the coin is sold and collected: it stays tradeable";
+    EXPECT_FALSE(IsKeptItem(kSmallCoin)) << "the coin is sold and collected: it stays tradeable";
 }
 
 namespace {

@@ -220,21 +220,21 @@ TEST_F(WorldTest, LoadMapPlacesTheHeroineAndStartsTheTransition) {
 TEST_F(WorldTest, LoadMapCopiesOnlyTheMapsOwnRectangle) {
     LoadMap(kMapWorld, 76, 37);
     for (int y = 0; y < 128; y += 9)
-        for (int x = 0; x < 128; x += 7) ASSERT_EQ(BufferCell(x, y), BuiltInTile(0, x, y)) << x << "," << y;
+        for (int x = 0; x < 128; x += 7) ASSERT_EQ(BufferCell(x, y), BuiltInTile(kMapWorld, x, y)) << x << "," << y;
     LoadMap(kMapCastlePrison, 22, 9);  // 32 x 24
-    EXPECT_EQ(BufferCell(31, 23), BuiltInTile(23, 31, 23));
-    EXPECT_EQ(BufferCell(0, 0), BuiltInTile(23, 0, 0));
+    EXPECT_EQ(BufferCell(31, 23), BuiltInTile(kMapCastlePrison, 31, 23));
+    EXPECT_EQ(BufferCell(0, 0), BuiltInTile(kMapCastlePrison, 0, 0));
     // Outside the prison the world map is still there.
-    EXPECT_EQ(BufferCell(32, 23), BuiltInTile(0, 32, 23));
-    EXPECT_EQ(BufferCell(31, 24), BuiltInTile(0, 31, 24));
-    EXPECT_EQ(BufferCell(100, 100), BuiltInTile(0, 100, 100));
+    EXPECT_EQ(BufferCell(32, 23), BuiltInTile(kMapWorld, 32, 23));
+    EXPECT_EQ(BufferCell(31, 24), BuiltInTile(kMapWorld, 31, 24));
+    EXPECT_EQ(BufferCell(100, 100), BuiltInTile(kMapWorld, 100, 100));
 }
 
 TEST_F(WorldTest, ArrivingOnALinkCellDoesNotFollowIt) {
     // The stairs of the tower: placed on them, the heroine stays put.
-    LoadMap(4, 9, 9);
+    LoadMap(kMapTowerFirstFloor, 9, 9);
     g.sceneCode = kSceneField;
-    EXPECT_EQ(g.currentMap, 4);
+    EXPECT_EQ(g.currentMap, kMapTowerFirstFloor);
     EXPECT_EQ(g.heroineX, 9);
     EXPECT_EQ(g.heroineY, 9);
 }
@@ -364,7 +364,7 @@ TEST_F(WorldTest, TheWitchsHallExitStartsTheEndingOnlyAfterTheFinalMonster) {
     g.heroineY = 26;
     g.objects[46].eventState = 5;
     FollowMapLink();
-    EXPECT_EQ(g.currentMap, 19);
+    EXPECT_EQ(g.currentMap, kMapDemonCastleInner);
 
     g.sceneCode = kSceneField;
     g.currentMap = kMapWitchHall;
@@ -378,7 +378,7 @@ TEST_F(WorldTest, TheWitchsHallExitStartsTheEndingOnlyAfterTheFinalMonster) {
     EXPECT_EQ(g.currentMap, kMapWitchHall);
     EXPECT_EQ(g.transitionWait, 0);
     EXPECT_EQ(g.objects[46].eventState, 0);
-    EXPECT_EQ(g.objects[46].map, 20);
+    EXPECT_EQ(g.objects[kWitch].map, kMapWitchHall);
 }
 
 // ---- Music ----------------------------------------------------------------------
@@ -495,12 +495,12 @@ TEST_F(WorldTest, EachKindOfMapPlaysItsOwnMusicAndNoOther) {
 // ---- Objects ----------------------------------------------------------------------
 
 TEST_F(WorldTest, ObjectsStartWhereTheTableSaysWithTheirPictures) {
-    EXPECT_EQ(g.objects[0].map, 21);
+    EXPECT_EQ(g.objects[kMother].map, kMapHomeVillage);
     EXPECT_EQ(g.objects[0].x, 24);
     EXPECT_EQ(g.objects[0].y, 24);
     EXPECT_EQ(g.objects[0].image, g.media.woman);
     EXPECT_EQ(g.objects[48].image, g.media.tileImages[17]);
-    EXPECT_EQ(g.objects[108].map, 17);
+    EXPECT_EQ(g.objects[108].map, kMapDemonCastleWing);
     EXPECT_EQ(g.objects[108].image, g.media.specialDoor);
     for (int i = 0; i < kObjectCount; ++i)
         for (int j = i + 1; j < kObjectCount; ++j)
