@@ -6,26 +6,12 @@
 #include <gtest/gtest.h>
 
 #include "support/json.h"
-#include "support/run_command.h"
+#include "support/replay.h"
 
-#include <unistd.h>
-
-#include <cstdio>
-#include <fstream>
 #include <string>
 #include <vector>
 
 namespace {
-
-CommandResult Replay(const std::string& script) {
-    char tmpl[] = "/tmp/porpor-ff-XXXXXX";
-    int fd = mkstemp(tmpl);
-    if (fd >= 0) close(fd);
-    std::ofstream(tmpl) << script;
-    CommandResult r = RunCommand(std::string(PORPOR_TOOL) + " replay " + tmpl + " --dir " + PORPOR_DATA_DIR + " 2>&1");
-    std::remove(tmpl);
-    return r;
-}
 
 // One line of a script; `count` is in shown frames (0: a line without one).
 struct Line {
@@ -56,8 +42,8 @@ std::string Script(const std::string& first, int scale) {
 }
 
 TEST(FastForwardReplay, SameStateAsTheSameGameFramesAtNormalSpeed) {
-    const CommandResult fast = Replay(Script("ff 4\n", 1));
-    const CommandResult normal = Replay(Script("", 4));
+    const CommandResult fast = RunReplay(Script("ff 4\n", 1));
+    const CommandResult normal = RunReplay(Script("", 4));
     ASSERT_EQ(fast.exitCode, 0) << fast.out;
     ASSERT_EQ(normal.exitCode, 0) << normal.out;
     const std::vector<Json> f = ParseDumps(fast.out);
@@ -83,7 +69,7 @@ TEST(FastForwardReplay, SameStateAsTheSameGameFramesAtNormalSpeed) {
 
 TEST(FastForwardReplay, TabHeldWalksFourStepsWhereOneIsWalkedWithoutIt) {
     // A clear row of grass west of the castle town's gate, no encounters.
-    const CommandResult r = Replay(
+    const CommandResult r = RunReplay(
         "keys Z 1\nwait 10\nwarp 0 76 37\nset repelCounter 9999\n"
         "keys LEFT 13\nstate -\nkeys TAB+LEFT 13\nstate -\nkeys LEFT 13\nstate -\n");
     ASSERT_EQ(r.exitCode, 0) << r.out;

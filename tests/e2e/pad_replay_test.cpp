@@ -4,33 +4,20 @@
 // the same states as the keyboard versions, the cursor aside.
 #include <gtest/gtest.h>
 
-#include <regex>
 #include <string>
 #include <vector>
 
+#include "support/json.h"
 #include "support/replay.h"
-#include "support/run_command.h"
 
 namespace {
 
 // The state dumps a replay prints, without the frame number, the cursor and the device
-// (the controller takes a few frames more to move its cursor).
+// (the controller takes a few frames more to move its cursor); played in English too.
 std::vector<std::string> Dumps(const std::string& script) {
     const std::string path = std::string(PORPOR_SOURCE_DIR) + "/tests/e2e/" + script;
-    CommandResult r = RunReplayFile(path, "2>/dev/null");
-    ExpectCleanEnglishReplay(path, r.exitCode);
-    EXPECT_EQ(r.exitCode, 0) << script;
-    std::vector<std::string> dumps;
-    size_t start = 0;
-    for (size_t nl; (nl = r.out.find('\n', start)) != std::string::npos; start = nl + 1) {
-        std::string d = r.out.substr(start, nl - start);
-        d = std::regex_replace(d, std::regex("\"frame\":[0-9]+,"), "");
-        d = std::regex_replace(d, std::regex(",\"padCursor\":-?[0-9]+"), "");
-        d = std::regex_replace(d, std::regex(",\"inputDevice\":\"[a-z]+\""), "");
-        d = std::regex_replace(d, std::regex(",\"windowOptions\":\\[[^\\]]*\\]"), "");
-        dumps.push_back(d);
-    }
-    return dumps;
+    ExpectCleanEnglishReplay(path, 0);
+    return ReplayFileDumps(path, kDeviceFieldsAndFrame);
 }
 
 bool Has(const std::string& s, const std::string& part) { return s.find(part) != std::string::npos; }
@@ -70,15 +57,15 @@ TEST(PadReplay, ABattleByControllerMatchesTheKeyboard) {
 // The cursor shows once the controller is used, starts on a new window's
 // first option, and goes when a key is pressed on the keyboard.
 TEST(PadReplay, TheCursorFollowsTheLastDevice) {
-    CommandResult r = RunCommand(std::string("printf 'pad a 1\\nwait 40\\ngive 27\\ngive 28\\nstate -\\n"
-                                             "pad y 1\\nwait 3\\nstate -\\npad dpdown 1\\nwait 2\\nstate -\\n"
-                                             "pad dpup 1\\nwait 2\\npad dpup 1\\nwait 2\\nstate -\\n"
-                                             "keys LSHIFT 1\\nstate -\\n' | ") +
-                                 PORPOR_TOOL + " replay - --dir " + PORPOR_DATA_DIR);
+    const CommandResult r = RunReplay(
+        "pad a 1\nwait 40\ngive 27\ngive 28\nstate -\n"
+        "pad y 1\nwait 3\nstate -\npad dpdown 1\nwait 2\nstate -\n"
+        "pad dpup 1\nwait 2\npad dpup 1\nwait 2\nstate -\n"
+        "keys LSHIFT 1\nstate -\n",
+        kStderrApart);
     ASSERT_EQ(r.exitCode, 0);
     std::vector<std::string> cursor;
-    const std::regex re("\"padCursor\":(-?[0-9]+)");
-    for (std::sregex_iterator it(r.out.begin(), r.out.end(), re), end; it != end; ++it) cursor.push_back((*it)[1]);
+    for (const Json& d : ParseDumps(r.out)) cursor.push_back(d.At("padCursor"));
     // walking offers no options; the item list's first row; down; up twice
     // wraps round to the last row; the keyboard hides it.
     EXPECT_EQ(cursor, (std::vector<std::string>{"-1", "0", "1", "1", "-1"}));
@@ -88,33 +75,29 @@ TEST(PadReplay, TheCursorFollowsTheLastDevice) {
 // sold the fifth item in the pawnshop, y bought the third in a shop, x cast
 // the second spell), wherever the cursor stands.
 TEST(PadReplay, TheOtherButtonsPickNothingInAList) {
-    const std::string newGame = "seed 1\\npad a 1\\nwait 40\\ngive 27\\ngive 28\\ngive 1\\ngive 2\\ngive 3\\n";
+    const std::string newGame = "seed 1\npad a 1\nwait 40\ngive 27\ngive 28\ngive 1\ngive 2\ngive 3\n";
     struct Case {
         const char* what;
         std::string reach;  // the script up to the open list, the cursor on its second row
         const char* mode;
     };
     const Case cases[] = {
-        {"the pawnshop's sell list", newGame + "warp 22 12 34\\npad a 1\\nwait 20\\npad a 1\\nwait 20\\n", "0"},
-        {"a shop's wares", "seed 1\\npad a 1\\nwait 40\\nset heroine.gold 500\\nwarp 21 11 10\\npad a 1\\nwait 20\\npad a 1\\nwait 20\\n",
+        {"the pawnshop's sell list", newGame + "warp 22 12 34\npad a 1\nwait 20\npad a 1\nwait 20\n", "0"},
+        {"a shop's wares", "seed 1\npad a 1\nwait 40\nset heroine.gold 500\nwarp 21 11 10\npad a 1\nwait 20\npad a 1\nwait 20\n",
          "s"},
         {"the battle's spell list",
-         "seed 3\\npad a 1\\nwait 40\\nwarp 0 76 37\\npad dpleft 100\\npad dpright 100\\npad dpleft 100\\n"
-         "pad dpright 100\\nwait 30\\nset heroine.level 10\\nset heroineInBattle.level 10\\npad dpdown 1\\nwait 5\\npad a 1\\nwait 20\\n",
+         "seed 3\npad a 1\nwait 40\nwarp 0 76 37\npad dpleft 100\npad dpright 100\npad dpleft 100\n"
+         "pad dpright 100\nwait 30\nset heroine.level 10\nset heroineInBattle.level 10\npad dpdown 1\nwait 5\npad a 1\nwait 20\n",
          "M"},
     };
     for (const Case& c : cases) {
-        CommandResult r = RunCommand("printf '" + c.reach +
-                                     "pad dpdown 1\\nwait 5\\nstate -\\n"
-                                     "pad x 1\\nwait 20\\npad y 1\\nwait 20\\npad start 1\\nwait 20\\npad back 1\\nwait 20\\n"
-                                     "state -\\n' | " +
-                                     PORPOR_TOOL + " replay - --dir " + PORPOR_DATA_DIR);
+        const CommandResult r = RunReplay(c.reach +
+                                              "pad dpdown 1\nwait 5\nstate -\n"
+                                              "pad x 1\nwait 20\npad y 1\nwait 20\npad start 1\nwait 20\npad back 1\nwait 20\n"
+                                              "state -\n",
+                                          kStderrApart);
         ASSERT_EQ(r.exitCode, 0) << c.what;
-        std::vector<std::string> dumps;
-        size_t start = 0;
-        for (size_t nl; (nl = r.out.find('\n', start)) != std::string::npos; start = nl + 1)
-            dumps.push_back(std::regex_replace(r.out.substr(start, nl - start),
-                                               std::regex("\"(frame|battleClock|playTimeTotal)\":[0-9]+,?"), ""));
+        const std::vector<std::string> dumps = OutputLines(r.out, {"frame", "battleClock", "playTimeTotal"});
         ASSERT_EQ(dumps.size(), 2u) << c.what;
         EXPECT_TRUE(Has(dumps[0], std::string("\"uiMode\":\"") + c.mode + "\"")) << c.what << ": " << dumps[0];
         EXPECT_TRUE(Has(dumps[0], "\"padCursor\":1")) << c.what << ": " << dumps[0];
@@ -129,14 +112,12 @@ namespace {
 // F1 over the field: while the settings window is open, no frame of the
 // game runs, whatever keys are held; Esc still ends the game.
 TEST(SettingsWindow, PausesTheGameAndEscStillEnds) {
-    CommandResult r = RunCommand(std::string("printf 'keys Z 1\\nwait 40\\nkeys LEFT 1\\nstate -\\nkeys F1 1\\n"
-                                             "keys UP+Z+LEFT 40\\nkeys RIGHT 3\\nstate -\\nkeys ESC 1\\nwait 5\\n' | ") +
-                                 PORPOR_TOOL + " replay - --dir " + PORPOR_DATA_DIR);
+    const CommandResult r = RunReplay(
+        "keys Z 1\nwait 40\nkeys LEFT 1\nstate -\nkeys F1 1\nkeys UP+Z+LEFT 40\nkeys RIGHT 3\nstate -\n"
+        "keys ESC 1\nwait 5\n",
+        kStderrApart);
     ASSERT_EQ(r.exitCode, 0);
-    std::vector<std::string> dumps;
-    size_t start = 0;
-    for (size_t nl; (nl = r.out.find('\n', start)) != std::string::npos; start = nl + 1)
-        dumps.push_back(std::regex_replace(r.out.substr(start, nl - start), std::regex("\"frame\":[0-9]+,"), ""));
+    const std::vector<std::string> dumps = OutputLines(r.out, {"frame"});
     ASSERT_EQ(dumps.size(), 3u) << r.out;
     EXPECT_EQ(dumps[1], dumps[0]);
     EXPECT_TRUE(Has(dumps[2], "ended at frame")) << dumps[2];
@@ -146,16 +127,15 @@ TEST(SettingsWindow, PausesTheGameAndEscStillEnds) {
 // shown after it counts only the frames the game ran.
 TEST(SettingsWindow, TheTimeItStaysOpenIsNotPlayTime) {
     auto playTimeAfter = [](const char* pause) {
-        CommandResult r = RunCommand(std::string("printf 'keys Z 1\\nwait 40\\n") + pause +
-                                     "keys V 1\\nwait 5\\nstate -\\n' | " + PORPOR_TOOL + " replay - --dir " +
-                                     PORPOR_DATA_DIR);
+        const CommandResult r = RunReplay(std::string("keys Z 1\nwait 40\n") + pause + "keys V 1\nwait 5\nstate -\n",
+                                          kStderrApart);
         EXPECT_EQ(r.exitCode, 0) << r.out;
-        std::smatch m;
-        EXPECT_TRUE(std::regex_search(r.out, m, std::regex("\"playTimeTotal\":([0-9]+)"))) << r.out;
-        return m.empty() ? -1L : std::stol(m[1]);
+        const std::vector<Json> d = ParseDumps(r.out);
+        EXPECT_EQ(d.size(), 1u) << r.out;
+        return d.empty() ? -1L : d[0].Int("playTimeTotal");
     };
-    const long without = playTimeAfter("wait 20\\n");
-    const long with = playTimeAfter("keys F1 1\\nwait 600\\nkeys F1 1\\nwait 20\\n");
+    const long without = playTimeAfter("wait 20\n");
+    const long with = playTimeAfter("keys F1 1\nwait 600\nkeys F1 1\nwait 20\n");
     ASSERT_GT(without, 0);
     // The pause itself adds nothing; the frames around the key presses a little.
     EXPECT_LT(with - without, 500) << "without a pause " << without << " ms, with a 10 s pause " << with << " ms";

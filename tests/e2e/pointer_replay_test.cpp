@@ -4,42 +4,19 @@
 // click made while the game still ignores keys waits for it.
 #include <gtest/gtest.h>
 
-#include <regex>
 #include <string>
 #include <vector>
 
-#include "support/run_command.h"
+#include "support/json.h"
+#include "support/replay.h"
 
 namespace {
 
-CommandResult Replay(const std::string& script) {
-    return RunCommand("printf '" + script + "' | " + PORPOR_TOOL + " replay - --dir " + PORPOR_DATA_DIR);
-}
-
 // The dumps a replay prints, without what tells the devices apart.
-std::vector<std::string> Dumps(const std::string& script) {
-    CommandResult r = Replay(script);
-    EXPECT_EQ(r.exitCode, 0) << script;
-    std::vector<std::string> dumps;
-    size_t start = 0;
-    for (size_t nl; (nl = r.out.find('\n', start)) != std::string::npos; start = nl + 1) {
-        std::string d = r.out.substr(start, nl - start);
-        d = std::regex_replace(d, std::regex(",\"padCursor\":-?[0-9]+"), "");
-        d = std::regex_replace(d, std::regex(",\"inputDevice\":\"[a-z]+\""), "");
-        d = std::regex_replace(d, std::regex(",\"windowOptions\":\\[[^\\]]*\\]"), "");
-        dumps.push_back(d);
-    }
-    return dumps;
-}
-
-std::string Field(const std::string& dump, const std::string& name) {
-    std::smatch m;
-    if (!std::regex_search(dump, m, std::regex("\"" + name + "\":(\"[^\"]*\"|-?[0-9]+)"))) return "";
-    return m[1];
-}
+std::vector<std::string> Dumps(const std::string& script) { return ReplayDumps(script, kDeviceFields); }
 
 // New game, three items, the item list open.
-const std::string kItemList = "seed 1\\nkeys Z 1\\nwait 40\\ngive 27\\ngive 28\\ngive 1\\nkeys C 1\\nwait 20\\n";
+const std::string kItemList = "seed 1\nkeys Z 1\nwait 40\ngive 27\ngive 28\ngive 1\nkeys C 1\nwait 20\n";
 
 TEST(PointerReplay, AClickDoesWhatTheKeyOfItsPlaceDoes) {
     struct Case {
@@ -49,17 +26,17 @@ TEST(PointerReplay, AClickDoesWhatTheKeyOfItsPlaceDoes) {
         const char* keys;
     };
     const Case cases[] = {
-        {"START on the title", "seed 1\\n", "click 300 305\\nwait 40\\n", "keys Z 1\\nwait 40\\n"},
-        {"LOAD on the title (no save: the failure line)", "seed 1\\n", "click 300 335\\nwait 5\\n", "keys X 1\\nwait 5\\n"},
-        {"the second item's row", kItemList, "click 520 197\\nwait 20\\n", "keys X 1\\nwait 20\\n"},
-        {"a right click in the item list", kItemList, "click 600 300 right\\nwait 20\\n", "keys SPACE 1\\nwait 20\\n"},
-        {"a click anywhere on the status page", "seed 1\\nkeys Z 1\\nwait 40\\nkeys V 1\\nwait 20\\n",
-         "click 100 100\\nwait 20\\n", "keys Z 1\\nwait 20\\n"},
-        {"a tap on the first item's row", kItemList, "tap 500 177\\nwait 20\\n", "keys Z 1\\nwait 20\\n"},
+        {"START on the title", "seed 1\n", "click 300 305\nwait 40\n", "keys Z 1\nwait 40\n"},
+        {"LOAD on the title (no save: the failure line)", "seed 1\n", "click 300 335\nwait 5\n", "keys X 1\nwait 5\n"},
+        {"the second item's row", kItemList, "click 520 197\nwait 20\n", "keys X 1\nwait 20\n"},
+        {"a right click in the item list", kItemList, "click 600 300 right\nwait 20\n", "keys SPACE 1\nwait 20\n"},
+        {"a click anywhere on the status page", "seed 1\nkeys Z 1\nwait 40\nkeys V 1\nwait 20\n",
+         "click 100 100\nwait 20\n", "keys Z 1\nwait 20\n"},
+        {"a tap on the first item's row", kItemList, "tap 500 177\nwait 20\n", "keys Z 1\nwait 20\n"},
     };
     for (const Case& c : cases) {
-        const std::vector<std::string> byPointer = Dumps(c.before + c.pointer + "state -\\n");
-        const std::vector<std::string> byKeys = Dumps(c.before + c.keys + "state -\\n");
+        const std::vector<std::string> byPointer = Dumps(c.before + c.pointer + "state -\n");
+        const std::vector<std::string> byKeys = Dumps(c.before + c.keys + "state -\n");
         ASSERT_EQ(byPointer.size(), 1u) << c.what;
         ASSERT_EQ(byKeys.size(), 1u) << c.what;
         EXPECT_EQ(byPointer[0], byKeys[0]) << c.what;
@@ -71,21 +48,8 @@ TEST(PointerReplay, AClickDoesWhatTheKeyOfItsPlaceDoes) {
 TEST(PointerReplay, TheOpeningAndABattleByPointerMatchTheKeyboard) {
     const std::string dir = std::string(PORPOR_SOURCE_DIR) + "/tests/e2e/";
     for (const auto& [keys, mouse] : {std::pair{"keys_open.txt", "mouse_open.txt"}, {"keys_battle.txt", "mouse_battle.txt"}}) {
-        auto dumpsOf = [&](const char* script) {
-            CommandResult r = RunCommand(std::string(PORPOR_TOOL) + " replay " + dir + script + " --dir " + PORPOR_DATA_DIR);
-            EXPECT_EQ(r.exitCode, 0) << script;
-            std::vector<std::string> dumps;
-            size_t start = 0;
-            for (size_t nl; (nl = r.out.find('\n', start)) != std::string::npos; start = nl + 1) {
-                std::string d = std::regex_replace(r.out.substr(start, nl - start), std::regex("\"frame\":[0-9]+,"), "");
-                d = std::regex_replace(d, std::regex(",\"padCursor\":-?[0-9]+"), "");
-                d = std::regex_replace(d, std::regex(",\"inputDevice\":\"[a-z]+\""), "");
-                dumps.push_back(std::regex_replace(d, std::regex(",\"windowOptions\":\\[[^\\]]*\\]"), ""));
-            }
-            return dumps;
-        };
-        const std::vector<std::string> byKeys = dumpsOf(keys);
-        const std::vector<std::string> byMouse = dumpsOf(mouse);
+        const std::vector<std::string> byKeys = ReplayFileDumps(dir + keys, kDeviceFieldsAndFrame);
+        const std::vector<std::string> byMouse = ReplayFileDumps(dir + mouse, kDeviceFieldsAndFrame);
         ASSERT_GE(byKeys.size(), 3u) << keys;
         ASSERT_EQ(byMouse.size(), byKeys.size()) << mouse;
         for (size_t i = 0; i < byKeys.size(); ++i) EXPECT_EQ(byMouse[i], byKeys[i]) << mouse << " dump " << i;
@@ -93,21 +57,20 @@ TEST(PointerReplay, TheOpeningAndABattleByPointerMatchTheKeyboard) {
 }
 
 TEST(PointerReplay, HoverAndWheelMoveTheCursorAndAMissPicksNothing) {
-    const CommandResult r = Replay(kItemList +
-                                   "move 520 197\\nstate -\\n"                 // over the second row
-                                   "wheel 1\\nstate -\\n"                      // one down
-                                   "wheel 1\\nstate -\\n"                      // round to the first
-                                   "click 300 100\\nwait 20\\nstate -\\n"       // on the map: no row
-                                   "keys LSHIFT 1\\nwait 20\\nstate -\\n");
+    const CommandResult r = RunReplay(kItemList +
+                                          "move 520 197\nstate -\n"            // over the second row
+                                          "wheel 1\nstate -\n"                 // one down
+                                          "wheel 1\nstate -\n"                 // round to the first
+                                          "click 300 100\nwait 20\nstate -\n"  // on the map: no row
+                                          "keys LSHIFT 1\nwait 20\nstate -\n",
+                                      kStderrApart);
     ASSERT_EQ(r.exitCode, 0);
     std::vector<std::string> cursor, device, mode;
-    const std::regex re("\"padCursor\":(-?[0-9]+),\"inputDevice\":\"([a-z]+)\"");
-    for (std::sregex_iterator it(r.out.begin(), r.out.end(), re), end; it != end; ++it) {
-        cursor.push_back((*it)[1]);
-        device.push_back((*it)[2]);
+    for (const Json& d : ParseDumps(r.out)) {
+        cursor.push_back(d.At("padCursor"));
+        device.push_back(d.At("inputDevice"));
+        mode.push_back(d.At("uiMode"));
     }
-    const std::regex modes("\"uiMode\":\"(.)\"");
-    for (std::sregex_iterator it(r.out.begin(), r.out.end(), modes), end; it != end; ++it) mode.push_back((*it)[1]);
     // Off the rows the cursor is hidden; a key hides it and names the keyboard.
     EXPECT_EQ(cursor, (std::vector<std::string>{"1", "2", "0", "-1", "-1"}));
     EXPECT_EQ(device, (std::vector<std::string>{"pointer", "pointer", "pointer", "pointer", "keyboard"}));
@@ -119,15 +82,15 @@ TEST(PointerReplay, HoverAndWheelMoveTheCursorAndAMissPicksNothing) {
 // gone is dropped.
 TEST(PointerReplay, AClickDuringTheKeyDelayWaitsForTheGame) {
     const std::vector<std::string> d =
-        Dumps("seed 1\\nkeys Z 1\\nwait 40\\ngive 27\\nkeys C 1\\nclick 500 177\\nwait 30\\nstate -\\n");
+        Dumps("seed 1\nkeys Z 1\nwait 40\ngive 27\nkeys C 1\nclick 500 177\nwait 30\nstate -\n");
     ASSERT_EQ(d.size(), 1u);
-    EXPECT_EQ(Field(d[0], "uiMode"), "\"i\"") << d[0];
+    EXPECT_EQ(ParseJson(d[0]).At("uiMode"), "i") << d[0];
 }
 
 TEST(PointerReplay, BadPointerLinesAreRefusedWithTheirLineNumber) {
     for (const char* bad : {"click 640 10", "click 10 480", "click 1 2 left", "click 1", "move -1 3", "tap 5",
                             "wheel", "wheel 1x", "wheel 1000"}) {
-        const CommandResult r = Replay(std::string("seed 1\\n") + bad + "\\n");
+        const CommandResult r = RunReplay(std::string("seed 1\n") + bad + "\n", kStderrApart);
         EXPECT_EQ(r.exitCode, 2) << bad;
     }
 }

@@ -4,34 +4,16 @@
 // link followed), and a key or another click ends it.
 #include <gtest/gtest.h>
 
-#include <regex>
 #include <string>
 #include <vector>
 
-#include "support/run_command.h"
+#include "support/json.h"
+#include "support/replay.h"
 
 namespace {
 
-// The state dumps a replay prints, without what tells the devices apart.
-std::vector<std::string> Dumps(const std::string& script) {
-    CommandResult r = RunCommand("printf '" + script + "' | " + PORPOR_TOOL + " replay - --dir " + PORPOR_DATA_DIR);
-    EXPECT_EQ(r.exitCode, 0) << script;
-    std::vector<std::string> dumps;
-    size_t start = 0;
-    for (size_t nl; (nl = r.out.find('\n', start)) != std::string::npos; start = nl + 1) {
-        std::string d = r.out.substr(start, nl - start);
-        d = std::regex_replace(d, std::regex(",\"padCursor\":-?[0-9]+"), "");
-        d = std::regex_replace(d, std::regex(",\"inputDevice\":\"[a-z]+\""), "");
-        dumps.push_back(d);
-    }
-    return dumps;
-}
-
-std::string Field(const std::string& dump, const std::string& name) {
-    std::smatch m;
-    if (!std::regex_search(dump, m, std::regex("\"" + name + "\":(\"[^\"]*\"|-?[0-9]+)"))) return "";
-    return m[1];
-}
+// The state dumps a replay prints, without the cursor and the device.
+std::vector<std::string> Dumps(const std::string& script) { return ReplayDumps(script, {"padCursor", "inputDevice"}); }
 
 // The picture's point at the centre of the map cell dx, dy cells from her.
 std::string Cell(int dx, int dy) {
@@ -52,30 +34,31 @@ TEST(PointerWalk, AClickWalksAsTheArrowsWould) {
         const char* mode;
         int map;
     };
-    const std::string home = "seed 3\\nkeys Z 1\\nwait 40\\n";
+    const std::string home = "seed 3\nkeys Z 1\nwait 40\n";
     const Case cases[] = {
         {"from home out of the door and down the village: twelve steps", home, Cell(-2, -6),
-         "keys UP 13\\nkeys RIGHT 26\\nkeys UP 26\\nkeys LEFT 52\\nkeys UP 27\\n", 144, "1", "f", 21},
-        {"to the weapon shop keeper: four steps, then he talks", "seed 3\\nwarp 21 11 14\\n", Cell(0, -5),
-         "keys UP 52\\nkeys Z 1\\n", 53, "1", "q", 21},
-        {"onto the village's edge: the link leads out", "seed 3\\nwarp 21 12 16\\n", Cell(-5, 0),
-         "keys LEFT 53\\n", 53, "1", "f", 0},
-        {"right on the world map: a monster on the fourth step ends the walk", "seed 15\\nwarp 0 76 37\\n",
-         Cell(7, 0), "keys RIGHT 79\\n", 79, "2", "A", 0},
-        {"seven cells left on the world map", "seed 9\\nwarp 0 76 37\\n", Cell(-7, 0), "keys LEFT 79\\n", 79, "1",
+         "keys UP 13\nkeys RIGHT 26\nkeys UP 26\nkeys LEFT 52\nkeys UP 27\n", 144, "1", "f", 21},
+        {"to the weapon shop keeper: four steps, then he talks", "seed 3\nwarp 21 11 14\n", Cell(0, -5),
+         "keys UP 52\nkeys Z 1\n", 53, "1", "q", 21},
+        {"onto the village's edge: the link leads out", "seed 3\nwarp 21 12 16\n", Cell(-5, 0),
+         "keys LEFT 53\n", 53, "1", "f", 0},
+        {"right on the world map: a monster on the fourth step ends the walk", "seed 15\nwarp 0 76 37\n",
+         Cell(7, 0), "keys RIGHT 79\n", 79, "2", "A", 0},
+        {"seven cells left on the world map", "seed 9\nwarp 0 76 37\n", Cell(-7, 0), "keys LEFT 79\n", 79, "1",
          "f", 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const std::string rest = "wait 60\\nstate -\\n";
-        const auto pointer = Dumps(c.start + "click " + c.click + "\\nwait " + std::to_string(c.frames - 1) + "\\n" + rest);
+        const std::string rest = "wait 60\nstate -\n";
+        const auto pointer = Dumps(c.start + "click " + c.click + "\nwait " + std::to_string(c.frames - 1) + "\n" + rest);
         const auto keys = Dumps(c.start + c.keys + rest);
         ASSERT_EQ(pointer.size(), 1u);
         ASSERT_EQ(keys.size(), 1u);
         EXPECT_EQ(pointer[0], keys[0]);
-        EXPECT_EQ(Field(pointer[0], "sceneCode"), std::string("\"") + c.scene + "\"");
-        EXPECT_EQ(Field(pointer[0], "uiMode"), std::string("\"") + c.mode + "\"");
-        EXPECT_EQ(Field(pointer[0], "currentMap"), std::to_string(c.map));
+        const Json end = ParseJson(pointer[0]);
+        EXPECT_EQ(end.At("sceneCode"), c.scene);
+        EXPECT_EQ(end.At("uiMode"), c.mode);
+        EXPECT_EQ(end.Int("currentMap"), c.map);
     }
 }
 

@@ -20,18 +20,7 @@ bool Has(const std::string& s, const std::string& part) { return s.find(part) !=
 
 // The dumps a replay printed, without the frame number, the bindings and the
 // window's options (whose hints name the keys as bound).
-std::vector<std::string> Dumps(const CommandResult& r) {
-    std::vector<std::string> dumps;
-    std::istringstream lines(r.out);
-    for (std::string d; std::getline(lines, d);) {
-        if (d.empty() || d[0] != '{') continue;
-        d = std::regex_replace(d, std::regex("\"frame\":[0-9]+,"), "");
-        d = std::regex_replace(d, std::regex(",\"bindings\":\\{[^}]*\\}"), "");
-        d = std::regex_replace(d, std::regex(",\"windowOptions\":\\[[^\\]]*\\]"), "");
-        dumps.push_back(d);
-    }
-    return dumps;
-}
+std::vector<std::string> Dumps(const CommandResult& r) { return OutputLines(r.out, {"frame", "bindings", "windowOptions"}); }
 
 TEST(BoundKeys, TheOpeningPlaysWithEnterAndKAsWithZAndSpace) {
     std::ifstream in(std::string(PORPOR_SOURCE_DIR) + "/tests/e2e/keys_open.txt");
@@ -40,8 +29,8 @@ TEST(BoundKeys, TheOpeningPlaysWithEnterAndKAsWithZAndSpace) {
     bound = std::regex_replace(bound, std::regex("keys SPACE "), "keys K ");
     bound = std::regex_replace(bound, std::regex("seed 1\n"), "seed 1\nbind confirm RETURN\nbind back K\n");
     ASSERT_NE(bound, original);
-    const CommandResult keys = ReplayInBothLanguages(original, "2>&1");
-    const CommandResult rebound = ReplayInBothLanguages(bound, "2>&1");
+    const CommandResult keys = ReplayInBothLanguages(original, kStderrApart);
+    const CommandResult rebound = ReplayInBothLanguages(bound, kStderrApart);
     ASSERT_EQ(keys.exitCode, 0) << keys.out;
     ASSERT_EQ(rebound.exitCode, 0) << rebound.out;
     const std::vector<std::string> want = Dumps(keys), got = Dumps(rebound);
@@ -61,7 +50,7 @@ TEST(BoundKeys, TheOldKeyStopsAndButtonsBindToo) {
     // x confirms once pad_confirm is x.
     const CommandResult r = ReplayInBothLanguages(
         "bind confirm RETURN\nkeys Z 1\nwait 40\nstate -\nkeys RETURN 1\nwait 40\nstate -\n"
-        "bind pad_confirm x\nbind pad_magic a\nstate -\n", "2>&1");
+        "bind pad_confirm x\nbind pad_magic a\nstate -\n", kStderrApart);
     ASSERT_EQ(r.exitCode, 0) << r.out;
     const std::vector<std::string> d = Dumps(r);
     ASSERT_EQ(d.size(), 3u) << r.out;
@@ -124,8 +113,7 @@ TEST(BoundKeys, TheGameWarnsOnceAboutADamagedControlsSection) {
 TEST(BoundKeys, AScriptCannotBindTheKeysKeptForTheGame) {
     for (const char* line : {"bind confirm ESC", "bind magic F1", "bind pad_back guide", "bind jump Z",
                              "bind confirm NOSUCHKEY", "bind confirm"}) {
-        const CommandResult r = RunCommand(std::string("printf '") + line + "\\n' | " + PORPOR_TOOL + " replay - --dir " +
-                                           PORPOR_DATA_DIR + " 2>&1");
+        const CommandResult r = RunReplay(std::string(line) + "\n");
         EXPECT_EQ(r.exitCode, 2) << line << ": " << r.out;
         EXPECT_TRUE(Has(r.out, "bad script line 1")) << line << ": " << r.out;
     }

@@ -12,12 +12,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
-#include <fstream>
 #include <string>
 
 #include "support/files.h"
 #include "support/json.h"
-#include "support/run_command.h"
+#include "support/replay.h"
 
 namespace {
 
@@ -36,10 +35,9 @@ std::string SaveScript(const std::string& work, const char* name) {
            "state " + work + "/asked.json\nkeys Z 1\nwait 30\nstate " + work + "/" + name + "\n";
 }
 
+// A replay whose saves go into the work folder.
 CommandResult Replay(const std::string& work, const std::string& script) {
-    std::ofstream(work + "/script.txt") << script;
-    return RunCommand(std::string(PORPOR_TOOL) + " replay " + work + "/script.txt --dir " + PORPOR_DATA_DIR +
-                      " --saves " + work + "/saves 2>&1");
+    return RunReplay(script, "--saves " + work + "/saves");
 }
 
 TEST(SaveLockReplay, AHeldFolderLockFailsTheSaveWithinThreeSecondsAndKeepsTheOldSave) {

@@ -4,40 +4,18 @@
 // option's key does.
 #include <gtest/gtest.h>
 
-#include <regex>
 #include <string>
 #include <vector>
 
 #include "support/json.h"
-#include "support/run_command.h"
+#include "support/replay.h"
 
 namespace {
 
-CommandResult Replay(const std::string& script) {
-    return RunCommand("printf '" + script + "' | " + PORPOR_TOOL + " replay - --dir " + PORPOR_DATA_DIR);
-}
-
-// The dumps of a replay, one per line.
-std::vector<std::string> Lines(const CommandResult& r) {
-    std::vector<std::string> lines;
-    size_t start = 0;
-    for (size_t nl; (nl = r.out.find('\n', start)) != std::string::npos; start = nl + 1)
-        lines.push_back(r.out.substr(start, nl - start));
-    return lines;
-}
-
-// A dump without what tells the devices apart.
-std::string WithoutDevice(std::string d) {
-    d = std::regex_replace(d, std::regex("\"frame\":[0-9]+,"), "");
-    d = std::regex_replace(d, std::regex(",\"padCursor\":-?[0-9]+"), "");
-    d = std::regex_replace(d, std::regex(",\"inputDevice\":\"[a-z]+\""), "");
-    return std::regex_replace(d, std::regex(",\"windowOptions\":\\[[^\\]]*\\]"), "");
-}
-
-const std::string kNewGame = "seed 1\\nkeys Z 1\\nwait 40\\n";
-const std::string kItems = kNewGame + "give 27\\ngive 28\\ngive 1\\ngive 2\\n";
-const std::string kBattle = "seed 3\\nkeys Z 1\\nwait 40\\nset messageSpeed 20\\ngive 27\\ngive 28\\nset heroine.level 10\\nwarp 0 76 37\\n"
-                            "keys LEFT 100\\nkeys RIGHT 100\\nkeys LEFT 100\\nkeys RIGHT 100\\nwait 30\\n";
+const std::string kNewGame = "seed 1\nkeys Z 1\nwait 40\n";
+const std::string kItems = kNewGame + "give 27\ngive 28\ngive 1\ngive 2\n";
+const std::string kBattle = "seed 3\nkeys Z 1\nwait 40\nset messageSpeed 20\ngive 27\ngive 28\nset heroine.level 10\nwarp 0 76 37\n"
+                            "keys LEFT 100\nkeys RIGHT 100\nkeys LEFT 100\nkeys RIGHT 100\nwait 30\n";
 
 struct Window {
     const char* name;
@@ -46,29 +24,29 @@ struct Window {
 };
 
 const Window kWindows[] = {
-    {"title", "seed 1\\nwait 5\\n", ""},
+    {"title", "seed 1\nwait 5\n", ""},
     {"command window", kNewGame, "f"},
-    {"item list", kItems + "keys C 1\\nwait 20\\n", "d"},
-    {"spell list", kNewGame + "set heroine.level 20\\nkeys X 1\\nwait 20\\n", "m"},
-    {"mother's question", kNewGame + "set objects.0.eventState 1\\nwarp 21 24 25\\nkeys Z 1\\nwait 20\\n", "s"},
-    {"config", kNewGame + "keys B 1\\nwait 20\\n", "c"},
-    {"item page", kItems + "keys C 1\\nwait 20\\nkeys X 1\\nwait 20\\n", "i"},
-    {"shop", kNewGame + "set heroine.gold 500\\nwarp 21 11 10\\nkeys Z 1\\nwait 20\\nkeys Z 1\\nwait 20\\n", "s"},
-    {"pawnshop question", kItems + "warp 22 12 34\\nkeys Z 1\\nwait 20\\n", "s"},
-    {"sell list", kItems + "warp 22 12 34\\nkeys Z 1\\nwait 20\\nkeys Z 1\\nwait 20\\n", "0"},
-    {"storage question", kItems + "warp 22 20 32\\nkeys Z 1\\nwait 20\\n", "s"},
-    {"deposit list", kItems + "warp 22 20 32\\nkeys Z 1\\nwait 20\\nkeys Z 1\\nwait 20\\n", "1"},
+    {"item list", kItems + "keys C 1\nwait 20\n", "d"},
+    {"spell list", kNewGame + "set heroine.level 20\nkeys X 1\nwait 20\n", "m"},
+    {"mother's question", kNewGame + "set objects.0.eventState 1\nwarp 21 24 25\nkeys Z 1\nwait 20\n", "s"},
+    {"config", kNewGame + "keys B 1\nwait 20\n", "c"},
+    {"item page", kItems + "keys C 1\nwait 20\nkeys X 1\nwait 20\n", "i"},
+    {"shop", kNewGame + "set heroine.gold 500\nwarp 21 11 10\nkeys Z 1\nwait 20\nkeys Z 1\nwait 20\n", "s"},
+    {"pawnshop question", kItems + "warp 22 12 34\nkeys Z 1\nwait 20\n", "s"},
+    {"sell list", kItems + "warp 22 12 34\nkeys Z 1\nwait 20\nkeys Z 1\nwait 20\n", "0"},
+    {"storage question", kItems + "warp 22 20 32\nkeys Z 1\nwait 20\n", "s"},
+    {"deposit list", kItems + "warp 22 20 32\nkeys Z 1\nwait 20\nkeys Z 1\nwait 20\n", "1"},
     {"battle commands", kBattle, "A"},
-    {"battle spells", kBattle + "keys X 1\\nwait 20\\n", "M"},
-    {"battle items", kBattle + "keys C 1\\nwait 20\\n", "D"},
+    {"battle spells", kBattle + "keys X 1\nwait 20\n", "M"},
+    {"battle items", kBattle + "keys C 1\nwait 20\n", "D"},
 };
 
 TEST(WindowOptions, CursorPointerAndKeysAgreeOnEveryRow) {
     for (const Window& w : kWindows) {
         SCOPED_TRACE(w.name);
-        const CommandResult opened = Replay(w.reach + "state -\\n");
+        const CommandResult opened = RunReplay(w.reach + "state -\n", kStderrApart);
         ASSERT_EQ(opened.exitCode, 0);
-        const std::vector<std::string> lines = Lines(opened);
+        const std::vector<std::string> lines = OutputLines(opened.out);
         ASSERT_EQ(lines.size(), 1u);
         const Json dump = ParseJson(lines[0]);
         if (w.mode[0]) ASSERT_EQ(dump.At("uiMode"), w.mode);
@@ -83,10 +61,10 @@ TEST(WindowOptions, CursorPointerAndKeysAgreeOnEveryRow) {
             const int x = std::stoi(o.At("x")) + std::stoi(o.At("w")) / 2;
             const int y = std::stoi(o.At("y")) + std::stoi(o.At("h")) / 2;
             centres.emplace_back(x, y);
-            hover += "move " + std::to_string(x) + " " + std::to_string(y) + "\\nstate -\\n";
+            hover += "move " + std::to_string(x) + " " + std::to_string(y) + "\nstate -\n";
             EXPECT_NE(o.At("text"), "") << o.At("key");
         }
-        const std::vector<std::string> hovered = Lines(Replay(hover));
+        const std::vector<std::string> hovered = ReplayDumps(hover);
         ASSERT_EQ(hovered.size(), options->items.size());
         for (size_t i = 0; i < hovered.size(); ++i)
             EXPECT_EQ(ParseJson(hovered[i]).Int("padCursor"), static_cast<long>(i)) << "option " << i;
@@ -95,12 +73,13 @@ TEST(WindowOptions, CursorPointerAndKeysAgreeOnEveryRow) {
         for (size_t i : {size_t{0}, options->items.size() - 1}) {
             const std::string key = options->items[i].At("key");
             const std::string click = "click " + std::to_string(centres[i].first) + " " +
-                                      std::to_string(centres[i].second) + "\\nwait 30\\nstate -\\n";
-            const std::vector<std::string> byPointer = Lines(Replay(w.reach + click));
-            const std::vector<std::string> byKey = Lines(Replay(w.reach + "keys " + key + " 1\\nwait 30\\nstate -\\n"));
+                                      std::to_string(centres[i].second) + "\nwait 30\nstate -\n";
+            const std::vector<std::string> byPointer = ReplayDumps(w.reach + click);
+            const std::vector<std::string> byKey = ReplayDumps(w.reach + "keys " + key + " 1\nwait 30\nstate -\n");
             ASSERT_EQ(byPointer.size(), 1u) << key;
             ASSERT_EQ(byKey.size(), 1u) << key;
-            EXPECT_EQ(WithoutDevice(byPointer[0]), WithoutDevice(byKey[0])) << "option " << i << " (" << key << ")";
+            EXPECT_EQ(WithoutFields(byPointer[0], kDeviceFieldsAndFrame), WithoutFields(byKey[0], kDeviceFieldsAndFrame))
+                << "option " << i << " (" << key << ")";
         }
     }
 }
@@ -110,7 +89,7 @@ TEST(WindowOptions, CursorPointerAndKeysAgreeOnEveryRow) {
 // cursor shown.
 TEST(WindowOptions, TheWalkingCommandWindowLeavesTheControllerItsButtons) {
     const std::vector<std::string> dumps =
-        Lines(Replay(kNewGame + "state -\\npad dpdown 1\\nwait 20\\nstate -\\npad y 1\\nwait 20\\nstate -\\n"));
+        ReplayDumps(kNewGame + "state -\npad dpdown 1\nwait 20\nstate -\npad y 1\nwait 20\nstate -\n");
     ASSERT_EQ(dumps.size(), 3u);
     const Json before = ParseJson(dumps[0]), walked = ParseJson(dumps[1]), items = ParseJson(dumps[2]);
     EXPECT_EQ(before.Find("windowOptions")->items.size(), 5u);

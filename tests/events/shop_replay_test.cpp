@@ -6,31 +6,10 @@
 #include "support/json.h"
 #include "support/replay.h"
 
-#include <cstdio>
 #include <string>
 #include <vector>
 
 namespace {
-
-std::vector<std::string> RunReplay(const std::string& script) {
-    std::string command = std::string(PORPOR_TOOL) + " replay " + script + " --dir " + PORPOR_DATA_DIR;
-    std::vector<std::string> lines;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr) return lines;
-    std::string line;
-    char buffer[4096];
-    while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) {
-        line += buffer;
-        if (!line.empty() && line.back() == '\n') {
-            line.pop_back();
-            lines.push_back(line);
-            line.clear();
-        }
-    }
-    EXPECT_EQ(pclose(pipe), 0);
-    ExpectCleanEnglishReplay(script, 0);
-    return lines;
-}
 
 std::string Join(const std::vector<std::string>& v) {
     std::string out;
@@ -39,7 +18,9 @@ std::string Join(const std::vector<std::string>& v) {
 }
 
 TEST(ShopReplay, BuyEquipAndSellBackByKeyboard) {
-    const std::vector<std::string> lines = RunReplay(std::string(PORPOR_SOURCE_DIR) + "/tests/events/shop_replay.txt");
+    const std::string script = std::string(PORPOR_SOURCE_DIR) + "/tests/events/shop_replay.txt";
+    const std::vector<std::string> lines = ReplayFileDumps(script);
+    ExpectCleanEnglishReplay(script, 0);
     ASSERT_EQ(lines.size(), 5u);
     std::vector<Json> dumps;
     for (const std::string& line : lines) dumps.push_back(ParseJson(line));

@@ -27,16 +27,6 @@
 
 namespace {
 
-CommandResult Replay(const std::string& script) {
-    char tmpl[] = "/tmp/porpor-lang-replay-XXXXXX";
-    int fd = mkstemp(tmpl);
-    if (fd >= 0) close(fd);
-    std::ofstream(tmpl) << script;
-    CommandResult r = RunCommand(std::string(PORPOR_TOOL) + " replay " + tmpl + " --dir " + PORPOR_DATA_DIR + " 2>&1");
-    std::remove(tmpl);
-    return r;
-}
-
 bool Has(const std::string& s, const std::string& part) { return s.find(part) != std::string::npos; }
 
 // Every message line of every dump a replay printed, one per line, and the
@@ -87,7 +77,7 @@ TEST(EnglishReplay, DumpsShowEnglishLines) {
          {"Koromin has fallen... orz", "Gettin' yourself KO'd, ya silly goose."}},
     };
     for (const Case& c : cases) {
-        CommandResult r = Replay("lang en\n" + c.script);
+        CommandResult r = RunReplay("lang en\n" + c.script);
         ASSERT_EQ(r.exitCode, 0) << c.what << "\n" << r.out;
         const Shown shown = ShownLines(r.out);
         EXPECT_EQ(shown.language, "en") << c.what;
@@ -120,12 +110,7 @@ TEST(EnglishReplay, SellListKatsuMenuAndAFailedSaveShowEnglishOnly) {
         {"results page", "keys Z 1\nwait 5\nset sceneCode 9\nwait 6010\nstate -\n", "--saves " + blocker + "/YAYO", {}},
     };
     for (const Case& c : cases) {
-        char script[] = "/tmp/porpor-lang-screen-XXXXXX";
-        const int fd = mkstemp(script);
-        if (fd >= 0) close(fd);
-        std::ofstream(script) << c.script;
-        const CommandResult r = RunReplayFile(script, "--lang en " + c.args);
-        std::remove(script);
+        const CommandResult r = RunReplay(c.script, "--lang en " + c.args);
         EXPECT_EQ(r.exitCode, 0) << c.what << " (3: Japanese drawn)\n" << r.out;
         const Shown shown = ShownLines(r.out);
         for (const std::string& line : c.lines)
@@ -152,25 +137,25 @@ TEST(EnglishReplay, DamageLinesTakeTheFormOfTheirCount) {
         {"set heroineInBattle.effects.0 3\n", "Metal Eggplant takes 2 points of damage!"},
     };
     for (const Case& c : cases) {
-        CommandResult r = Replay(std::string("lang en\nseed 3\nwait 5\nkeys Z 1\nwait 30\nwarp 0 76 37\nbattle 18\n") +
-                                 "wait 60\n" + c.setup + "keys Z 2\nwait 150\nstate -\n");
+        CommandResult r = RunReplay(std::string("lang en\nseed 3\nwait 5\nkeys Z 1\nwait 30\nwarp 0 76 37\nbattle 18\n") +
+                                    "wait 60\n" + c.setup + "keys Z 2\nwait 150\nstate -\n");
         ASSERT_EQ(r.exitCode, 0) << r.out;
         EXPECT_TRUE(Has(ShownLines(r.out).lines, std::string("\n") + c.line + "\n")) << c.line << "\n" << r.out;
     }
 }
 
 TEST(EnglishReplay, JapaneseStaysTheDefaultAndLangSwitchesBack) {
-    CommandResult ja = Replay(kOpening);
+    CommandResult ja = RunReplay(kOpening);
     ASSERT_EQ(ja.exitCode, 0) << ja.out;
     EXPECT_EQ(ShownLines(ja.out).language, "ja");
     EXPECT_TRUE(Has(ShownLines(ja.out).lines, reinterpret_cast<const char*>(u8"\n＜お母さん＞\n"))) << ja.out;
     // Switched back before talking, the mother speaks Japanese again.
-    CommandResult back = Replay(std::string("lang en\n") + "seed 2\nwait 5\nkeys Z 1\nwait 30\nlang ja\n" +
-                                "warp 21 24 25\nwait 20\nkeys Z 2\nwait 20\nstate -\n");
+    CommandResult back = RunReplay(std::string("lang en\n") + "seed 2\nwait 5\nkeys Z 1\nwait 30\nlang ja\n" +
+                                   "warp 21 24 25\nwait 20\nkeys Z 2\nwait 20\nstate -\n");
     ASSERT_EQ(back.exitCode, 0) << back.out;
     EXPECT_TRUE(Has(ShownLines(back.out).lines, reinterpret_cast<const char*>(u8"\n＜お母さん＞\n"))) << back.out;
     for (const char* bad : {"lang fr\n", "lang\n", "lang en ja\n", "lang EN\n"})
-        EXPECT_EQ(Replay(bad).exitCode, 2) << bad;
+        EXPECT_EQ(RunReplay(bad).exitCode, 2) << bad;
 }
 
 TEST(EnglishGameArguments, UnknownLanguageIsRefusedBeforeAnyWindow) {

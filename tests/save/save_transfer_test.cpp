@@ -13,6 +13,7 @@
 
 #include "support/files.h"
 #include "support/json.h"
+#include "support/replay.h"
 #include "support/run_command.h"
 
 namespace {
@@ -37,17 +38,16 @@ struct Home {
     // A replay whose saves are this home's.
     CommandResult Replay(const std::string& script) const {
         std::system(("mkdir -p '" + Saves() + "'").c_str());
-        return RunCommand("printf '" + script + "' | " + PORPOR_TOOL + " replay - --dir " + PORPOR_DATA_DIR +
-                          " --saves '" + Saves() + "' 2>&1");
+        return RunReplay(script, "--saves '" + Saves() + "'");
     }
 };
 
 // The mother saves a game worth recognising.
 const char* const kMakeSave =
-    "seed 2\\nwait 5\\nkeys Z 1\\nwait 30\\nset objects.0.eventState 1\\nset heroine.gold 1234\\n"
-    "set heroine.exp 40\\nwarp 21 24 25\\nwait 20\\nkeys Z 2\\nwait 30\\nkeys Z 2\\nwait 30\\n";
+    "seed 2\nwait 5\nkeys Z 1\nwait 30\nset objects.0.eventState 1\nset heroine.gold 1234\n"
+    "set heroine.exp 40\nwarp 21 24 25\nwait 20\nkeys Z 2\nwait 30\nkeys Z 2\nwait 30\n";
 // X on the title loads the save; the dump shows the loaded game.
-const char* const kLoadSave = "seed 3\\nwait 5\\nkeys X 3\\nwait 30\\nstate -\\n";
+const char* const kLoadSave = "seed 3\nwait 5\nkeys X 3\nwait 30\nstate -\n";
 
 void WriteFile(const std::string& path, const std::string& bytes) {
     FILE* f = std::fopen(path.c_str(), "wb");
