@@ -11,6 +11,7 @@
 #include "support/run_command.h"
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -51,6 +52,32 @@ TEST(GoldenDump, JsonReaderFindsFieldsAndDiffsByPath) {
     EXPECT_TRUE(DiffJson(a, a).empty());
     for (const char* bad : {"{\"a\":}", "[1,2", "{\"a\":1} x", "\"open"})
         EXPECT_THROW(ParseJson(bad), std::runtime_error) << bad;
+}
+
+// What the device comparisons leave aside: exactly the named fields, first,
+// last or between, at any depth and of any value, and nothing that only
+// looks like one inside a text or a longer name.
+TEST(GoldenDump, WithoutFieldsDropsExactlyTheNamedFields) {
+    struct Case {
+        const char* dump;
+        std::vector<std::string> names;
+        const char* left;
+    };
+    const Case cases[] = {
+        {R"({"frame":24,"sceneCode":"1","padCursor":-1})", {"frame", "padCursor"}, R"({"sceneCode":"1"})"},
+        {R"({"a":1,"windowOptions":[{"key":"Z","box":[1,2]},{"key":"]"}],"b":2})", {"windowOptions"},
+         R"({"a":1,"b":2})"},
+        {R"({"bindings":{"up":"UP","pad":{"a":"}"}},"b":[1,{"frame":3,"x":4}]})", {"bindings", "frame"},
+         R"({"b":[1,{"x":4}]})"},
+        {R"({"line":"\"frame\":7,","xframe":1,"frames":2,"inputDevice":"pad"})", {"frame", "inputDevice"},
+         R"({"line":"\"frame\":7,","xframe":1,"frames":2})"},
+        {R"({"only":5})", {"only"}, "{}"},
+        {"ended at frame 5", {"frame"}, "ended at frame 5"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(WithoutFields(c.dump, c.names), c.left) << c.dump;
+        if (c.left[0] == '{') EXPECT_NO_THROW(ParseJson(WithoutFields(c.dump, c.names))) << c.dump;
+    }
 }
 
 }  // namespace
