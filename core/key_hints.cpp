@@ -181,16 +181,25 @@ const char* KeyLabel(int key) {
     return row ? row->label : "-";
 }
 
-const char* MoveHint(const char* written) {
+const char* BoundKeysHint(const char* written, std::initializer_list<int> actions) {
     if (HintDevice() == InputDevice::kPad) return written;
     const KeyBindings& b = CurrentBindings();
     bool moved = false;
-    for (int a : {kBindUp, kBindDown, kBindLeft, kBindRight}) moved = moved || b.key[a] != kBindActions[a].key;
+    for (int a : actions) moved = moved || b.key[a] != kBindActions[a].key;
     if (!moved) return written;
     char* out = NextBuffer();
+    out[0] = '\0';
     // Between two keys' names: "・" in Japanese, "/" in English.
     const char* between = _("・");
-    std::snprintf(out, kHintBytes, "%s%s%s%s%s%s%s", KeyLabel(b.key[kBindUp]), between, KeyLabel(b.key[kBindLeft]),
-                  between, KeyLabel(b.key[kBindDown]), between, KeyLabel(b.key[kBindRight]));
+    size_t used = 0;
+    for (int a : actions) {
+        const int n = std::snprintf(out + used, kHintBytes - used, "%s%s", used ? between : "", KeyLabel(b.key[a]));
+        if (n < 0 || used + static_cast<size_t>(n) >= static_cast<size_t>(kHintBytes)) break;
+        used += static_cast<size_t>(n);
+    }
     return out;
+}
+
+const char* MoveHint(const char* written) {
+    return BoundKeysHint(written, {kBindUp, kBindLeft, kBindDown, kBindRight});
 }

@@ -4,6 +4,8 @@
 // the click that does the same.
 #pragma once
 
+#include <initializer_list>
+
 #include "media/media.h"
 
 // The device the hints speak of: the one the player used last.
@@ -36,6 +38,10 @@ const char* ButtonLabel(int button);
 // A key (scan code) as the hints and the controls page name it: "Z",
 // "ENTER", the arrows as arrows ("Up" in English); "-" for none.
 const char* KeyLabel(int key);
+// Keys named together, by their actions (kBindLeft, kBindRight): as written
+// ("←→") while each is its default key or a controller is in use, else the
+// bound keys' names joined ("A・D", "A/D" in English).
+const char* BoundKeysHint(const char* written, std::initializer_list<int> actions);
 // The walking keys' hint: as written ("↑・←・↓・→") while the arrows walk,
 // else the four keys bound to up, left, down and right.
 const char* MoveHint(const char* written);

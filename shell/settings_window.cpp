@@ -195,7 +195,9 @@ void DrawSettingsPage() {
         }
     }
     DrawText(kLabelX, kControlsHintY, KeyHint(_("Z:キーとボタンの設定"), kKeyZ), kWhite, 0);
-    DrawText(kLabelX, kBottom - 40, _("←→:変える"), kWhite, 0);
+    char change[96];
+    std::snprintf(change, sizeof change, _("%s:変える"), BoundKeysHint(_("←→"), {kBindLeft, kBindRight}));
+    DrawText(kLabelX, kBottom - 40, change, kWhite, 0);
     DrawText(kValueX - 40, kBottom - 40, KeyHint(_("F1・SPACE:閉じる"), kKeySpace), kWhite, 0);
 }
 

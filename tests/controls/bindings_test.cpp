@@ -170,6 +170,11 @@ TEST_F(BindingsTest, HintsNameTheBoundKeyAndStayAsWrittenWithTheDefaults) {
         ASSERT_TRUE(BindKey(&wasd, action, Key(key)));
     SetBindings(wasd);
     EXPECT_EQ(std::string(MoveHint("↑・←・↓・→")), "W・A・S・D");
+    EXPECT_EQ(std::string(BoundKeysHint("←→", {kBindLeft, kBindRight})), "A・D") << "the settings window's sides";
+    KeyBindings leftOnly = DefaultBindings();
+    ASSERT_TRUE(BindKey(&leftOnly, kBindLeft, Key("J")));
+    SetBindings(leftOnly);
+    EXPECT_EQ(std::string(BoundKeysHint("←→", {kBindLeft, kBindRight})), "J・→") << "one moved names both";
     SetBindings(DefaultBindings());
     EXPECT_EQ(std::string(MoveHint("↑・←・↓・→")), "↑・←・↓・→");
     const char* text = "Z:話すor調べる";
