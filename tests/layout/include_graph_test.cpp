@@ -12,13 +12,14 @@
 #include <string>
 #include <vector>
 
+#include "layout/source_folders.h"
+
 namespace {
 
 namespace fs = std::filesystem;
 
 // The folders of the game and its tools; tests sit above them all.
-const std::vector<std::string> kFolders = {"core",   "media", "lang",  "world", "items", "save",
-                                           "battle", "events", "field", "shell", "tools", "fuzz"};
+const std::vector<std::string>& kFolders = kCodeFolders;
 
 // The one include that may run against the layers: the battle tells the
 // story how it ended, while the story starts battles.

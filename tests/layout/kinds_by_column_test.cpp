@@ -9,13 +9,14 @@
 #include <string>
 #include <vector>
 
+#include "layout/source_folders.h"
+
 namespace {
 
 namespace fs = std::filesystem;
 
 // The game, its browser entry, its tools and the tests.
-const std::vector<std::string> kFolders = {"core",  "media", "lang",  "world", "items", "save", "battle", "events",
-                                           "field", "shell", "web",   "tools", "fuzz",  "tests"};
+const std::vector<std::string> kFolders = CodeAndTestFolders();
 
 // This file alone: its cases show the patterns on purpose.
 bool Skipped(const std::string& file) { return file == "tests/layout/kinds_by_column_test.cpp"; }

@@ -11,13 +11,13 @@
 #include <vector>
 
 #include "core/ids.h"
+#include "layout/source_folders.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-const std::vector<std::string> kFolders = {"core",   "lang",  "world", "items", "save", "battle", "events",
-                                           "field",  "shell", "tools", "fuzz",  "tests"};
+const std::vector<std::string> kFolders = CodeAndTestFolders();
 
 // The characters that name a scene, a mode or a phase.
 std::string NamedCodes() {
