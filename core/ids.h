@@ -89,27 +89,40 @@ constexpr i8 kRemovedMap = 99;          // MapObject::map of an object taken off
 
 constexpr int kMother = 0;
 constexpr int kSister = 1;
-constexpr int kChief = 2;          // the village chief
-constexpr int kItemShop = 4;       // the village's item shop
-constexpr int kCheapInn = 5;       // the village inn
+constexpr int kChief = 2;              // the village chief
+constexpr int kVillageWeaponShop = 3;  // the village's weapon and armour shop
+constexpr int kItemShop = 4;           // the village's item shop
+constexpr int kCheapInn = 5;           // the village inn
 constexpr int kKing = 10;
-constexpr int kFirstLady = 11;     // the castle's ladies 11..14
-constexpr int kCapeLady = 13;      // the lady who tells of the cape
+constexpr int kFirstLady = 11;         // the castle's ladies 11..14
+constexpr int kCapeLady = 13;          // the lady who tells of the cape
 constexpr int kLastLady = 14;
-constexpr int kBuyBack = 20;       // the castle's buy-back
-constexpr int kDearInn = 21;       // the castle's inn
+constexpr int kCastleWeaponShop = 17;
+constexpr int kCastleArmourShop = 18;
+constexpr int kCastleItemShop = 19;    // shares the village item shop's state
+constexpr int kBuyBack = 20;           // the castle's buy-back
+constexpr int kDearInn = 21;           // the castle's inn
 constexpr int kStorage = 22;
 constexpr int kFoodShop = 23;
-constexpr int kThief = 29;         // the thief in the castle prison
-constexpr int kCoinKing = 30;      // the king who collects small coins
+constexpr int kThief = 29;             // the thief in the castle prison
+constexpr int kCoinKing = 30;          // the king who collects small coins
+constexpr int kTownWeaponShop = 31;    // the town's weapon and armour shop
+constexpr int kTownItemShop = 32;      // shares the village item shop's state
+constexpr int kTownBuyBack = 33;       // shares the castle buy-back's state
+constexpr int kTownInn = 34;           // at the castle inn's price
+constexpr int kLakeTownInn = 39;       // at the village inn's price
+constexpr int kRareItemShop = 40;      // the lake town's shop: elixirs, stones, the small coin
+constexpr int kLakeTownBuyBack = 41;   // shares the castle buy-back's state
 constexpr int kSingingTest = 45;
-constexpr int kWitch = 46;         // the witch, later the final monster's trail
+constexpr int kWitch = 46;             // the witch, later the final monster's trail
 constexpr int kGod = 47;
-constexpr int kCape = 48;          // the cape where the song parts the sea
-constexpr int kHiddenSpot = 49;    // the post-ending bonus spot
-constexpr int kFirstChest = 50;    // chests 50..99
+constexpr int kCape = 48;              // the cape where the song parts the sea
+constexpr int kHiddenSpot = 49;        // the post-ending bonus spot
+constexpr int kFirstChest = 50;        // chests 50..99
+constexpr int kSavingsChest = 52;      // the mother's savings, 50 gold
+constexpr int kThiefKeyChest = 64;     // the thief's key
 constexpr int kLastChest = 99;
-constexpr int kFirstDoor = 100;    // doors 100..108
+constexpr int kFirstDoor = 100;        // doors 100..108
 constexpr int kLastDoor = 108;
 constexpr i8 kOpened = 1;         // eventState of an opened chest or door
 
@@ -163,9 +176,26 @@ enum HiddenSpotState : i8 {
 
 // ---- Monsters (index into the monster catalogue) -------------------------------
 
-constexpr int kGodMonster = 0;     // 神様, fought at the top of the tower after the ending
-constexpr int kWitchMonster = 51;  // 魔女へケティ
-constexpr int kFinalMonster = 52;  // ポルポルポルダ, the final monster
+constexpr int kGodMonster = 0;         // 神様, fought at the top of the tower after the ending
+constexpr int kPorporEggplant = 1;     // ポルポルなすび: the weakest, it only hits
+constexpr int kCursedDoll = 6;         // 呪いの人形
+constexpr int kRascal = 9;             // ふとどき小僧: steals gold, runs away
+constexpr int kMuayThaiMan = 10;       // ムエタイマン: parries
+constexpr int kEggplantSlime = 11;     // なすびスライム: slimes merge into a king
+constexpr int kVampireBook = 15;       // バンパイアブック: drains
+constexpr int kDeathPicture = 17;      // デスピクチャ: turns into the heroine's double
+constexpr int kMetalEggplant = 18;     // メタルなすび: 4 HP, defence 250, hit for 1
+constexpr int kScorchingCicada = 19;   // 灼熱のセミ: breath
+constexpr int kKamaitachi = 20;        // かまいたち: charges, then a vacuum wave
+constexpr int kKonakiJijii = 23;       // こなきじじい: the wink
+constexpr int kDevilKids = 24;         // デビルキッズ: drains HP and MP
+constexpr int kKingNasuBonbi = 34;     // キングなすボンビ
+constexpr int kMovingStatue = 37;      // うごく石象: two quick hits
+constexpr int kApprenticeDevil = 40;   // 見習い悪魔: no MP
+constexpr int kElephanDevil = 49;      // エレファンデビル
+constexpr int kMetaNasuKing = 50;      // メタなすキング: 1800 experience
+constexpr int kWitchMonster = 51;      // 魔女へケティ
+constexpr int kFinalMonster = 52;      // ポルポルポルダ, the final monster
 
 // ---- Items (ItemRecord::id) ----------------------------------------------------
 

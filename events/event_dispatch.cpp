@@ -14,9 +14,10 @@ namespace {
 
 constexpr int kOwnState = -1;
 
-// The events 0..kLastDoor by ranges, in order; the named objects are those
-// other code refers to. `stateOwner` is the object whose eventState
-// and number a shared handler uses; kOwnState means the event's own object.
+// The events 0..kLastDoor by ranges, in order; only the people who just talk
+// go by number ranges, everyone else by name. `stateOwner` is the object
+// whose eventState and number a shared handler uses; kOwnState means the
+// event's own object.
 struct EventGroup {
     int first;
     int last;
@@ -28,15 +29,15 @@ constexpr EventGroup kEventGroups[] = {
     {.first = kMother, .last = kMother, .run = RunMother, .stateOwner = kOwnState},
     {.first = kSister, .last = kSister, .run = RunSister, .stateOwner = kOwnState},
     {.first = kChief, .last = kChief, .run = RunChief, .stateOwner = kOwnState},
-    {.first = 3, .last = 3, .run = RunShop, .stateOwner = kOwnState},
+    {.first = kVillageWeaponShop, .last = kVillageWeaponShop, .run = RunShop, .stateOwner = kOwnState},
     {.first = kItemShop, .last = kItemShop, .run = RunShop, .stateOwner = kItemShop},
     {.first = kCheapInn, .last = kCheapInn, .run = RunInn, .stateOwner = kCheapInn},
     {.first = 6, .last = 9, .run = RunTalk, .stateOwner = kOwnState},
     {.first = kKing, .last = kKing, .run = RunKing, .stateOwner = kOwnState},
     {.first = kFirstLady, .last = kLastLady, .run = RunLady, .stateOwner = kOwnState},
     {.first = 15, .last = 16, .run = RunTalk, .stateOwner = kOwnState},
-    {.first = 17, .last = 18, .run = RunShop, .stateOwner = kOwnState},
-    {.first = 19, .last = 19, .run = RunShop, .stateOwner = kItemShop},
+    {.first = kCastleWeaponShop, .last = kCastleArmourShop, .run = RunShop, .stateOwner = kOwnState},
+    {.first = kCastleItemShop, .last = kCastleItemShop, .run = RunShop, .stateOwner = kItemShop},
     {.first = kBuyBack, .last = kBuyBack, .run = RunBuyBack, .stateOwner = kBuyBack},
     {.first = kDearInn, .last = kDearInn, .run = RunInn, .stateOwner = kDearInn},
     {.first = kStorage, .last = kStorage, .run = RunStorage, .stateOwner = kOwnState},
@@ -44,14 +45,14 @@ constexpr EventGroup kEventGroups[] = {
     {.first = 24, .last = 28, .run = RunTalk, .stateOwner = kOwnState},
     {.first = kThief, .last = kThief, .run = RunThief, .stateOwner = kOwnState},
     {.first = kCoinKing, .last = kCoinKing, .run = RunCoinKing, .stateOwner = kOwnState},
-    {.first = 31, .last = 31, .run = RunShop, .stateOwner = kOwnState},
-    {.first = 32, .last = 32, .run = RunShop, .stateOwner = kItemShop},
-    {.first = 33, .last = 33, .run = RunBuyBack, .stateOwner = kBuyBack},
-    {.first = 34, .last = 34, .run = RunInn, .stateOwner = kDearInn},
+    {.first = kTownWeaponShop, .last = kTownWeaponShop, .run = RunShop, .stateOwner = kOwnState},
+    {.first = kTownItemShop, .last = kTownItemShop, .run = RunShop, .stateOwner = kItemShop},
+    {.first = kTownBuyBack, .last = kTownBuyBack, .run = RunBuyBack, .stateOwner = kBuyBack},
+    {.first = kTownInn, .last = kTownInn, .run = RunInn, .stateOwner = kDearInn},
     {.first = 35, .last = 38, .run = RunTalk, .stateOwner = kOwnState},
-    {.first = 39, .last = 39, .run = RunInn, .stateOwner = kCheapInn},
-    {.first = 40, .last = 40, .run = RunShop, .stateOwner = kOwnState},
-    {.first = 41, .last = 41, .run = RunBuyBack, .stateOwner = kBuyBack},
+    {.first = kLakeTownInn, .last = kLakeTownInn, .run = RunInn, .stateOwner = kCheapInn},
+    {.first = kRareItemShop, .last = kRareItemShop, .run = RunShop, .stateOwner = kOwnState},
+    {.first = kLakeTownBuyBack, .last = kLakeTownBuyBack, .run = RunBuyBack, .stateOwner = kBuyBack},
     {.first = 42, .last = 44, .run = RunTalk, .stateOwner = kOwnState},
     {.first = kSingingTest, .last = kSingingTest, .run = RunSingingTest, .stateOwner = kOwnState},
     {.first = kWitch, .last = kWitch, .run = RunWitch, .stateOwner = kOwnState},

@@ -160,7 +160,7 @@ void SetUpBattle() {
     ClearMessageLines();
     g.uiMode = kModeWalking;
     if (!HasItem(kCatScouter)) AddItem(kCatScouter, kAddSilently);
-    StartBattle(1);
+    StartBattle(kPorporEggplant);
 }
 
 // The message window's last line written out a letter a frame, over and

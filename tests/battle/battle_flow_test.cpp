@@ -9,7 +9,7 @@ class BattleFlowTest : public BattleTest {
 protected:
     // A sturdy monster and a sturdy heroine, so a cycle runs to its end.
     void BeginLongFight() {
-        Begin(1);
+        Begin(kPorporEggplant);
         g.monster.maxHp = g.monster.hp = 999;
         g.heroineInBattle.maxHp = g.heroineInBattle.hp = 999;
     }
@@ -22,7 +22,7 @@ protected:
 };
 
 TEST_F(BattleFlowTest, StartShowsTheMonsterAndWaitsForACommand) {
-    Begin(1);
+    Begin(kPorporEggplant);
     EXPECT_EQ(g.sceneCode, kSceneBattle);
     EXPECT_EQ(Line(0), "ポルポルなすびが現れた");
     EXPECT_EQ(Line(1), "どうする？");
@@ -109,7 +109,7 @@ TEST_F(BattleFlowTest, AHeroineAsleepAtTheEndOfACycleActsByHerself) {
 
 TEST_F(BattleFlowTest, VictoryWithoutLevelReturnsAtThreeSteps) {
     g.messageSpeed = 20;
-    Begin(1);
+    Begin(kPorporEggplant);
     g.heroineInBattle.exp = 0;
     const i32 gold = g.heroineInBattle.gold;
     g.monster.hp = 0;
@@ -132,7 +132,7 @@ TEST_F(BattleFlowTest, VictoryWithoutLevelReturnsAtThreeSteps) {
 }
 
 TEST_F(BattleFlowTest, VictoryOverABossShowsOnlyTheDefeatLine) {
-    Begin(51);
+    Begin(kWitchMonster);
     g.monster.hp = 0;
     g.battlePhase = kPhaseOver;
     g.battleClock = 0;
@@ -142,12 +142,12 @@ TEST_F(BattleFlowTest, VictoryOverABossShowsOnlyTheDefeatLine) {
     }
     RunFrames(1);
     EXPECT_EQ(g.sceneCode, kSceneField);
-    EXPECT_EQ(g.objects[46].eventState, 2);
+    EXPECT_EQ(g.objects[kWitch].eventState, kWitchBeaten);
 }
 
 TEST_F(BattleFlowTest, LevelUpGrowthRunsSevenStepsThenLeaves) {
     g.messageSpeed = 20;
-    Begin(1);
+    Begin(kPorporEggplant);
     g.heroineInBattle.level = 11;
     g.heroineInBattle.exp = 4599;
     const i16 maxHp = g.heroineInBattle.maxHp;
@@ -172,7 +172,7 @@ TEST_F(BattleFlowTest, LevelUpGrowthRunsSevenStepsThenLeaves) {
 }
 
 TEST_F(BattleFlowTest, DefeatSendsHerHomeWithHalfHerGold) {
-    Begin(1);
+    Begin(kPorporEggplant);
     g.heroineInBattle.hp = 0;
     g.heroineInBattle.gold = 101;
     g.battlePhase = kPhaseOver;
@@ -196,7 +196,7 @@ struct GraceCase {
 TEST_F(BattleFlowTest, LeavingAddsGraceStepsByTheSignOfTheRepelCounter) {
     const GraceCase cases[] = {{0, 500}, {30, 530}, {-30, -830}, {-1, -801}};
     for (const GraceCase& c : cases) {
-        Begin(1);
+        Begin(kPorporEggplant);
         g.repelCounter = c.before;
         LeaveBattle();
         EXPECT_EQ(g.repelCounter, c.after) << c.before;
@@ -204,7 +204,7 @@ TEST_F(BattleFlowTest, LeavingAddsGraceStepsByTheSignOfTheRepelCounter) {
 }
 
 TEST_F(BattleFlowTest, BattleRecordIsCopiedBackAndResetAfterTheBattle) {
-    Begin(1);
+    Begin(kPorporEggplant);
     g.heroineInBattle.resist[1] = 0;
     g.heroineInBattle.effects[kEffIllusion] = 4;
     g.heroineInBattle.exp = 77;
@@ -240,7 +240,7 @@ TEST_F(BattleFlowTest, StoryOutcomesAreWrittenIntoTheObjects) {
 }
 
 TEST_F(BattleFlowTest, TraitFortyNineStartsWithoutMp) {
-    Begin(40);
+    Begin(kApprenticeDevil);
     EXPECT_EQ(g.monster.mp, 0);
     EXPECT_EQ(g.monster.maxMp, 32);
 }

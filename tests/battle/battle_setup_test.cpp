@@ -22,7 +22,7 @@ protected:
 TEST_F(BattleSetupTest, BonusesAndSusceptibilitiesComeAndGo) {
     Equip();
     const u8 attack = g.heroine.attack, defence = g.heroine.defence;
-    Begin(1);
+    Begin(kPorporEggplant);
     EXPECT_EQ(g.heroineInBattle.attack, attack + CatalogueItem(kHarisen).attackBonus + 10);
     EXPECT_EQ(g.heroineInBattle.defence, defence + CatalogueItem(kYellowRobe).defenceBonus + 10);
     const i8 inBattle[5] = {2, 0, 0, 0, 1};
@@ -36,7 +36,7 @@ TEST_F(BattleSetupTest, BonusesAndSusceptibilitiesComeAndGo) {
 
 TEST_F(BattleSetupTest, TheCrownRaisesOnlyTheMonstersOpenSusceptibilities) {
     g.inventory[0] = CatalogueItem(kMirteCrown);
-    Begin(18);  // resist 0 3 3 1 0
+    Begin(kMetalEggplant);  // resist 0 3 3 1 0
     const i8 expected[5] = {0, 5, 5, 3, 0};
     EXPECT_EQ(0, std::memcmp(g.monster.resist, expected, 5));
 }
@@ -44,7 +44,7 @@ TEST_F(BattleSetupTest, TheCrownRaisesOnlyTheMonstersOpenSusceptibilities) {
 TEST_F(BattleSetupTest, TheWitchsLossesComeBackButNoBonusIsTakenOff) {
     Equip();
     const u8 attack = g.heroine.attack, defence = g.heroine.defence;
-    Begin(51);
+    Begin(kWitchMonster);
     g.heroineInBattle.attack = 3;
     g.heroineInBattle.defence = 4;
     LeaveBattle();
@@ -79,7 +79,7 @@ TEST_F(BattleSetupTest, BattleKeys) {
         {"item list back", 'D', 1, {kKeySpace}, 'A', -1},
     };
     for (const KeyCase& c : cases) {
-        Begin(1);
+        Begin(kPorporEggplant);
         g.inventory[0] = CatalogueItem(kHealingBerry);
         g.inventory[1] = CatalogueItem(kMagicBerry);
         g.heroineInBattle.level = static_cast<i8>(c.level);
@@ -101,7 +101,7 @@ TEST_F(BattleSetupTest, BattleKeys) {
 }
 
 TEST_F(BattleSetupTest, KeysWaitForTheInputDelay) {
-    Begin(1);
+    Begin(kPorporEggplant);
     g.inputDelay = 2;
     HoldKeys({kKeyZ});
     RunFrames(2);

@@ -41,7 +41,7 @@ TEST_F(BattleTest, RollDamageTable) {
 }
 
 TEST_F(BattleTest, TraitFiftyTakesOneOrTwoFromWeaponsButNotTheCriticalBlow) {
-    Begin(18);
+    Begin(kMetalEggplant);
     g.heroineInBattle.attack = 200;
     EXPECT_EQ(RollDamage(g.heroineInBattle, g.monster), 1);
     g.heroineInBattle.effects[kEffAttackUp] = 2;
@@ -56,7 +56,7 @@ TEST_F(BattleTest, TraitFiftyTakesOneOrTwoFromWeaponsButNotTheCriticalBlow) {
 }
 
 TEST_F(BattleTest, AParryingMonsterNeverParriesAsleepButTheDrawIsMade) {
-    Begin(10);  // trait 48
+    Begin(kMuayThaiMan);  // trait 48
     g.monster.maxHp = g.monster.hp = 999;
     struct Case {
         i8 sleep;
@@ -79,7 +79,7 @@ TEST_F(BattleTest, AParryingMonsterNeverParriesAsleepButTheDrawIsMade) {
 }
 
 TEST_F(BattleTest, IllusionMakesHerMissThreeTimesInFour) {
-    Begin(1);
+    Begin(kPorporEggplant);
     g.heroineInBattle.effects[kEffIllusion] = 3;
     int misses = 0;
     for (int draw = 0; draw < 4; ++draw) {
@@ -113,7 +113,7 @@ TEST_F(BattleTest, FlightTable) {
         {"counter stops at 99", 15, 5, 0, 0, 99, true, 99},
     };
     for (const FleeCase& c : cases) {
-        Begin(1);
+        Begin(kPorporEggplant);
         g.heroineInBattle.level = static_cast<i8>(c.heroineLevel);
         g.heroineInBattle.tail[kTailEscapeCount] = c.escapesBefore;
         g.monster.level = static_cast<i8>(c.monsterLevel);
@@ -136,7 +136,7 @@ TEST_F(BattleTest, FlightTable) {
 TEST_F(BattleTest, PrayerBeadsBreakOnDrawsTwelveToFifteen) {
     for (int n = 12; n <= 23; ++n) {
         g.heroine.maxMp = 200;
-        Begin(1);
+        Begin(kPorporEggplant);
         PutItem(0, kGrannyBeads, "ばぁばの数珠");
         PutItem(1, kHealingBerry, "癒しのイチゴ");
         g.selectedSlot = 0;
@@ -173,7 +173,7 @@ TEST_F(BattleTest, SpellFailuresKeepOrSpendTheMp) {
         {"resisted", 12, 10, 0, 2, 2, "しかし、ポルポルなすびにはきかなかった", 8},
     };
     for (const Case& c : cases) {
-        Begin(1);
+        Begin(kPorporEggplant);
         g.heroineInBattle.level = 16;
         g.heroineInBattle.mp = c.mp;
         g.heroineInBattle.effects[kEffMagicSealed] = c.sealed;
@@ -189,7 +189,7 @@ TEST_F(BattleTest, SpellFailuresKeepOrSpendTheMp) {
 }
 
 TEST_F(BattleTest, HealingReportsTheAmountDrawnEvenWhenCapped) {
-    Begin(1);
+    Begin(kPorporEggplant);
     g.heroineInBattle.hp = static_cast<i16>(g.heroineInBattle.maxHp - 1);
     ForceDraws({{5, 4}});
     AtStep(1);
@@ -199,7 +199,7 @@ TEST_F(BattleTest, HealingReportsTheAmountDrawnEvenWhenCapped) {
 }
 
 TEST_F(BattleTest, TripleStrikeTakesItsShareTwiceWhileAttackIsDoubled) {
-    Begin(1);
+    Begin(kPorporEggplant);
     g.monster.maxHp = g.monster.hp = 999;
     g.monster.defence = 0;
     g.heroineInBattle.attack = 110;
@@ -213,7 +213,7 @@ TEST_F(BattleTest, TripleStrikeTakesItsShareTwiceWhileAttackIsDoubled) {
 }
 
 TEST_F(BattleTest, TheFlipTurnsTheMonsterOverOnTopOfItsSleep) {
-    Begin(1);
+    Begin(kPorporEggplant);
     g.monster.maxHp = g.monster.hp = 999;
     g.monster.effects[kEffSleep] = 3;
     for (int step = 0; step <= 4; ++step) {

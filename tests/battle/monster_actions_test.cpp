@@ -45,7 +45,7 @@ TEST_F(MonsterTest, ChoiceOfTheAction) {
         {"own list", 0, 99, 0, 99},
     };
     for (const Case& c : cases) {
-        Begin(1);
+        Begin(kPorporEggplant);
         g.heroineInBattle.maxHp = g.heroineInBattle.hp = 999;
         g.monster.effects[kEffSleep] = c.sleep;
         MonsterTrait() = c.trait;
@@ -60,7 +60,7 @@ TEST_F(MonsterTest, ChoiceOfTheAction) {
 }
 
 TEST_F(MonsterTest, TurnedOverLosesTenAndSleepsOn) {
-    Begin(1);
+    Begin(kPorporEggplant);
     g.monster.effects[kEffSleep] = 13;
     RunMonsterTurn();
     EXPECT_EQ(lastLines_[0], "ポルポルなすびはひっくり返って動けない");
@@ -69,7 +69,7 @@ TEST_F(MonsterTest, TurnedOverLosesTenAndSleepsOn) {
 }
 
 TEST_F(MonsterTest, IllusionMakesItsAttackMissThreeTimesInFour) {
-    Begin(1);
+    Begin(kPorporEggplant);
     g.monster.effects[kEffIllusion] = 3;
     int misses = 0;
     for (int draw = 0; draw < 4; ++draw) {
@@ -82,7 +82,7 @@ TEST_F(MonsterTest, IllusionMakesItsAttackMissThreeTimesInFour) {
 }
 
 TEST_F(MonsterTest, AHitOnASleepingHeroineNeverWakesHer) {
-    Begin(1);
+    Begin(kPorporEggplant);
     g.heroineInBattle.maxHp = g.heroineInBattle.hp = 999;
     const i8 cases[][2] = {{1, 1}, {2, 1}, {5, 4}};
     for (const auto& c : cases) {
@@ -94,7 +94,7 @@ TEST_F(MonsterTest, AHitOnASleepingHeroineNeverWakesHer) {
 }
 
 TEST_F(MonsterTest, GuardDividesItsHitsForTheRestOfTheCycle) {
-    Begin(1);
+    Begin(kPorporEggplant);
     g.heroineInBattle.maxHp = g.heroineInBattle.hp = 999;
     g.heroineInBattle.defence = 0;
     g.monster.attack = 100;
@@ -122,7 +122,7 @@ TEST_F(MonsterTest, StatusSpellsAgainstTheHeroine) {
         {"defence down has no throw-back", 14, 4, 0, 0, "しかし、ころみんにはきかなかった"},
     };
     for (const Case& c : cases) {
-        Begin(6);
+        Begin(kCursedDoll);
         g.monster.mp = 20;
         g.heroineInBattle.resist[c.family] = c.resist;
         if (c.draw >= 0) ForceDraws({{4, c.draw}});
@@ -159,7 +159,7 @@ TEST_F(MonsterTest, EveryMonsterSpellSaysItsOwnLines) {
     for (Language language : {Language::kJapanese, Language::kEnglish}) {
         SetLanguage(language);
         for (const Case& c : cases) {
-            Begin(6);
+            Begin(kCursedDoll);
             g.monster.maxHp = 999;
             g.monster.hp = 1;
             g.monster.mp = 50;
@@ -205,7 +205,7 @@ TEST_F(MonsterTest, EveryMonsterSpellSaysItsOwnLines) {
 }
 
 TEST_F(MonsterTest, SealedMagicKeepsTheMonstersMp) {
-    Begin(6);
+    Begin(kCursedDoll);
     g.monster.mp = 4;
     g.monster.effects[kEffMagicSealed] = 2;
     AtStep(1);
@@ -232,7 +232,7 @@ TEST_F(MonsterTest, ConsideredSpells) {
         {"fire", 30, 100, 8, 0, 20},
     };
     for (const Case& c : cases) {
-        Begin(1);
+        Begin(kPorporEggplant);
         g.monster.maxHp = 100;
         g.monster.hp = c.hp;
         g.monster.mp = c.mp;
@@ -246,7 +246,7 @@ TEST_F(MonsterTest, ConsideredSpells) {
 }
 
 TEST_F(MonsterTest, ARunawayEndsTheBattleWithoutRewards) {
-    Begin(9);
+    Begin(kRascal);
     const i32 exp = g.heroine.exp;
     AtStep(0);
     DoMonsterAction(2);

@@ -11,7 +11,7 @@
 namespace {
 
 TEST_F(BattleTest, OneLevelPerVictoryHoweverMuchExperience) {
-    Begin(18);  // the metal monster: 480 experience
+    Begin(kMetalEggplant);  // 480 experience
     g.heroineInBattle.level = 1;
     g.heroineInBattle.exp = 0;
     int levels[6];
@@ -41,7 +41,7 @@ TEST_F(BattleTest, LevelTestEdges) {
 }
 
 TEST_F(BattleTest, RewardsAreCappedButTheLinesSayTheFullAmount) {
-    Begin(50);  // 1800 experience, 130 gold
+    Begin(kMetaNasuKing);  // 1800 experience, 130 gold
     g.heroineInBattle.exp = 59990;
     g.heroineInBattle.gold = 59999;
     GiveRewards();
@@ -52,7 +52,7 @@ TEST_F(BattleTest, RewardsAreCappedButTheLinesSayTheFullAmount) {
 }
 
 TEST_F(BattleTest, CountdownAnnouncesOnlyWhatRunsOutInItsOrder) {
-    Begin(1);
+    Begin(kPorporEggplant);
     g.messageSpeed = 20;
     g.guardFlag = 1;
     const i8 start[6] = {1, 2, 0, 1, 1, 0};  // doubled, illusion, -, sleep, def down, -
@@ -75,7 +75,7 @@ TEST_F(BattleTest, CountdownAnnouncesOnlyWhatRunsOutInItsOrder) {
 }
 
 TEST_F(BattleTest, HealingStoneFillsUpToMaxAtTheEndOfACycle) {
-    Begin(1);
+    Begin(kPorporEggplant);
     PutItem(0, kHealingStone, "マイナイオン石");
     g.heroineInBattle.hp = static_cast<i16>(g.heroineInBattle.maxHp - 1);
     g.battleClock = 0;
@@ -109,7 +109,7 @@ int RedSquare() {
 }
 
 TEST_F(BattleTest, BlinkOfFifteenShowsThePictureInElevenOfFifteenFrames) {
-    Begin(1);
+    Begin(kPorporEggplant);
     DeleteImage(g.monsterPicture, 0);
     g.monsterPicture = RedSquare();
     g.monsterPictureX = 100;
@@ -129,7 +129,7 @@ TEST_F(BattleTest, BlinkOfFifteenShowsThePictureInElevenOfFifteenFrames) {
 }
 
 TEST_F(BattleTest, ScouterAndItemListDrawOnlyWhatTheInventoryHolds) {
-    Begin(1);
+    Begin(kPorporEggplant);
     RunFrames(1);
     EXPECT_NE(ScreenPixel(3, 10), kWhite);  // no scouter window
     PutItem(0, kCatScouter, "黒猫スカウター");

@@ -18,7 +18,7 @@ class SpellPathsTest : public BattleTest {
 protected:
     void SetUp() override {
         BattleTest::SetUp();
-        Begin(1);
+        Begin(kPorporEggplant);
         g.monster.mp = 99;
         g.monster.maxMp = 99;
     }

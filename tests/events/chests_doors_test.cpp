@@ -7,22 +7,22 @@ namespace {
 
 TEST_F(EventTest, ItemChestWaitsForRoomThenGivesItsItem) {
     FillInventory(kHealingBerry);
-    const int closedPicture = g.objects[64].image;
-    RunEvent(64);
+    const int closedPicture = g.objects[kThiefKeyChest].image;
+    RunEvent(kThiefKeyChest);
     EXPECT_EQ(Line(0), "「持ち物がいっぱいで、これ以上持てんやよ」");
-    EXPECT_EQ(ObjectState(64), 0);
-    EXPECT_EQ(g.objects[64].image, closedPicture);
+    EXPECT_EQ(ObjectState(kThiefKeyChest), 0);
+    EXPECT_EQ(g.objects[kThiefKeyChest].image, closedPicture);
     EXPECT_FALSE(HasItem(kThiefKey));
 
     RemoveSlot(3);
-    RunEvent(64);
+    RunEvent(kThiefKeyChest);
     EXPECT_EQ(Line(0), "「盗賊のカギ をゲットやよ～！」");
     EXPECT_EQ(g.inventory[11].id, kThiefKey);
-    EXPECT_EQ(ObjectState(64), 1);
-    EXPECT_EQ(g.objects[64].image, g.media.openedChest);
+    EXPECT_EQ(ObjectState(kThiefKeyChest), 1);
+    EXPECT_EQ(g.objects[kThiefKeyChest].image, g.media.openedChest);
     EXPECT_EQ(g.uiMode, kModeMessage);
 
-    RunEvent(64);
+    RunEvent(kThiefKeyChest);
     EXPECT_EQ(Line(0), "「宝箱の中身は空っぽやよ」");
     EXPECT_EQ(g.inventory[11].id, kThiefKey);
 }
@@ -30,16 +30,16 @@ TEST_F(EventTest, ItemChestWaitsForRoomThenGivesItsItem) {
 TEST_F(EventTest, GoldChestOpensWithAFullInventory) {
     FillInventory(kHealingBerry);
     g.heroine.gold = 7;
-    RunEvent(52);
+    RunEvent(kSavingsChest);
     EXPECT_EQ(Line(0), "「ママのへそくり５０ゴールドをゲットやよ・・」");
     EXPECT_EQ(g.heroine.gold, 57);
-    EXPECT_EQ(ObjectState(52), 1);
-    EXPECT_EQ(g.objects[52].image, g.media.openedChest);
+    EXPECT_EQ(ObjectState(kSavingsChest), 1);
+    EXPECT_EQ(g.objects[kSavingsChest].image, g.media.openedChest);
 }
 
 TEST_F(EventTest, GoldChestStopsAtSixtyThousand) {
     g.heroine.gold = 59000;
-    RunEvent(88);
+    RunEvent(88);  // a chest of 1200 gold
     EXPECT_EQ(g.heroine.gold, 60000);
 }
 

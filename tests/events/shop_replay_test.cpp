@@ -3,6 +3,7 @@
 // replay prints a state dump at five points, checked here.
 #include <gtest/gtest.h>
 
+#include "core/ids.h"
 #include "support/json.h"
 #include "support/replay.h"
 
@@ -36,7 +37,7 @@ TEST(ShopReplay, BuyEquipAndSellBackByKeyboard) {
     EXPECT_EQ(equipped.At("uiMode"), "f");
 
     const Json& refused = dumps[2];
-    EXPECT_EQ(refused.Int("currentEvent"), 20);
+    EXPECT_EQ(refused.Int("currentEvent"), kBuyBack);
     EXPECT_EQ(Join(JsonList(refused, "inventory")), "1,11,2,0,0,0,0,0,0,0,0,0");
     EXPECT_EQ(refused.Int("heroine.gold"), 0);
 

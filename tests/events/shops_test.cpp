@@ -13,12 +13,12 @@ void BuyAt(int shop, char key) {
 
 TEST_F(EventTest, BuyingWithExactlyThePriceLeavesNoGold) {
     g.heroine.gold = 40;
-    BuyAt(3, 'z');
+    BuyAt(kVillageWeaponShop, 'z');
     EXPECT_EQ(g.inventory[0].id, kHarisen);
     EXPECT_EQ(g.heroine.gold, 0);
     EXPECT_EQ(Line(0), "ありがとうございます。");
     EXPECT_EQ(g.uiMode, kModeEventPage);
-    EXPECT_EQ(ObjectState(3), 1);  // next key shows the menu again
+    EXPECT_EQ(ObjectState(kVillageWeaponShop), 1);  // next key shows the menu again
     Answer('z');
     EXPECT_EQ(Line(0), "Z : ハリセン　　　　４０Ｇ");
     EXPECT_EQ(Line(4), "　　　【(SPACE)：買わない】");
@@ -26,7 +26,7 @@ TEST_F(EventTest, BuyingWithExactlyThePriceLeavesNoGold) {
 
 TEST_F(EventTest, OneGoldShortBuysNothing) {
     g.heroine.gold = 39;
-    BuyAt(3, 'z');
+    BuyAt(kVillageWeaponShop, 'z');
     EXPECT_EQ(g.inventory[0].id, 0);
     EXPECT_EQ(g.heroine.gold, 39);
     EXPECT_EQ(Line(0), "残念ですがお金が足りません。");
@@ -35,17 +35,17 @@ TEST_F(EventTest, OneGoldShortBuysNothing) {
 TEST_F(EventTest, FullInventoryRefusesTheMenu) {
     FillInventory(kHealingBerry);
     g.heroine.gold = 1000;
-    RunEvent(3);
+    RunEvent(kVillageWeaponShop);
     Answer('z');
     EXPECT_EQ(Line(0), "おや、ころみんさんは持ち物がいっぱいで");
     EXPECT_EQ(g.uiMode, kModeMessage);
-    EXPECT_EQ(ObjectState(3), 0);
+    EXPECT_EQ(ObjectState(kVillageWeaponShop), 0);
     EXPECT_EQ(g.heroine.gold, 1000);
 }
 
 TEST_F(EventTest, ThreeRowMenuTurnsVAway) {
     g.heroine.gold = 1000;
-    BuyAt(4, 'v');
+    BuyAt(kItemShop, 'v');
     EXPECT_EQ(Line(0), "それでは、またのおこしを。");
     EXPECT_EQ(g.uiMode, kModeMessage);
     EXPECT_EQ(g.inventory[0].id, 0);
@@ -53,25 +53,25 @@ TEST_F(EventTest, ThreeRowMenuTurnsVAway) {
 }
 
 TEST_F(EventTest, ItemShopsOfAllTownsShareOneState) {
-    RunEvent(19);
-    EXPECT_EQ(g.currentEvent, 4);
-    EXPECT_EQ(ObjectState(4), 1);
-    EXPECT_EQ(ObjectState(19), 0);
+    RunEvent(kCastleItemShop);
+    EXPECT_EQ(g.currentEvent, kItemShop);
+    EXPECT_EQ(ObjectState(kItemShop), 1);
+    EXPECT_EQ(ObjectState(kCastleItemShop), 0);
     Answer('z');
     Answer('0');  // leaves the shop
-    RunEvent(32);
+    RunEvent(kTownItemShop);
     EXPECT_EQ(Line(0), "＜道具屋＞");
     EXPECT_EQ(Line(2), "ここは道具の店です。");
 }
 
 TEST_F(EventTest, SmallCoinCostsFiveThousandAndSellsForTwoHundredFifty) {
     g.heroine.gold = 5000;
-    BuyAt(40, 'v');
+    BuyAt(kRareItemShop, 'v');
     EXPECT_EQ(g.inventory[0].id, kSmallCoin);
     EXPECT_EQ(g.heroine.gold, 0);
 
-    RunEvent(41);  // the lake town's buy-back
-    EXPECT_EQ(g.currentEvent, 20);
+    RunEvent(kLakeTownBuyBack);
+    EXPECT_EQ(g.currentEvent, kBuyBack);
     Answer('z');
     EXPECT_EQ(g.uiMode, kModeSellList);
     g.uiMode = kModeMessage;
@@ -81,7 +81,7 @@ TEST_F(EventTest, SmallCoinCostsFiveThousandAndSellsForTwoHundredFifty) {
     EXPECT_EQ(Line(0), "では、ちいさなコインを250Ｇで");
     EXPECT_EQ(Line(1), "引き取らせて頂きますね。");
     EXPECT_EQ(g.uiMode, kModeEventPage);
-    EXPECT_EQ(ObjectState(20), 0);
+    EXPECT_EQ(ObjectState(kBuyBack), 0);
 }
 
 // Sells row `row` through the buy-back's pages.
@@ -159,13 +159,13 @@ TEST_F(EventTest, EquippedRowsAreRefused) {
 }
 
 TEST_F(EventTest, BuyBackWithEmptyInventoryAndCancel) {
-    RunEvent(33);
+    RunEvent(kTownBuyBack);
     Answer('z');
     EXPECT_EQ(Line(0), "おや、ころみんさんは今");
-    EXPECT_EQ(ObjectState(20), 0);
+    EXPECT_EQ(ObjectState(kBuyBack), 0);
 
     GiveItems({27});
-    RunEvent(33);
+    RunEvent(kTownBuyBack);
     Answer('z');
     g.uiMode = kModeMessage;
     Answer('0');
@@ -180,7 +180,7 @@ TEST_F(EventTest, InnNightPassesInTheBlackWait) {
     g.heroine.gold = 20;
     g.heroine.hp = 1;
     g.heroine.mp = 0;
-    RunEvent(34);
+    RunEvent(kTownInn);
     EXPECT_EQ(Line(1), "宿屋にようこそ。");
     Answer('z');
     EXPECT_EQ(Line(1), "Z:はい");
@@ -194,7 +194,7 @@ TEST_F(EventTest, InnNightPassesInTheBlackWait) {
     EXPECT_EQ(g.heroine.hp, g.heroine.maxHp);
     EXPECT_EQ(g.heroine.mp, g.heroine.maxMp);
     EXPECT_EQ(Line(0), "おはようございます。");
-    EXPECT_EQ(ObjectState(21), 0);
+    EXPECT_EQ(ObjectState(kDearInn), 0);
     RunFrames(100);
     EXPECT_EQ(g.sceneCode, kSceneField);
     EXPECT_EQ(g.uiMode, kModeMessage);
@@ -208,7 +208,7 @@ TEST_F(EventTest, InnTurnsAwayAHeroineWithoutTheGold) {
     EXPECT_EQ(Line(0), "残念ですがお金が足りません");
     EXPECT_EQ(Line(1), "それでは、またのおこしを。");
     EXPECT_EQ(g.heroine.gold, 9);
-    EXPECT_EQ(ObjectState(5), 0);
+    EXPECT_EQ(ObjectState(kCheapInn), 0);
     EXPECT_EQ(g.sceneCode, kSceneField);
 }
 

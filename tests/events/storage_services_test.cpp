@@ -22,7 +22,7 @@ TEST_F(EventTest, TwelfthDepositFillsTheStorage) {
     EXPECT_EQ(g.storage[11], 28);
     EXPECT_EQ(g.inventory[0].id, kHolyWater);
     EXPECT_EQ(g.uiMode, kModeEventPage);
-    EXPECT_EQ(ObjectState(22), 0);
+    EXPECT_EQ(ObjectState(kStorage), 0);
 
     Answer('z');  // greeting again
     EXPECT_EQ(Line(0), "＜預かり屋＞");
@@ -74,7 +74,7 @@ TEST_F(EventTest, StorageListModesAndRefusals) {
     Answer('c');
     EXPECT_EQ(Line(0), "それでは、またのおこしを。");
     EXPECT_EQ(g.uiMode, kModeMessage);
-    EXPECT_EQ(ObjectState(22), 0);
+    EXPECT_EQ(ObjectState(kStorage), 0);
 }
 
 TEST_F(EventTest, EquippedRowsStayOutOfTheStorage) {
@@ -98,7 +98,7 @@ TEST_F(EventTest, ChestAfterLeavingTheStorageShowsItsPage) {
     Answer('c');
     EXPECT_EQ(g.uiMode, kModeMessage);
     g.uiMode = kModeWalking;
-    RunEvent(50);
+    RunEvent(kFirstChest);
     EXPECT_EQ(Line(0), "「マジカルベリー をゲットやよ～！」");
     EXPECT_EQ(g.uiMode, kModeMessage);
 }
@@ -121,12 +121,12 @@ TEST_F(EventTest, FoodShopSellsOutUntilALegendaryItemIsUsed) {
     EXPECT_EQ(g.heroine.gold, 840);
     Answer('z');
     EXPECT_EQ(Line(0), "毎度ありがとうございました。");
-    EXPECT_EQ(ObjectState(23), 4);
+    EXPECT_EQ(ObjectState(kFoodShop), 4);
 
     RunEvent(kFoodShop);
     EXPECT_EQ(Line(1), "ソースカツ丼は現在売り切れ中です。");
     EXPECT_EQ(g.uiMode, kModeMessage);
-    EXPECT_EQ(ObjectState(23), 4);
+    EXPECT_EQ(ObjectState(kFoodShop), 4);
 
     GiveItems({42});
     g.selectedSlot = 0;
@@ -142,12 +142,12 @@ TEST_F(EventTest, FoodShopWithoutTheGoldShowsTheMenuAgain) {
     EatDish('z');
     EXPECT_EQ(Line(0), "残念ですがお金が足りません。");
     EXPECT_EQ(g.heroine.maxHp, maxHp);
-    EXPECT_EQ(ObjectState(23), 1);
+    EXPECT_EQ(ObjectState(kFoodShop), 1);
     Answer('v');  // the menu
     EXPECT_EQ(Line(3), "V : 魔力のソースカツ丼　　１２０Ｇ");
     Answer('0');
     EXPECT_EQ(Line(0), "それでは、またのおこしを。");
-    EXPECT_EQ(ObjectState(23), 0);
+    EXPECT_EQ(ObjectState(kFoodShop), 0);
 }
 
 // Greeting, collection, menu, answer.
@@ -171,7 +171,7 @@ TEST_F(EventTest, CoinKingTakesCoinsStandingSideBySide) {
     EXPECT_EQ(Line(0), "では安全スリッパをやろう。");
     EXPECT_EQ(g.inventory[1].id, kSafetySlippers);
     EXPECT_EQ(g.keptCoins, 0);
-    EXPECT_EQ(ObjectState(30), 0);
+    EXPECT_EQ(ObjectState(kCoinKing), 0);
 }
 
 TEST_F(EventTest, CoinKingRefusals) {

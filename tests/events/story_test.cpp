@@ -14,7 +14,7 @@ namespace {
 TEST_F(EventTest, EveryPageStartsFromEmptyLines) {
     RunEvent(kMother);  // the mother: four lines
     EXPECT_NE(Line(3), "");
-    RunEvent(9);  // three lines
+    RunEvent(9);  // a villager of three lines
     EXPECT_EQ(Line(3), "");
     EXPECT_EQ(Line(0), "ころみん、元気でねー。");
 }
@@ -64,33 +64,33 @@ TEST_F(EventTest, TalkShowsTheTablesLinesWholeAndNobodyIsSilent) {
 TEST_F(EventTest, MotherOffersTheSaveOnlyAfterTheChief) {
     RunEvent(kMother);
     EXPECT_EQ(Line(1), "それじゃあ、気をつけての～。");
-    EXPECT_EQ(ObjectState(0), 0);
+    EXPECT_EQ(ObjectState(kMother), kMotherFarewell);
     RunEvent(kChief);
     Answer('z');
     Answer('z');
     EXPECT_EQ(Line(2), "セーブするの忘れるでないぞ。");
-    EXPECT_EQ(ObjectState(0), 1);
+    EXPECT_EQ(ObjectState(kMother), kMotherOffersSave);
     RunEvent(kMother);
     EXPECT_EQ(Line(2), "冒険の記録をセーブするかの？");
     EXPECT_EQ(g.uiMode, kModeEventQuestion);
     Answer('x');
     EXPECT_EQ(Line(1), "無理せんで、疲れたら帰ってくるんやよ～。");
-    EXPECT_EQ(ObjectState(0), 1);
+    EXPECT_EQ(ObjectState(kMother), kMotherOffersSave);
 }
 
 TEST_F(EventTest, DefeatPageComesAfterAnEmptyWindowAndCountsUpTo99) {
-    g.objects[0].eventState = 9;
+    g.objects[kMother].eventState = kMotherAfterDefeat;
     RunEvent(kMother);
     EXPECT_EQ(Line(0), "");
     EXPECT_EQ(g.uiMode, kModeEventPage);
     Answer('z');
     EXPECT_EQ(Line(2), "氏んでしまうとは、おちょきんしねま。");
     EXPECT_EQ(HeroineTailByte(kTailDeathCount), 1);
-    EXPECT_EQ(ObjectState(0), 1);
+    EXPECT_EQ(ObjectState(kMother), kMotherOffersSave);
 
     HeroineTailByte(kTailDeathCount) = 98;
     for (int death = 0; death < 2; ++death) {
-        g.objects[0].eventState = 11;
+        g.objects[kMother].eventState = kMotherAfterSwampDeath;
         RunEvent(kMother);
         EXPECT_EQ(Line(2), "よりにもよって毒の沼地で");
     }
@@ -114,7 +114,7 @@ TEST_F(EventTest, SistersGiftWithRoom) {
     Answer('z');
     EXPECT_EQ(Line(0), "「癒しのイチゴ　をもらったやよ」");
     EXPECT_EQ(g.inventory[0].id, kHealingBerry);
-    EXPECT_EQ(ObjectState(1), 2);
+    EXPECT_EQ(ObjectState(kSister), 2);
 }
 
 TEST_F(EventTest, KingEnablesTheLadiesAndLadyThirteenTheCape) {
@@ -124,12 +124,12 @@ TEST_F(EventTest, KingEnablesTheLadiesAndLadyThirteenTheCape) {
     RunEvent(kKing);
     Answer('z');
     Answer('z');
-    EXPECT_EQ(ObjectState(10), 0);
-    for (int lady = 11; lady <= 14; ++lady) EXPECT_EQ(ObjectState(lady), 1);
-    EXPECT_EQ(ObjectState(48), 0);
+    EXPECT_EQ(ObjectState(kKing), 0);
+    for (int lady = kFirstLady; lady <= kLastLady; ++lady) EXPECT_EQ(ObjectState(lady), 1);
+    EXPECT_EQ(ObjectState(kCape), kCapeUnknown);
     RunEvent(kCapeLady);
     EXPECT_EQ(Line(0), "エルハの村の西にある山に囲まれた岬は");
-    EXPECT_EQ(ObjectState(48), 1);
+    EXPECT_EQ(ObjectState(kCape), kCapeSingable);
 }
 
 // Sings at the cape tip: question, song, outcome.
@@ -144,7 +144,7 @@ protected:
     void SetUp() override {
         EventTest::SetUp();
         LoadMap(kMapWorld, 41, 26);
-        g.objects[48].eventState = 1;
+        g.objects[kCape].eventState = kCapeSingable;
     }
     TileCode Cell(int x, int y) { return g.mapBuffer[y * kMapBufferSide + x]; }
 };
@@ -154,7 +154,7 @@ TEST_F(CapeTest, RankTwoSingsInVain) {
     const TileCode before[3] = {Cell(40, 26), Cell(39, 26), Cell(38, 26)};
     SingAtTheCape();
     EXPECT_EQ(Line(0), "しかし何もおこらなかった・・。");
-    EXPECT_EQ(ObjectState(48), 1);
+    EXPECT_EQ(ObjectState(kCape), kCapeSingable);
     for (int dx = 1; dx <= 3; ++dx) EXPECT_EQ(Cell(41 - dx, 26), before[dx - 1]);
 }
 
@@ -180,17 +180,17 @@ TEST_F(CapeTest, DecliningTheSongClosesTheWindow) {
     Answer('x');
     EXPECT_EQ(g.uiMode, kModeWalking);
     EXPECT_EQ(Line(0), "");
-    EXPECT_EQ(ObjectState(48), 1);
+    EXPECT_EQ(ObjectState(kCape), kCapeSingable);
 }
 
 TEST_F(EventTest, WitchVanishesAndTheFinalMonsterDefeatPutsHerBack) {
-    g.objects[46].eventState = 2;  // beaten
+    g.objects[kWitch].eventState = kWitchBeaten;
     RunEvent(kWitch);
     EXPECT_EQ(Line(4), "・・グフッ");
     Answer('z');
-    EXPECT_EQ(g.objects[46].map, kRemovedMap);
+    EXPECT_EQ(g.objects[kWitch].map, kRemovedMap);
     EXPECT_EQ(g.uiMode, kModeWalking);
-    EXPECT_EQ(ObjectState(46), 4);
+    EXPECT_EQ(ObjectState(kWitch), kWitchGone);
 
     RunEvent(kWitch);  // what the bridge step runs
     EXPECT_EQ(Line(2), "ポルポルな何かが襲いかかってきた！");
@@ -200,7 +200,7 @@ TEST_F(EventTest, WitchVanishesAndTheFinalMonsterDefeatPutsHerBack) {
 
     g.heroineInBattle.hp = 0;
     LeaveBattle();
-    EXPECT_EQ(ObjectState(46), 0);
+    EXPECT_EQ(ObjectState(kWitch), kWitchWaiting);
     EXPECT_EQ(g.objects[kWitch].map, kMapWitchHall);
     RunEvent(kWitch);
     EXPECT_EQ(Line(1), "私は魔女へケティ");
@@ -209,22 +209,22 @@ TEST_F(EventTest, WitchVanishesAndTheFinalMonsterDefeatPutsHerBack) {
 TEST_F(EventTest, GodsChallengeAndTheHighestRank) {
     RunEvent(kGod);
     EXPECT_EQ(Line(1), "そなたに「歌姫の魂」を授けよう。");
-    EXPECT_EQ(ObjectState(47), 0);
-    g.objects[47].eventState = 1;
+    EXPECT_EQ(ObjectState(kGod), kGodGiving);
+    g.objects[kGod].eventState = kGodOffering;
     RunEvent(kGod);
     Answer('x');
     EXPECT_EQ(Line(0), "そうか、残念じゃ。");
-    EXPECT_EQ(ObjectState(47), 1);
+    EXPECT_EQ(ObjectState(kGod), kGodOffering);
     RunEvent(kGod);
     Answer('z');
     EXPECT_EQ(g.sceneCode, kSceneBattle);
     EXPECT_STREQ(g.monster.name, "神様");
 
-    g.objects[47].eventState = 3;
+    g.objects[kGod].eventState = kGodBeaten;
     RunEvent(kGod);
     EXPECT_EQ(Line(1), "じゃが、褒美は何もないぞ。");
     EXPECT_EQ(HeroineTailByte(kTailSingingRank), 4);
-    EXPECT_EQ(ObjectState(47), 1);
+    EXPECT_EQ(ObjectState(kGod), kGodOffering);
 }
 
 TEST_F(EventTest, HiddenSpotBonusDependsOnTheGoldCarried) {
@@ -235,16 +235,16 @@ TEST_F(EventTest, HiddenSpotBonusDependsOnTheGoldCarried) {
     EXPECT_EQ(g.heroine.gold, 100);
     RunEvent(kHiddenSpot);
     EXPECT_EQ(g.heroine.gold, 100);
-    EXPECT_EQ(ObjectState(49), 3);
+    EXPECT_EQ(ObjectState(kHiddenSpot), kSpotDone);
 
     struct Case { int gold; int after; };
     for (Case c : {Case{49999, 59999}, Case{50000, 50000}, Case{55000 - 1, 55000 - 1}}) {
         g.heroine.gold = c.gold;
-        g.objects[49].eventState = 4;
+        g.objects[kHiddenSpot].eventState = kSpotAfterEnding;
         RunEvent(kHiddenSpot);
         if (g.uiMode == kModeEventPage) Answer('z');
         EXPECT_EQ(g.heroine.gold, c.after) << c.gold;
-        EXPECT_EQ(ObjectState(49), 3);
+        EXPECT_EQ(ObjectState(kHiddenSpot), kSpotDone);
     }
 }
 
@@ -260,7 +260,7 @@ TEST_F(EventTest, ThiefSellsHisHintForFiveGold) {
         Answer(c.key);
         EXPECT_EQ(Line(1), c.line1);
         EXPECT_EQ(g.heroine.gold, c.after);
-        EXPECT_EQ(ObjectState(29), 0);
+        EXPECT_EQ(ObjectState(kThief), 0);
     }
 }
 
@@ -272,8 +272,8 @@ TEST_F(EventTest, SingingTestPassesAtRankThree) {
         Answer('z');
         EXPECT_EQ(Line(0), "ころみんは歌を歌った。");
         Answer('z');
-        EXPECT_EQ(ObjectState(48), rank >= 3 ? 1 : 0) << rank;
-        EXPECT_EQ(ObjectState(45), 0);
+        EXPECT_EQ(ObjectState(kCape), rank >= 3 ? kCapeSingable : kCapeUnknown) << rank;
+        EXPECT_EQ(ObjectState(kSingingTest), 0);
     }
 }
 

@@ -54,7 +54,7 @@ TEST_F(FieldInputTest, ArrowOrderIsUpDownLeftRight) {
 }
 
 TEST_F(FieldInputTest, AnObjectBlocksTheStepAndEveryKeyOfTheFrame) {
-    PlaceObject(1, kX, kY - 1);
+    PlaceObject(kSister, kX, kY - 1);
     HoldKeys({kKeyUp, kKeyZ});
     RunFrames(3);
     EXPECT_EQ(g.heroineY, kY);
@@ -67,12 +67,12 @@ TEST_F(FieldInputTest, AnObjectBlocksTheStepAndEveryKeyOfTheFrame) {
 }
 
 TEST_F(FieldInputTest, ExamineTriesDownBeforeRight) {
-    PlaceObject(2, kX + 1, kY);  // the village chief to the right
-    PlaceObject(1, kX, kY + 1);  // the sister below
+    PlaceObject(kChief, kX + 1, kY);  // to the right
+    PlaceObject(kSister, kX, kY + 1);  // below
     g.currentEvent = -1;
     HoldKeys({kKeyZ});
     RunFrames(1);
-    EXPECT_EQ(g.currentEvent, 1);
+    EXPECT_EQ(g.currentEvent, kSister);
 }
 
 TEST_F(FieldInputTest, AWallDoesNotStopTheCommandKeys) {

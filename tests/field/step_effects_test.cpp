@@ -109,10 +109,14 @@ TEST_F(TerrainTest, BridgeRunsTheWitchEventOnlyWhileSheIsGone) {
     const struct {
         int map, state;
         bool rolls;
-    } cases[] = {{99, 4, false}, {99, 9, true}, {20, 0, true}};
+    } cases[] = {
+        {kRemovedMap, kWitchGone, false},
+        {kRemovedMap, kWitchFinalBeaten, true},
+        {kMapWitchHall, kWitchWaiting, true},
+    };
     for (const auto& c : cases) {
-        g.objects[46].map = static_cast<i8>(c.map);
-        g.objects[46].eventState = static_cast<i8>(c.state);
+        g.objects[kWitch].map = static_cast<i8>(c.map);
+        g.objects[kWitch].eventState = static_cast<i8>(c.state);
         g.repelCounter = 0;
         g.currentMap = kMapHomeVillage;
         g.uiMode = kModeWalking;

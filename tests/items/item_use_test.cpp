@@ -198,12 +198,12 @@ TEST_F(ItemUseTest, ConsumablesAreUsedUpEvenAtFullPoints) {
 
 TEST_F(ItemUseTest, LegendaryItemsRaiseTheRankAndReopenTheFoodShop) {
     for (int id : {41, 42, 43}) {
-        g.objects[23].eventState = 4;  // sold out
+        g.objects[kFoodShop].eventState = 4;  // sold out
         const std::vector<int> draws = Peek(4);
         Use(id);
         EXPECT_EQ(HeroineTailByte(kTailSingingRank), id - 40);
         EXPECT_FALSE(HasItem(id));
-        EXPECT_EQ(g.objects[23].eventState, 0);
+        EXPECT_EQ(g.objects[kFoodShop].eventState, 0);
         EXPECT_EQ(Line(0), "ころみんの歌唱レベルがアップした！");
         char expected[50];
         std::snprintf(expected, sizeof expected, "ころみんの声量が %dあがった", draws[0] % 5 + 5);

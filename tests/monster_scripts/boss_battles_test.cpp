@@ -131,7 +131,7 @@ INSTANTIATE_TEST_SUITE_P(Bosses, BossBattle,
                          [](const auto& info) { return "Monster" + std::to_string(info.param.id); });
 
 TEST_F(WholeBattle, AChargedMonsterPutToSleepStrikesOnItsFirstWakingTurn) {
-    Begin(20, 30);  // かまいたち: charges, then a vacuum wave
+    Begin(kKamaitachi, 30);
     for (int k = 0; k < 6; ++k) MonsterAction(k) = 44;
     std::vector<int> codes;
     codes.push_back(NextMonsterTurn());
@@ -150,7 +150,7 @@ TEST_F(WholeBattle, TheDoubleHealsOnlyAtHalfHpAndLeavesHerSpriteAlone) {
     int w0 = 0, h0 = 0;
     GetImageSize(g.media.heroineImage, &w0, &h0);
     const int imagesBefore = LiveImageCount();
-    Begin(17, 1);  // デスピクチャ against a level-1 heroine
+    Begin(kDeathPicture, 1);  // against a level-1 heroine
     for (int k = 0; k < 6; ++k) MonsterAction(k) = 7;
     EXPECT_EQ(NextMonsterTurn(), 7);
     NextMonsterTurn();  // the first turn as her double

@@ -99,7 +99,7 @@ TEST_F(ScriptedAction, EveryScriptEndsAtItsStepAndWritesItsLines) {
 TEST_F(ScriptedAction, UnusedCodesDoNothing) {
     for (int code : {1, 37, 47, 48, 49, 50, 53, 56, 58, 99, 103, 200}) {
         SCOPED_TRACE(code);
-        Meet(52);
+        Meet(kFinalMonster);
         const GameState before = g;
         EXPECT_EQ(Run(code), -1);
         for (int k = 0; k < kMessageLineCount; ++k) EXPECT_EQ(Line(k), "");
@@ -131,7 +131,7 @@ TEST_F(ScriptedAction, AFailedSpellCheckJumpsOrRunsOnAsEachScriptSays) {
     };
     for (const FailCase& c : cases) {
         SCOPED_TRACE(c.code);
-        Meet(51);
+        Meet(kWitchMonster);
         g.monster.effects[kEffMagicSealed] = c.sealed ? 5 : 0;
         g.monster.mp = static_cast<i16>(c.mp);
         const Combatant heroine = g.heroineInBattle;
@@ -149,7 +149,7 @@ TEST_F(ScriptedAction, AFailedSpellCheckJumpsOrRunsOnAsEachScriptSays) {
 
 TEST_F(ScriptedAction, SealedMagicDoesNotStopTheWitchsOwnSpells) {
     for (int code : {9, 10}) {
-        Meet(51);
+        Meet(kWitchMonster);
         g.monster.effects[kEffMagicSealed] = 5;
         Run(code);
         EXPECT_EQ(g.monster.mp, 226 - (code == 9 ? 8 : 12)) << code;
@@ -159,7 +159,7 @@ TEST_F(ScriptedAction, SealedMagicDoesNotStopTheWitchsOwnSpells) {
 // ---- Drains ------------------------------------------------------------------
 
 TEST_F(ScriptedAction, AGuardedDrainTakesAndHealsTheSameThird) {
-    Meet(15);
+    Meet(kVampireBook);
     g.monster.hp = 30;  // 30 % 9 + 25 = 28, a third is 9
     g.guardFlag = 1;
     Run(4);
@@ -171,13 +171,13 @@ TEST_F(ScriptedAction, AGuardedDrainTakesAndHealsTheSameThird) {
 }
 
 TEST_F(ScriptedAction, DrainsNeverHealAboveTheMaximum) {
-    Meet(24);  // デビルキッズ: drain 4 and マホトール 6
+    Meet(kDevilKids);  // drain 4 and マホトール 6
     g.monster.hp = g.monster.maxHp;  // 77 % 9 + 25 = 30
     Run(4);
     EXPECT_EQ(g.monster.hp, g.monster.maxHp);
     EXPECT_EQ(Line(2), Fmt("%sのHPが%dポイント回復した", Monster(), 30));
 
-    Meet(24);
+    Meet(kDevilKids);
     g.monster.mp = g.monster.maxMp - 2;
     g.heroineInBattle.mp = 3;  // 77 % 4 + 4 = 5 taken, but she has 3
     Run(6);
@@ -188,7 +188,7 @@ TEST_F(ScriptedAction, DrainsNeverHealAboveTheMaximum) {
 
 TEST_F(ScriptedAction, AGuardedSoulDrainShowsOneAmountTwice) {
     for (uint32_t seed = 1; seed <= 20; ++seed) {
-        Meet(51);
+        Meet(kWitchMonster);
         SeedRandom(seed);
         g.guardFlag = 1;
         g.monster.hp = 300;
@@ -207,7 +207,7 @@ TEST_F(ScriptedAction, AGuardedSoulDrainShowsOneAmountTwice) {
 TEST_F(ScriptedAction, AMissedCrushingBlowSkipsItsFollowUpLine) {
     std::set<bool> seen;
     for (uint32_t seed = 1; seed <= 40; ++seed) {
-        Meet(34);
+        Meet(kKingNasuBonbi);
         SeedRandom(seed);
         g.monster.effects[kEffIllusion] = 5;
         Run(33);
@@ -233,7 +233,7 @@ struct QuickCase {
 TEST_F(ScriptedAction, QuickHitsAgainstAStrongDefenceStillDoOneEach) {
     for (QuickCase c : {QuickCase{34, 2}, QuickCase{35, 3}}) {
         for (uint32_t seed = 1; seed <= 10; ++seed) {
-            Meet(37);
+            Meet(kMovingStatue);
             SeedRandom(seed);
             g.heroineInBattle.defence = 255;
             g.heroineInBattle.effects[kEffDefenceUp] = 5;
@@ -248,7 +248,7 @@ TEST_F(ScriptedAction, QuickHitsAgainstAStrongDefenceStillDoOneEach) {
 }
 
 TEST_F(ScriptedAction, PorporDakkoIgnoresIllusionAndSleepAndMocksTheGuard) {
-    Meet(52);
+    Meet(kFinalMonster);
     g.monster.effects[kEffIllusion] = 9;
     g.heroineInBattle.effects[kEffSleep] = 4;
     g.guardFlag = 1;
@@ -268,7 +268,7 @@ TEST_F(ScriptedAction, BreathIsFiercerFromLevel20AndTheSuitSoftensIt) {
     };
     for (const BreathCase& c : cases) {
         for (uint32_t seed = 1; seed <= 10; ++seed) {
-            Meet(19);
+            Meet(kScorchingCicada);
             SeedRandom(seed);
             g.monster.level = static_cast<i8>(c.level);
             if (c.suit) {
@@ -287,7 +287,7 @@ TEST_F(ScriptedAction, BreathIsFiercerFromLevel20AndTheSuitSoftensIt) {
 // ---- Gold --------------------------------------------------------------------
 
 TEST_F(ScriptedAction, GoldNeverGoesBelowZeroAndTheThiefKeepsWhatHeTook) {
-    Meet(9);
+    Meet(kRascal);
     g.heroineInBattle.gold = 5;
     Run(39);
     EXPECT_EQ(g.heroineInBattle.gold, 0);
@@ -295,7 +295,7 @@ TEST_F(ScriptedAction, GoldNeverGoesBelowZeroAndTheThiefKeepsWhatHeTook) {
     EXPECT_EQ(Line(1), Fmt("%sは%dゴールドを奪われた", Heroine(), 5));
 
     for (uint32_t seed = 1; seed <= 10; ++seed) {
-        Meet(34);
+        Meet(kKingNasuBonbi);
         SeedRandom(seed);
         g.heroineInBattle.gold = 0;
         Run(38);
@@ -326,7 +326,7 @@ TEST_F(ScriptedAction, TheWinkAndTheInkNeverGiveIllusionAtResistZero) {
 }
 
 TEST_F(ScriptedAction, TheWinkWritesEachSuccessOnTheNextLine) {
-    Meet(23);
+    Meet(kKonakiJijii);
     const i8 always[5] = {4, 6, 6, 5, 5};  // every try succeeds
     std::memcpy(g.heroineInBattle.resist, always, sizeof always);
     EXPECT_EQ(Run(41), 3);
@@ -339,7 +339,7 @@ TEST_F(ScriptedAction, TheWinkWritesEachSuccessOnTheNextLine) {
         EXPECT_LE(g.heroineInBattle.effects[e], 5);
     }
 
-    Meet(23);
+    Meet(kKonakiJijii);
     std::memset(g.heroineInBattle.resist, 0, 5);
     Run(41);
     EXPECT_EQ(Line(1), Fmt("しかし%sは目を背けてスルーした", Heroine()));
@@ -359,7 +359,7 @@ TEST_F(ScriptedAction, SekuharaOnlyBitesAbove100) {
     };
     for (const SekuharaCase& c : cases) {
         SCOPED_TRACE(c.attack * 1000 + c.defence);
-        Meet(51);
+        Meet(kWitchMonster);
         g.heroineInBattle.attack = static_cast<u8>(c.attack);
         g.heroineInBattle.defence = static_cast<u8>(c.defence);
         Run(9);
@@ -375,7 +375,7 @@ TEST_F(ScriptedAction, SekuharaOnlyBitesAbove100) {
 }
 
 TEST_F(ScriptedAction, SpellAndHitStrikesEvenWhenTheSpellIsThrownBack) {
-    Meet(49);
+    Meet(kElephanDevil);
     g.heroineInBattle.resist[2] = 0;  // throws back マホトニン
     Run(54);
     EXPECT_EQ(Line(1), Fmt("しかし、%sは魔法をはじき返した", Heroine()));
@@ -415,7 +415,7 @@ TEST_F(ScriptedAction, GrowthChangesItsActionsAtLevels20And30) {
     };
     for (const GrowthCase& c : cases) {
         SCOPED_TRACE(c.level);
-        Meet(0);
+        Meet(kGodMonster);
         g.monster.level = static_cast<i8>(c.level);
         g.monster.hp = 800;
         Run(42);
@@ -432,7 +432,7 @@ TEST_F(ScriptedAction, GrowthChangesItsActionsAtLevels20And30) {
 }
 
 TEST_F(ScriptedAction, TheSlimesMergeIntoTheKing) {
-    Meet(11);
+    Meet(kEggplantSlime);
     g.monster.hp = 20;
     Run(43);
     EXPECT_STREQ(g.monster.name, "なすびキング");
@@ -470,7 +470,7 @@ TEST_F(ScriptedAction, TheDoubleTakesHerSpellsByHerLevel) {
     };
     for (const DoubleCase& c : cases) {
         SCOPED_TRACE(c.level);
-        Meet(17);
+        Meet(kDeathPicture);
         g.heroineInBattle.level = static_cast<i8>(c.level);
         g.heroineInBattle.attack = 77;
         g.heroineInBattle.defence = 66;

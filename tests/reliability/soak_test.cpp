@@ -53,9 +53,9 @@ TEST_F(GameTest, InvariantCheckerCatchesEachBrokenState) {
         {"unknown mode", [] { g.uiMode = 'z'; }},
         {"heroine on a wall", [] { g.mapBuffer[g.heroineY * kMapBufferSide + g.heroineX] = 16; }},
         {"two objects on one cell", [] {
-             g.objects[1].map = g.objects[0].map;
-             g.objects[1].x = g.objects[0].x;
-             g.objects[1].y = g.objects[0].y;
+             g.objects[kSister].map = g.objects[kMother].map;
+             g.objects[kSister].x = g.objects[kMother].x;
+             g.objects[kSister].y = g.objects[kMother].y;
          }},
         {"unterminated message line", [] { std::memset(g.messageLines[3], 'a', kMessageLineBytes); }},
     };

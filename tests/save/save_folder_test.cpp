@@ -96,7 +96,7 @@ protected:
     }
     // Asks the mother to save, as the player does; the seconds it took.
     double SaveAtTheMother() {
-        g.objects[0].eventState = 1;  // she offers to save
+        g.objects[kMother].eventState = kMotherOffersSave;
         RunEvent(kMother);
         const double start = Seconds();
         Answer('z');

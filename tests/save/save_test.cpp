@@ -93,9 +93,9 @@ TEST_F(SaveTest, StorageAndInventoryAndObjectsComeBack) {
     g.storage[2] = 7;
     AddItem(kHealingBerry, kAddSilently);
     AddItem(kHolyTorch, kAddSilently);
-    g.objects[52].eventState = 1;
-    g.objects[100].eventState = 1;
-    g.objects[46].eventState = 9;
+    g.objects[kSavingsChest].eventState = kOpened;
+    g.objects[kFirstDoor].eventState = kOpened;
+    g.objects[kWitch].eventState = kWitchFinalBeaten;
     g.keptCoins = 3;
     g.messageSpeed = 20;
     SaveGame();
@@ -106,10 +106,10 @@ TEST_F(SaveTest, StorageAndInventoryAndObjectsComeBack) {
     EXPECT_EQ(g.storage[2], 0);
     EXPECT_EQ(g.inventory[0].id, kHealingBerry);
     EXPECT_EQ(g.inventory[1].id, kHolyTorch);
-    EXPECT_EQ(g.objects[52].eventState, 1);
-    EXPECT_EQ(g.objects[52].image, g.media.openedChest);
-    EXPECT_EQ(g.objects[100].map, kRemovedMap);
-    EXPECT_EQ(g.objects[46].eventState, 9);
+    EXPECT_EQ(g.objects[kSavingsChest].eventState, kOpened);
+    EXPECT_EQ(g.objects[kSavingsChest].image, g.media.openedChest);
+    EXPECT_EQ(g.objects[kFirstDoor].map, kRemovedMap);
+    EXPECT_EQ(g.objects[kWitch].eventState, kWitchFinalBeaten);
     EXPECT_EQ(g.keptCoins, 3);
     EXPECT_EQ(g.messageSpeed, 20);
 }
@@ -404,7 +404,7 @@ TEST_F(SaveTest, MismatchedEquipFlagsFightWithTheArmourWhereItStands) {
         ASSERT_EQ(LoadGame(), 1) << c.what;
         ASSERT_EQ(g.inventory[0].id, c.slot0) << c.what;
         g.sceneCode = kSceneField;
-        StartBattle(1);
+        StartBattle(kPorporEggplant);
         EXPECT_EQ(g.heroineInBattle.attack, attack + c.attackBonus) << c.what;
         EXPECT_EQ(g.heroineInBattle.defence, defence + c.defenceBonus) << c.what;
         LeaveBattle();

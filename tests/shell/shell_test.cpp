@@ -168,8 +168,8 @@ TEST_F(EndingTest, RollReachesTheResultsAfter6000FramesAndSavesOnce) {
     EXPECT_EQ(g.results.computed, 0);
     RunFrames(1);
     EXPECT_EQ(g.results.computed, 1);
-    EXPECT_EQ(g.objects[47].eventState, 1);
-    EXPECT_EQ(g.objects[49].eventState, 4);
+    EXPECT_EQ(g.objects[kGod].eventState, kGodOffering);
+    EXPECT_EQ(g.objects[kHiddenSpot].eventState, kSpotAfterEnding);
     u8 saves = g.heroine.tail[kTailSaveCount];
     RunFrames(3);
     EXPECT_EQ(g.heroine.tail[kTailSaveCount], saves);

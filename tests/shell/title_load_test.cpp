@@ -77,7 +77,7 @@ protected:
         g.storage[0] = 5;
         g.keptCoins = 2;
         g.messageSpeed = 20;
-        g.objects[52].eventState = 1;
+        g.objects[kSavingsChest].eventState = kOpened;
         g.playClock.playTimeCarried = 123456;
         SaveGame();
         ASSERT_EQ(Line(1), "セーブしといたやよ～");

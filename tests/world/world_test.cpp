@@ -362,7 +362,7 @@ TEST_F(WorldTest, TheWitchsHallExitStartsTheEndingOnlyAfterTheFinalMonster) {
     g.currentMap = kMapWitchHall;
     g.heroineX = 11;
     g.heroineY = 26;
-    g.objects[46].eventState = 5;
+    g.objects[kWitch].eventState = kWitchFinalMonster;
     FollowMapLink();
     EXPECT_EQ(g.currentMap, kMapDemonCastleInner);
 
@@ -370,14 +370,14 @@ TEST_F(WorldTest, TheWitchsHallExitStartsTheEndingOnlyAfterTheFinalMonster) {
     g.currentMap = kMapWitchHall;
     g.heroineX = 11;
     g.heroineY = 26;
-    g.objects[46].eventState = 9;
-    g.objects[46].map = kRemovedMap;
+    g.objects[kWitch].eventState = kWitchFinalBeaten;
+    g.objects[kWitch].map = kRemovedMap;
     g.transitionWait = 0;
     FollowMapLink();
     EXPECT_EQ(g.sceneCode, kSceneEnding);
     EXPECT_EQ(g.currentMap, kMapWitchHall);
     EXPECT_EQ(g.transitionWait, 0);
-    EXPECT_EQ(g.objects[46].eventState, 0);
+    EXPECT_EQ(g.objects[kWitch].eventState, kWitchWaiting);
     EXPECT_EQ(g.objects[kWitch].map, kMapWitchHall);
 }
 
@@ -496,12 +496,12 @@ TEST_F(WorldTest, EachKindOfMapPlaysItsOwnMusicAndNoOther) {
 
 TEST_F(WorldTest, ObjectsStartWhereTheTableSaysWithTheirPictures) {
     EXPECT_EQ(g.objects[kMother].map, kMapHomeVillage);
-    EXPECT_EQ(g.objects[0].x, 24);
-    EXPECT_EQ(g.objects[0].y, 24);
-    EXPECT_EQ(g.objects[0].image, g.media.woman);
-    EXPECT_EQ(g.objects[48].image, g.media.tileImages[17]);
-    EXPECT_EQ(g.objects[108].map, kMapDemonCastleWing);
-    EXPECT_EQ(g.objects[108].image, g.media.specialDoor);
+    EXPECT_EQ(g.objects[kMother].x, 24);
+    EXPECT_EQ(g.objects[kMother].y, 24);
+    EXPECT_EQ(g.objects[kMother].image, g.media.woman);
+    EXPECT_EQ(g.objects[kCape].image, g.media.tileImages[17]);
+    EXPECT_EQ(g.objects[kLastDoor].map, kMapDemonCastleWing);
+    EXPECT_EQ(g.objects[kLastDoor].image, g.media.specialDoor);
     for (int i = 0; i < kObjectCount; ++i)
         for (int j = i + 1; j < kObjectCount; ++j)
             EXPECT_FALSE(g.objects[i].map == g.objects[j].map && g.objects[i].x == g.objects[j].x &&
@@ -521,7 +521,7 @@ TEST_F(WorldTest, ObjectAtLooksAtTheNeighbourCellOfTheCurrentMap) {
     g.currentMap = kMapCastle;  // same cell, another map
     EXPECT_EQ(ObjectAt('u'), 0);
     g.currentMap = kMapHomeVillage;
-    g.objects[0].map = kRemovedMap;
+    g.objects[kMother].map = kRemovedMap;
     EXPECT_EQ(ObjectAt('u'), 0);
 }
 
@@ -532,8 +532,8 @@ TEST_F(WorldTest, ExamineRunsTheEventOfTheObjectInThatDirectionOnly) {
     g.heroineY = 11;
     g.sceneCode = kSceneField;
     ExamineObjects('u');
-    EXPECT_EQ(g.objects[50].eventState, 1) << "chest 50 opened";
-    EXPECT_EQ(g.objects[51].eventState, 0) << "chest 51 untouched";
+    EXPECT_EQ(g.objects[kFirstChest].eventState, kOpened) << "chest 50 opened";
+    EXPECT_EQ(g.objects[kFirstChest + 1].eventState, 0) << "chest 51 untouched";
 }
 
 // ---- Map view ------------------------------------------------------------------------
