@@ -21,15 +21,20 @@ constexpr u8 kNextRepeat = 6;
 
 PadWindow offered;  // the choices of the event question on screen
 
+// Windows and the cursor are plain records cleared to zero bytes, as the
+// state reset clears the game (a choice's default colour is for choices
+// added, not for the empty slots).
+void ClearRecord(void* record, size_t size) { std::memset(record, 0, size); }
+
 }  // namespace
 
 void ResetPadCursor() {
-    std::memset(&gPad, 0, sizeof gPad);
-    std::memset(&offered, 0, sizeof offered);
+    ClearRecord(&gPad, sizeof gPad);
+    ClearRecord(&offered, sizeof offered);
 }
 
 void BeginPadWindow(PadWindow* w, i32 id, const PadWindowShape& shape, int backKey) {
-    std::memset(w, 0, sizeof *w);
+    ClearRecord(w, sizeof *w);
     w->id = id;
     w->shape = shape;
     w->backKey = static_cast<i16>(backKey);
@@ -73,7 +78,7 @@ void OfferChoices(std::initializer_list<PadChoice> choices, int backKey) {
 
 void AddOfferedChoice(int key, int row) { AddPadChoice(&offered, key, row); }
 
-void ClearOfferedChoices() { std::memset(&offered, 0, sizeof offered); }
+void ClearOfferedChoices() { ClearRecord(&offered, sizeof offered); }
 
 void OfferedChoicesWindow(PadWindow* w, i32 id) {
     *w = offered;

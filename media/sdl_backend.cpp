@@ -37,8 +37,8 @@ uint64_t NowNs() {
     return count / freq * 1000000000ull + count % freq * 1000000000ull / freq;
 }
 
-static_assert(kPadA == SDL_CONTROLLER_BUTTON_A && kPadGuide == SDL_CONTROLLER_BUTTON_GUIDE &&
-                  kPadDpRight == SDL_CONTROLLER_BUTTON_DPAD_RIGHT,
+static_assert(int{kPadA} == int{SDL_CONTROLLER_BUTTON_A} && int{kPadGuide} == int{SDL_CONTROLLER_BUTTON_GUIDE} &&
+                  int{kPadDpRight} == int{SDL_CONTROLLER_BUTTON_DPAD_RIGHT},
               "PadButton follows SDL's game-controller button order");
 
 void ToggleFullscreen() { SetFullscreen(!gMedia.fullscreen); }

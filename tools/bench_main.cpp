@@ -36,7 +36,7 @@ void Count() {
         --traceLeft;
         void* frames[24];
         int n = backtrace(frames, 24);
-        write(2, "-- allocation:\n", 15);
+        if (write(2, "-- allocation:\n", 15) < 0) {}  // nothing to do if stderr is gone
         backtrace_symbols_fd(frames, n, 2);
         tracing = false;
     }

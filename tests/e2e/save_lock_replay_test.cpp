@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <filesystem>
 #include <string>
 
 #include "support/files.h"
@@ -74,7 +75,8 @@ TEST(SaveLockReplay, AHeldFolderLockFailsTheSaveWithinThreeSecondsAndKeepsTheOld
     // Frames went on while the save waited.
     EXPECT_GT(failed.Int("frame"), saved.Int("frame") + 30);
     EXPECT_EQ(ReadFile(work + "/saves/55.poru"), oldSave);
-    std::system(("rm -rf '" + work + "'").c_str());
+    std::error_code ignored;
+    std::filesystem::remove_all(work, ignored);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The item page's lines and using items on the field: draws in their order,
 // what is used up, the towel's night, the flute and the legendary items.
+#include <utility>
 #include <vector>
 
 #include "core/random.h"
@@ -197,11 +198,11 @@ TEST_F(ItemUseTest, ConsumablesAreUsedUpEvenAtFullPoints) {
 }
 
 TEST_F(ItemUseTest, LegendaryItemsRaiseTheRankAndReopenTheFoodShop) {
-    for (int id : {41, 42, 43}) {
+    for (const auto& [id, rank] : {std::pair{kRokkaMic, 1}, {kDivaSoul, 2}, {kZukaJewel, 3}}) {
         g.objects[kFoodShop].eventState = 4;  // sold out
         const std::vector<int> draws = Peek(4);
         Use(id);
-        EXPECT_EQ(HeroineTailByte(kTailSingingRank), id - 40);
+        EXPECT_EQ(HeroineTailByte(kTailSingingRank), rank);
         EXPECT_FALSE(HasItem(id));
         EXPECT_EQ(g.objects[kFoodShop].eventState, 0);
         EXPECT_EQ(Line(0), "ころみんの歌唱レベルがアップした！");

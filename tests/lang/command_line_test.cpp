@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <regex>
 #include <set>
@@ -34,9 +35,12 @@ protected:
         char tmpl[] = "/tmp/porpor-cli-XXXXXX";
         home = mkdtemp(tmpl) ? tmpl : "/nonexistent";
     }
-    void TearDown() override { std::system(("rm -rf '" + home + "'").c_str()); }
+    void TearDown() override {
+        std::error_code ignored;
+        if (home != "/nonexistent") std::filesystem::remove_all(home, ignored);
+    }
     void Settings(const std::string& text) {
-        std::system(("mkdir -p '" + home + "/.config/porpor-quest'").c_str());
+        std::filesystem::create_directories(home + "/.config/porpor-quest");
         std::ofstream(home + "/.config/porpor-quest/settings.ini") << text;
     }
     // Runs the game with these variables and arguments; no display, so

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -29,7 +30,7 @@ TEST(OddSaveFiles, AreRefusedAsARejectedLoadWithoutHanging) {
         {"symlink to a FIFO",
          [](const std::string& s) {
              mkfifo((s + "/pipe").c_str(), 0644);
-             symlink((s + "/pipe").c_str(), (s + "/55.poru").c_str());
+             ASSERT_EQ(symlink((s + "/pipe").c_str(), (s + "/55.poru").c_str()), 0);
          }},
         {"folder", [](const std::string& s) { mkdir((s + "/55.poru").c_str(), 0755); }},
     };
@@ -46,6 +47,7 @@ TEST(OddSaveFiles, AreRefusedAsARejectedLoadWithoutHanging) {
         EXPECT_EQ(d[0].At("sceneCode"), "0") << c.what << ": still on the title\n" << r.out;
         EXPECT_EQ(d[0].Int("loadFailed"), 1) << c.what << ": refused as a rejected load\n" << r.out;
         EXPECT_TRUE(Has(r.out, "ended at frame")) << c.what << ": Esc ends the game\n" << r.out;
-        std::system(("rm -rf '" + saves + "'").c_str());
+        std::error_code ignored;
+        std::filesystem::remove_all(saves, ignored);
     }
 }

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -27,7 +28,10 @@ struct Home {
         char tmpl[] = "/tmp/porpor-test-transfer-XXXXXX";
         root = mkdtemp(tmpl) ? tmpl : "";
     }
-    ~Home() { std::system(("rm -rf '" + root + "'").c_str()); }
+    ~Home() {
+        std::error_code ignored;
+        if (!root.empty()) std::filesystem::remove_all(root, ignored);
+    }
     std::string Saves() const { return root + "/data/porpor-quest/YAYO"; }
     std::string Save() const { return Saves() + "/55.poru"; }
     // The game with this home, in English (the messages' language).
@@ -37,7 +41,7 @@ struct Home {
     }
     // A replay whose saves are this home's.
     CommandResult Replay(const std::string& script) const {
-        std::system(("mkdir -p '" + Saves() + "'").c_str());
+        std::filesystem::create_directories(Saves());
         return RunReplay(script, "--saves '" + Saves() + "'");
     }
 };
