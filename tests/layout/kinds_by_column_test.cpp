@@ -3,8 +3,6 @@
 // sources and names each line that compares a map or an item id by order.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <regex>
 #include <string>
 #include <vector>
@@ -12,8 +10,6 @@
 #include "layout/source_folders.h"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 // The game, its browser entry, its tools and the tests.
 const std::vector<std::string> kFolders = CodeAndTestFolders();
@@ -42,26 +38,16 @@ const std::vector<Pattern>& Patterns() {
 }
 
 TEST(KindsByColumn, NoMapOrItemKindIsAnIdRange) {
-    const fs::path root = PORPOR_SOURCE_DIR;
     std::vector<std::string> found;
-    for (const std::string& folder : kFolders) {
-        for (const auto& entry : fs::recursive_directory_iterator(root / folder)) {
-            const std::string ext = entry.path().extension().string();
-            if (!entry.is_regular_file() || (ext != ".cpp" && ext != ".h")) continue;
-            const std::string file = fs::relative(entry.path(), root).string();
-            if (Skipped(file)) continue;
-            std::ifstream in(entry.path());
-            std::string line;
-            for (int n = 1; std::getline(in, line); ++n) {
-                // Only a comparison or an old range name can match.
-                if (line.find_first_of("<>") == std::string::npos && line.find("kFirst") == std::string::npos &&
-                    line.find("kLast") == std::string::npos)
-                    continue;
-                for (const Pattern& p : Patterns())
-                    if (std::regex_search(line, p.re)) found.push_back(file + ":" + std::to_string(n) + ": " + p.what);
-            }
-        }
-    }
+    ForEachSourceLine(kFolders, [&](const std::string& file, int n, const std::string& line) {
+        if (Skipped(file)) return;
+        // Only a comparison or an old range name can match.
+        if (line.find_first_of("<>") == std::string::npos && line.find("kFirst") == std::string::npos &&
+            line.find("kLast") == std::string::npos)
+            return;
+        for (const Pattern& p : Patterns())
+            if (std::regex_search(line, p.re)) found.push_back(file + ":" + std::to_string(n) + ": " + p.what);
+    });
     std::string report;
     for (const std::string& f : found) report += f + "\n";
     EXPECT_TRUE(found.empty()) << report;

@@ -3,6 +3,8 @@
 // fuzzers. A new folder of code is added here once and every check reads it.
 #pragma once
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -15,4 +17,22 @@ inline std::vector<std::string> CodeAndTestFolders() {
     std::vector<std::string> folders = kCodeFolders;
     folders.push_back("tests");
     return folders;
+}
+
+// Calls visit(file, number, line) for every line of every .cpp and .h under
+// the folders, the file named relative to the source tree.
+template <typename Visit>
+void ForEachSourceLine(const std::vector<std::string>& folders, Visit visit) {
+    namespace fs = std::filesystem;
+    const fs::path root = PORPOR_SOURCE_DIR;
+    for (const std::string& folder : folders) {
+        for (const auto& entry : fs::recursive_directory_iterator(root / folder)) {
+            const std::string ext = entry.path().extension().string();
+            if (!entry.is_regular_file() || (ext != ".cpp" && ext != ".h")) continue;
+            const std::string file = fs::relative(entry.path(), root).string();
+            std::ifstream in(entry.path());
+            std::string line;
+            for (int n = 1; std::getline(in, line); ++n) visit(file, n, line);
+        }
+    }
 }

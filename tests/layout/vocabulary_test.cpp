@@ -4,8 +4,6 @@
 // that names nothing.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <regex>
 #include <string>
 #include <vector>
@@ -14,8 +12,6 @@
 #include "layout/source_folders.h"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 const std::vector<std::string> kFolders = CodeAndTestFolders();
 
@@ -41,22 +37,12 @@ char BareCode(const std::string& line) {
 
 TEST(Vocabulary, ScenesModesAndPhasesAreNamedWhereTheyAreSetOrCompared) {
     const std::string named = NamedCodes();
-    const fs::path root = PORPOR_SOURCE_DIR;
     std::vector<std::string> found;
-    for (const std::string& folder : kFolders) {
-        for (const auto& entry : fs::recursive_directory_iterator(root / folder)) {
-            const std::string ext = entry.path().extension().string();
-            if (!entry.is_regular_file() || (ext != ".cpp" && ext != ".h")) continue;
-            const std::string file = fs::relative(entry.path(), root).string();
-            if (file == "tests/layout/vocabulary_test.cpp") continue;
-            std::ifstream in(entry.path());
-            std::string line;
-            for (int n = 1; std::getline(in, line); ++n) {
-                const char c = BareCode(line);
-                if (c && named.find(c) != std::string::npos) found.push_back(file + ":" + std::to_string(n));
-            }
-        }
-    }
+    ForEachSourceLine(kFolders, [&](const std::string& file, int n, const std::string& line) {
+        if (file == "tests/layout/vocabulary_test.cpp") return;
+        const char c = BareCode(line);
+        if (c && named.find(c) != std::string::npos) found.push_back(file + ":" + std::to_string(n));
+    });
     std::string report;
     for (const std::string& f : found) report += f + ": a named code written as a bare character\n";
     EXPECT_TRUE(found.empty()) << report;

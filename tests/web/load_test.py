@@ -122,6 +122,18 @@ def message(page):
     return page.js("(document.querySelector('#porpor-loading .message') || {}).textContent || ''")
 
 
+def save_at_mother(page, commands):
+    """Runs the replay commands in the page (the last warps home, before the
+    mother), then answers her question until she says the game is saved."""
+    for line in commands:
+        page.js(f"porporCommand({json.dumps(line)})")
+    page.wait("porporState().transitionWait === 0", "the village")
+    page.press("KeyZ")
+    page.wait("porporState().uiMode === 's'", "the mother's question")
+    page.press("KeyZ")
+    page.wait("porporState().messageLines[1] === 'セーブしといたやよ～'", "the mother's save")
+
+
 def check_loading(page, root):
     with site_at(root) as (site, url):
         # On a slow line the bar counts the bytes and the percent.
@@ -232,12 +244,7 @@ def check_saves(page, root, game, tool, data):
 
             # The page's save out to the desktop.
             page.call("Browser.setDownloadBehavior", behavior="allow", downloadPath=work)
-            page.js("porporCommand('set heroine.gold 777'); porporCommand('warp 21 24 25'); true")
-            page.wait("porporState().transitionWait === 0", "the village")
-            page.press("KeyZ")
-            page.wait("porporState().uiMode === 's'", "the mother's question")
-            page.press("KeyZ")
-            page.wait("porporState().messageLines[1] === 'セーブしといたやよ～'", "the mother's save")
+            save_at_mother(page, ("set heroine.gold 777", "warp 21 24 25"))
             page.js("document.getElementById('porpor-export').click(); true")
             exported = os.path.join(work, "55.poru")
             end = time.monotonic() + 30
@@ -336,13 +343,7 @@ def check_same_pictures(page, root, tool, data):
             check(differ == 0, f"the title is the desktop's picture pixel for pixel ({differ} pixels differ)")
             page.press("KeyZ")
             page.wait("porporState().sceneCode === '1' && porporState().inputDelay === 0", "the village")
-            for line in ("set objects.0.eventState 1", "set heroine.gold 1234", "warp 21 24 25"):
-                page.js(f"porporCommand({json.dumps(line)})")
-            page.wait("porporState().transitionWait === 0", "the village after the warp")
-            page.press("KeyZ")
-            page.wait("porporState().uiMode === 's'", "the mother's question")
-            page.press("KeyZ")
-            page.wait("porporState().messageLines[1] === 'セーブしといたやよ～'", "the mother's save")
+            save_at_mother(page, ("set objects.0.eventState 1", "set heroine.gold 1234", "warp 21 24 25"))
             page.wait("(Module.savesSynced || 0) >= 1", "the save stored")
             script = ("seed 2\nwait 5\nkeys Z 1\nwait 30\nset objects.0.eventState 1\nset heroine.gold 1234\n"
                       "warp 21 24 25\nwait 20\nkeys Z 2\nwait 30\nkeys Z 2\nwait 60\n")
@@ -357,12 +358,7 @@ def check_offline(page, root):
         url += "index.html?test"
         reach_title(page, url)
         page.wait("navigator.serviceWorker.controller !== null", "the service worker in control", 120)
-        for line in ("set objects.0.eventState 1", "set heroine.gold 2468", "warp 21 24 25"):
-            page.js(f"porporCommand({json.dumps(line)})")
-        page.wait("porporState().transitionWait === 0", "the village")
-        page.press("KeyZ")
-        page.wait("porporState().uiMode === 's'", "the mother's question")
-        page.press("KeyZ")
+        save_at_mother(page, ("set objects.0.eventState 1", "set heroine.gold 2468", "warp 21 24 25"))
         page.wait("(Module.savesSynced || 0) >= 1", "the save stored")
         # Every file of the release is in the cache before the server goes.
         page.wait("caches.keys().then(k => Promise.all(k.map(n => caches.open(n).then(c => c.keys()))))"
