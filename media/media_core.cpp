@@ -513,8 +513,8 @@ int IsSoundPlaying(int handle) {
     return 0;
 }
 
-void PersistUserFiles() {}
-// The save's own fsync made the files durable before PersistUserFiles.
+void PersistUserFile(const char*) {}
+// The write's own fsync made the file durable before PersistUserFile.
 PersistState UserFilesState() { return scriptedFilesState; }
 bool UserFilesAreTemporary() { return scriptedTemporaryFiles; }
 void SetScriptedUserFiles(PersistState state, bool temporary) {

@@ -27,7 +27,7 @@ void porpor_web_sound_play(int handle, int loop);
 void porpor_web_sound_stop(int handle);
 int porpor_web_sound_playing(int handle);
 void porpor_web_sound_free_all();
-void porpor_web_persist_files();
+void porpor_web_persist_file(const char* path);
 int porpor_web_files_state();
 int porpor_web_files_temporary();
 void porpor_web_set_volume(int music, int percent);
@@ -144,6 +144,13 @@ EMSCRIPTEN_KEEPALIVE void porpor_web_wheel(int steps) {
 EMSCRIPTEN_KEEPALIVE void porpor_web_release_keys() { std::memset(web.keyboard, 0, sizeof web.keyboard); }
 
 EMSCRIPTEN_KEEPALIVE double porpor_web_frames() { return static_cast<double>(web.frames); }
+
+// Another tab of the game took over: this one runs no more frames and
+// plays no more sound (the page says why and offers to take it back).
+EMSCRIPTEN_KEEPALIVE void porpor_web_stop() {
+    emscripten_cancel_main_loop();
+    DeleteAllSounds(0);
+}
 
 }  // extern "C"
 
@@ -291,7 +298,7 @@ bool MediaHadNoDisplay() { return false; }
 
 // ---- Saves ------------------------------------------------------------------------------
 
-void PersistUserFiles() { porpor_web_persist_files(); }
+void PersistUserFile(const char* path) { porpor_web_persist_file(path); }
 
 PersistState UserFilesState() {
     switch (porpor_web_files_state()) {

@@ -53,7 +53,7 @@ SaveCheck ImportSaveFile(const char* path) {
     SaveCheck check = ReadAndCheck(path, scrambled, sizeof scrambled, &len);
     if (check != SaveCheck::kAccepted) return check;
     if (!WriteSaveFile(scrambled, len)) return SaveCheck::kWriteFailed;
-    PersistUserFiles();
+    PersistUserFile(SavePath(kSaveFile));
     return SaveCheck::kAccepted;
 }
 
