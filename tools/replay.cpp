@@ -19,6 +19,7 @@
 #include "media/safe_file.h"
 #include "save/save.h"
 #include "shell/fast_forward.h"
+#include "shell/settings_file.h"
 #include "shell/shell.h"
 #include "tools/commands.h"
 #include "tools/setup_commands.h"
@@ -202,6 +203,18 @@ int ToolReplay(int argc, char** argv) {
             r.dir = argv[++i];
         else if (!std::strcmp(argv[i], "--saves") && i + 1 < argc)
             r.saves = argv[++i];
+        else if (!std::strcmp(argv[i], "--settings") && i + 1 < argc) {
+            // The game's settings file: read at the start as the game reads
+            // it, written by the settings window's changes.
+            const char* file = argv[++i];
+            KeyBindings bindings;
+            const Settings s = LoadSettingsFile(file, CurrentSettings(), &bindings);
+            SetBindings(bindings);
+            SetSettingsPath(file);
+            StoredSettings() = s;
+            CurrentSettings() = s;
+            SetLanguage(s.lang);
+        }
         else if (!std::strcmp(argv[i], "--lang") && i + 1 < argc) {
             Language language = Language::kJapanese;
             ++i;
@@ -216,12 +229,12 @@ int ToolReplay(int argc, char** argv) {
         else if (!scriptPath)
             scriptPath = argv[i];
         else {
-            std::fprintf(stderr, "usage: porpor-tool replay SCRIPT|- [--dir DIR] [--saves DIR] [--lang ja|en]\n");
+            std::fprintf(stderr, "usage: porpor-tool replay SCRIPT|- [--dir DIR] [--saves DIR] [--settings FILE] [--lang ja|en]\n");
             return 2;
         }
     }
     if (!scriptPath) {
-        std::fprintf(stderr, "usage: porpor-tool replay SCRIPT|- [--dir DIR] [--saves DIR] [--lang ja|en]\n");
+        std::fprintf(stderr, "usage: porpor-tool replay SCRIPT|- [--dir DIR] [--saves DIR] [--settings FILE] [--lang ja|en]\n");
         return 2;
     }
     FILE* in = stdin;
