@@ -143,8 +143,11 @@ var PorporFiles = {
   put: function (path, done) {
     var contents, mode;
     try {
-      contents = FS.readFile(path);
+      // The bytes as they are, whatever the file's permission bits say.
+      var node = FS.lookupPath(path).node;
       mode = FS.stat(path).mode;
+      if (!FS.isFile(mode)) throw new Error(path + ' is not a file');
+      contents = MEMFS.getFileDataAsTypedArray(node).slice();
     } catch (e) {
       return done(e);
     }
