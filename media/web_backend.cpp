@@ -84,6 +84,19 @@ void MergeInput() {
     PadToKeys(padHeld, PadConfirm::kA, web.live);
 }
 
+// The picture last handed to the page. A frame whose picture is the same
+// presents nothing: the browser then uploads, composites and repaints
+// nothing, and a still screen costs next to no power.
+uint32_t shownPixels[kWebScreenW * kWebScreenH];
+bool shownOnce = false;
+
+void Present() {
+    if (shownOnce && std::memcmp(shownPixels, gCanvas.pixels, sizeof shownPixels) == 0) return;
+    std::memcpy(shownPixels, gCanvas.pixels, sizeof shownPixels);
+    shownOnce = true;
+    porpor_web_present(gCanvas.pixels, kWebScreenW, kWebScreenH);
+}
+
 void OneAnimationFrame() {
     const int due = FramesDue(web.pace, emscripten_get_now());
     for (int i = 0; i < due; ++i) {
@@ -94,13 +107,13 @@ void OneAnimationFrame() {
         pointer.wheel = 0;
         if (!running) {
             emscripten_cancel_main_loop();
-            porpor_web_present(gCanvas.pixels, kWebScreenW, kWebScreenH);
+            Present();
             if (web.ended) web.ended();
             porpor_web_ended();
             return;
         }
     }
-    if (due > 0) porpor_web_present(gCanvas.pixels, kWebScreenW, kWebScreenH);
+    if (due > 0) Present();
 }
 
 }  // namespace

@@ -196,6 +196,8 @@ mergeInto(LibraryManager.library, {
     }
     PorporWeb.image.data.set(HEAPU8.subarray(pixels, pixels + w * h * 4));
     PorporWeb.context.putImageData(PorporWeb.image, 0, 0);
+    // For outside checks: how many pictures reached the canvas.
+    Module['porporPresents'] = (Module['porporPresents'] || 0) + 1;
   },
 
   // The title changes with the language: the page's own texts follow.

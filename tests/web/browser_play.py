@@ -233,6 +233,7 @@ def chromium():
         targets = json.load(urllib.request.urlopen(f"http://127.0.0.1:{port}/json/list"))
         page = Page(next(t for t in targets if t["type"] == "page")["webSocketDebuggerUrl"])
         page.port = port
+        page.pid = proc.pid
         page.call("Page.enable")
         page.call("Runtime.enable")
         yield page
