@@ -36,6 +36,13 @@ uint32_t GetTickMs(int unused);
 void SetDrawTarget(int target);
 void ClearScreen();
 void FlipScreen();
+// Whether what is drawn now reaches the picture: false while drawing is off
+// (fast simulation) and in the frames fast-forward does not show. The kit
+// ignores such drawing anyway; a long loop of drawing may skip itself.
+bool PicturesDrawn();
+// Whether the texts handed to DrawText now are looked at: drawn, or counted
+// by the untranslated-text guard. Texts made only to be drawn may be skipped.
+bool TextsRead();
 
 // Image handle, or -1 when the file is missing or unreadable (drawing -1
 // draws nothing). Paths may use '\\' or '/'.
