@@ -10,6 +10,7 @@
 #include <string>
 
 #include "core/settings.h"
+#include "core/speech.h"
 #include "items/items.h"
 #include "media/media.h"
 #include "media/key_bindings.h"
@@ -20,6 +21,7 @@
 #include "save/save.h"
 #include "shell/fast_forward.h"
 #include "shell/shell.h"
+#include "shell/speech_screen.h"
 #include "tools/commands.h"
 #include "tools/setup_commands.h"
 #include "tools/state_dump.h"
@@ -358,6 +360,28 @@ int ToolReplay(int argc, char** argv) {
             if (ok && !r.started) SetLanguage(language);
             // The settings window shows the language being played.
             if (ok) CurrentSettings().lang = language;
+        } else if (!std::strcmp(cmd, "speech")) {
+            // speech on|off: the game says what the screen shows, into the
+            // dump's `spoken` (a replay has no voice).
+            ok = need(n == 2 && (!std::strcmp(tok[1], "on") || !std::strcmp(tok[1], "off")), "speech takes on or off") &&
+                 need(r.EnsureStarted(), "the game could not start");
+            if (ok) TurnSpeech(!std::strcmp(tok[1], "on"), false);
+        } else if (!std::strcmp(cmd, "say")) {
+            // say around|where|status|repeat: one frame with that action's key, as bound.
+            static constexpr struct {
+                const char* name;
+                int action;
+            } kSayActions[] = {{"around", kBindAround}, {"where", kBindWhere}, {"status", kBindStatusSpeak},
+                               {"repeat", kBindRepeat}};
+            int action = -1;
+            for (const auto& row : kSayActions)
+                if (n == 2 && !std::strcmp(tok[1], row.name)) action = row.action;
+            ok = need(action >= 0, "say takes around, where, status or repeat") &&
+                 need(CurrentBindings().key[action] != 0, "that action has no key bound") &&
+                 need(r.EnsureStarted(), "the game could not start");
+            uint8_t keys[256] = {};
+            if (ok) keys[CurrentBindings().key[action]] = 1;
+            if (ok) r.Frames(1, keys);
         } else if (!std::strcmp(cmd, "warp") || !std::strcmp(cmd, "set") || !std::strcmp(cmd, "give") ||
                    !std::strcmp(cmd, "battle")) {
             const char* setupWhy = nullptr;
