@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -29,12 +30,23 @@ constexpr uint64_t kFrameNs = 1000000000ull / 60;
 static_assert(SDL_SCANCODE_A == 0x04 && SDL_SCANCODE_Z == 0x1D && SDL_SCANCODE_ESCAPE == 0x29 &&
               SDL_SCANCODE_UP == 0x52 && SDL_SCANCODE_LSHIFT == 0xE1 && SDL_SCANCODE_KP_8 == 0x60);
 
-// The counter counts nanoseconds of uptime on Linux: multiplying it by 10^9
-// first overflows after 18 seconds and sent the pace into endless waits.
+// The pace keeps its deadlines on the monotonic clock and sleeps on that
+// same clock until each one, so the wait costs no processor time and wakes
+// within the kernel's timer slack (tens of microseconds). SDL's own counter
+// may run on another clock, and SDL_Delay only counts whole milliseconds.
 uint64_t NowNs() {
-    const uint64_t count = SDL_GetPerformanceCounter();
-    const uint64_t freq = SDL_GetPerformanceFrequency();
-    return count / freq * 1000000000ull + count % freq * 1000000000ull / freq;
+    timespec t{};
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return static_cast<uint64_t>(t.tv_sec) * 1000000000ull + static_cast<uint64_t>(t.tv_nsec);
+}
+
+void SleepUntilNs(uint64_t deadline) {
+    timespec t{};
+    t.tv_sec = static_cast<time_t>(deadline / 1000000000ull);
+    t.tv_nsec = static_cast<long>(deadline % 1000000000ull);
+    // A signal ends the sleep early; sleep on to the same deadline.
+    while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &t, nullptr) == EINTR) {
+    }
 }
 
 static_assert(int{kPadA} == int{SDL_CONTROLLER_BUTTON_A} && int{kPadGuide} == int{SDL_CONTROLLER_BUTTON_GUIDE} &&
@@ -410,14 +422,11 @@ void SdlBackendPresent() {
         SDL_RenderPresent(r);
     }
     if (!gMedia.paced) return;
-    // Pace at 60 frames per second whatever the display refresh.
-    uint64_t now = NowNs();
+    // Pace at 60 frames per second whatever the display refresh: sleep to
+    // the next deadline, then aim at the one after it.
+    const uint64_t now = NowNs();
     if (now < gMedia.nextPresentNs) {
-        uint64_t waitNs = std::min(gMedia.nextPresentNs - now, kFrameNs);
-        if (waitNs > 2000000) SDL_Delay(static_cast<Uint32>((waitNs - 1000000) / 1000000));
-        const uint64_t until = now + waitNs;
-        while (NowNs() < until) {
-        }
+        SleepUntilNs(std::min(gMedia.nextPresentNs, now + kFrameNs));
         gMedia.nextPresentNs += kFrameNs;
     } else {
         // Fell behind (a slow frame or a suspended window): start a new pace.
