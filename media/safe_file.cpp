@@ -213,12 +213,17 @@ WriteOutResult WriteStream(const char* path, const char* data, size_t len, std::
 
 int OpenRegularFile(const char* path, long long maxBytes, std::string* why) {
     why->clear();
+    // A device is not even opened: opening some has effects of its own.
+    struct stat st {};
+    if (stat(path, &st) == 0 && !S_ISREG(st.st_mode)) {
+        *why = S_ISDIR(st.st_mode) ? "a folder, not a file" : "not a regular file";
+        return -1;
+    }
     const int fd = open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (fd < 0) {
         if (errno != ENOENT) *why = std::strerror(errno);
         return -1;
     }
-    struct stat st {};
     if (fstat(fd, &st) != 0) {
         *why = std::strerror(errno);
     } else if (!S_ISREG(st.st_mode)) {
