@@ -141,6 +141,7 @@ void DrawFieldWindows() {
             DrawWithdrawList();
             DrawOptionRows();
             break;
+        case kModeAround: DrawAroundWindow(); break;
         default: break;
     }
 }

@@ -192,6 +192,41 @@ void PointerAt(int x, int y) {
     gMedia.pointer.y = y;
 }
 
+// The mouse moved on the screen since its last event. A window that was
+// resized, scaled or moved under a resting mouse sends motion too (its
+// place in the window changed), but that is no move of the player's: the
+// mouse's place on the desktop (the window's place, as its events told it,
+// plus the place in the window) tells the two apart.
+bool MouseMovedOnScreen(int mx, int my) {
+    const int gx = gMedia.windowX + mx, gy = gMedia.windowY + my;
+    const bool moved = gx != gMedia.mouseScreenX || gy != gMedia.mouseScreenY;
+    gMedia.mouseScreenX = gx;
+    gMedia.mouseScreenY = gy;
+    return moved;
+}
+
+// The window was resized or moved: the resting mouse now stands over
+// another point of the picture, and has not moved.
+void FollowWindowUnderMouse() {
+    if (gMedia.pointer.x < 0 || gMedia.mouseScreenX < 0) return;
+    int x = 0, y = 0;
+    if (MouseToPicture(gMedia.mouseScreenX - gMedia.windowX, gMedia.mouseScreenY - gMedia.windowY, &x, &y))
+        gMedia.pointer.x = x, gMedia.pointer.y = y;
+}
+
+// The mouse at a place of the window: a move when it moved on the screen,
+// else only the picture's point beneath it changes.
+void MouseAt(int mx, int my) {
+    int x = 0, y = 0;
+    if (!MouseToPicture(mx, my, &x, &y)) return;
+    if (MouseMovedOnScreen(mx, my)) {
+        PointerAt(x, y);
+    } else {
+        gMedia.pointer.x = x;
+        gMedia.pointer.y = y;
+    }
+}
+
 // Mouse and touch events into the pointer of the coming frame. SDL also
 // turns touches into mouse events; those are left out, the fingers speak.
 void PointerEvent(const SDL_Event& e) {
@@ -199,6 +234,11 @@ void PointerEvent(const SDL_Event& e) {
     switch (e.type) {
         case SDL_MOUSEMOTION:
             if (e.motion.which == SDL_TOUCH_MOUSEID) return;
+            if (!MouseMovedOnScreen(e.motion.x, e.motion.y) && gMedia.pointer.x >= 0) {
+                // The window changed under a resting mouse: no travel, no move.
+                if (MouseToPicture(e.motion.x, e.motion.y, &x, &y)) gMedia.pointer.x = x, gMedia.pointer.y = y;
+                return;
+            }
             gMedia.pointerTravel += std::abs(e.motion.xrel) + std::abs(e.motion.yrel);
             if (gMedia.pointerTravel >= kPointerSwitchTravel) UsePointer();
             if (MouseToPicture(e.motion.x, e.motion.y, &x, &y)) PointerAt(x, y);
@@ -206,7 +246,7 @@ void PointerEvent(const SDL_Event& e) {
         case SDL_MOUSEBUTTONDOWN:
             if (e.button.which == SDL_TOUCH_MOUSEID || !MouseToPicture(e.button.x, e.button.y, &x, &y)) return;
             UsePointer();
-            PointerAt(x, y);
+            MouseAt(e.button.x, e.button.y);
             if (e.button.button == SDL_BUTTON_LEFT) gMedia.pointer.click = true;
             if (e.button.button == SDL_BUTTON_RIGHT) gMedia.pointer.rightClick = true;
             return;
@@ -281,6 +321,7 @@ bool SdlBackendInit() {
         return false;
     }
     SDL_SetWindowMinimumSize(gMedia.window, kScreenW, kScreenH);
+    SDL_GetWindowPosition(gMedia.window, &gMedia.windowX, &gMedia.windowY);
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
     gMedia.renderer = SDL_CreateRenderer(gMedia.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
     if (!gMedia.renderer) gMedia.renderer = SDL_CreateRenderer(gMedia.window, -1, SDL_RENDERER_SOFTWARE);
@@ -328,6 +369,13 @@ int SdlBackendProcessMessage() {
     while (SDL_PollEvent(&e)) {
         PointerEvent(e);
         if (e.type == SDL_QUIT) gMedia.closed = true;
+        if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_MOVED) {
+            gMedia.windowX = e.window.data1;
+            gMedia.windowY = e.window.data2;
+        }
+        if (e.type == SDL_WINDOWEVENT &&
+            (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_MOVED))
+            FollowWindowUnderMouse();
         if (e.type == SDL_CONTROLLERDEVICEADDED) OpenPad(e.cdevice.which);
         if (e.type == SDL_CONTROLLERDEVICEREMOVED) ClosePad(e.cdevice.which);
         if (e.type == SDL_CONTROLLERBUTTONDOWN) {
