@@ -215,12 +215,17 @@ WriteOutResult WriteStream(const char* path, const char* data, size_t len, std::
 
 int OpenRegularFile(const char* path, long long maxBytes, std::string* why) {
     why->clear();
+    // A device is not even opened: opening some has effects of its own.
+    struct stat st {};
+    if (stat(path, &st) == 0 && !S_ISREG(st.st_mode)) {
+        *why = S_ISDIR(st.st_mode) ? "a folder, not a file" : "not a regular file";
+        return -1;
+    }
     const int fd = open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (fd < 0) {
         if (errno != ENOENT) *why = std::strerror(errno);
         return -1;
     }
-    struct stat st {};
     if (fstat(fd, &st) != 0) {
         *why = std::strerror(errno);
     } else if (!S_ISREG(st.st_mode)) {
@@ -347,4 +352,32 @@ WriteOutResult WriteOutFile(const ReplaceFile& how, const char* data, size_t len
 bool IsStandardOutput(const char* path) {
     struct stat a {}, b {};
     return stat(path, &a) == 0 && fstat(STDOUT_FILENO, &b) == 0 && a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+// The mark is a shared record lock on the folder's first byte: games do not
+// exclude one another, and it is apart from the flock the writes take.
+int HoldFolder(const char* folder) {
+    const int fd = open(folder, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return -1;
+    struct flock mark {};
+    mark.l_type = F_RDLCK;
+    mark.l_whence = SEEK_SET;
+    mark.l_len = 1;
+    if (fcntl(fd, F_OFD_SETLK, &mark) != 0) {
+        close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+bool FolderHeld(const char* folder) {
+    const int fd = open(folder, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct flock probe {};
+    probe.l_type = F_WRLCK;
+    probe.l_whence = SEEK_SET;
+    probe.l_len = 1;
+    const bool held = fcntl(fd, F_OFD_GETLK, &probe) == 0 && probe.l_type != F_UNLCK;
+    close(fd);
+    return held;
 }
