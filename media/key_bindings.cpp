@@ -116,6 +116,13 @@ int ActionOfGameKey(int gameKey) {
     return -1;
 }
 
+int ActionOfBoundKey(int key) {
+    if (key <= 0) return -1;
+    for (int a = 0; a < kBindActionCount; ++a)
+        if (current.key[a] == key) return a;
+    return -1;
+}
+
 void TranslateKeys(const uint8_t physical[256], uint8_t game[256]) {
     std::memset(game, 0, 256);
     // Keys no action holds pass as they are (nothing in the game reads

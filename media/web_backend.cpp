@@ -56,8 +56,13 @@ WebMedia web;
 constexpr int kMaxSounds = 64;
 struct SoundSlot {
     bool used;
+    char name[16];  // the file's name without folder and extension ("hitP")
 };
 SoundSlot sounds[kMaxSounds];
+// The effects started since the tools last took them (StartedSoundName).
+constexpr int kMaxStartedSounds = 64;
+char startedSounds[kMaxStartedSounds][16];
+int startedSoundCount = 0;
 int currentLoop = -1;  // the looping sound, known here also before audio may start
 bool fastSounds = false;  // SetFastSounds
 
@@ -90,11 +95,38 @@ void MergeInput() {
 uint32_t shownPixels[kWebScreenW * kWebScreenH];
 bool shownOnce = false;
 
-void Present() {
-    if (shownOnce && std::memcmp(shownPixels, gCanvas.pixels, sizeof shownPixels) == 0) return;
+// True when a picture was presented.
+bool Present() {
+    if (!WebCanvasFinishFrame() && shownOnce) return false;
+    if (shownOnce && std::memcmp(shownPixels, gCanvas.pixels, sizeof shownPixels) == 0) return false;
     std::memcpy(shownPixels, gCanvas.pixels, sizeof shownPixels);
     shownOnce = true;
     porpor_web_present(gCanvas.pixels, kWebScreenW, kWebScreenH);
+    return true;
+}
+
+// While the picture stands still the loop runs on a plain timer, not the
+// display's animation frames: the browser then makes no frames of its own
+// (an animation frame costs the page a composited frame even when nothing
+// changed). The game frames keep their 60 a second from the clock either
+// way; the first changed picture goes back to the display's pace.
+constexpr int kStillFramesBeforeTimer = 30;
+constexpr int kTimerMs = 16;
+int stillFrames = 0;
+bool onTimer = false;
+
+void FollowStillness(bool presented, int frames) {
+    if (presented) {
+        stillFrames = 0;
+        if (onTimer) emscripten_set_main_loop_timing(EM_TIMING_RAF, 1);
+        onTimer = false;
+        return;
+    }
+    stillFrames += frames;
+    if (!onTimer && stillFrames >= kStillFramesBeforeTimer) {
+        emscripten_set_main_loop_timing(EM_TIMING_SETTIMEOUT, kTimerMs);
+        onTimer = true;
+    }
 }
 
 void OneAnimationFrame() {
@@ -113,7 +145,7 @@ void OneAnimationFrame() {
             return;
         }
     }
-    if (due > 0) Present();
+    if (due > 0) FollowStillness(Present(), due);
 }
 
 }  // namespace
@@ -122,7 +154,10 @@ void OneAnimationFrame() {
 
 extern "C" {
 
-// A key went down or up (KeyboardEvent.code); false when the game has no use for it.
+// A key went down or up (KeyboardEvent.code); true when the game takes it
+// from the browser. Only keys bound to an action (and F1, the settings) are
+// taken: F5 still reloads, F12 opens the developer tools, and so on. The
+// game still sees every key, so that the controls page can bind any of them.
 EMSCRIPTEN_KEEPALIVE int porpor_web_key(const char* code, int down) {
     int sc = ScanCodeFromWebName(code);
     // A page has no program to end (closing the tab does that), and Esc is
@@ -130,7 +165,10 @@ EMSCRIPTEN_KEEPALIVE int porpor_web_key(const char* code, int down) {
     if (sc == 0 || sc == kKeyEsc) return 0;
     web.keyboard[sc] = down ? 1 : 0;
     if (down) lastDevice = InputDevice::kKeyboard;
-    return 1;
+    const int action = ActionOfBoundKey(sc);
+    // A page's picture is the browser's to save (the game's file would stay
+    // inside the page): the screenshot key is left to the browser.
+    return sc == kKeyF1 || (action >= 0 && action != kBindScreenshot) ? 1 : 0;
 }
 
 // The pointer on the canvas, in picture coordinates: kind 0 moved there
@@ -261,6 +299,9 @@ int LoadSound(const char* path, int) {
     for (int i = 0; i < kMaxSounds; ++i) {
         if (sounds[i].used) continue;
         sounds[i].used = true;
+        const char* base = std::strrchr(full, '/');
+        std::snprintf(sounds[i].name, sizeof sounds[i].name, "%s", base ? base + 1 : full);
+        if (char* dot = std::strrchr(sounds[i].name, '.')) *dot = '\0';
         porpor_web_sound_load(i + 1, full);
         return i + 1;
     }
@@ -272,6 +313,8 @@ void SetFastSounds(bool on) { fastSounds = on; }
 void PlaySound(int handle, int mode, int) {
     if (!SoundUsed(handle)) return;
     if (mode == 3) currentLoop = handle;
+    else if (startedSoundCount < kMaxStartedSounds)
+        std::memcpy(startedSounds[startedSoundCount++], sounds[handle - 1].name, sizeof sounds[handle - 1].name);
     // Fast, the same blow lands again before the last one has rung out.
     else if (fastSounds && porpor_web_sound_playing(handle)) return;
     porpor_web_sound_play(handle, mode == 3 ? 1 : 0);
@@ -288,6 +331,10 @@ int IsSoundPlaying(int handle) {
     if (currentLoop == handle) return 1;
     return porpor_web_sound_playing(handle);
 }
+
+int StartedSoundCount() { return startedSoundCount; }
+const char* StartedSoundName(int i) { return i >= 0 && i < startedSoundCount ? startedSounds[i] : ""; }
+void ClearStartedSounds() { startedSoundCount = 0; }
 
 void DeleteAllSounds(int) {
     porpor_web_sound_free_all();
