@@ -223,7 +223,7 @@ void AroundKeys() {
             AroundEntry list[kListKeyCount];
             if (k >= AroundList(list, kListKeyCount)) return;
             SwitchMode(kModeWalking);
-            WalkToAround(k);
+            WalkToAround(k, ListKeyAt(k));
             return;
         }
 }

@@ -179,6 +179,8 @@ void CoreReleaseAll() {
 }
 
 void EndMediaLibrary() {
+    // The voice's thread ends with the kit, the last words dropped.
+    CloseSpeechOutput();
     if (!gMedia.initialised) return;
     CoreReleaseAll();
     if (gMedia.headless)

@@ -25,6 +25,10 @@ enum SettingId : int {
     kSettingConfirm,
     kSettingFastForwardSpeed,
     kSettingFastForwardMode,
+    kSettingSpeech,
+    kSettingSpeechRate,
+    kSettingMapSounds,
+    kSettingPageVoice,
     kSettingCount,
 };
 
