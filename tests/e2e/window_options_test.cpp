@@ -49,7 +49,9 @@ TEST(WindowOptions, CursorPointerAndKeysAgreeOnEveryRow) {
         const std::vector<std::string> lines = OutputLines(opened.out);
         ASSERT_EQ(lines.size(), 1u);
         const Json dump = ParseJson(lines[0]);
-        if (w.mode[0]) ASSERT_EQ(dump.At("uiMode"), w.mode);
+        if (w.mode[0]) {
+            ASSERT_EQ(dump.At("uiMode"), w.mode);
+        }
         const Json* options = dump.Find("windowOptions");
         ASSERT_NE(options, nullptr);
         ASSERT_GE(options->items.size(), 2u);

@@ -154,7 +154,9 @@ TEST(IncludeGraph, OnlyTheMediaKitIsCompiledWithSdlsHeaders) {
         ++seen;
         const bool kit = command.find("CMakeFiles/porpor_media.dir/") != std::string::npos ||
                          command.find("CMakeFiles/test_media.dir/") != std::string::npos;
-        if (!kit) EXPECT_EQ(command.find("include/SDL2"), std::string::npos) << file;
+        if (!kit) {
+            EXPECT_EQ(command.find("include/SDL2"), std::string::npos) << file;
+        }
     }
     EXPECT_GT(seen, 50);
 }
