@@ -118,6 +118,8 @@ struct Replay {
             }
             SetSaveDir(tempSaves);
         }
+        // A replay is a running game: an import from outside waits for its end.
+        HoldSaveFolder();
         return true;
     }
 
