@@ -24,7 +24,6 @@ void ApplySettings(const Settings& s) {
     if (IsFullscreen() != (s.fullscreen != 0)) SetFullscreen(s.fullscreen != 0);
     if (!applied || old.windowScale != s.windowScale) SetWindowScale(s.windowScale);
     SetSpeechRate(s.speechRate);
-    SetPageVoice(s.pageVoice != 0);
     applied = true;
 }
 

@@ -27,9 +27,8 @@ struct Settings {
     u8 speech;            // 0 or 1: the game says what the screen shows
     i8 speechRate;        // the voice's rate, -100..100 in steps of 20
     MapSounds mapSounds;  // the sounds that tell the map
-    u8 pageVoice;         // browser: 0 or 1, the page speaks with the browser's own voice too
 };
-static_assert(sizeof(Settings) == 12, "Settings is a 12-byte record");
+static_assert(sizeof(Settings) == 11, "Settings is an 11-byte record");
 
 constexpr Settings kDefaultSettings = {
     .musicVolume = 100,
@@ -43,7 +42,6 @@ constexpr Settings kDefaultSettings = {
     .speech = 0,
     .speechRate = 0,
     .mapSounds = MapSounds::kWithSpeech,
-    .pageVoice = 0,
 };
 
 // The settings in force for this run.

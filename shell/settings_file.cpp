@@ -55,7 +55,6 @@ constexpr SettingRow kSettingRows[kSettingCount] = {
     {.id = kSettingSpeechRate, .key = "speech_rate", .names = {}, .min = -100, .max = 100, .step = 20},
     {.id = kSettingMapSounds, .key = "map_sounds", .names = {{"false", 0}, {"true", 1}, {"with_speech", 2}},
      .min = 0, .max = 2, .step = 1},
-    {.id = kSettingPageVoice, .key = "page_voice", .names = {{"false", 0}, {"true", 1}}, .min = 0, .max = 1, .step = 1},
 };
 
 std::string settingsPath;
@@ -291,7 +290,6 @@ int GetSetting(const Settings& s, SettingId id) {
         case kSettingSpeech: return s.speech;
         case kSettingSpeechRate: return s.speechRate;
         case kSettingMapSounds: return static_cast<int>(s.mapSounds);
-        case kSettingPageVoice: return s.pageVoice;
         default: return 0;
     }
 }
@@ -314,7 +312,6 @@ void SetSetting(Settings* s, SettingId id, int value) {
         case kSettingSpeech: s->speech = static_cast<u8>(value); break;
         case kSettingSpeechRate: s->speechRate = static_cast<i8>(value); break;
         case kSettingMapSounds: s->mapSounds = static_cast<MapSounds>(value); break;
-        case kSettingPageVoice: s->pageVoice = static_cast<u8>(value); break;
         default: break;
     }
 }

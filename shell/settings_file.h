@@ -28,7 +28,6 @@ enum SettingId : int {
     kSettingSpeech,
     kSettingSpeechRate,
     kSettingMapSounds,
-    kSettingPageVoice,
     kSettingCount,
 };
 
