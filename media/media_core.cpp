@@ -299,6 +299,7 @@ int StartedSoundCount() { return startedSoundCount; }
 const char* StartedSoundName(int i) { return i >= 0 && i < startedSoundCount ? startedSounds[i] : ""; }
 void ClearStartedSounds() { startedSoundCount = 0; }
 void SetFramePacing(bool paced) { gMedia.paced = paced; }
+void KeepScriptedKeys(bool on) { gMedia.keepScriptedKeys = on; }
 
 const char* RendererName() {
     SDL_RendererInfo info{};
