@@ -18,6 +18,7 @@
 #include "media/key_map.h"
 #include "media/media.h"
 #include "media/media_dev.h"
+#include "save/suspend_file.h"
 #include "shell/shell.h"
 #include "shell/fast_forward.h"
 
@@ -143,6 +144,9 @@ void PrintBindings(FILE* out) {
     std::fputc('}', out);
 }
 
+// Whether a suspend record is stored in the save folder.
+void PrintSuspendRecord(FILE* out) { std::fputs(SuspendFileStored() ? "true" : "false", out); }
+
 void PrintResults(FILE* out) {
     const Results& r = g.results;
     std::fprintf(out,
@@ -217,6 +221,7 @@ const DumpField kStateFields[] = {
     {"windowOptions",     Kind::Special, 0, 0, 0, nullptr, 0, PrintWindowOptions},
     {"fastForward",       Kind::Special, 0, 0, 0, nullptr, 0, PrintFastForward},
     {"bindings",          Kind::Special, 0, 0, 0, nullptr, 0, PrintBindings},
+    {"suspendRecord",     Kind::Special, 0, 0, 0, nullptr, 0, PrintSuspendRecord},
 };
 // clang-format on
 
