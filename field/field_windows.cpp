@@ -140,6 +140,7 @@ void DrawFieldWindows() {
             DrawWithdrawList();
             DrawOptionRows();
             break;
+        case kModeAround: DrawAroundWindow(); break;
         default: break;
     }
 }

@@ -140,6 +140,28 @@ void GetWindowSize(int* w, int* h);
 // (no X11 or Wayland) to open a window on.
 bool MediaHadNoDisplay();
 
+// ---- Speech -----------------------------------------------------------------
+
+// The voice the game's utterances go to: speech-dispatcher on the desktop
+// (loaded at run time, so the game runs without it), the page's live region
+// and optionally the browser's own voice; headless, none. Every call returns
+// at once: a slow voice never holds a frame.
+// Opens the voice; false, with a one-line reason in `why` (UTF-8), when
+// there is none.
+bool OpenSpeechOutput(char* why, size_t whySize);
+void CloseSpeechOutput();
+// Hands one utterance (Shift-JIS) to the voice; an interrupting one first
+// stops what is being said.
+void SpeakUtterance(const char* sjis, bool interrupt);
+// The voice's language by the game's code ("ja", "en") and its rate, -100
+// (slowest) to 100.
+void SetSpeechLanguage(const char* code);
+void SetSpeechRate(int rate);
+// True when the desktop's own screen reader (Orca) is running.
+bool ScreenReaderRunning();
+// Browser: whether the page also speaks with its own voice (Web Speech).
+void SetPageVoice(bool on);
+
 // ---- Fast-forward ----------------------------------------------------------
 
 // Whether the coming game frame is shown. A frame that is not shown draws
@@ -164,14 +186,14 @@ constexpr uint32_t kRed = 0xFFFF0000u;
 enum ScanCode : int {
     kKeyEsc = 0x01,
     kKeyTab = 0x0F,
-    kKeyQ = 0x10, kKeyW = 0x11,
+    kKeyQ = 0x10, kKeyW = 0x11, kKeyE = 0x12, kKeyR = 0x13,
     kKeyReturn = 0x1C,
-    kKeyA = 0x1E, kKeyS = 0x1F, kKeyD = 0x20, kKeyF = 0x21, kKeyG = 0x22,
+    kKeyA = 0x1E, kKeyS = 0x1F, kKeyD = 0x20, kKeyF = 0x21, kKeyG = 0x22, kKeyH = 0x23, kKeyL = 0x26,
     kKeyLShift = 0x2A,
     kKeyZ = 0x2C, kKeyX = 0x2D, kKeyC = 0x2E, kKeyV = 0x2F, kKeyB = 0x30,
     kKeyRShift = 0x36,
     kKeySpace = 0x39,
-    kKeyF1 = 0x3B,
-    kKeyF12 = 0x58,
+    kKeyF1 = 0x3B, kKeyF2 = 0x3C,
+    kKeyF12 = 0x58, kKeyPageUp = 0xC9, kKeyPageDown = 0xD1,
     kKeyUp = 0xC8, kKeyLeft = 0xCB, kKeyRight = 0xCD, kKeyDown = 0xD0,
 };

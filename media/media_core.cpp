@@ -56,8 +56,13 @@ struct SoundSlot {
     Mix_Music* music;
     int channel;
     bool used;
+    char name[16];  // the file's name without folder and extension ("hitP")
 };
 SoundSlot sounds[kMaxSounds];
+// The effects started since the tools last took them (StartedSoundName).
+constexpr int kMaxStartedSounds = 64;
+char startedSounds[kMaxStartedSounds][16];
+int startedSoundCount = 0;
 int currentLoop = -1;  // handle of the looping sound, kept also without audio
 // The desktop's save folder is lasting and written at once; tests script otherwise.
 PersistState scriptedFilesState = PersistState::kStored;
@@ -269,6 +274,10 @@ void SetFrameShown(bool shown) {
 }
 
 void SetFastSounds(bool on) { gMedia.fastSounds = on; }
+
+int StartedSoundCount() { return startedSoundCount; }
+const char* StartedSoundName(int i) { return i >= 0 && i < startedSoundCount ? startedSounds[i] : ""; }
+void ClearStartedSounds() { startedSoundCount = 0; }
 void SetFramePacing(bool paced) { gMedia.paced = paced; }
 
 const char* RendererName() {
@@ -423,6 +432,9 @@ int LoadSound(const char* path, int) {
         s = SoundSlot{};
         s.used = true;
         s.channel = -1;
+        const char* base = std::strrchr(path, '/');
+        std::snprintf(s.name, sizeof s.name, "%s", base ? base + 1 : path);
+        if (char* dot = std::strrchr(s.name, '.')) *dot = '\0';
         if (gMedia.audioOpen) {
             // The music streams from the open file, which it then owns.
             if (size > kStreamThreshold)
@@ -455,6 +467,7 @@ void PlaySound(int handle, int mode, int) {
         }
         return;
     }
+    if (startedSoundCount < kMaxStartedSounds) std::memcpy(startedSounds[startedSoundCount++], s->name, sizeof s->name);
     if (!gMedia.audioOpen) return;
     // Fast, the same blow lands again before the last one has rung out.
     if (gMedia.fastSounds && IsSoundPlaying(handle)) return;

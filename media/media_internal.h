@@ -42,6 +42,10 @@ struct MediaCore {
     uint8_t lastDevice = 0;          // InputDevice
     PointerInput pointer;            // gathered since the previous frame
     int pointerTravel = 0;           // pixels the mouse moved since a key or button was pressed
+    int mouseScreenX = -1;           // the mouse's place on the desktop at its last event
+    int mouseScreenY = -1;
+    int windowX = 0;                 // the window's place on the desktop, as its events told it
+    int windowY = 0;
     int fingersDown = 0;             // fingers on a touch screen now
     int fingersInTouch = 0;          // the most fingers down since the first of this touch
     int fingerTravel = 0;            // how far they moved (a long drag is no tap)

@@ -123,10 +123,18 @@ EMSCRIPTEN_KEEPALIVE int porpor_web_key(const char* code, int down) {
 
 // The pointer on the canvas, in picture coordinates: kind 0 moved there
 // (mouse only: a finger's move chooses no device), 1 a click or tap there,
-// 2 a right click or a two-finger tap, 3 a finger moved there.
+// 2 a right click or a two-finger tap, 3 a finger moved there; 8 added
+// when the mouse rests where it was (the page moved under it: no move).
 EMSCRIPTEN_KEEPALIVE void porpor_web_pointer(int x, int y, int kind) {
     if (x < 0 || y < 0 || x >= kWebScreenW || y >= kWebScreenH) return;
-    if (x != pointer.x || y != pointer.y) pointer.moved = true;
+    const bool resting = kind >= 8;
+    kind &= 7;
+    if (!resting && (x != pointer.x || y != pointer.y)) pointer.moved = true;
+    if (resting && kind == 0) {
+        pointer.x = x;
+        pointer.y = y;
+        return;
+    }
     pointer.x = x;
     pointer.y = y;
     if (kind == 1) pointer.click = true;

@@ -37,11 +37,18 @@ mergeInto(LibraryManager.library, {
     // when its last finger lifts without a long drag; two fingers go back.
     listenPointer: function (canvas) {
       if (!canvas) return;
+      // A mouse event at the place of the last one (the page laid out or
+      // scaled under a resting mouse) is sent with 8 added: no move.
+      var mouseAt = null;
       var send = function (e, kind) {
         var r = canvas.getBoundingClientRect();
         if (r.width <= 0 || r.height <= 0) return;
         var x = Math.floor((e.clientX - r.left) * canvas.width / r.width);
         var y = Math.floor((e.clientY - r.top) * canvas.height / r.height);
+        if (e.pointerType !== 'touch') {
+          if (mouseAt && mouseAt.x === e.clientX && mouseAt.y === e.clientY) kind += 8;
+          mouseAt = { x: e.clientX, y: e.clientY };
+        }
         Module['_porpor_web_pointer'](x, y, kind);
       };
       var touch = { down: 0, most: 0, travel: 0, last: null };

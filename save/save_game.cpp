@@ -35,6 +35,13 @@ bool awaitingStorage = false;
 bool refusalToShow = false;
 
 SaveStep faultStep = SaveStep::None;  // tests: the write step that fails
+// The running game's mark on its save folder (taken once the folder is there).
+bool holdWanted = false;
+int holdFd = -1;
+
+void TakeHold() {
+    if (holdWanted && holdFd < 0 && GetSaveDir()[0]) holdFd = HoldFolder(GetSaveDir());
+}
 bool (*waitFrame)() = nullptr;
 
 }  // namespace
@@ -42,7 +49,7 @@ bool (*waitFrame)() = nullptr;
 // The steps of a safe save; false at the first that fails. The record goes
 // into a temporary file of its own, renamed over the save under a lock on
 // the folder, so two games saving at once take turns.
-bool WriteSaveFile(const char* scrambled, size_t len) {
+bool WriteSaveFile(const char* scrambled, size_t len, const char* keep) {
     if (!GetSaveDir()[0]) return false;
     const ReplaceFile how{.path = SavePath(kSaveFile),
                           .tempPrefix = kTempPrefix,
@@ -50,10 +57,21 @@ bool WriteSaveFile(const char* scrambled, size_t len) {
                           .lockWaitMs = kLockWaitMs,
                           .writeWhenBusy = false,
                           .waitFrame = waitFrame,
-                          .faultStep = static_cast<ReplaceStep>(faultStep)};
+                          .faultStep = static_cast<ReplaceStep>(faultStep),
+                          .gameFolder = true,
+                          .keep = keep};
     std::string why;
-    return ReplaceFileContents(how, scrambled, len, &why) == ReplaceResult::kReplaced;
+    if (ReplaceFileContents(how, scrambled, len, &why) != ReplaceResult::kReplaced) return false;
+    TakeHold();  // the first save made the folder
+    return true;
 }
+
+void HoldSaveFolder() {
+    holdWanted = true;
+    TakeHold();
+}
+
+bool SaveFolderHeldElsewhere() { return holdFd < 0 && GetSaveDir()[0] && FolderHeld(GetSaveDir()); }
 
 namespace {
 
@@ -67,6 +85,7 @@ void FailPage() {
 const char kSaveFailedLine[] = N_("セーブに失敗しました・・。");
 
 void SetSaveFaultStep(SaveStep step) { faultStep = step; }
+SaveStep SaveFaultStep() { return faultStep; }
 void SetSaveWaitFrame(bool (*frame)()) { waitFrame = frame; }
 
 bool SaveGame() {

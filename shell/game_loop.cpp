@@ -15,6 +15,7 @@
 #include "shell/settings_file.h"
 #include "shell/settings_window.h"
 #include "shell/shell.h"
+#include "shell/speech_screen.h"
 #include "shell/suspend.h"
 #include "world/world.h"
 
@@ -81,6 +82,7 @@ void GameFrame(bool shown, int speed) {
         case kSceneEnding: EndingRoll(); break;
         default: break;  // an unknown scene shows an empty frame
     }
+    SpeakScreen();
     if (shown && speed > 1) DrawFastForwardMark(speed);
     FlipScreen();
     SetFrameShown(true);
@@ -104,6 +106,7 @@ bool StartUp(uint32_t seed) {
 
 void ApplyLanguage(Language language) {
     SetLanguage(language);
+    SpeechLanguageChanged();
     SetWindowTitle(_("ポルポルクエスト"));
     if (g.sceneCode == kSceneTitle && g.monsterPicture != -1) {
         DeleteImage(g.monsterPicture, 0);
@@ -122,6 +125,7 @@ bool RunFrame() {
         FlipScreen();
         return true;
     }
+    SpeechKeysFrame();
     if (SettingsWindowFrame()) {
         // Paused: no scene runs, the last frame stays behind the window.
         FlipScreen();

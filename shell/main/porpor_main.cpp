@@ -11,9 +11,11 @@
 #include <cstring>
 #include <ctime>
 #include <initializer_list>
+#include <span>
 
 #include "lang/lang.h"
 #include "media/media.h"
+#include "media/safe_file.h"
 #include "media/user_folders.h"
 #include "save/save.h"
 #include "core/settings.h"
@@ -180,6 +182,7 @@ constexpr TransferText kImportTexts[] = {
     {SaveCheck::kNotARecord, N_("ポルポルクエストのセーブではありません。")},
     {SaveCheck::kOutOfRange, N_("セーブの中身がこわれているので取り込みません (数がゲームの範囲を外れています)。")},
     {SaveCheck::kWriteFailed, N_("セーブのフォルダに書き込めませんでした。")},
+    {SaveCheck::kGameRunning, N_("ゲームが開いています。ゲームを閉じてから取り込んでください。")},
 };
 constexpr TransferText kExportTexts[] = {
     {SaveCheck::kAccepted, N_("セーブを書き出しました。")},
@@ -189,6 +192,8 @@ constexpr TransferText kExportTexts[] = {
     {SaveCheck::kNotARecord, N_("今のセーブはこわれています。")},
     {SaveCheck::kOutOfRange, N_("今のセーブはこわれています (数がゲームの範囲を外れています)。")},
     {SaveCheck::kWriteFailed, N_("そのファイルに書き込めませんでした。")},
+    {SaveCheck::kNotAFile, N_("ふつうのファイルでもパイプでも端末でもないので、書き出しません。")},
+    {SaveCheck::kNoReader, N_("このパイプを読んでいるプログラムがないので、書き出しません。")},
 };
 
 // Carries a save in or out, says how it went (on stdout when it worked,
@@ -198,12 +203,14 @@ int TransferSave(bool import, const char* file) {
     const SaveCheck check = !GetSaveDir()[0] ? (import ? SaveCheck::kWriteFailed : SaveCheck::kMissing)
                             : import         ? ImportSaveFile(file)
                                              : ExportSaveFile(file);
-    for (const TransferText& t : import ? kImportTexts : kExportTexts) {
+    const std::span<const TransferText> texts = import ? std::span<const TransferText>(kImportTexts) : std::span<const TransferText>(kExportTexts);
+    for (const TransferText& t : texts) {
         if (t.check != check) continue;
         const bool ok = check == SaveCheck::kAccepted;
         char text[1024];
         TextForTerminal(_(t.text), text, sizeof text);
-        std::fprintf(ok ? stdout : stderr, "porpor: %s: %s\n", file, text);
+        // A save written out to standard output is followed by no words of ours.
+        std::fprintf(ok && !(!import && IsStandardOutput(file)) ? stdout : stderr, "porpor: %s: %s\n", file, text);
         return ok ? 0 : 1;
     }
     return 1;
@@ -282,6 +289,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     ChooseUserDirs(ChooseDataDir());
+    HoldSaveFolder();
     ApplySettings(settings);
     if (!StartUp(static_cast<uint32_t>(std::time(nullptr)))) {
         if (!MediaHadNoDisplay()) return -1;
