@@ -411,6 +411,7 @@ int SdlBackendProcessMessage() {
         if (kKeyMap[i].usb < n && state[kKeyMap[i].usb]) gMedia.liveKeys[kKeyMap[i].dinput] = 1;
     // Alt+Enter toggles fullscreen; it must not reach the game as a key.
     if (state[SDL_SCANCODE_LALT] || state[SDL_SCANCODE_RALT]) gMedia.liveKeys[0x1C] = 0;
+    LiveKeysChanged();
     gMedia.padButtons = PollPadButtons();
     return gMedia.closed ? -1 : 0;
 }

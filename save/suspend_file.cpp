@@ -39,7 +39,7 @@ bool WriteSuspendFile(const char* bytes, size_t len) {
                           .faultStep = static_cast<ReplaceStep>(faultStep)};
     std::string why;
     if (ReplaceFileContents(how, bytes, len, &why) != ReplaceResult::kReplaced) return false;
-    PersistUserFiles();
+    PersistUserFile(SavePath(kSuspendFile));
     return true;
 }
 
@@ -58,7 +58,5 @@ bool SuspendFileStored() {
 
 bool RemoveSuspendFile() {
     if (!GetSaveDir()[0]) return true;
-    const bool gone = unlink(SavePath(kSuspendFile)) == 0 || errno == ENOENT;
-    if (gone) PersistUserFiles();
-    return gone;
+    return unlink(SavePath(kSuspendFile)) == 0 || errno == ENOENT;
 }

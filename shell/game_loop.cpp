@@ -70,7 +70,9 @@ bool SaveWaitFrame() {
 void GameFrame(bool shown, int speed) {
     SetFrameShown(shown);
     FollowStoredSave();
-    PadWindow padWindow;
+    // Every window builder starts from a cleared record: a static one saves
+    // clearing 1.7 KB once more each frame.
+    static PadWindow padWindow;
     CurrentPadWindow(&padWindow);
     UpdatePadCursor(padWindow);
     ClearScreen();
