@@ -159,6 +159,8 @@ int InitMediaLibrary() {
     gMedia.frames = 0;
     gMedia.shownFrames = 0;
     gMedia.closed = false;
+    gMedia.playerClosed = false;
+    gMedia.suspendCall = 0;
     std::memset(gMedia.liveKeys, 0, sizeof gMedia.liveKeys);
     LiveKeysChanged();
     gMedia.padButtons = 0;
@@ -600,6 +602,27 @@ int IsSoundPlaying(int handle) {
     if (gMedia.audioOpen && s->chunk && s->channel >= 0)
         return Mix_Playing(s->channel) && Mix_GetChunk(s->channel) == s->chunk ? 1 : 0;
     return 0;
+}
+
+int PlayingLoop() { return currentLoop; }
+
+uint32_t LoopPositionMs() {
+    const SoundSlot* s = SoundFor(currentLoop);
+    if (!gMedia.audioOpen || !s || !s->music) return 0;
+    const double at = Mix_GetMusicPosition(s->music);
+    return at > 0 ? static_cast<uint32_t>(at * 1000.0) : 0;
+}
+
+void PlayLoopFrom(int handle, uint32_t ms) {
+    PlaySound(handle, 3, 1);
+    const SoundSlot* s = SoundFor(handle);
+    if (gMedia.audioOpen && s && s->music && ms > 0) Mix_SetMusicPosition(ms / 1000.0);
+}
+
+SuspendCall TakeSuspendCall() {
+    const SuspendCall call = static_cast<SuspendCall>(gMedia.suspendCall);
+    gMedia.suspendCall = 0;
+    return call;
 }
 
 void PersistUserFile(const char*) {}

@@ -51,6 +51,7 @@ struct WebMedia {
     FramePace pace;
     bool (*runFrame)() = nullptr;
     void (*ended)() = nullptr;
+    void (*suspendNow)() = nullptr;  // writes the suspend record between frames
 };
 WebMedia web;
 
@@ -296,6 +297,11 @@ int IsSoundPlaying(int handle) {
     return porpor_web_sound_playing(handle);
 }
 
+int PlayingLoop() { return currentLoop; }
+// The page's WebAudio loops are started over: their place is not asked.
+uint32_t LoopPositionMs() { return 0; }
+void PlayLoopFrom(int handle, uint32_t) { PlaySound(handle, 3, 1); }
+
 void DeleteAllSounds(int) {
     porpor_web_sound_free_all();
     for (SoundSlot& s : sounds) s = SoundSlot{};
@@ -323,6 +329,25 @@ void GetWindowSize(int* w, int* h) {
     *h = kWebScreenH;
 }
 bool MediaHadNoDisplay() { return false; }
+
+namespace {
+SuspendCall suspendCall = SuspendCall::kNone;  // asked by the page, taken by the next frame
+}  // namespace
+
+SuspendCall TakeSuspendCall() {
+    const SuspendCall call = suspendCall;
+    suspendCall = SuspendCall::kNone;
+    return call;
+}
+
+// The page was hidden, frozen or is going away: the game keeps its suspend
+// record at once, between two frames, since a hidden page may get no more.
+void OnPageHidden(void (*suspend)()) { web.suspendNow = suspend; }
+
+extern "C" EMSCRIPTEN_KEEPALIVE void porpor_web_page_hidden() {
+    suspendCall = SuspendCall::kHidden;
+    if (web.suspendNow) web.suspendNow();
+}
 
 // ---- Saves ------------------------------------------------------------------------------
 
