@@ -15,14 +15,6 @@ void TitleScreen() {
     PadWindow options;
     TitlePadWindow(&options);
     DrawPadWindowOptions(options);
-    DrawText(190, 410,
-             DeviceText(_("（Ｚキーを押せばゲームスタート）"), _("（START で %s ボタンを押せばゲームスタート）"),
-                        _("（START をクリックすればゲームスタート）"), kKeyZ),
-             kWhite, 0);
-    DrawText(190, 440,
-             DeviceText(_("（前回データをロードする時はＸキー）"), _("（前回データをロードする時は LOAD で %s ボタン）"),
-                        _("（前回データをロードする時は LOAD をクリック）"), kKeyZ),
-             kWhite, 0);
     // The title is silent: nothing behind it starts music, and this keeps it so.
     StopSound(g.media.townMusic);
     DrawPadCursor();
@@ -38,6 +30,12 @@ void TitlePadWindow(PadWindow* w) {
     BeginPadWindow(w, kSceneTitle << 16, kTitleShape, kKeySpace);
     AddPadChoice(w, kKeyZ, 0, "Z : START");
     AddPadChoice(w, kKeyX, 1, "X : LOAD");
+    AddPadHint(w, 190, 410,
+               DeviceText(_("（Ｚキーを押せばゲームスタート）"), _("（START で %s ボタンを押せばゲームスタート）"),
+                          _("（START をクリックすればゲームスタート）"), kKeyZ));
+    AddPadHint(w, 190, 440,
+               DeviceText(_("（前回データをロードする時はＸキー）"), _("（前回データをロードする時は LOAD で %s ボタン）"),
+                          _("（前回データをロードする時は LOAD をクリック）"), kKeyZ));
 }
 
 namespace {
