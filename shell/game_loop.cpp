@@ -117,7 +117,9 @@ bool RunFrame() {
     if (IsKeyDown(kKeyEsc)) return false;
     FollowFullscreenKey();
     SpeechKeysFrame();
-    if (SettingsWindowFrame()) {
+    const bool paused = SettingsWindowFrame();
+    if (SettingsWindowQuitChosen()) return false;
+    if (paused) {
         // Paused: no scene runs, the last frame stays behind the window.
         FlipScreen();
         return true;

@@ -113,7 +113,7 @@ namespace {
 // game runs, whatever keys are held; Esc still ends the game.
 TEST(SettingsWindow, PausesTheGameAndEscStillEnds) {
     const CommandResult r = RunReplay(
-        "keys Z 1\nwait 40\nkeys LEFT 1\nstate -\nkeys F1 1\nkeys UP+Z+LEFT 40\nkeys RIGHT 3\nstate -\n"
+        "keys Z 1\nwait 40\nkeys LEFT 1\nstate -\nkeys F1 1\nkeys DOWN+Z+LEFT 40\nkeys RIGHT 3\nstate -\n"
         "keys ESC 1\nwait 5\n",
         kStderrApart);
     ASSERT_EQ(r.exitCode, 0);
