@@ -26,6 +26,7 @@ void DrawTexts(const PlacedText* texts, int count) {
 
 // The rows of the window of the current mode and its hints, from its options.
 void DrawOptionRows() {
+    if (!TextsRead()) return;
     PadWindow w;
     FieldPadWindow(&w);
     DrawPadWindowOptions(w);

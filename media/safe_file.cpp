@@ -108,7 +108,9 @@ mode_t NewFileMode(const struct stat* old) {
     if (old && (old->st_mode & 0600) == 0600) return old->st_mode & 07777;
     const mode_t mask = umask(0);
     umask(mask);
-    return 0644 & ~mask;
+    // The game must read back what it wrote, whatever the umask says (the
+    // browser's C library starts with 0777, which would leave no one).
+    return (0644 & ~mask) | 0600;
 }
 
 // Writes the bytes into a new temporary file (created exclusively, so no
@@ -350,4 +352,32 @@ WriteOutResult WriteOutFile(const ReplaceFile& how, const char* data, size_t len
 bool IsStandardOutput(const char* path) {
     struct stat a {}, b {};
     return stat(path, &a) == 0 && fstat(STDOUT_FILENO, &b) == 0 && a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+// The mark is a shared record lock on the folder's first byte: games do not
+// exclude one another, and it is apart from the flock the writes take.
+int HoldFolder(const char* folder) {
+    const int fd = open(folder, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return -1;
+    struct flock mark {};
+    mark.l_type = F_RDLCK;
+    mark.l_whence = SEEK_SET;
+    mark.l_len = 1;
+    if (fcntl(fd, F_OFD_SETLK, &mark) != 0) {
+        close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+bool FolderHeld(const char* folder) {
+    const int fd = open(folder, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct flock probe {};
+    probe.l_type = F_WRLCK;
+    probe.l_whence = SEEK_SET;
+    probe.l_len = 1;
+    const bool held = fcntl(fd, F_OFD_GETLK, &probe) == 0 && probe.l_type != F_UNLCK;
+    close(fd);
+    return held;
 }

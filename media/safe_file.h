@@ -76,3 +76,11 @@ WriteOutResult WriteOutFile(const ReplaceFile& how, const char* data, size_t len
 // True when path is the file standard output writes to (/dev/stdout, the
 // file the output is sent to), so that a report does not land in the data.
 bool IsStandardOutput(const char* path);
+
+// A running game's mark on its save folder, held while the descriptor
+// returned stays open (to the end of the process): other games still save
+// there, but an import from outside sees it. -1 when the folder cannot be
+// opened or marked.
+int HoldFolder(const char* folder);
+// True when a process holds the folder with HoldFolder.
+bool FolderHeld(const char* folder);

@@ -35,6 +35,13 @@ bool awaitingStorage = false;
 bool refusalToShow = false;
 
 SaveStep faultStep = SaveStep::None;  // tests: the write step that fails
+// The running game's mark on its save folder (taken once the folder is there).
+bool holdWanted = false;
+int holdFd = -1;
+
+void TakeHold() {
+    if (holdWanted && holdFd < 0 && GetSaveDir()[0]) holdFd = HoldFolder(GetSaveDir());
+}
 bool (*waitFrame)() = nullptr;
 
 }  // namespace
@@ -54,8 +61,17 @@ bool WriteSaveFile(const char* scrambled, size_t len, const char* keep) {
                           .gameFolder = true,
                           .keep = keep};
     std::string why;
-    return ReplaceFileContents(how, scrambled, len, &why) == ReplaceResult::kReplaced;
+    if (ReplaceFileContents(how, scrambled, len, &why) != ReplaceResult::kReplaced) return false;
+    TakeHold();  // the first save made the folder
+    return true;
 }
+
+void HoldSaveFolder() {
+    holdWanted = true;
+    TakeHold();
+}
+
+bool SaveFolderHeldElsewhere() { return holdFd < 0 && GetSaveDir()[0] && FolderHeld(GetSaveDir()); }
 
 namespace {
 
@@ -84,7 +100,7 @@ bool SaveGame() {
         FailPage();
         return false;
     }
-    PersistUserFiles();
+    PersistUserFile(SavePath(kSaveFile));
     awaitingStorage = true;
     if (g.currentMap == kMapHomeVillage) {
         g.uiMode = kModeMessage;
