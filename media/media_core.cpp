@@ -17,6 +17,7 @@
 #include "media/key_bindings.h"
 #include "media/frame_list.h"
 #include "media/media_internal.h"
+#include "media/started_sounds.h"
 #include "media/text_audit.h"
 #include "media/text_cache.h"
 
@@ -58,13 +59,9 @@ struct SoundSlot {
     Mix_Music* music;
     int channel;
     bool used;
-    char name[16];  // the file's name without folder and extension ("hitP")
+    char name[kSoundNameBytes];  // the file's name without folder and extension ("hitP")
 };
 SoundSlot sounds[kMaxSounds];
-// The effects started since the tools last took them (StartedSoundName).
-constexpr int kMaxStartedSounds = 64;
-char startedSounds[kMaxStartedSounds][16];
-int startedSoundCount = 0;
 int currentLoop = -1;  // handle of the looping sound, kept also without audio
 // The desktop's save folder is lasting and written at once; tests script otherwise.
 PersistState scriptedFilesState = PersistState::kStored;
@@ -297,10 +294,8 @@ void SetFrameShown(bool shown) {
 
 void SetFastSounds(bool on) { gMedia.fastSounds = on; }
 
-int StartedSoundCount() { return startedSoundCount; }
-const char* StartedSoundName(int i) { return i >= 0 && i < startedSoundCount ? startedSounds[i] : ""; }
-void ClearStartedSounds() { startedSoundCount = 0; }
 void SetFramePacing(bool paced) { gMedia.paced = paced; }
+void KeepScriptedKeys(bool on) { gMedia.keepScriptedKeys = on; }
 
 const char* RendererName() {
     SDL_RendererInfo info{};
@@ -516,9 +511,7 @@ int LoadSound(const char* path, int) {
         s = SoundSlot{};
         s.used = true;
         s.channel = -1;
-        const char* base = std::strrchr(path, '/');
-        std::snprintf(s.name, sizeof s.name, "%s", base ? base + 1 : path);
-        if (char* dot = std::strrchr(s.name, '.')) *dot = '\0';
+        SoundNameOf(path, s.name);
         if (gMedia.audioOpen) {
             // The music streams from the open file, which it then owns.
             if (size > kStreamThreshold)
@@ -551,7 +544,7 @@ void PlaySound(int handle, int mode, int) {
         }
         return;
     }
-    if (startedSoundCount < kMaxStartedSounds) std::memcpy(startedSounds[startedSoundCount++], s->name, sizeof s->name);
+    NoteStartedSound(s->name);
     if (!gMedia.audioOpen) return;
     // Fast, the same blow lands again before the last one has rung out.
     if (gMedia.fastSounds && IsSoundPlaying(handle)) return;

@@ -24,6 +24,7 @@ struct MediaCore {
     bool shown = true;               // SetFrameShown
     bool fastSounds = false;         // SetFastSounds
     bool paced = true;
+    bool keepScriptedKeys = false;   // KeepScriptedKeys
     bool audioOpen = false;
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;

@@ -404,6 +404,8 @@ int SdlBackendProcessMessage() {
             if (code && code == CurrentBindings().key[kBindScreenshot]) SaveUserScreenshot();
         }
     }
+    gMedia.padButtons = PollPadButtons();
+    if (gMedia.keepScriptedKeys) return gMedia.closed ? -1 : 0;
     int n = 0;
     const Uint8* state = SDL_GetKeyboardState(&n);
     std::memset(gMedia.liveKeys, 0, sizeof gMedia.liveKeys);
@@ -412,7 +414,6 @@ int SdlBackendProcessMessage() {
     // Alt+Enter toggles fullscreen; it must not reach the game as a key.
     if (state[SDL_SCANCODE_LALT] || state[SDL_SCANCODE_RALT]) gMedia.liveKeys[0x1C] = 0;
     LiveKeysChanged();
-    gMedia.padButtons = PollPadButtons();
     return gMedia.closed ? -1 : 0;
 }
 
