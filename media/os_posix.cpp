@@ -1,0 +1,213 @@
+// The operating system's services on POSIX systems (Linux, and the
+// browser's C library): descriptors, flock on the folder, mkstemps names,
+// rename and fsync, /proc/self/exe and the password database.
+#include "media/os.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <pwd.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+
+namespace {
+
+OsFileInfo InfoOf(const struct stat& st) {
+    OsFileInfo info;
+    info.kind = S_ISREG(st.st_mode)   ? OsKind::kRegular
+                : S_ISDIR(st.st_mode) ? OsKind::kFolder
+                : S_ISLNK(st.st_mode) ? OsKind::kLink
+                                      : OsKind::kOther;
+    info.size = static_cast<long long>(st.st_size);
+    info.modifiedSeconds = static_cast<long long>(st.st_mtime);
+    info.mode = static_cast<unsigned>(st.st_mode & 07777);
+    return info;
+}
+
+int Fd(OsFile f) { return static_cast<int>(f); }
+
+}  // namespace
+
+OsFileInfo OsLookAt(const char* path) {
+    struct stat st {};
+    return stat(path, &st) == 0 ? InfoOf(st) : OsFileInfo{};
+}
+
+OsFileInfo OsLookAtLink(const char* path) {
+    struct stat st {};
+    return lstat(path, &st) == 0 ? InfoOf(st) : OsFileInfo{};
+}
+
+OsFileInfo OsLookAtOpen(OsFile f) {
+    struct stat st {};
+    return fstat(Fd(f), &st) == 0 ? InfoOf(st) : OsFileInfo{};
+}
+
+bool OsReadLink(const char* path, std::string* target) {
+    struct stat st {};
+    if (lstat(path, &st) != 0 || !S_ISLNK(st.st_mode)) return false;
+    std::string buf(static_cast<size_t>(st.st_size > 0 ? st.st_size : 256) + 1, '\0');
+    ssize_t n;
+    while ((n = readlink(path, buf.data(), buf.size())) == static_cast<ssize_t>(buf.size())) buf.resize(buf.size() * 2);
+    if (n <= 0) return false;
+    buf.resize(static_cast<size_t>(n));
+    *target = buf;
+    return true;
+}
+
+OsFile OsOpenForReading(const char* path, std::string* why) {
+    why->clear();
+    const int fd = open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) {
+        if (errno != ENOENT) *why = std::strerror(errno);
+        return kNoFile;
+    }
+    // Whatever it is, reading it from now on blocks as a file's reads do;
+    // the caller reads only what OsLookAtOpen calls a regular file.
+    struct stat st {};
+    if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    return fd;
+}
+
+long long OsRead(OsFile f, void* buffer, size_t n) {
+    for (;;) {
+        const ssize_t r = read(Fd(f), buffer, n);
+        if (r < 0 && errno == EINTR) continue;
+        return r;
+    }
+}
+
+bool OsWrite(OsFile f, const void* data, size_t n) {
+    const char* p = static_cast<const char*>(data);
+    while (n > 0) {
+        const ssize_t w = write(Fd(f), p, n);
+        if (w < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        p += w;
+        n -= static_cast<size_t>(w);
+    }
+    return true;
+}
+
+bool OsSync(OsFile f) { return fsync(Fd(f)) == 0; }
+bool OsClose(OsFile f) { return close(Fd(f)) == 0; }
+std::string OsLastError() { return std::strerror(errno); }
+
+OsFile OsCreateTempFile(const std::string& folder, const char* prefix, const char* suffix, unsigned mode,
+                        std::string* path) {
+    std::string temp = folder + "/" + prefix + "XXXXXX" + suffix;
+    const int fd = mkostemps(temp.data(), static_cast<int>(std::strlen(suffix)), O_CLOEXEC);
+    if (fd < 0) return kNoFile;
+    fchmod(fd, static_cast<mode_t>(mode));
+    *path = temp;
+    return fd;
+}
+
+bool OsReplace(const char* from, const char* to) { return rename(from, to) == 0; }
+
+void OsSyncFolder(const char* folder) {
+    const int dfd = open(folder, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dfd < 0) return;
+    fsync(dfd);
+    close(dfd);
+}
+
+bool OsRemoveFile(const char* path) { return unlink(path) == 0; }
+bool OsRemoveFolder(const char* path) { return rmdir(path) == 0; }
+
+bool OsMakeFolder(const char* path) {
+    if (mkdir(path, 0755) != 0 && errno != EEXIST) return false;
+    return OsLookAt(path).kind == OsKind::kFolder;
+}
+
+bool OsListFolder(const char* path, std::vector<std::string>* names) {
+    names->clear();
+    DIR* d = opendir(path);
+    if (!d) return false;
+    while (dirent* e = readdir(d)) {
+        if (std::strcmp(e->d_name, ".") == 0 || std::strcmp(e->d_name, "..") == 0) continue;
+        names->push_back(e->d_name);
+    }
+    closedir(d);
+    return true;
+}
+
+OsLockResult OsTryLockFolder(const char* folder, OsFolderLock* lock) {
+    const int dfd = open(folder, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dfd < 0) return OsLockResult::kFailed;
+    for (;;) {
+        if (flock(dfd, LOCK_EX | LOCK_NB) == 0) {
+            lock->handle = dfd;
+            return OsLockResult::kTaken;
+        }
+        if (errno == EINTR) continue;
+        const bool busy = errno == EWOULDBLOCK;
+        close(dfd);
+        return busy ? OsLockResult::kBusy : OsLockResult::kFailed;
+    }
+}
+
+void OsUnlockFolder(OsFolderLock* lock) {
+    if (lock->handle < 0) return;
+    close(static_cast<int>(lock->handle));  // also lets go of the lock
+    lock->handle = -1;
+}
+
+bool OsExecutablePath(std::string* path) {
+    char exe[PATH_MAX];
+    const ssize_t n = readlink("/proc/self/exe", exe, sizeof exe - 1);
+    if (n <= 0) return false;
+    path->assign(exe, static_cast<size_t>(n));
+    return true;
+}
+
+bool OsMakeTempFolder(const char* prefix, std::string* path) {
+    const char* base = std::getenv("TMPDIR");
+    if (!base || base[0] != '/') base = "/tmp";
+    std::string dir = std::string(base) + "/" + prefix + "-XXXXXX";
+    if (!mkdtemp(dir.data())) return false;
+    *path = dir;
+    return true;
+}
+
+bool OsFindUserFolder(OsUserFolder which, std::string* path) {
+    if (which != OsUserFolder::kHome) return false;
+    const char* home = std::getenv("HOME");
+    if (home && home[0] == '/') {
+        *path = home;
+        return true;
+    }
+    // Without $HOME (a service, `env -u HOME`), the home the password
+    // database names, as the shell itself would use.
+    long size = sysconf(_SC_GETPW_R_SIZE_MAX);
+    std::string buf(size > 0 ? static_cast<size_t>(size) : 16384, '\0');
+    passwd entry{};
+    passwd* found = nullptr;
+    while (getpwuid_r(getuid(), &entry, buf.data(), buf.size(), &found) == ERANGE && buf.size() < (1u << 20))
+        buf.resize(buf.size() * 2);
+    if (!found || !found->pw_dir || found->pw_dir[0] != '/') return false;
+    *path = found->pw_dir;
+    return true;
+}
+
+long long OsNowMs() {
+    timespec t{};
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return static_cast<long long>(t.tv_sec) * 1000 + t.tv_nsec / 1000000;
+}
+
+void OsSleepMs(int ms) {
+    timespec pause{ms / 1000, static_cast<long>(ms % 1000) * 1000000L};
+    nanosleep(&pause, nullptr);
+}
+
+void OsBinaryStandardStreams() {}
+void OsUseParentConsole() {}
