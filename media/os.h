@@ -83,6 +83,9 @@ enum class OsLockResult : uint8_t { kTaken, kBusy, kFailed };
 OsLockResult OsTryLockFolder(const char* folder, OsFolderLock* lock);
 void OsUnlockFolder(OsFolderLock* lock);
 
+// True for a path from the root ("/..."; on Windows also "C:/...", "\\server").
+bool OsIsAbsolutePath(const char* path);
+
 // The full path of the running program.
 bool OsExecutablePath(std::string* path);
 // A new private folder for throwaway files: <temporary folder>/prefix-XXXXXX.
@@ -95,6 +98,14 @@ enum class OsUserFolder : uint8_t {
     kPictures,      // Windows: the Pictures known folder; POSIX: none (XDG rules live in user_folders.cpp)
 };
 bool OsFindUserFolder(OsUserFolder which, std::string* path);
+
+// Whether a window can be shown: a display named in the environment (X11,
+// Wayland, a driver asked for by SDL_VIDEODRIVER); always on Windows.
+bool OsHasDisplay();
+// The user's language as the system names it where no locale variable
+// does (Windows: "en-US", "ja-JP"); false on POSIX, whose locale is the
+// environment's.
+bool OsUserLocale(std::string* name);
 
 // A monotonic clock in milliseconds, and a pause.
 long long OsNowMs();

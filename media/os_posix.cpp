@@ -161,6 +161,8 @@ void OsUnlockFolder(OsFolderLock* lock) {
     lock->handle = -1;
 }
 
+bool OsIsAbsolutePath(const char* path) { return path && path[0] == '/'; }
+
 bool OsExecutablePath(std::string* path) {
     char exe[PATH_MAX];
     const ssize_t n = readlink("/proc/self/exe", exe, sizeof exe - 1);
@@ -197,6 +199,16 @@ bool OsFindUserFolder(OsUserFolder which, std::string* path) {
     *path = found->pw_dir;
     return true;
 }
+
+bool OsHasDisplay() {
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}) {
+        const char* v = std::getenv(name);
+        if (v && *v) return true;
+    }
+    return false;
+}
+
+bool OsUserLocale(std::string*) { return false; }
 
 long long OsNowMs() {
     timespec t{};

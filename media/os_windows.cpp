@@ -193,7 +193,8 @@ bool OsRemoveFile(const char* path) { return DeleteFileW(Wide(path).c_str()) != 
 bool OsRemoveFolder(const char* path) { return RemoveDirectoryW(Wide(path).c_str()) != 0; }
 
 bool OsMakeFolder(const char* path) {
-    if (!CreateDirectoryW(Wide(path).c_str(), nullptr) && GetLastError() != ERROR_ALREADY_EXISTS) return false;
+    // A drive ("C:") cannot be made but is there: the folder's being there counts.
+    CreateDirectoryW(Wide(path).c_str(), nullptr);
     return OsLookAt(path).kind == OsKind::kFolder;
 }
 
@@ -232,6 +233,13 @@ void OsUnlockFolder(OsFolderLock* lock) {
     UnlockFileEx(h, 0, 1, 0, &at);
     CloseHandle(h);
     lock->handle = -1;
+}
+
+bool OsIsAbsolutePath(const char* path) {
+    if (!path || !path[0]) return false;
+    if (path[0] == '/' || path[0] == '\\') return true;
+    const bool letter = (path[0] >= 'A' && path[0] <= 'Z') || (path[0] >= 'a' && path[0] <= 'z');
+    return letter && path[1] == ':' && (path[2] == '/' || path[2] == '\\');
 }
 
 bool OsExecutablePath(std::string* path) {
@@ -285,6 +293,15 @@ bool OsFindUserFolder(OsUserFolder which, std::string* path) {
     if (!value || !value[0]) return false;
     *path = Narrow(value);
     return true;
+}
+
+bool OsHasDisplay() { return true; }
+
+bool OsUserLocale(std::string* name) {
+    wchar_t locale[LOCALE_NAME_MAX_LENGTH];
+    if (GetUserDefaultLocaleName(locale, LOCALE_NAME_MAX_LENGTH) <= 0) return false;
+    *name = Narrow(locale);
+    return !name->empty();
 }
 
 long long OsNowMs() { return static_cast<long long>(GetTickCount64()); }
