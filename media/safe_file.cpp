@@ -5,8 +5,10 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -73,17 +75,40 @@ void RemoveStaleTempFiles(int dfd, const ReplaceFile& how) {
         return;
     }
     const time_t now = time(nullptr);
+    struct stat keep {};
+    const bool keeps = how.keep && stat(how.keep, &keep) == 0;
     while (dirent* e = readdir(d)) {
         if (!IsOwnTempName(e->d_name, how.tempPrefix, how.tempSuffix)) continue;
+        struct stat st {};
+        const bool seen = fstatat(dirfd(d), e->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0;
+        // The file being copied in is the player's, whatever its name.
+        if (keeps && (!seen || (st.st_dev == keep.st_dev && st.st_ino == keep.st_ino))) continue;
         // Where a write may go ahead without the lock, a young temporary
         // file may be another game's write in progress.
-        struct stat st {};
-        if (how.writeWhenBusy && (fstatat(dirfd(d), e->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0 ||
-                                  now - st.st_mtime < kYoungTempSeconds))
-            continue;
+        if (how.writeWhenBusy && (!seen || now - st.st_mtime < kYoungTempSeconds)) continue;
         unlinkat(dirfd(d), e->d_name, 0);
     }
     closedir(d);
+}
+
+// What a file that is not a regular file is, for a message.
+const char* KindOf(mode_t mode) {
+    if (S_ISDIR(mode)) return "a folder";
+    if (S_ISCHR(mode)) return "a character device";
+    if (S_ISBLK(mode)) return "a block device";
+    if (S_ISFIFO(mode)) return "a FIFO";
+    if (S_ISSOCK(mode)) return "a socket";
+    if (S_ISLNK(mode)) return "a loop of links";
+    return "not a regular file";
+}
+
+// The permissions of a new file: the player's file's own while the game can
+// still read and write it, else the ordinary ones the umask allows.
+mode_t NewFileMode(const struct stat* old) {
+    if (old && (old->st_mode & 0600) == 0600) return old->st_mode & 07777;
+    const mode_t mask = umask(0);
+    umask(mask);
+    return 0644 & ~mask;
 }
 
 // Writes the bytes into a new temporary file (created exclusively, so no
@@ -102,9 +127,8 @@ bool WriteAndRename(const std::string& folder, const std::string& target, const 
         *why = ErrorText("cannot create a temporary file");
         return false;
     }
-    // The new file keeps the old one's permissions.
     struct stat old {};
-    fchmod(fd, stat(target.c_str(), &old) == 0 ? (old.st_mode & 07777) : 0644);
+    fchmod(fd, NewFileMode(stat(target.c_str(), &old) == 0 ? &old : nullptr));
     // A fault in the middle of the write leaves half the bytes in the
     // temporary file only.
     const size_t first = fault(ReplaceStep::Write) ? len / 2 : len;
@@ -117,6 +141,72 @@ bool WriteAndRename(const std::string& folder, const std::string& target, const 
     if (!ok && why->empty()) *why = ErrorText("cannot rename");
     if (!ok) unlink(temp.c_str());
     return ok;
+}
+
+// The file a write through path may replace: the path itself, or where its
+// links lead when that is a regular file or a new file in a folder that is
+// already there. A device, a FIFO or a folder is refused (kRefused) and a
+// link into a missing folder fails (kFailed), both with the reason in *why.
+ReplaceResult ChooseWriteTarget(const char* path, std::string* target, std::string* why) {
+    *target = FollowLinks(path);
+    const std::string leads = *target == path ? std::string("it is ") : "it leads to " + *target + ", ";
+    struct stat st {};
+    if (lstat(target->c_str(), &st) == 0) {
+        if (S_ISREG(st.st_mode)) return ReplaceResult::kReplaced;
+        *why = leads + KindOf(st.st_mode) + ", not a regular file";
+        return ReplaceResult::kRefused;
+    }
+    if (errno != ENOENT) {
+        *why = ErrorText(("cannot look at " + *target).c_str());
+        return ReplaceResult::kFailed;
+    }
+    // A new file, only where a folder already is: a link never makes one.
+    const std::string folder = ParentFolder(*target);
+    if (stat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) {
+        *why = leads + "in a folder that is not there";
+        return ReplaceResult::kFailed;
+    }
+    return ReplaceResult::kReplaced;
+}
+
+// A terminal's device: the consoles, /dev/tty and the pseudo-terminals.
+// Other devices are never opened, since opening some has effects of its own.
+bool IsTerminalDevice(dev_t rdev) {
+    const unsigned m = major(rdev);
+    return m == 4 || (m == 5 && minor(rdev) <= 1) || (m >= 136 && m <= 143);
+}
+
+// Writes the bytes to a FIFO, a pipe or a terminal: opened without waiting
+// for a reader, then written whole; no fsync, which a stream does not take.
+WriteOutResult WriteStream(const char* path, const char* data, size_t len, std::string* why) {
+    const int fd = open(path, O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == ENXIO) {
+            *why = "no program is reading it";
+            return WriteOutResult::kNoReader;
+        }
+        *why = ErrorText("cannot open it");
+        return WriteOutResult::kFailed;
+    }
+    struct stat st {};
+    if (fstat(fd, &st) != 0 || !(S_ISFIFO(st.st_mode) || isatty(fd))) {
+        close(fd);
+        *why = "it is not a file, a pipe or a terminal";
+        return WriteOutResult::kRefused;
+    }
+    fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    // A reader that goes away mid-write is a failed write, not the end of the game.
+    struct sigaction ignore {}, old {};
+    ignore.sa_handler = SIG_IGN;
+    sigaction(SIGPIPE, &ignore, &old);
+    bool ok = WriteAll(fd, data, len);
+    if (!ok) *why = ErrorText("cannot write");
+    sigaction(SIGPIPE, &old, nullptr);
+    if (close(fd) != 0 && ok) {
+        ok = false;
+        *why = ErrorText("cannot write");
+    }
+    return ok ? WriteOutResult::kWritten : WriteOutResult::kFailed;
 }
 
 }  // namespace
@@ -205,20 +295,25 @@ bool IsOwnTempName(const char* name, const char* prefix, const char* suffix) {
 
 ReplaceResult ReplaceFileContents(const ReplaceFile& how, const char* data, size_t len, std::string* why) {
     why->clear();
-    // Through a link, the link's target is replaced and the link stays.
-    const std::string target = FollowLinks(how.path);
-    const std::string folder = ParentFolder(target);
-    if (!MakeFolderPath(folder.c_str())) {
+    // The file's own folder is made when missing (a first save); the lock and
+    // the stale-file cleanup belong to it alone.
+    const std::string own = ParentFolder(how.path);
+    if (how.gameFolder && !MakeFolderPath(own.c_str())) {
         *why = ErrorText("cannot create the folder");
         return ReplaceResult::kFailed;
     }
-    const int dfd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    // Through a link, the link's target is replaced and the link stays.
+    std::string target;
+    const ReplaceResult chosen = ChooseWriteTarget(how.path, &target, why);
+    if (chosen != ReplaceResult::kReplaced) return chosen;
+    const std::string folder = ParentFolder(target);
+    const int dfd = open(own.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dfd < 0) {
         *why = ErrorText("cannot open the folder");
         return ReplaceResult::kFailed;
     }
-    const bool locked = LockFolder(dfd, how);
-    if (!locked && !how.writeWhenBusy) {
+    const bool locked = how.gameFolder && LockFolder(dfd, how);
+    if (how.gameFolder && !locked && !how.writeWhenBusy) {
         close(dfd);
         *why = "another program holds the folder's lock";
         return ReplaceResult::kLockBusy;
@@ -226,7 +321,28 @@ ReplaceResult ReplaceFileContents(const ReplaceFile& how, const char* data, size
     if (locked) RemoveStaleTempFiles(dfd, how);
     const bool ok = WriteAndRename(folder, target, how, data, len, why);
     // Make the rename itself durable.
-    if (ok) fsync(dfd);
+    if (ok) {
+        const int tfd = folder == own ? -1 : open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        fsync(tfd >= 0 ? tfd : dfd);
+        if (tfd >= 0) close(tfd);
+    }
     close(dfd);  // also releases the lock
     return ok ? ReplaceResult::kReplaced : ReplaceResult::kFailed;
+}
+
+WriteOutResult WriteOutFile(const ReplaceFile& how, const char* data, size_t len, std::string* why) {
+    why->clear();
+    struct stat st {};
+    if (stat(how.path, &st) == 0 && (S_ISFIFO(st.st_mode) || (S_ISCHR(st.st_mode) && IsTerminalDevice(st.st_rdev))))
+        return WriteStream(how.path, data, len, why);
+    switch (ReplaceFileContents(how, data, len, why)) {
+        case ReplaceResult::kReplaced: return WriteOutResult::kWritten;
+        case ReplaceResult::kRefused: return WriteOutResult::kRefused;
+        default: return WriteOutResult::kFailed;
+    }
+}
+
+bool IsStandardOutput(const char* path) {
+    struct stat a {}, b {};
+    return stat(path, &a) == 0 && fstat(STDOUT_FILENO, &b) == 0 && a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }

@@ -35,10 +35,14 @@ enum class ReplaceResult {
     kReplaced,  // the file holds the new bytes
     kLockBusy,  // another process held the folder's lock for the whole wait
     kFailed,    // a step failed; the old file is as it was
+    kRefused,   // the path is, or leads to, no file the game may replace
 };
 
 // How a file is replaced. The temporary file is tempPrefix + six generated
 // characters + tempSuffix, in the folder of the file the path leads to.
+// A link in the path's place is followed only to a regular file or to a
+// missing file in a folder that is there; a device, a FIFO, a folder or a
+// link into a missing folder is refused and left as it is.
 struct ReplaceFile {
     const char* path;
     const char* tempPrefix;
@@ -48,8 +52,27 @@ struct ReplaceFile {
                            // either way; only the stale-file cleanup needs the lock)
     bool (*waitFrame)();   // run between tries (null: sleep); false stops the wait
     ReplaceStep faultStep; // tests: the step that fails
+    bool gameFolder;       // the path's folder is the game's own: made when
+                           // missing, locked, its stale temporaries removed
+    const char* keep;      // a file the cleanup leaves whatever its name (or null)
 };
 
 // Replaces the file's contents with data; the old contents stay whole on any
 // failure, with the reason in *why.
 ReplaceResult ReplaceFileContents(const ReplaceFile& how, const char* data, size_t len, std::string* why);
+
+enum class WriteOutResult {
+    kWritten,   // every byte reached the file, the FIFO, the pipe or the terminal
+    kFailed,    // a step failed; a replaced file is as it was
+    kRefused,   // a device, a folder, a link into a missing folder: left as it is
+    kNoReader,  // a FIFO no program reads (refused at once, never waited on)
+};
+
+// Writes data to a path a person named: a regular file, or a new one, is
+// replaced as ReplaceFileContents does; a FIFO, a pipe or a terminal gets
+// the bytes as a stream, without waiting for a reader that is not there.
+WriteOutResult WriteOutFile(const ReplaceFile& how, const char* data, size_t len, std::string* why);
+
+// True when path is the file standard output writes to (/dev/stdout, the
+// file the output is sent to), so that a report does not land in the data.
+bool IsStandardOutput(const char* path);

@@ -24,11 +24,15 @@ enum class SaveCheck : int {
     kNotARecord,    // not a record of this game
     kOutOfRange,    // a record, but its numbers fail the load's tests
     kWriteFailed,   // (import and export) the copy could not be written
+    kNotAFile,      // (export) a device, a folder or a link into a missing folder
+    kNoReader,      // (export) a FIFO that no program reads
 };
 // Puts the save file at path into the save folder, replacing the stored
 // save, only when the title would load it; the same safe write as a save.
 SaveCheck ImportSaveFile(const char* path);
-// Copies the stored save to path, when the title would load it.
+// Copies the stored save to path, when the title would load it: a file is
+// replaced whole (the old or the new, never neither), a FIFO, a pipe or a
+// terminal takes the bytes as a stream, and anything else is refused.
 SaveCheck ExportSaveFile(const char* path);
 // The load checks alone, for a file at any path.
 SaveCheck CheckSaveFile(const char* path);

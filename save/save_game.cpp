@@ -42,7 +42,7 @@ bool (*waitFrame)() = nullptr;
 // The steps of a safe save; false at the first that fails. The record goes
 // into a temporary file of its own, renamed over the save under a lock on
 // the folder, so two games saving at once take turns.
-bool WriteSaveFile(const char* scrambled, size_t len) {
+bool WriteSaveFile(const char* scrambled, size_t len, const char* keep) {
     if (!GetSaveDir()[0]) return false;
     const ReplaceFile how{.path = SavePath(kSaveFile),
                           .tempPrefix = kTempPrefix,
@@ -50,7 +50,9 @@ bool WriteSaveFile(const char* scrambled, size_t len) {
                           .lockWaitMs = kLockWaitMs,
                           .writeWhenBusy = false,
                           .waitFrame = waitFrame,
-                          .faultStep = static_cast<ReplaceStep>(faultStep)};
+                          .faultStep = static_cast<ReplaceStep>(faultStep),
+                          .gameFolder = true,
+                          .keep = keep};
     std::string why;
     return ReplaceFileContents(how, scrambled, len, &why) == ReplaceResult::kReplaced;
 }
@@ -67,6 +69,7 @@ void FailPage() {
 const char kSaveFailedLine[] = N_("セーブに失敗しました・・。");
 
 void SetSaveFaultStep(SaveStep step) { faultStep = step; }
+SaveStep SaveFaultStep() { return faultStep; }
 void SetSaveWaitFrame(bool (*frame)()) { waitFrame = frame; }
 
 bool SaveGame() {

@@ -94,8 +94,12 @@ int ExpFloor(int level);
 // The file steps shared by loading, saving and carrying a save between
 // machines: a save file's bytes (at most capacity), read without blocking
 // and only from a regular file; the title's tests of those bytes; and the
-// safe write of a scrambled record into the save folder.
+// safe write of a scrambled record into the save folder (keep: a file there
+// the stale-file cleanup must leave, such as the file being imported).
 enum class SaveCheck : int;
 SaveCheck ReadSaveBytes(const char* path, char* scrambled, size_t capacity, size_t* len);
 SaveCheck CheckSaveBytes(const char* scrambled, size_t len, SaveRecord* record);
-bool WriteSaveFile(const char* scrambled, size_t len);
+bool WriteSaveFile(const char* scrambled, size_t len, const char* keep = nullptr);
+// Tests: the write step set to fail, for exports too.
+enum class SaveStep : int;
+SaveStep SaveFaultStep();

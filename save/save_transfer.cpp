@@ -1,18 +1,19 @@
 // Carrying a save between machines: a save file from elsewhere enters the
 // save folder only when the title would load it, and the stored save leaves
 // as the same bytes. The file format is the same everywhere the game runs.
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
+#include <string>
 
 #include "media/media.h"
+#include "media/safe_file.h"
 #include "save/save.h"
 #include "save/save_record.h"
 
 namespace {
 
 constexpr const char* kSaveFile = "55.poru";
+// An export's own temporary file, beside the file it replaces.
+constexpr const char* kExportTempPrefix = "porpor-export-";
+constexpr const char* kExportTempSuffix = ".tmp";
 
 // Reads and checks a save file; on acceptance its bytes are in scrambled.
 SaveCheck ReadAndCheck(const char* path, char* scrambled, size_t capacity, size_t* len) {
@@ -20,23 +21,6 @@ SaveCheck ReadAndCheck(const char* path, char* scrambled, size_t capacity, size_
     if (read != SaveCheck::kAccepted) return read;
     SaveRecord record;
     return CheckSaveBytes(scrambled, *len, &record);
-}
-
-bool WriteWhole(const char* path, const char* data, size_t len) {
-    int fd = open(path, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) return false;
-    bool ok = true;
-    while (ok && len > 0) {
-        ssize_t w = write(fd, data, len);
-        if (w < 0 && errno == EINTR) continue;
-        ok = w > 0;
-        if (ok) {
-            data += w;
-            len -= static_cast<size_t>(w);
-        }
-    }
-    ok = fsync(fd) == 0 && ok;
-    return close(fd) == 0 && ok;
 }
 
 }  // namespace
@@ -52,7 +36,7 @@ SaveCheck ImportSaveFile(const char* path) {
     size_t len = 0;
     SaveCheck check = ReadAndCheck(path, scrambled, sizeof scrambled, &len);
     if (check != SaveCheck::kAccepted) return check;
-    if (!WriteSaveFile(scrambled, len)) return SaveCheck::kWriteFailed;
+    if (!WriteSaveFile(scrambled, len, path)) return SaveCheck::kWriteFailed;
     PersistUserFiles();
     return SaveCheck::kAccepted;
 }
@@ -62,5 +46,22 @@ SaveCheck ExportSaveFile(const char* path) {
     size_t len = 0;
     SaveCheck check = ReadAndCheck(SavePath(kSaveFile), scrambled, sizeof scrambled, &len);
     if (check != SaveCheck::kAccepted) return check;
-    return WriteWhole(path, scrambled, len) ? SaveCheck::kAccepted : SaveCheck::kWriteFailed;
+    // Written as a save is, so that an export over an older one leaves the
+    // old or the new; a pipe or a terminal gets the bytes as they are.
+    const ReplaceFile how{.path = path,
+                          .tempPrefix = kExportTempPrefix,
+                          .tempSuffix = kExportTempSuffix,
+                          .lockWaitMs = 0,
+                          .writeWhenBusy = true,
+                          .waitFrame = nullptr,
+                          .faultStep = static_cast<ReplaceStep>(SaveFaultStep()),
+                          .gameFolder = false,
+                          .keep = nullptr};
+    std::string why;
+    switch (WriteOutFile(how, scrambled, len, &why)) {
+        case WriteOutResult::kWritten: return SaveCheck::kAccepted;
+        case WriteOutResult::kRefused: return SaveCheck::kNotAFile;
+        case WriteOutResult::kNoReader: return SaveCheck::kNoReader;
+        default: return SaveCheck::kWriteFailed;
+    }
 }

@@ -53,6 +53,9 @@ constexpr SettingRow kSettingRows[kSettingCount] = {
 
 std::string settingsPath;
 Settings stored = kDefaultSettings;
+// Why the last write failed: the same reason (a link to /dev/null is how a
+// person stops a program keeping settings) is said once, not at every change.
+std::string failureSaid;
 
 // A settings file is a few hundred bytes; anything past this is not one.
 constexpr size_t kMaxSettingsBytes = 64 * 1024;
@@ -418,16 +421,24 @@ bool WriteSettingsFile(const char* path, const Settings& s, const KeyBindings& b
                           .lockWaitMs = kSettingsLockWaitMs,
                           .writeWhenBusy = true,
                           .waitFrame = nullptr,
-                          .faultStep = ReplaceStep::None};
+                          .faultStep = ReplaceStep::None,
+                          .gameFolder = true,
+                          .keep = nullptr};
     std::string why;
-    if (ReplaceFileContents(how, text.data(), text.size(), &why) != ReplaceResult::kReplaced) {
-        Warn(path, "%s; the settings are not saved", why.c_str());
-        return false;
+    const ReplaceResult result = ReplaceFileContents(how, text.data(), text.size(), &why);
+    if (result == ReplaceResult::kReplaced) {
+        failureSaid.clear();
+        return true;
     }
-    return true;
+    if (why != failureSaid) Warn(path, "%s; the settings are not saved", why.c_str());
+    failureSaid = why;
+    return false;
 }
 
-void SetSettingsPath(const char* path) { settingsPath = path ? path : ""; }
+void SetSettingsPath(const char* path) {
+    settingsPath = path ? path : "";
+    failureSaid.clear();
+}
 const char* SettingsPath() { return settingsPath.c_str(); }
 Settings& StoredSettings() { return stored; }
 

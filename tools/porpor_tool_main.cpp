@@ -14,7 +14,7 @@ struct Command {
 };
 
 constexpr Command kCommands[] = {
-    {"replay", ToolReplay, "replay SCRIPT|- [--dir DIR] [--saves DIR] [--lang ja|en]"},
+    {"replay", ToolReplay, "replay SCRIPT|- [--dir DIR] [--saves DIR] [--settings FILE] [--lang ja|en]"},
     {"map-dump", ToolMapDump, "map-dump ID"},
     {"map-png", ToolMapPng, "map-png ID OUT.png [SCALE] [--dir DIR]"},
     {"sheet", ToolSheet, "sheet OUT.png [--dir DIR]"},

@@ -19,6 +19,7 @@
 #include "media/safe_file.h"
 #include "save/save.h"
 #include "shell/fast_forward.h"
+#include "shell/settings_file.h"
 #include "shell/shell.h"
 #include "tools/commands.h"
 #include "tools/setup_commands.h"
@@ -193,15 +194,237 @@ bool StartHeadlessGame(const char* dir, unsigned seed, const char* argv0) {
     return StartUp(seed);
 }
 
+namespace {
+
+constexpr long kMaxFrames = 100000000L;
+
+// One line of a script being run: its words, and why it was refused.
+struct ScriptLine {
+    int n = 0;
+    char** tok = nullptr;
+    int lineNo = 0;
+    const char* why = nullptr;  // what is wrong with a refused line
+    int* rc = nullptr;          // the replay's exit code, for a file that cannot be written
+
+    // Checks one thing of the line; false (and the reason kept) when it fails.
+    bool Need(bool good, const char* reason) {
+        if (!good && !why) why = reason;
+        return good;
+    }
+    bool Started(Replay& r) { return Need(r.EnsureStarted(), "the game could not start"); }
+    // A file named by the line could not be written: the script goes on, the exit code says so.
+    void CannotWrite(const char* file) {
+        std::fprintf(stderr, "replay: line %d: cannot write %s\n", lineNo, file);
+        *rc = 1;
+    }
+};
+
+bool RunSeed(Replay& r, ScriptLine& l) {
+    long a = 0;
+    const bool ok = l.Need(l.n == 2, "seed takes one number") &&
+                    l.Need(!r.started, "seed must come before the first frame") &&
+                    l.Need(ParseCount(l.tok[1], &a, 0, 0xFFFFFFFFL), "the seed must be 0 to 4294967295");
+    if (ok) r.seed = static_cast<unsigned>(a);
+    return ok;
+}
+
+bool RunWait(Replay& r, ScriptLine& l) {
+    long a = 0;
+    const bool ok = l.Need(l.n == 2, "wait takes one frame count") &&
+                    l.Need(ParseCount(l.tok[1], &a, 0, kMaxFrames), "the frame count must be 0 to 100000000") &&
+                    l.Started(r);
+    uint8_t none[256] = {};
+    if (ok) r.Frames(a, none);
+    return ok;
+}
+
+bool RunKeys(Replay& r, ScriptLine& l) {
+    long a = 0;
+    uint8_t keys[256];
+    const bool ok = l.Need(l.n == 3, "keys takes KEY[+KEY...] FRAMES") &&
+                    l.Need(ParseKeys(l.tok[1], keys),
+                           "unknown key (Z X C V B A S D F G Q W SPACE LSHIFT RSHIFT UP DOWN LEFT RIGHT ESC F1)") &&
+                    l.Need(ParseCount(l.tok[2], &a, 0, kMaxFrames), "the frame count must be 0 to 100000000") &&
+                    l.Started(r);
+    if (ok) r.Frames(a, keys);
+    return ok;
+}
+
+bool RunPad(Replay& r, ScriptLine& l) {
+    long a = 0;
+    uint32_t buttons = 0;
+    uint8_t none[256] = {};
+    const bool ok =
+        l.Need(l.n == 3, "pad takes BUTTON[+BUTTON...] FRAMES") &&
+        l.Need(ParsePadButtons(l.tok[1], &buttons), "unknown controller button (SDL's names: a, b, dpup ...)") &&
+        l.Need(ParseCount(l.tok[2], &a, 0, kMaxFrames), "the frame count must be 0 to 100000000") && l.Started(r);
+    if (ok) r.Frames(a, none, buttons);
+    return ok;
+}
+
+// move X Y, click X Y [right], tap X Y: one frame each; a tap is a click of
+// the one pointer the kit reports.
+bool RunPointer(Replay& r, ScriptLine& l, bool click, bool right) {
+    PointerInput p = r.pointer;
+    const bool ok = l.Need(l.n == 3 || right, "move, click and tap take X Y (click X Y right for the right button)") &&
+                    l.Need(ParsePoint(l.tok[1], l.tok[2], &p), "X must be 0 to 639 and Y 0 to 479") && l.Started(r);
+    p.click = click && !right;
+    p.rightClick = right;
+    if (ok) r.PointerFrame(p);
+    return ok;
+}
+bool RunMove(Replay& r, ScriptLine& l) { return RunPointer(r, l, false, false); }
+bool RunClick(Replay& r, ScriptLine& l) {
+    return RunPointer(r, l, true, l.n == 4 && !std::strcmp(l.tok[3], "right"));
+}
+bool RunTap(Replay& r, ScriptLine& l) { return RunPointer(r, l, true, false); }
+
+bool RunWheel(Replay& r, ScriptLine& l) {
+    char* end = nullptr;
+    const long steps = l.n == 2 ? std::strtol(l.tok[1], &end, 10) : 0;
+    const bool ok = l.Need(l.n == 2, "wheel takes one step count") &&
+                    l.Need(end && *end == '\0' && end != l.tok[1] && steps >= -100 && steps <= 100,
+                           "the wheel steps must be -100 to 100") &&
+                    l.Started(r);
+    PointerInput p = r.pointer;
+    p.wheel = static_cast<int>(steps);
+    if (ok) r.PointerFrame(p);
+    return ok;
+}
+
+bool RunShot(Replay& r, ScriptLine& l) {
+    const bool ok = l.Need(l.n == 2, "shot takes one file name") && l.Started(r);
+    if (ok && !SaveScreenshotPng(l.tok[1])) l.CannotWrite(l.tok[1]);
+    return ok;
+}
+
+bool RunState(Replay& r, ScriptLine& l) {
+    const bool ok = l.Need(l.n == 2, "state takes a file name or -") && l.Started(r);
+    if (!ok) return false;
+    const char* file = l.tok[1];
+    FILE* out = std::strcmp(file, "-") == 0 ? stdout : std::fopen(file, "w");
+    if (!out) {
+        l.CannotWrite(file);
+        return true;
+    }
+    DumpStateJson(out);
+    // A full disk shows only when the bytes leave the buffer.
+    const bool written =
+        out != stdout ? std::fclose(out) == 0 : std::fflush(stdout) == 0 && !std::ferror(stdout);
+    if (!written) l.CannotWrite(file);
+    return true;
+}
+
+// From now on each frame of wait, keys and pad is n game frames.
+bool RunFastForward(Replay& r, ScriptLine& l) {
+    long a = 0;
+    const bool ok = l.n == 2 && ParseCount(l.tok[1], &a, 1, kMaxFastForward);
+    if (ok) r.fastForward = static_cast<int>(a);
+    if (ok && r.started) ForceFastForward(r.fastForward);
+    return ok;
+}
+
+// bind ACTION KEY (confirm RETURN) or bind pad_ACTION BUTTON (pad_confirm x),
+// as the settings file writes them; a key or button another action held
+// swaps over.
+bool RunBind(Replay&, ScriptLine& l) {
+    return l.Need(l.n == 3, "bind takes ACTION KEY (confirm RETURN, pad_confirm x)") &&
+           l.Need(BindFromScript(l.tok[1], l.tok[2]),
+                  "unknown action, key or button, or one kept for the game (ESC, F1 but for settings, guide)");
+}
+
+bool RunLang(Replay& r, ScriptLine& l) {
+    // Before the first frame the start-up already loads the language's pictures.
+    Language language = Language::kJapanese;
+    const bool ok = l.Need(l.n == 2, "lang takes one language") &&
+                    l.Need(ParseLanguage(l.tok[1], &language) && !std::strcmp(l.tok[1], LanguageCode(language)),
+                           "the language must be a code of the language table (ja, en)");
+    if (ok && r.started) ApplyLanguage(language);
+    if (ok && !r.started) SetLanguage(language);
+    // The settings window shows the language being played.
+    if (ok) CurrentSettings().lang = language;
+    return ok;
+}
+
+// The set-up commands (warp, set, give, battle) change the running game at
+// once; after a map change its black wait runs before the next line.
+bool RunSetup(Replay& r, ScriptLine& l, const SetupCommand& c) {
+    const char* setupWhy = nullptr;
+    const bool ok = l.Started(r) && c.run(l.n, l.tok, &setupWhy);
+    if (!ok && !l.why) l.why = setupWhy;
+    if (ok && c.loadsMap) FinishWarp(r);
+    return ok;
+}
+
+struct ScriptCommand {
+    const char* name;
+    const char* usage;  // the line as the usage shows it
+    bool (*run)(Replay&, ScriptLine&);
+};
+
+// Every command of the script language but the set-up commands, which
+// tools/setup_commands.cpp holds (the web page's test hook runs them too).
+// A new command is one row here and one line in the README's table.
+constexpr ScriptCommand kScriptCommands[] = {
+    {.name = "seed", .usage = "seed N", .run = RunSeed},
+    {.name = "wait", .usage = "wait FRAMES", .run = RunWait},
+    {.name = "keys", .usage = "keys KEY[+KEY...] FRAMES", .run = RunKeys},
+    {.name = "pad", .usage = "pad BUTTON[+BUTTON...] FRAMES", .run = RunPad},
+    {.name = "move", .usage = "move X Y", .run = RunMove},
+    {.name = "click", .usage = "click X Y [right]", .run = RunClick},
+    {.name = "tap", .usage = "tap X Y", .run = RunTap},
+    {.name = "wheel", .usage = "wheel STEPS", .run = RunWheel},
+    {.name = "shot", .usage = "shot FILE.png", .run = RunShot},
+    {.name = "state", .usage = "state FILE.json|-", .run = RunState},
+    {.name = "ff", .usage = "ff N", .run = RunFastForward},
+    {.name = "bind", .usage = "bind ACTION KEY | bind pad_ACTION BUTTON", .run = RunBind},
+    {.name = "lang", .usage = "lang ja|en", .run = RunLang},
+};
+
+// Runs one line; false when it is refused (l.why says why).
+bool RunScriptLine(Replay& r, ScriptLine& l) {
+    const char* cmd = l.tok[0];
+    for (const ScriptCommand& c : kScriptCommands)
+        if (!std::strcmp(c.name, cmd)) return c.run(r, l);
+    if (const SetupCommand* c = FindSetupCommand(cmd)) return RunSetup(r, l, *c);
+    static char unknown[64];
+    std::snprintf(unknown, sizeof unknown, "unknown command %.40s", cmd);
+    return l.Need(false, unknown);
+}
+
+void ReplayUsage(FILE* out) {
+    std::fprintf(out, "usage: porpor-tool replay SCRIPT|- [--dir DIR] [--saves DIR] [--settings FILE] [--lang ja|en]\n"
+                      "a script holds one command per line (# starts a comment):\n");
+    for (const ScriptCommand& c : kScriptCommands) std::fprintf(out, "  %s\n", c.usage);
+    for (const SetupCommand& c : SetupCommands()) std::fprintf(out, "  %s\n", c.usage);
+}
+
+}  // namespace
+
 int ToolReplay(int argc, char** argv) {
     Replay r;
     r.argv0 = argv[0];
     const char* scriptPath = nullptr;
     for (int i = 2; i < argc; ++i) {
-        if (!std::strcmp(argv[i], "--dir") && i + 1 < argc)
+        if (!std::strcmp(argv[i], "--help")) {
+            ReplayUsage(stdout);
+            return 0;
+        } else if (!std::strcmp(argv[i], "--dir") && i + 1 < argc)
             r.dir = argv[++i];
         else if (!std::strcmp(argv[i], "--saves") && i + 1 < argc)
             r.saves = argv[++i];
+        else if (!std::strcmp(argv[i], "--settings") && i + 1 < argc) {
+            // The game's settings file: read at the start as the game reads
+            // it, written by the settings window's changes.
+            const char* file = argv[++i];
+            KeyBindings bindings;
+            const Settings s = LoadSettingsFile(file, CurrentSettings(), &bindings);
+            SetBindings(bindings);
+            SetSettingsPath(file);
+            StoredSettings() = s;
+            CurrentSettings() = s;
+            SetLanguage(s.lang);
+        }
         else if (!std::strcmp(argv[i], "--lang") && i + 1 < argc) {
             Language language = Language::kJapanese;
             ++i;
@@ -216,12 +439,12 @@ int ToolReplay(int argc, char** argv) {
         else if (!scriptPath)
             scriptPath = argv[i];
         else {
-            std::fprintf(stderr, "usage: porpor-tool replay SCRIPT|- [--dir DIR] [--saves DIR] [--lang ja|en]\n");
+            ReplayUsage(stderr);
             return 2;
         }
     }
     if (!scriptPath) {
-        std::fprintf(stderr, "usage: porpor-tool replay SCRIPT|- [--dir DIR] [--saves DIR] [--lang ja|en]\n");
+        ReplayUsage(stderr);
         return 2;
     }
     FILE* in = stdin;
@@ -255,122 +478,9 @@ int ToolReplay(int argc, char** argv) {
         int n = 0;
         for (char* t = std::strtok(lineBuf, " \t\r\n"); t && n < 6; t = std::strtok(nullptr, " \t\r\n")) tok[n++] = t;
         if (n == 0) continue;
-        const char* cmd = tok[0];
-        long a = 0;
-        const char* why = nullptr;  // what is wrong with a refused line
-        // Checks one thing of the line; false (and the reason kept) when it fails.
-        auto need = [&why](bool good, const char* reason) {
-            if (!good && !why) why = reason;
-            return good;
-        };
-        constexpr long kMaxFrames = 100000000L;
-        bool ok = true;
-        if (!std::strcmp(cmd, "seed")) {
-            ok = need(n == 2, "seed takes one number") && need(!r.started, "seed must come before the first frame") &&
-                 need(ParseCount(tok[1], &a, 0, 0xFFFFFFFFL), "the seed must be 0 to 4294967295");
-            if (ok) r.seed = static_cast<unsigned>(a);
-        } else if (!std::strcmp(cmd, "wait")) {
-            ok = need(n == 2, "wait takes one frame count") &&
-                 need(ParseCount(tok[1], &a, 0, kMaxFrames), "the frame count must be 0 to 100000000") &&
-                 need(r.EnsureStarted(), "the game could not start");
-            uint8_t none[256] = {};
-            if (ok) r.Frames(a, none);
-        } else if (!std::strcmp(cmd, "keys")) {
-            uint8_t keys[256];
-            ok = need(n == 3, "keys takes KEY[+KEY...] FRAMES") &&
-                 need(ParseKeys(tok[1], keys),
-                      "unknown key (Z X C V B A S D F G Q W SPACE LSHIFT RSHIFT UP DOWN LEFT RIGHT ESC F1)") &&
-                 need(ParseCount(tok[2], &a, 0, kMaxFrames), "the frame count must be 0 to 100000000") &&
-                 need(r.EnsureStarted(), "the game could not start");
-            if (ok) r.Frames(a, keys);
-        } else if (!std::strcmp(cmd, "pad")) {
-            uint32_t buttons = 0;
-            uint8_t none[256] = {};
-            ok = need(n == 3, "pad takes BUTTON[+BUTTON...] FRAMES") &&
-                 need(ParsePadButtons(tok[1], &buttons), "unknown controller button (SDL's names: a, b, dpup ...)") &&
-                 need(ParseCount(tok[2], &a, 0, kMaxFrames), "the frame count must be 0 to 100000000") &&
-                 need(r.EnsureStarted(), "the game could not start");
-            if (ok) r.Frames(a, none, buttons);
-        } else if (!std::strcmp(cmd, "move") || !std::strcmp(cmd, "click") || !std::strcmp(cmd, "tap")) {
-            // move X Y, click X Y [right], tap X Y: one frame each.
-            PointerInput p = r.pointer;
-            const bool click = !std::strcmp(cmd, "click");
-            const bool right = click && n == 4 && !std::strcmp(tok[3], "right");
-            ok = need(n == 3 || right, "move, click and tap take X Y (click X Y right for the right button)") &&
-                 need(ParsePoint(tok[1], tok[2], &p), "X must be 0 to 639 and Y 0 to 479") &&
-                 need(r.EnsureStarted(), "the game could not start");
-            p.click = std::strcmp(cmd, "move") != 0 && !right;
-            p.rightClick = right;
-            if (ok) r.PointerFrame(p);
-        } else if (!std::strcmp(cmd, "wheel")) {
-            char* end = nullptr;
-            const long steps = n == 2 ? std::strtol(tok[1], &end, 10) : 0;
-            ok = need(n == 2, "wheel takes one step count") &&
-                 need(end && *end == '\0' && end != tok[1] && steps >= -100 && steps <= 100,
-                      "the wheel steps must be -100 to 100") &&
-                 need(r.EnsureStarted(), "the game could not start");
-            PointerInput p = r.pointer;
-            p.wheel = static_cast<int>(steps);
-            if (ok) r.PointerFrame(p);
-        } else if (!std::strcmp(cmd, "shot")) {
-            ok = need(n == 2, "shot takes one file name") && need(r.EnsureStarted(), "the game could not start");
-            if (ok && !SaveScreenshotPng(tok[1])) {
-                std::fprintf(stderr, "replay: line %d: cannot write %s\n", lineNo, tok[1]);
-                rc = 1;
-            }
-        } else if (!std::strcmp(cmd, "state")) {
-            ok = need(n == 2, "state takes a file name or -") && need(r.EnsureStarted(), "the game could not start");
-            if (ok) {
-                FILE* out = std::strcmp(tok[1], "-") == 0 ? stdout : std::fopen(tok[1], "w");
-                if (!out) {
-                    std::fprintf(stderr, "replay: line %d: cannot write %s\n", lineNo, tok[1]);
-                    rc = 1;
-                } else {
-                    DumpStateJson(out);
-                    // A full disk shows only when the bytes leave the buffer.
-                    const bool written = out != stdout ? std::fclose(out) == 0
-                                                       : std::fflush(stdout) == 0 && !std::ferror(stdout);
-                    if (!written) {
-                        std::fprintf(stderr, "replay: line %d: cannot write %s\n", lineNo, tok[1]);
-                        rc = 1;
-                    }
-                }
-            }
-        } else if (!std::strcmp(cmd, "ff")) {
-            // From now on each frame of wait, keys and pad is n game frames.
-            ok = n == 2 && ParseCount(tok[1], &a, 1, kMaxFastForward);
-            if (ok) r.fastForward = static_cast<int>(a);
-            if (ok && r.started) ForceFastForward(r.fastForward);
-        } else if (!std::strcmp(cmd, "bind")) {
-            // bind ACTION KEY (confirm RETURN) or bind pad_ACTION BUTTON
-            // (pad_confirm x), as the settings file writes them; a key or
-            // button another action held swaps over.
-            ok = need(n == 3, "bind takes ACTION KEY (confirm RETURN, pad_confirm x)") &&
-                 need(BindFromScript(tok[1], tok[2]),
-                      "unknown action, key or button, or one kept for the game (ESC, F1 but for settings, guide)");
-        } else if (!std::strcmp(cmd, "lang")) {
-            // Before the first frame the start-up already loads the language's pictures.
-            Language language = Language::kJapanese;
-            ok = need(n == 2, "lang takes one language") &&
-                 need(ParseLanguage(tok[1], &language) && !std::strcmp(tok[1], LanguageCode(language)),
-                      "the language must be a code of the language table (ja, en)");
-            if (ok && r.started) ApplyLanguage(language);
-            if (ok && !r.started) SetLanguage(language);
-            // The settings window shows the language being played.
-            if (ok) CurrentSettings().lang = language;
-        } else if (!std::strcmp(cmd, "warp") || !std::strcmp(cmd, "set") || !std::strcmp(cmd, "give") ||
-                   !std::strcmp(cmd, "battle")) {
-            const char* setupWhy = nullptr;
-            ok = need(r.EnsureStarted(), "the game could not start") && RunSetupLine(n, tok, &setupWhy);
-            if (!ok && !why) why = setupWhy;
-            if (ok && !std::strcmp(cmd, "warp")) FinishWarp(r);
-        } else {
-            static char unknown[64];
-            std::snprintf(unknown, sizeof unknown, "unknown command %.40s", cmd);
-            ok = need(false, unknown);
-        }
-        if (!ok) {
-            std::fprintf(stderr, "replay: bad script line %d: %s\n", lineNo, why ? why : "cannot run it");
+        ScriptLine line{.n = n, .tok = tok, .lineNo = lineNo, .rc = &rc};
+        if (!RunScriptLine(r, line)) {
+            std::fprintf(stderr, "replay: bad script line %d: %s\n", lineNo, line.why ? line.why : "cannot run it");
             if (in != stdin) std::fclose(in);
             r.Finish();
             return 2;

@@ -1,4 +1,5 @@
-// set, warp and give: the replay language's writes into a running game.
+// set, warp, give and battle: the replay language's writes into a running
+// game, one row per command.
 #include "tools/setup_commands.h"
 
 #include <cstdarg>
@@ -60,43 +61,70 @@ bool ParseCount(const char* s, long* out, long min, long max) {
     return true;
 }
 
+namespace {
+
+bool RunWarp(int n, char** tok, const char** why) {
+    long a = 0, b = 0, c = 0;
+    if (n != 4) return (*why = "warp takes MAP X Y"), false;
+    if (!ParseCount(tok[1], &a, 0, kMapCount - 1)) return (*why = Why("the map must be 0 to %d, got %s", kMapCount - 1, tok[1])), false;
+    if (!ParseCount(tok[2], &b, 0, 127) || !ParseCount(tok[3], &c, 0, 127))
+        return (*why = Why("X and Y must be 0 to 127, got %s %s", tok[2], tok[3])), false;
+    StartWarp(static_cast<int>(a), static_cast<int>(b), static_cast<int>(c));
+    return true;
+}
+
+bool RunSet(int n, char** tok, const char** why) {
+    if (n != 3) return (*why = "set takes PATH VALUE"), false;
+    if (!SetStateField(tok[1], tok[2])) return (*why = Why("%s is no writable field, or %s is out of its range", tok[1], tok[2])), false;
+    return true;
+}
+
+bool RunGive(int n, char** tok, const char** why) {
+    long a = 0;
+    if (n != 2) return (*why = "give takes one item id"), false;
+    if (!ParseCount(tok[1], &a, 1, kItemCatalogueSize - 1))
+        return (*why = Why("the item id must be 1 to %d, got %s", kItemCatalogueSize - 1, tok[1])), false;
+    AddItem(static_cast<int>(a), kAddSilently);
+    return true;
+}
+
+bool RunBattle(int n, char** tok, const char** why) {
+    long a = 0;
+    if (n != 2) return (*why = "battle takes one monster id"), false;
+    if (!ParseCount(tok[1], &a, 0, LastMonsterId()) || !MonsterName(static_cast<int>(a)))
+        return (*why = Why("no monster has id %s (ids 0 to %d, a few empty)", tok[1], LastMonsterId())), false;
+    if (g.sceneCode != kSceneField || g.uiMode != kModeWalking)
+        return (*why = "a battle starts only while walking on a map (warp first)"), false;
+    StartBattle(static_cast<int>(a));
+    return true;
+}
+
+// name, usage, what it runs, whether the black wait of a map change follows
+constexpr SetupCommand kSetupCommands[] = {
+    {.name = "warp", .usage = "warp MAP X Y", .run = RunWarp, .loadsMap = true},
+    {.name = "set", .usage = "set PATH VALUE", .run = RunSet},
+    {.name = "give", .usage = "give ITEM_ID", .run = RunGive},
+    {.name = "battle", .usage = "battle MONSTER_ID", .run = RunBattle},
+};
+
+}  // namespace
+
+std::span<const SetupCommand> SetupCommands() { return kSetupCommands; }
+
+const SetupCommand* FindSetupCommand(const char* name) {
+    for (const SetupCommand& c : kSetupCommands)
+        if (!std::strcmp(c.name, name)) return &c;
+    return nullptr;
+}
+
 bool RunSetupLine(int n, char** tok, const char** why) {
     const char* unused = nullptr;
     if (!why) why = &unused;
     *why = nullptr;
     if (n < 1) return false;
-    long a = 0, b = 0, c = 0;
-    if (!std::strcmp(tok[0], "warp")) {
-        if (n != 4) return (*why = "warp takes MAP X Y"), false;
-        if (!ParseCount(tok[1], &a, 0, kMapCount - 1)) return (*why = Why("the map must be 0 to %d, got %s", kMapCount - 1, tok[1])), false;
-        if (!ParseCount(tok[2], &b, 0, 127) || !ParseCount(tok[3], &c, 0, 127))
-            return (*why = Why("X and Y must be 0 to 127, got %s %s", tok[2], tok[3])), false;
-        StartWarp(static_cast<int>(a), static_cast<int>(b), static_cast<int>(c));
-        return true;
-    }
-    if (!std::strcmp(tok[0], "set")) {
-        if (n != 3) return (*why = "set takes PATH VALUE"), false;
-        if (!SetStateField(tok[1], tok[2])) return (*why = Why("%s is no writable field, or %s is out of its range", tok[1], tok[2])), false;
-        return true;
-    }
-    if (!std::strcmp(tok[0], "give")) {
-        if (n != 2) return (*why = "give takes one item id"), false;
-        if (!ParseCount(tok[1], &a, 1, kItemCatalogueSize - 1))
-            return (*why = Why("the item id must be 1 to %d, got %s", kItemCatalogueSize - 1, tok[1])), false;
-        AddItem(static_cast<int>(a), kAddSilently);
-        return true;
-    }
-    if (!std::strcmp(tok[0], "battle")) {
-        if (n != 2) return (*why = "battle takes one monster id"), false;
-        if (!ParseCount(tok[1], &a, 0, LastMonsterId()) || !MonsterName(static_cast<int>(a)))
-            return (*why = Why("no monster has id %s (ids 0 to %d, a few empty)", tok[1], LastMonsterId())), false;
-        if (g.sceneCode != kSceneField || g.uiMode != kModeWalking)
-            return (*why = "a battle starts only while walking on a map (warp first)"), false;
-        StartBattle(static_cast<int>(a));
-        return true;
-    }
-    *why = Why("unknown command %s", tok[0]);
-    return false;
+    const SetupCommand* c = FindSetupCommand(tok[0]);
+    if (!c) return (*why = Why("unknown command %s", tok[0])), false;
+    return c->run(n, tok, why);
 }
 
 bool RunSetupLine(int n, char** tok) { return RunSetupLine(n, tok, nullptr); }

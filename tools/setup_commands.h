@@ -3,6 +3,8 @@
 // the web page's test hook both run them through here.
 #pragma once
 
+#include <span>
+
 // A whole decimal number from min to max into *out; false otherwise.
 bool ParseCount(const char* s, long* out, long min, long max);
 
@@ -13,3 +15,17 @@ bool ParseCount(const char* s, long* out, long min, long max);
 bool RunSetupLine(int n, char** tokens);
 // The same; on a bad line *why says what is wrong (a constant text).
 bool RunSetupLine(int n, char** tokens, const char** why);
+
+// One set-up command: its name, its line as the usage shows it, what runs it
+// (false and *why on a bad line), and whether a map change's black wait
+// follows it in the frames after.
+struct SetupCommand {
+    const char* name;
+    const char* usage;
+    bool (*run)(int n, char** tokens, const char** why);
+    bool loadsMap = false;
+};
+
+// Every set-up command, and one by name (null for another word).
+std::span<const SetupCommand> SetupCommands();
+const SetupCommand* FindSetupCommand(const char* name);

@@ -9,11 +9,13 @@
 #include <cstring>
 #include <ctime>
 #include <initializer_list>
+#include <span>
 #include <string>
 
 #include "lang/lang.h"
 #include "media/media.h"
 #include "media/os.h"
+#include "media/safe_file.h"
 #include "media/user_folders.h"
 #include "save/save.h"
 #include "core/settings.h"
@@ -189,6 +191,8 @@ constexpr TransferText kExportTexts[] = {
     {SaveCheck::kNotARecord, N_("今のセーブはこわれています。")},
     {SaveCheck::kOutOfRange, N_("今のセーブはこわれています (数がゲームの範囲を外れています)。")},
     {SaveCheck::kWriteFailed, N_("そのファイルに書き込めませんでした。")},
+    {SaveCheck::kNotAFile, N_("ふつうのファイルでもパイプでも端末でもないので、書き出しません。")},
+    {SaveCheck::kNoReader, N_("このパイプを読んでいるプログラムがないので、書き出しません。")},
 };
 
 // Carries a save in or out, says how it went (on stdout when it worked,
@@ -198,12 +202,14 @@ int TransferSave(bool import, const char* file) {
     const SaveCheck check = !GetSaveDir()[0] ? (import ? SaveCheck::kWriteFailed : SaveCheck::kMissing)
                             : import         ? ImportSaveFile(file)
                                              : ExportSaveFile(file);
-    for (const TransferText& t : import ? kImportTexts : kExportTexts) {
+    const std::span<const TransferText> texts = import ? std::span<const TransferText>(kImportTexts) : std::span<const TransferText>(kExportTexts);
+    for (const TransferText& t : texts) {
         if (t.check != check) continue;
         const bool ok = check == SaveCheck::kAccepted;
         char text[1024];
         TextForTerminal(_(t.text), text, sizeof text);
-        std::fprintf(ok ? stdout : stderr, "porpor: %s: %s\n", file, text);
+        // A save written out to standard output is followed by no words of ours.
+        std::fprintf(ok && !(!import && IsStandardOutput(file)) ? stdout : stderr, "porpor: %s: %s\n", file, text);
         return ok ? 0 : 1;
     }
     return 1;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "lang/lang.h"
+#include "support/files.h"
 #include "support/json.h"
 #include "support/replay.h"
 #include "support/run_command.h"
@@ -12,6 +13,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -167,5 +169,25 @@ TEST(Replay, AMonstersDefenceDownSpellNamesTheHeroinesDefence) {
         EXPECT_EQ(d[0].At("sceneCode"), "2") << c.lang;
         EXPECT_GT(d[0].Int("heroineInBattle.effects.4"), 0) << c.lang;
         EXPECT_EQ(d[0].At("messageLines.1"), c.line1) << c.lang;
+    }
+}
+
+// The usage the tool prints is the command table itself: every command it
+// names runs (a bad line of it is refused for its words, not as unknown),
+// and the README's table of script lines has a row for each of them.
+TEST(Replay, UsageListsEveryCommandAndTheReadmeDescribesThem) {
+    const CommandResult help = RunCommand(std::string(PORPOR_TOOL) + " replay --help");
+    ASSERT_EQ(help.exitCode, 0) << help.out;
+    std::vector<std::string> commands;
+    std::istringstream lines(help.out);
+    for (std::string line; std::getline(lines, line);)
+        if (line.rfind("  ", 0) == 0) commands.push_back(line.substr(2, line.find(' ', 2) - 2));
+    ASSERT_GE(commands.size(), 17u) << help.out;
+    const std::string readme = ReadFile(std::string(PORPOR_SOURCE_DIR) + "/README.md");
+    for (const std::string& c : commands) {
+        EXPECT_TRUE(Has(readme, "| `" + c)) << c << " has no row in the README's table of script lines";
+        const CommandResult r = RunReplay(c + " 1 2 3 4 5\n");
+        EXPECT_EQ(r.exitCode, 2) << c;
+        EXPECT_FALSE(Has(r.out, "unknown command")) << c << ": " << r.out;
     }
 }

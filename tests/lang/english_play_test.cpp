@@ -69,7 +69,7 @@ TEST(EnglishReplay, DumpsShowEnglishLines) {
         {"opening", kOpening, {"<Mom>", "Off ya go then, take care, yayo~"}},
         {"shop",
          "set heroine.gold 500\nwarp 22 10 37\nwait 5\nkeys UP 2\nwait 30\nkeys Z 2\nwait 30\nkeys Z 2\nwait 30\nstate -\n",
-         {"Z : Heal Strawberry    15G", "      [(SPACE): Buy nothing]"}},
+         {"Z : Heal Strawberry    15G", "      [(SPACE): Buy Nothing]"}},
         {"battle with a level-up", Battle("set heroine.exp 9\nset heroine.attack 250\n", "keys Z 2\nwait 400\nstate -\n"),
          {"Dented Pine appears!", "What will you do?", "Dented Pine is defeated!",
           "Koromin gains 4 experience points.", "Koromin reaches level 2!"}},

@@ -16,6 +16,7 @@
 #include <string>
 
 #include "save/save_record.h"
+#include "support/files.h"
 #include "support/game_fixture.h"
 
 namespace {
@@ -226,4 +227,48 @@ TEST_F(SaveCrashTest, TwoGamesSavingAtOnceNeverPublishAMixedRecord) {
     const int gold = LoadedGold();
     EXPECT_TRUE(gold == 1000 + kSaves - 1 || gold == 30000 + kSaves - 1) << gold;
     EXPECT_EQ(std::system(("test \"$(ls '" + dir + "')\" = 55.poru").c_str()), 0) << "only the save is left";
+}
+
+TEST_F(SaveCrashTest, AnExportOverAnOlderOneLeavesTheOldOrTheNewAtEveryStepAndByte) {
+    // The older export holds the old game; the stored save is then the new one.
+    const std::string carried = saveRoot + "/carried.poru";
+    ASSERT_EQ(ExportSaveFile(carried.c_str()), SaveCheck::kAccepted);
+    g.heroine.gold = kNewGold;
+    ASSERT_TRUE(SaveGame());
+    const std::string oldExport = ReadFile(carried), newExport = ReadFile(SavePath("55.poru"));
+    ASSERT_NE(oldExport, newExport);
+    auto exportIs = [&](const std::string& what) {
+        const std::string now = ReadFile(carried);
+        EXPECT_TRUE(now == oldExport || now == newExport) << what << ": " << now.size() << " bytes, neither export";
+        return now == newExport ? kNewGold : kOldGold;
+    };
+    auto restoreOld = [&] {
+        FILE* f = std::fopen(carried.c_str(), "wb");
+        std::fwrite(oldExport.data(), 1, oldExport.size(), f);
+        std::fclose(f);
+    };
+    // A failure at each step: the child leaves right after it.
+    for (SaveStep step : {SaveStep::Create, SaveStep::Write, SaveStep::Flush, SaveStep::Rename, SaveStep::None}) {
+        const int status = InChild([step, &carried] {
+            SetSaveFaultStep(step);
+            _exit(ExportSaveFile(carried.c_str()) == SaveCheck::kAccepted ? 0 : 1);
+        });
+        ASSERT_TRUE(WIFEXITED(status));
+        const bool failed = step != SaveStep::None;
+        EXPECT_EQ(WEXITSTATUS(status), failed ? 1 : 0) << "step " << static_cast<int>(step) << " reported truthfully";
+        EXPECT_EQ(exportIs("step " + std::to_string(static_cast<int>(step))), failed ? kOldGold : kNewGold);
+        restoreOld();
+    }
+    EXPECT_EQ(std::system(("test \"$(ls '" + saveRoot + "')\" = \"$(printf 'YAYO\\ncarried.poru')\"").c_str()), 0)
+        << "no temporary file of a failed export is left";
+    // Killed at every byte of the write, as a full disk or a crash would stop it.
+    for (size_t n = 0; n < newExport.size(); ++n) {
+        const int status = InChild([n, &carried] {
+            rlimit limit{n, n};
+            setrlimit(RLIMIT_FSIZE, &limit);
+            ExportSaveFile(carried.c_str());
+        });
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ) << "byte " << n << " status " << status;
+        ASSERT_EQ(exportIs("killed at byte " + std::to_string(n)), kOldGold);
+    }
 }

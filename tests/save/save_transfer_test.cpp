@@ -152,3 +152,34 @@ TEST(SaveTransfer, ExportWithoutASaveOrToAnUnwritablePlaceFails) {
     for (const char* bad : {"--import-save", "--export-save", "--import-save a --export-save b"})
         EXPECT_EQ(home.Game(bad).exitCode, 2) << bad;
 }
+
+TEST(SaveTransfer, ExportToAPipeOrAFifoIsWrittenWholeOrRefusedAtOnce) {
+    Home home;
+    ASSERT_EQ(home.Replay(kMakeSave).exitCode, 0);
+    const std::string stored = ReadFile(home.Save());
+    ASSERT_FALSE(stored.empty());
+    const std::string env = "env -u LC_ALL -u LC_MESSAGES LANG=en_US.UTF-8 XDG_DATA_HOME='" + home.root +
+                            "/data' XDG_CONFIG_HOME='" + home.root + "/config' ";
+
+    // Standard output into a pipe: every byte arrives, and the words go to stderr.
+    const std::string piped = home.root + "/piped.poru";
+    CommandResult toStdout = RunCommand("{ timeout 20 " + env + PORPOR_GAME + " --export-save /dev/stdout 2>'" + home.root +
+                                        "/said.txt'; echo $? > '" + home.root + "/rc.txt'; } | cat > '" + piped + "'");
+    EXPECT_EQ(ReadFile(home.root + "/rc.txt"), "0\n") << "a pipe takes no fsync, and that is no failure";
+    EXPECT_EQ(ReadFile(piped), stored) << toStdout.out;
+    EXPECT_TRUE(Has(ReadFile(home.root + "/said.txt"), "written out")) << ReadFile(home.root + "/said.txt");
+
+    // A FIFO no program reads is refused at once; one that is read gets the save.
+    const std::string fifo = home.root + "/pipe.poru";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0644), 0);
+    CommandResult unread = home.Game("--export-save '" + fifo + "'");
+    EXPECT_EQ(unread.exitCode, 1) << unread.out;
+    EXPECT_TRUE(Has(unread.out, "No program is reading")) << unread.out;
+    struct stat st {};
+    EXPECT_TRUE(stat(fifo.c_str(), &st) == 0 && S_ISFIFO(st.st_mode)) << "the FIFO stays a FIFO";
+    const std::string got = home.root + "/got.poru";
+    CommandResult read = RunCommand("(timeout 20 cat '" + fifo + "' > '" + got + "' &) ; sleep 0.3; timeout 20 " + env +
+                                    PORPOR_GAME + " --export-save '" + fifo + "' 2>&1; sleep 0.3");
+    EXPECT_TRUE(Has(read.out, "written out")) << read.out;
+    EXPECT_EQ(ReadFile(got), stored);
+}
