@@ -10,6 +10,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -19,17 +20,24 @@ constexpr OsFile kNoFile = -1;
 
 // What a path names.
 enum class OsKind : uint8_t {
-    kMissing,  // nothing there (or it cannot be looked at)
-    kRegular,  // a regular file
+    kMissing,      // nothing there
+    kUnreachable,  // it cannot be looked at (the reason in OsLastError)
+    kRegular,      // a regular file
     kFolder,
-    kLink,     // a symbolic link (only when links are not followed)
-    kOther,    // a FIFO, a device, a socket
+    kLink,         // a symbolic link (only when links are not followed)
+    kFifo,
+    kCharDevice,
+    kBlockDevice,
+    kSocket,
+    kOther,        // anything else the system has (a Windows console or pipe)
 };
 struct OsFileInfo {
     OsKind kind = OsKind::kMissing;
-    long long size = 0;          // bytes (regular files)
+    long long size = 0;             // bytes (regular files)
     long long modifiedSeconds = 0;  // the last change, seconds since 1970
-    unsigned mode = 0644;        // permission bits (POSIX; 0644 elsewhere)
+    unsigned mode = 0644;           // permission bits (POSIX; 0644 elsewhere)
+    uint64_t volume = 0, id = 0;    // the file's identity: equal for two names of one file
+    bool terminal = false;          // a terminal (a console, /dev/tty, a pseudo-terminal)
 };
 
 // What the path names, links followed, or (LookAtLink) the link itself.
@@ -47,6 +55,9 @@ bool OsReadLink(const char* path, std::string* target);
 OsFile OsOpenForReading(const char* path, std::string* why);
 // Up to n bytes; 0 at the end, -1 on a failure (the reason in OsLastError).
 long long OsRead(OsFile f, void* buffer, size_t n);
+// The open file as a C stream (mode "rb", "r"); the stream owns it from
+// then on (fclose closes it). Null on failure, the file then closed.
+FILE* OsStreamOf(OsFile f, const char* mode);
 // All n bytes, or false.
 bool OsWrite(OsFile f, const void* data, size_t n);
 // The written bytes on the disk, or false.
@@ -61,6 +72,9 @@ std::string OsLastError();
 // system has them); its path in *path. kNoFile when it cannot.
 OsFile OsCreateTempFile(const std::string& folder, const char* prefix, const char* suffix, unsigned mode,
                         std::string* path);
+// The permission bits the user's file-creation mask takes from new files
+// (the umask; 022 where the system has none).
+unsigned OsCreationMask();
 // Renames from over to in one step: a reader sees the old file or the new,
 // never neither; the rename is written through to the disk.
 bool OsReplace(const char* from, const char* to);
@@ -72,6 +86,14 @@ bool OsRemoveFolder(const char* path);
 bool OsMakeFolder(const char* path);
 // The names in a folder, "." and ".." left out; false when it cannot be read.
 bool OsListFolder(const char* path, std::vector<std::string>* names);
+
+// Writes bytes to a FIFO, a pipe or a terminal: opened without waiting for a
+// reader (kNoReader at once when none is there), then written whole; a
+// reader that goes away mid-write fails the write, never the program.
+enum class OsStreamResult : uint8_t { kWritten, kFailed, kRefused, kNoReader };
+OsStreamResult OsWriteStream(const char* path, const char* data, size_t len, std::string* why);
+// True when path names the file standard output goes to.
+bool OsIsStandardOutput(const char* path);
 
 // The lock that one game at a time holds on a folder while it replaces a
 // file in it (an advisory lock: only the game's own writers ask for it).
@@ -88,6 +110,11 @@ bool OsIsAbsolutePath(const char* path);
 
 // The full path of the running program.
 bool OsExecutablePath(std::string* path);
+// Starts a program (args[0] its path, args null-ended) with its standard
+// output in a pipe, reads the first bytes it writes (up to size - 1, ended
+// by a NUL) and waits for its end: the wall time from the start to those
+// bytes and the CPU time the program used. False when it did not start.
+bool OsTimeFirstOutput(char* const* args, char* first, size_t size, double* wallMs, double* cpuMs);
 // A new private folder for throwaway files: <temporary folder>/prefix-XXXXXX.
 bool OsMakeTempFolder(const char* prefix, std::string* path);
 

@@ -6,9 +6,16 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <pwd.h>
+#include <signal.h>
+#include <spawn.h>
 #include <sys/file.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+extern char** environ;
 
 #include <cerrno>
 #include <climits>
@@ -18,15 +25,36 @@
 
 namespace {
 
+// A terminal's device: the consoles, /dev/tty and the pseudo-terminals.
+bool IsTerminalDevice(dev_t rdev) {
+    const unsigned m = major(rdev);
+    return m == 4 || (m == 5 && minor(rdev) <= 1) || (m >= 136 && m <= 143);
+}
+
 OsFileInfo InfoOf(const struct stat& st) {
     OsFileInfo info;
-    info.kind = S_ISREG(st.st_mode)   ? OsKind::kRegular
-                : S_ISDIR(st.st_mode) ? OsKind::kFolder
-                : S_ISLNK(st.st_mode) ? OsKind::kLink
-                                      : OsKind::kOther;
+    const mode_t m = st.st_mode;
+    info.kind = S_ISREG(m)    ? OsKind::kRegular
+                : S_ISDIR(m)  ? OsKind::kFolder
+                : S_ISLNK(m)  ? OsKind::kLink
+                : S_ISFIFO(m) ? OsKind::kFifo
+                : S_ISCHR(m)  ? OsKind::kCharDevice
+                : S_ISBLK(m)  ? OsKind::kBlockDevice
+                : S_ISSOCK(m) ? OsKind::kSocket
+                              : OsKind::kOther;
     info.size = static_cast<long long>(st.st_size);
     info.modifiedSeconds = static_cast<long long>(st.st_mtime);
-    info.mode = static_cast<unsigned>(st.st_mode & 07777);
+    info.mode = static_cast<unsigned>(m & 07777);
+    info.volume = static_cast<uint64_t>(st.st_dev);
+    info.id = static_cast<uint64_t>(st.st_ino);
+    info.terminal = S_ISCHR(m) && IsTerminalDevice(st.st_rdev);
+    return info;
+}
+
+// What a failed stat means: nothing there, or a path that cannot be looked at.
+OsFileInfo Failed() {
+    OsFileInfo info;
+    info.kind = errno == ENOENT ? OsKind::kMissing : OsKind::kUnreachable;
     return info;
 }
 
@@ -36,17 +64,17 @@ int Fd(OsFile f) { return static_cast<int>(f); }
 
 OsFileInfo OsLookAt(const char* path) {
     struct stat st {};
-    return stat(path, &st) == 0 ? InfoOf(st) : OsFileInfo{};
+    return stat(path, &st) == 0 ? InfoOf(st) : Failed();
 }
 
 OsFileInfo OsLookAtLink(const char* path) {
     struct stat st {};
-    return lstat(path, &st) == 0 ? InfoOf(st) : OsFileInfo{};
+    return lstat(path, &st) == 0 ? InfoOf(st) : Failed();
 }
 
 OsFileInfo OsLookAtOpen(OsFile f) {
     struct stat st {};
-    return fstat(Fd(f), &st) == 0 ? InfoOf(st) : OsFileInfo{};
+    return fstat(Fd(f), &st) == 0 ? InfoOf(st) : Failed();
 }
 
 bool OsReadLink(const char* path, std::string* target) {
@@ -83,6 +111,12 @@ long long OsRead(OsFile f, void* buffer, size_t n) {
     }
 }
 
+FILE* OsStreamOf(OsFile f, const char* mode) {
+    FILE* stream = fdopen(Fd(f), mode);
+    if (!stream) close(Fd(f));
+    return stream;
+}
+
 bool OsWrite(OsFile f, const void* data, size_t n) {
     const char* p = static_cast<const char*>(data);
     while (n > 0) {
@@ -109,6 +143,12 @@ OsFile OsCreateTempFile(const std::string& folder, const char* prefix, const cha
     fchmod(fd, static_cast<mode_t>(mode));
     *path = temp;
     return fd;
+}
+
+unsigned OsCreationMask() {
+    const mode_t mask = umask(0);
+    umask(mask);
+    return static_cast<unsigned>(mask);
 }
 
 bool OsReplace(const char* from, const char* to) { return rename(from, to) == 0; }
@@ -140,6 +180,41 @@ bool OsListFolder(const char* path, std::vector<std::string>* names) {
     return true;
 }
 
+OsStreamResult OsWriteStream(const char* path, const char* data, size_t len, std::string* why) {
+    const int fd = open(path, O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == ENXIO) {
+            *why = "no program is reading it";
+            return OsStreamResult::kNoReader;
+        }
+        *why = std::string("cannot open it: ") + std::strerror(errno);
+        return OsStreamResult::kFailed;
+    }
+    struct stat st {};
+    if (fstat(fd, &st) != 0 || !(S_ISFIFO(st.st_mode) || isatty(fd))) {
+        close(fd);
+        *why = "it is not a file, a pipe or a terminal";
+        return OsStreamResult::kRefused;
+    }
+    fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    struct sigaction ignore {}, old {};
+    ignore.sa_handler = SIG_IGN;
+    sigaction(SIGPIPE, &ignore, &old);
+    bool ok = OsWrite(fd, data, len);
+    if (!ok) *why = std::string("cannot write: ") + std::strerror(errno);
+    sigaction(SIGPIPE, &old, nullptr);
+    if (close(fd) != 0 && ok) {
+        ok = false;
+        *why = std::string("cannot write: ") + std::strerror(errno);
+    }
+    return ok ? OsStreamResult::kWritten : OsStreamResult::kFailed;
+}
+
+bool OsIsStandardOutput(const char* path) {
+    struct stat a {}, b {};
+    return stat(path, &a) == 0 && fstat(STDOUT_FILENO, &b) == 0 && a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
 OsLockResult OsTryLockFolder(const char* folder, OsFolderLock* lock) {
     const int dfd = open(folder, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dfd < 0) return OsLockResult::kFailed;
@@ -168,6 +243,39 @@ bool OsExecutablePath(std::string* path) {
     const ssize_t n = readlink("/proc/self/exe", exe, sizeof exe - 1);
     if (n <= 0) return false;
     path->assign(exe, static_cast<size_t>(n));
+    return true;
+}
+
+bool OsTimeFirstOutput(char* const* args, char* first, size_t size, double* wallMs, double* cpuMs) {
+    auto now = [] {
+        timespec t{};
+        clock_gettime(CLOCK_MONOTONIC, &t);
+        return t.tv_sec * 1000.0 + t.tv_nsec / 1e6;
+    };
+    int fds[2];
+    if (pipe(fds) != 0) return false;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, fds[1], 1);
+    posix_spawn_file_actions_addclose(&actions, fds[0]);
+    const double t0 = now();
+    pid_t pid = 0;
+    const int rc = posix_spawn(&pid, args[0], &actions, nullptr, args, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(fds[1]);
+    if (rc != 0) {
+        close(fds[0]);
+        return false;
+    }
+    const ssize_t got = size > 1 ? read(fds[0], first, size - 1) : 0;
+    *wallMs = now() - t0;
+    if (size) first[got > 0 ? got : 0] = '\0';
+    close(fds[0]);
+    int status = 0;
+    rusage u{};
+    wait4(pid, &status, 0, &u);
+    *cpuMs = u.ru_utime.tv_sec * 1000.0 + u.ru_utime.tv_usec / 1000.0 + u.ru_stime.tv_sec * 1000.0 +
+             u.ru_stime.tv_usec / 1000.0;
     return true;
 }
 

@@ -131,6 +131,18 @@ long long OsRead(OsFile f, void* buffer, size_t n) {
     return got;
 }
 
+FILE* OsStreamOf(OsFile f, const char* mode) {
+    const bool text = std::strchr(mode, 'b') == nullptr;
+    const int fd = _open_osfhandle(f, _O_RDONLY | (text ? _O_TEXT : _O_BINARY));
+    if (fd < 0) {
+        CloseHandle(H(f));
+        return nullptr;
+    }
+    FILE* stream = _fdopen(fd, mode);
+    if (!stream) _close(fd);  // the descriptor owns the handle now
+    return stream;
+}
+
 bool OsWrite(OsFile f, const void* data, size_t n) {
     const char* p = static_cast<const char*>(data);
     while (n > 0) {
@@ -256,6 +268,8 @@ bool OsExecutablePath(std::string* path) {
     *path = Narrow(buf.c_str());
     return true;
 }
+
+bool OsTimeFirstOutput(char* const*, char*, size_t, double*, double*) { return false; }
 
 bool OsMakeTempFolder(const char* prefix, std::string* path) {
     wchar_t base[MAX_PATH + 1];

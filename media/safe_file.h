@@ -8,11 +8,13 @@
 #include <cstddef>
 #include <string>
 
+#include "media/os.h"
+
 // Opens path for reading without blocking on a FIFO or a device: the file
-// must be a regular file of at most maxBytes. The descriptor (blocking again,
-// closed on exec) or -1 with the reason in *why ("" when there is no such
-// file, which callers usually take quietly).
-int OpenRegularFile(const char* path, long long maxBytes, std::string* why);
+// must be a regular file of at most maxBytes. The open file (read with
+// OsRead, closed with OsClose) or kNoFile with the reason in *why ("" when
+// there is no such file, which callers usually take quietly).
+OsFile OpenRegularFile(const char* path, long long maxBytes, std::string* why);
 
 // The whole of a regular file of at most maxBytes; false with *why as above.
 bool ReadRegularFile(const char* path, size_t maxBytes, std::string* text, std::string* why);

@@ -2,9 +2,7 @@
 // clear-and-present loop of the same renderer, heap allocations per frame,
 // peak memory, start-up to the first presented frame, and the speed of the
 // headless simulation with drawing skipped.
-#include <spawn.h>
 #include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -18,6 +16,7 @@
 #include "battle/battle.h"
 #include "field/field.h"
 #include "items/items.h"
+#include "media/os.h"
 #include "media/media.h"
 #include "media/media_dev.h"
 #include "save/save.h"
@@ -25,7 +24,6 @@
 #include "tools/commands.h"
 #include "world/world.h"
 
-extern char** environ;
 
 // Defined only by porpor-bench, whose heap counts allocations.
 extern "C" uint64_t PorporAllocCount() __attribute__((weak));
@@ -83,12 +81,12 @@ double Percentile(double* sorted, int n, double p) {
 
 // The folder holding this executable (the data of a build lives there).
 void ExeDir(char* out, size_t size) {
-    ssize_t n = readlink("/proc/self/exe", out, size - 1);
-    if (n <= 0) {
+    std::string exe;
+    if (!OsExecutablePath(&exe) || exe.size() >= size) {
         std::snprintf(out, size, ".");
         return;
     }
-    out[n] = '\0';
+    std::memcpy(out, exe.c_str(), exe.size() + 1);
     char* slash = std::strrchr(out, '/');
     if (slash) *slash = '\0';
 }
@@ -274,9 +272,9 @@ double Median(double* v, int n) {
 // a busy machine.
 StartupResult MeasureStartup(const Options& o) {
     char exe[PATH_MAX];
-    ssize_t len = readlink("/proc/self/exe", exe, sizeof exe - 1);
-    if (len <= 0) return StartupResult{-1, -1};
-    exe[len] = '\0';
+    std::string self;
+    if (!OsExecutablePath(&self) || self.size() >= sizeof exe) return StartupResult{-1, -1};
+    std::memcpy(exe, self.c_str(), self.size() + 1);
     char benchWord[] = "bench", childWord[] = "--first-frame", sdlWord[] = "--sdl", dirWord[] = "--dir";
     char dirCopy[PATH_MAX] = "";
     if (o.dir) std::snprintf(dirCopy, sizeof dirCopy, "%s", o.dir);
@@ -295,32 +293,12 @@ StartupResult MeasureStartup(const Options& o) {
     double runs[kStartupRuns], cpu[kStartupRuns];
     int done = 0;
     for (int r = 0; r < kStartupRuns; ++r) {
-        int fds[2];
-        if (pipe(fds) != 0) break;
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_adddup2(&actions, fds[1], 1);
-        posix_spawn_file_actions_addclose(&actions, fds[0]);
-        const double t0 = WallNowMs();
-        pid_t pid = 0;
-        int rc = posix_spawn(&pid, exe, &actions, nullptr, args, environ);
-        posix_spawn_file_actions_destroy(&actions);
-        close(fds[1]);
-        if (rc != 0) {
-            close(fds[0]);
-            break;
-        }
-        char buf[64];
-        ssize_t got = read(fds[0], buf, sizeof buf);
-        const double t1 = WallNowMs();
-        close(fds[0]);
-        int status = 0;
-        rusage u{};
-        wait4(pid, &status, 0, &u);
-        if (got > 0 && std::strncmp(buf, "presented", 9) == 0) {
-            cpu[done] = u.ru_utime.tv_sec * 1000.0 + u.ru_utime.tv_usec / 1000.0 + u.ru_stime.tv_sec * 1000.0 +
-                        u.ru_stime.tv_usec / 1000.0;
-            runs[done++] = t1 - t0;
+        char buf[64] = "";
+        double wall = 0, used = 0;
+        if (!OsTimeFirstOutput(args, buf, sizeof buf, &wall, &used)) break;
+        if (std::strncmp(buf, "presented", 9) == 0) {
+            cpu[done] = used;
+            runs[done++] = wall;
         }
     }
     if (done == 0) return StartupResult{-1, -1};

@@ -1,8 +1,6 @@
 // `porpor-tool replay`: runs the game headless from start-up following a
 // key script, with set-up commands for tests. The script language is a
 // contract: commands are added, never changed.
-#include <unistd.h>
-
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
@@ -15,6 +13,7 @@
 #include "media/key_bindings.h"
 #include "media/key_map.h"
 #include "media/media_dev.h"
+#include "media/os.h"
 #include "media/pad_map.h"
 #include "media/safe_file.h"
 #include "save/save.h"
@@ -177,11 +176,11 @@ bool StartHeadlessGame(const char* dir, unsigned seed, const char* argv0) {
     if (dir) {
         std::snprintf(base, sizeof base, "%s", dir);
     } else {
-        ssize_t n = readlink("/proc/self/exe", base, sizeof base - 1);
-        if (n <= 0) {
+        std::string exe;
+        if (!OsExecutablePath(&exe) || exe.size() >= sizeof base) {
             std::snprintf(base, sizeof base, "%s", argv0 ? argv0 : ".");
         } else {
-            base[n] = '\0';
+            std::memcpy(base, exe.c_str(), exe.size() + 1);
         }
         char* slash = std::strrchr(base, '/');
         if (slash) *slash = '\0';
@@ -302,7 +301,7 @@ bool RunState(Replay& r, ScriptLine& l) {
     const bool ok = l.Need(l.n == 2, "state takes a file name or -") && l.Started(r);
     if (!ok) return false;
     const char* file = l.tok[1];
-    FILE* out = std::strcmp(file, "-") == 0 ? stdout : std::fopen(file, "w");
+    FILE* out = std::strcmp(file, "-") == 0 ? stdout : std::fopen(file, "wb");
     if (!out) {
         l.CannotWrite(file);
         return true;
@@ -451,11 +450,10 @@ int ToolReplay(int argc, char** argv) {
     if (std::strcmp(scriptPath, "-") != 0) {
         // A script is a file: a folder or a device is no script, not an empty one.
         std::string why;
-        const int fd = OpenRegularFile(scriptPath, kMaxScriptBytes, &why);
-        in = fd >= 0 ? fdopen(fd, "r") : nullptr;
+        const OsFile fd = OpenRegularFile(scriptPath, kMaxScriptBytes, &why);
+        in = fd != kNoFile ? OsStreamOf(fd, "r") : nullptr;  // closes fd when it fails
         if (!in) {
             std::fprintf(stderr, "replay: cannot read %s (%s)\n", scriptPath, why.empty() ? "no such file" : why.c_str());
-            if (fd >= 0) close(fd);
             return 2;
         }
     }

@@ -5,7 +5,6 @@
 #include "tools/soak.h"
 
 #include <filesystem>
-#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -18,6 +17,7 @@
 #include "items/items.h"
 #include "media/media.h"
 #include "media/media_dev.h"
+#include "media/os.h"
 #include "save/save.h"
 #include "shell/shell.h"
 #include "world/map_catalogue.h"
@@ -249,8 +249,9 @@ int ToolSoak(int argc, char** argv) {
         return 2;
     }
     // Saves made by the run go to a folder of their own, never the player's.
-    char saves[] = "/tmp/porpor-soak-XXXXXX";
-    if (!mkdtemp(saves)) return 2;
+    std::string folder;
+    if (!OsMakeTempFolder("porpor-soak", &folder)) return 2;
+    const char* saves = folder.c_str();
     SetSaveDir(saves);
     int rc = 0;
     unsigned long long total = 0;
