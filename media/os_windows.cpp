@@ -7,7 +7,9 @@
 #include "media/os.h"
 
 #define WIN32_LEAN_AND_MEAN
+#ifndef NOMINMAX
 #define NOMINMAX
+#endif
 #include <windows.h>
 #include <fcntl.h>
 #include <io.h>
@@ -68,13 +70,21 @@ OsFileInfo FromAttributes(DWORD attributes, DWORD sizeHigh, DWORD sizeLow, const
     return info;
 }
 
+// What a failed look means: nothing there, or a path that cannot be looked at.
+OsFileInfo Failed() {
+    const DWORD e = GetLastError();
+    OsFileInfo info;
+    info.kind = e == ERROR_FILE_NOT_FOUND || e == ERROR_PATH_NOT_FOUND ? OsKind::kMissing : OsKind::kUnreachable;
+    return info;
+}
+
 }  // namespace
 
 OsFileInfo OsLookAt(const char* path) {
     // Through a link: what the handle of the file it leads to says.
     HANDLE h = CreateFileW(Wide(path).c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                            OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
-    if (h == INVALID_HANDLE_VALUE) return OsFileInfo{};
+    if (h == INVALID_HANDLE_VALUE) return Failed();
     OsFileInfo info = OsLookAtOpen(F(h));
     CloseHandle(h);
     return info;
@@ -82,15 +92,23 @@ OsFileInfo OsLookAt(const char* path) {
 
 OsFileInfo OsLookAtLink(const char* path) {
     WIN32_FILE_ATTRIBUTE_DATA data{};
-    if (!GetFileAttributesExW(Wide(path).c_str(), GetFileExInfoStandard, &data)) return OsFileInfo{};
+    if (!GetFileAttributesExW(Wide(path).c_str(), GetFileExInfoStandard, &data)) return Failed();
     return FromAttributes(data.dwFileAttributes, data.nFileSizeHigh, data.nFileSizeLow, data.ftLastWriteTime, true);
 }
 
 OsFileInfo OsLookAtOpen(OsFile f) {
     BY_HANDLE_FILE_INFORMATION data{};
-    if (!GetFileInformationByHandle(H(f), &data)) return OsFileInfo{};
+    if (!GetFileInformationByHandle(H(f), &data)) {
+        // A console or a pipe has no such information: it is no disk file.
+        OsFileInfo other;
+        other.kind = GetFileType(H(f)) == FILE_TYPE_UNKNOWN ? OsKind::kUnreachable : OsKind::kOther;
+        other.terminal = GetFileType(H(f)) == FILE_TYPE_CHAR;
+        return other;
+    }
     OsFileInfo info =
         FromAttributes(data.dwFileAttributes, data.nFileSizeHigh, data.nFileSizeLow, data.ftLastWriteTime, false);
+    info.volume = data.dwVolumeSerialNumber;
+    info.id = (static_cast<uint64_t>(data.nFileIndexHigh) << 32) | data.nFileIndexLow;
     // A console, a pipe or a device is no disk file.
     if (info.kind == OsKind::kRegular && GetFileType(H(f)) != FILE_TYPE_DISK) info.kind = OsKind::kOther;
     return info;
@@ -195,6 +213,8 @@ OsFile OsCreateTempFile(const std::string& folder, const char* prefix, const cha
     return kNoFile;
 }
 
+unsigned OsCreationMask() { return 022; }
+
 bool OsReplace(const char* from, const char* to) {
     return MoveFileExW(Wide(from).c_str(), Wide(to).c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
 }
@@ -221,6 +241,36 @@ bool OsListFolder(const char* path, std::vector<std::string>* names) {
     } while (FindNextFileW(h, &found));
     FindClose(h);
     return true;
+}
+
+OsStreamResult OsWriteStream(const char* path, const char* data, size_t len, std::string* why) {
+    HANDLE h = CreateFileW(Wide(path).c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+                           FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (h == INVALID_HANDLE_VALUE) {
+        const bool noReader = GetLastError() == ERROR_PIPE_BUSY || GetLastError() == ERROR_PIPE_NOT_CONNECTED;
+        *why = noReader ? "no program is reading it" : "cannot open it: " + OsLastError();
+        return noReader ? OsStreamResult::kNoReader : OsStreamResult::kFailed;
+    }
+    const DWORD type = GetFileType(h);
+    if (type != FILE_TYPE_PIPE && type != FILE_TYPE_CHAR) {
+        CloseHandle(h);
+        *why = "it is not a file, a pipe or a terminal";
+        return OsStreamResult::kRefused;
+    }
+    const bool ok = OsWrite(F(h), data, len);
+    if (!ok) *why = "cannot write: " + OsLastError();
+    CloseHandle(h);
+    return ok ? OsStreamResult::kWritten : OsStreamResult::kFailed;
+}
+
+bool OsIsStandardOutput(const char* path) {
+    HANDLE h = CreateFileW(Wide(path).c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                           OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (h == INVALID_HANDLE_VALUE) return false;
+    const OsFileInfo a = OsLookAtOpen(F(h));
+    CloseHandle(h);
+    const OsFileInfo b = OsLookAtOpen(F(GetStdHandle(STD_OUTPUT_HANDLE)));
+    return a.kind != OsKind::kMissing && a.id != 0 && a.volume == b.volume && a.id == b.id;
 }
 
 OsLockResult OsTryLockFolder(const char* folder, OsFolderLock* lock) {

@@ -149,7 +149,7 @@ struct Replay {
 
 // A point of the 640x480 picture from two script words.
 bool ParsePoint(const char* xs, const char* ys, PointerInput* p) {
-    long x = 0, y = 0;
+    long long x = 0, y = 0;
     if (!ParseCount(xs, &x, 0, 639) || !ParseCount(ys, &y, 0, 479)) return false;
     p->moved = x != p->x || y != p->y;
     p->x = static_cast<int>(x);
@@ -219,7 +219,7 @@ struct ScriptLine {
 };
 
 bool RunSeed(Replay& r, ScriptLine& l) {
-    long a = 0;
+    long long a = 0;
     const bool ok = l.Need(l.n == 2, "seed takes one number") &&
                     l.Need(!r.started, "seed must come before the first frame") &&
                     l.Need(ParseCount(l.tok[1], &a, 0, 0xFFFFFFFFL), "the seed must be 0 to 4294967295");
@@ -228,7 +228,7 @@ bool RunSeed(Replay& r, ScriptLine& l) {
 }
 
 bool RunWait(Replay& r, ScriptLine& l) {
-    long a = 0;
+    long long a = 0;
     const bool ok = l.Need(l.n == 2, "wait takes one frame count") &&
                     l.Need(ParseCount(l.tok[1], &a, 0, kMaxFrames), "the frame count must be 0 to 100000000") &&
                     l.Started(r);
@@ -238,7 +238,7 @@ bool RunWait(Replay& r, ScriptLine& l) {
 }
 
 bool RunKeys(Replay& r, ScriptLine& l) {
-    long a = 0;
+    long long a = 0;
     uint8_t keys[256];
     const bool ok = l.Need(l.n == 3, "keys takes KEY[+KEY...] FRAMES") &&
                     l.Need(ParseKeys(l.tok[1], keys),
@@ -250,7 +250,7 @@ bool RunKeys(Replay& r, ScriptLine& l) {
 }
 
 bool RunPad(Replay& r, ScriptLine& l) {
-    long a = 0;
+    long long a = 0;
     uint32_t buttons = 0;
     uint8_t none[256] = {};
     const bool ok =
@@ -280,7 +280,7 @@ bool RunTap(Replay& r, ScriptLine& l) { return RunPointer(r, l, true, false); }
 
 bool RunWheel(Replay& r, ScriptLine& l) {
     char* end = nullptr;
-    const long steps = l.n == 2 ? std::strtol(l.tok[1], &end, 10) : 0;
+    const long long steps = l.n == 2 ? std::strtoll(l.tok[1], &end, 10) : 0;
     const bool ok = l.Need(l.n == 2, "wheel takes one step count") &&
                     l.Need(end && *end == '\0' && end != l.tok[1] && steps >= -100 && steps <= 100,
                            "the wheel steps must be -100 to 100") &&
@@ -316,7 +316,7 @@ bool RunState(Replay& r, ScriptLine& l) {
 
 // From now on each frame of wait, keys and pad is n game frames.
 bool RunFastForward(Replay& r, ScriptLine& l) {
-    long a = 0;
+    long long a = 0;
     const bool ok = l.n == 2 && ParseCount(l.tok[1], &a, 1, kMaxFastForward);
     if (ok) r.fastForward = static_cast<int>(a);
     if (ok && r.started) ForceFastForward(r.fastForward);

@@ -251,6 +251,7 @@ void SayNoDisplay() {
 
 int main(int argc, char** argv) {
     OsUseParentConsole();
+    OsBinaryStandardStreams();  // an exported save on standard output stays whole
     CommandLine cl;
     ParseCommandLine(argc, argv, &cl);
     const Settings settings = ChooseSettings(cl);
