@@ -136,3 +136,4 @@ add_custom_command(OUTPUT ${PORPOR_ATLAS}
   COMMENT "Drawing the glyph atlas with the Linux kit's text renderer"
   VERBATIM)
 add_custom_target(porpor_windows_atlas ALL DEPENDS ${PORPOR_ATLAS})
+file(WRITE ${CMAKE_BINARY_DIR}/windows/version.txt "${PROJECT_VERSION}")
