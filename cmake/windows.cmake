@@ -25,10 +25,11 @@ set(porpor_warnings -Wall -Wextra -Wno-missing-field-initializers)
 
 # ---- The media kit ------------------------------------------------------------
 file(GLOB PORPOR_MEDIA_SOURCES CONFIGURE_DEPENDS media/*.cpp)
-# The browser's backend (but its CP932 tables), Linux's font, text codes and
-# OS files, and the atlas baker (it draws with SDL_ttf).
+# The browser's backend (but its CP932 tables), Linux's font, text codes,
+# voice and OS files, the atlas baker (it draws with SDL_ttf) and the
+# benchmark's bare window program.
 list(FILTER PORPOR_MEDIA_SOURCES EXCLUDE REGEX
-  ".*/media/(web_(backend|canvas)|text_codes|font_lookup_fontconfig|text_face_ttf|os_posix|glyph_atlas_bake)\\.cpp$")
+  ".*/media/(web_(backend|canvas|speech)|text_codes|font_lookup_fontconfig|text_face_ttf|os_posix|glyph_atlas_bake|speech_dispatcher|[^/]*_main)\\.cpp$")
 add_library(porpor_media STATIC ${PORPOR_MEDIA_SOURCES})
 target_include_directories(porpor_media PUBLIC ${CMAKE_SOURCE_DIR})
 target_include_directories(porpor_media PRIVATE ${PORPOR_WIN_SDL_INCLUDE})

@@ -38,6 +38,7 @@ enum UiMode : char {
     kModeSellList = '0',        // the buy-back list
     kModeDepositList = '1',     // the storage's deposit list
     kModeWithdrawList = '2',    // the storage's withdraw list
+    kModeAround = 'e',          // what is around her; choosing walks there
     // Battle
     kModeBattleCommands = 'A',  // the command menu
     kModeBattleSpells = 'M',    // the spell list
@@ -49,7 +50,7 @@ enum UiMode : char {
 inline constexpr UiMode kAllUiModes[] = {
     kModeWalking,       kModeSpellList,     kModeItemList,        kModeItemPage,   kModeStatus,
     kModeConfig,        kModeMessage,       kModeWarpQuestion,    kModeEscapeQuestion, kModeEventPage,
-    kModeEventQuestion, kModeSellList,      kModeDepositList,     kModeWithdrawList,
+    kModeEventQuestion, kModeSellList,      kModeDepositList,     kModeWithdrawList,   kModeAround,
     kModeBattleCommands, kModeBattleSpells, kModeBattleItems,
 };
 

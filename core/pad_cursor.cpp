@@ -118,31 +118,45 @@ void MoveWithPad(const PadWindow& w) {
     if (step) gPad.index = static_cast<i8>((gPad.index + step + w.count) % w.count);
 }
 
-// The pointer: hovering a row puts the cursor there, the wheel moves it,
-// a click chooses the row under it (or the window's click key off the
-// rows), a right click the back key.
-void FollowPointer(const PadWindow& w) {
+// The pointer. One rule: a click picks the marked row. The mark follows
+// the pointer when it moves, and goes under it when a window opens beneath
+// a resting pointer that is the device in use (a window opened by a key or
+// a button starts on its first row); the wheel and the
+// controller move it away from the pointer, and a click on the rows that
+// follows without a move picks the row they marked; while no mark is shown
+// a click picks the row under it. A click off the rows is the window's
+// click key (none, or Z on a page); a right click is the back key.
+void FollowPointer(const PadWindow& w, bool opened, bool markShown) {
     const PointerInput p = ReadPointer();
     const int hit = PadOptionAt(w, p.x, p.y);
-    if (p.moved) gPad.wheeled = 0;
-    if (hit >= 0 && (p.moved || p.click)) gPad.index = static_cast<i8>(hit);
+    const bool pointerInUse = LastInputDevice() == InputDevice::kPointer;
+    if (p.moved) {
+        gPad.wheeled = 0;
+        markShown = false;
+    }
+    if (hit >= 0 && (p.moved || (opened && pointerInUse) || (p.click && !markShown))) gPad.index = static_cast<i8>(hit);
     if (p.wheel && w.count > 0) {
         gPad.index = static_cast<i8>(((gPad.index + p.wheel) % w.count + w.count) % w.count);
         gPad.wheeled = 1;
     }
-    if (LastInputDevice() == InputDevice::kPointer)
-        gPad.visible = w.count > 0 && (gPad.wheeled || hit >= 0);
-    if (p.click) gPad.pendingKey = static_cast<i16>(hit >= 0 ? w.choices[hit].key : w.clickKey);
+    if (pointerInUse) gPad.visible = w.count > 0 && (gPad.wheeled || hit >= 0 || (markShown && !p.moved));
+    if (p.click) {
+        if (hit >= 0) gPad.pendingKey = w.choices[gPad.index].key;
+        else gPad.pendingKey = static_cast<i16>(w.clickKey);
+    }
     if (p.rightClick) gPad.pendingKey = w.backKey;
 }
 
 }  // namespace
 
 void UpdatePadCursor(const PadWindow& w) {
-    // Another window starts on its first option; the same window keeps the
-    // option (a list that got shorter keeps it on its last row). A click
-    // meant for the window that went is dropped.
-    if (gPad.window.id != w.id) {
+    // Another window starts on its first option (or the row under a resting
+    // pointer); the same window keeps the option (a list that got shorter
+    // keeps it on its last row). A click meant for the window that went is
+    // dropped.
+    const bool opened = gPad.window.id != w.id;
+    const bool markShown = !opened && gPad.visible && w.count > 0;
+    if (opened) {
         gPad.index = 0;
         gPad.pendingKey = 0;
         gPad.wheeled = 0;
@@ -150,7 +164,7 @@ void UpdatePadCursor(const PadWindow& w) {
     if (gPad.index >= w.count) gPad.index = static_cast<i8>(w.count > 0 ? w.count - 1 : 0);
     gPad.window = w;
     gPad.visible = LastInputDevice() == InputDevice::kPad && w.count > 0 && !w.pointerOnly;
-    FollowPointer(w);
+    FollowPointer(w, opened, markShown);
     MoveWithPad(w);
 }
 

@@ -2,6 +2,7 @@
 #include "core/state.h"
 
 #include "core/pad_cursor.h"
+#include "core/speech.h"
 
 #include <cstring>
 
@@ -18,4 +19,5 @@ void ResetGameState() {
     g.monsterPicture = -1;
     for (auto& slot : g.inventory) std::memcpy(slot.name, "---", 4);
     ResetPadCursor();
+    ResetSpeech();
 }

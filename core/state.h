@@ -125,7 +125,8 @@ struct MediaHandles {
 // A walk to a cell the pointer chose (field/field_walk.cpp).
 struct FieldWalk {
     u8 active;
-    u8 examine;    // the goal holds an object: stop beside it and examine it
+    u8 examine;    // the goal holds an object: stop beside it (and examine it, unless quiet)
+    u8 quiet;      // stop beside the object without examining it
     i8 map;        // the map it was chosen on
     i8 x, y;       // the goal
     i8 fromX, fromY;  // where the last step it pressed started

@@ -27,7 +27,8 @@ void FieldInput();
 // The walk to a cell the pointer chose (field_walk.cpp). StartWalk aims at
 // cell (x, y) of the current map (a cell with an object: beside it, then
 // examine it); false, and no walk, when no way leads there.
-bool StartWalk(int x, int y);
+// With examineThere false she stops beside the object and only faces it.
+bool StartWalk(int x, int y, bool examineThere = true);
 void StopWalk();
 // While walking: a click on a map cell starts a walk there, any other click
 // ends one. True when a walk started.
@@ -55,6 +56,30 @@ void DrawFieldWindows();
 // In UiMode 't', draws the play time (brought up to date by the field frame).
 void DrawPlayTime();
 void DrawMessageWindow();
+
+// What is around her (around.cpp): the people, chests, doors, shops, inns
+// and ways out of the map within sight, nearest first.
+enum class AroundKind : u8 { kPerson, kChest, kDoor, kShop, kInn, kExit, kSpot };
+struct AroundEntry {
+    AroundKind kind;
+    const char* name;  // catalogue key (Japanese): the object's or the map the way leads to
+    i16 dx, dy;        // from her cell
+    i16 steps;         // a walk there by the step rules: to the way out, or to beside the object
+    i16 x, y;          // the cell
+    i8 object;         // the object's index, -1 for a way out
+};
+int AroundList(AroundEntry* list, int max);
+// "person", "chest", "door", "shop", "inn", "exit", "spot".
+const char* AroundKindName(AroundKind kind);
+// Eight directions and here, by the way from her: N_("北東").
+const char* DirectionName(int dx, int dy);
+// An entry as the window shows it, in the current language ("お母さん　北東へ 3 歩").
+void AroundRowText(const AroundEntry& e, char* out, int size);
+struct PadWindow;
+void AroundPadWindow(PadWindow* w, int id);
+void DrawAroundWindow();
+// Walks her to entry `position` of the list: beside a thing, onto a way out.
+bool WalkToAround(int position);
 
 // Uses an item (21..43) from the field's item page.
 void UseItem(int id);

@@ -81,6 +81,7 @@ constexpr CommandRow kCommandRows[] = {
 
 void WalkingKeys() {
     if (!TryStep()) return;
+    if (Held(kKeyE)) return SwitchMode(kModeAround);
     for (const CommandRow& row : kCommandRows) {
         if (!Held(row.key)) continue;
         if (row.opens != kModeWalking) return SwitchMode(row.opens);
@@ -214,6 +215,19 @@ void ListKeys(UiMode stayMode, bool (*occupied)(int)) {
 bool SlotHoldsItem(int k) { return g.inventory[k].id > 0; }
 bool StorageHoldsItem(int k) { return g.storage[k] != 0; }
 
+// The around window: a list key walks her to its entry, SPACE closes it.
+void AroundKeys() {
+    if (Held(kKeySpace)) return SwitchMode(kModeWalking);
+    for (int k = 0; k < kListKeyCount; ++k)
+        if (Held(ListKeyAt(k))) {
+            AroundEntry list[kListKeyCount];
+            if (k >= AroundList(list, kListKeyCount)) return;
+            SwitchMode(kModeWalking);
+            WalkToAround(k);
+            return;
+        }
+}
+
 }  // namespace
 
 void FieldInput() {
@@ -241,6 +255,7 @@ void FieldInput() {
         case kModeSellList: ListKeys(kModeMessage, SlotHoldsItem); break;
         case kModeDepositList: ListKeys(kModeDepositList, SlotHoldsItem); break;
         case kModeWithdrawList: ListKeys(kModeWithdrawList, StorageHoldsItem); break;
+        case kModeAround: AroundKeys(); break;
         default: break;
     }
     if (walkPressed) AfterWalkKeys();
@@ -309,6 +324,7 @@ void FieldPadWindow(PadWindow* w) {
             for (int k = 0; k < kInventorySize && (k == 0 || StorageHoldsItem(k)); ++k)
                 AddPadChoiceFormat(w, ListKeyAt(k), k, kWhite, "%c : %s", ListLabelAt(k), _(ItemName(g.storage[k])));
             break;
+        case kModeAround: AroundPadWindow(w, id); break;
         case kModeMessage:
         case kModeEventPage:
         case kModeStatus:

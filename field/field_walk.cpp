@@ -93,13 +93,14 @@ bool AnyKeyHeld(const u8* snapshot) {
 
 }  // namespace
 
-bool StartWalk(int x, int y) {
+bool StartWalk(int x, int y, bool examineThere) {
     StopWalk();
     if (!Inside(x, y) || (x == g.heroineX && y == g.heroineY)) return false;
     const StepBlock block = StepInto(x, y);
     if (block == StepBlock::kTile) return false;
     W() = FieldWalk{.active = 1,
                     .examine = static_cast<u8>(block == StepBlock::kObject),
+                    .quiet = static_cast<u8>(!examineThere),
                     .map = g.currentMap,
                     .x = static_cast<i8>(x),
                     .y = static_cast<i8>(y)};
@@ -132,7 +133,7 @@ bool PressWalkKeys(u8* snapshot) {
     const int arrow = NextArrow();
     if (arrow == 0) {
         // There: beside a person, a chest or a door, the examine key.
-        const bool examine = W().examine && distance[g.heroineY * kSide + g.heroineX] == 0;
+        const bool examine = W().examine && !W().quiet && distance[g.heroineY * kSide + g.heroineX] == 0;
         StopWalk();
         if (!examine) return false;
         snapshot[kKeyZ] = 1;

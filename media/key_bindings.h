@@ -34,6 +34,14 @@ enum BindAction : int {
     kBindList10,       // G
     kBindList11,       // Q
     kBindList12,       // W
+    // Speaking (not on the controls page; bound in the settings file).
+    kBindSpeech,       // F2: speech on or off, anywhere
+    kBindAround,       // E: what is around her
+    kBindWhere,        // L: where she is
+    kBindStatusSpeak,  // H: her level, HP, MP and gold
+    kBindRepeat,       // R: the last line again
+    kBindLogOlder,     // PageUp: the spoken log, one line older
+    kBindLogNewer,     // PageDown: one line newer
     kBindActionCount,
 };
 // The actions the controls page shows.
@@ -72,6 +80,13 @@ inline constexpr BindActionRow kBindActions[kBindActionCount] = {
     {kBindList10,      "list10",       kKeyG,       kKeyG,       -1},
     {kBindList11,      "list11",       kKeyQ,       kKeyQ,       -1},
     {kBindList12,      "list12",       kKeyW,       kKeyW,       -1},
+    {kBindSpeech,      "speech",       kKeyF2,      kKeyF2,      -1},
+    {kBindAround,      "around",       kKeyE,       kKeyE,       kPadRightStick},
+    {kBindWhere,       "where",        kKeyL,       kKeyL,       kPadLeftTrigger},
+    {kBindStatusSpeak, "status_speak", kKeyH,       kKeyH,       -1},
+    {kBindRepeat,      "repeat",       kKeyR,       kKeyR,       kPadLeftStick},
+    {kBindLogOlder,    "log_older",    kKeyPageUp,  kKeyPageUp,  -1},
+    {kBindLogNewer,    "log_newer",    kKeyPageDown, kKeyPageDown, -1},
 };
 // clang-format on
 
@@ -97,6 +112,9 @@ bool SameBindings(const KeyBindings& a, const KeyBindings& b);
 // controller with.
 const KeyBindings& CurrentBindings();
 void SetBindings(const KeyBindings& b);
+// Changes whenever SetBindings is called: a translation made with the
+// bindings of an older serial is out of date.
+uint32_t BindingsSerial();
 void SetBindingConfirm(PadConfirm confirm);
 PadConfirm BindingConfirm();
 

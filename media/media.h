@@ -36,6 +36,13 @@ uint32_t GetTickMs(int unused);
 void SetDrawTarget(int target);
 void ClearScreen();
 void FlipScreen();
+// Whether what is drawn now reaches the picture: false while drawing is off
+// (fast simulation) and in the frames fast-forward does not show. The kit
+// ignores such drawing anyway; a long loop of drawing may skip itself.
+bool PicturesDrawn();
+// Whether the texts handed to DrawText now are looked at: drawn, or counted
+// by the untranslated-text guard. Texts made only to be drawn may be skipped.
+bool TextsRead();
 
 // Image handle, or -1 when the file is missing or unreadable (drawing -1
 // draws nothing). Paths may use '\\' or '/'.
@@ -69,13 +76,15 @@ void StopSound(int handle);
 int IsSoundPlaying(int handle);
 void DeleteAllSounds(int unused);
 
-// Makes files just written in the save folder durable where the platform
-// keeps them apart from the file system (the browser's IndexedDB); nothing
-// to do on the desktop, where the save's own fsync does it.
-void PersistUserFiles();
-// How the files handed to PersistUserFiles fared: stored (at once on the
+// Makes one file just written in the save folder durable where the
+// platform keeps it apart from the file system (the browser's IndexedDB);
+// nothing to do on the desktop, where the write's own fsync does it. Only
+// that file is stored: what other files the folder holds is left alone.
+void PersistUserFile(const char* path);
+// How the files handed to PersistUserFile fared: stored (at once on the
 // desktop), still being written, or refused by the platform (a full quota,
-// site data blocked). A later PersistUserFiles tries the files again.
+// site data blocked, or another tab of the game stored the file since this
+// one read it). A later PersistUserFile tries the file again.
 enum class PersistState : uint8_t { kStored, kPending, kFailed };
 PersistState UserFilesState();
 // True when the save folder will not outlive this session (a browser's
@@ -122,6 +131,28 @@ void GetWindowSize(int* w, int* h);
 // (no X11 or Wayland) to open a window on.
 bool MediaHadNoDisplay();
 
+// ---- Speech -----------------------------------------------------------------
+
+// The voice the game's utterances go to: speech-dispatcher on the desktop
+// (loaded at run time, so the game runs without it), the page's live region
+// and optionally the browser's own voice; headless, none. Every call returns
+// at once: a slow voice never holds a frame.
+// Opens the voice; false, with a one-line reason in `why` (UTF-8), when
+// there is none.
+bool OpenSpeechOutput(char* why, size_t whySize);
+void CloseSpeechOutput();
+// Hands one utterance (Shift-JIS) to the voice; an interrupting one first
+// stops what is being said.
+void SpeakUtterance(const char* sjis, bool interrupt);
+// The voice's language by the game's code ("ja", "en") and its rate, -100
+// (slowest) to 100.
+void SetSpeechLanguage(const char* code);
+void SetSpeechRate(int rate);
+// True when the desktop's own screen reader (Orca) is running.
+bool ScreenReaderRunning();
+// Browser: whether the page also speaks with its own voice (Web Speech).
+void SetPageVoice(bool on);
+
 // ---- Fast-forward ----------------------------------------------------------
 
 // Whether the coming game frame is shown. A frame that is not shown draws
@@ -146,14 +177,14 @@ constexpr uint32_t kRed = 0xFFFF0000u;
 enum ScanCode : int {
     kKeyEsc = 0x01,
     kKeyTab = 0x0F,
-    kKeyQ = 0x10, kKeyW = 0x11,
+    kKeyQ = 0x10, kKeyW = 0x11, kKeyE = 0x12, kKeyR = 0x13,
     kKeyReturn = 0x1C,
-    kKeyA = 0x1E, kKeyS = 0x1F, kKeyD = 0x20, kKeyF = 0x21, kKeyG = 0x22,
+    kKeyA = 0x1E, kKeyS = 0x1F, kKeyD = 0x20, kKeyF = 0x21, kKeyG = 0x22, kKeyH = 0x23, kKeyL = 0x26,
     kKeyLShift = 0x2A,
     kKeyZ = 0x2C, kKeyX = 0x2D, kKeyC = 0x2E, kKeyV = 0x2F, kKeyB = 0x30,
     kKeyRShift = 0x36,
     kKeySpace = 0x39,
-    kKeyF1 = 0x3B,
-    kKeyF12 = 0x58,
+    kKeyF1 = 0x3B, kKeyF2 = 0x3C,
+    kKeyF12 = 0x58, kKeyPageUp = 0xC9, kKeyPageDown = 0xD1,
     kKeyUp = 0xC8, kKeyLeft = 0xCB, kKeyRight = 0xCD, kKeyDown = 0xD0,
 };

@@ -79,3 +79,9 @@ struct GlyphAtlas;
 bool BakeGlyphAtlas(const uint32_t* codepoints, int count, const char* pngPath, const char* tablePath);
 // Reads a baked atlas back (storage kept until the next call).
 bool LoadGlyphAtlas(const char* pngPath, const char* tablePath, GlyphAtlas* atlas);
+
+// The sound effects started since ClearStartedSounds (the first 64), each
+// by its file's name ("hitP"); music is not counted.
+int StartedSoundCount();
+const char* StartedSoundName(int i);
+void ClearStartedSounds();

@@ -33,7 +33,7 @@ struct MediaCore {
     SDL_Surface* surface = nullptr;  // headless backend: the offscreen picture
     TTF_Font* font = nullptr;
     TTF_Font* edgeFont = nullptr;    // the same face with a one-pixel outline
-    uint8_t liveKeys[256] = {};
+    uint8_t liveKeys[256] = {};      // the physical keys; call LiveKeysChanged after writing them
     bool closed = false;
     uint64_t frames = 0;             // game frames, shown or not
     uint64_t shownFrames = 0;        // frames presented: the headless clock's time
@@ -42,6 +42,10 @@ struct MediaCore {
     uint8_t lastDevice = 0;          // InputDevice
     PointerInput pointer;            // gathered since the previous frame
     int pointerTravel = 0;           // pixels the mouse moved since a key or button was pressed
+    int mouseScreenX = -1;           // the mouse's place on the desktop at its last event
+    int mouseScreenY = -1;
+    int windowX = 0;                 // the window's place on the desktop, as its events told it
+    int windowY = 0;
     int fingersDown = 0;             // fingers on a touch screen now
     int fingersInTouch = 0;          // the most fingers down since the first of this touch
     int fingerTravel = 0;            // how far they moved (a long drag is no tap)
@@ -70,6 +74,9 @@ void HeadlessBackendEnd();
 void HeadlessBackendPresent();
 
 // Core helpers used by both backends.
+// The game's keys are translated from liveKeys once after each change (or
+// a change of the bindings), not at every IsKeyDown.
+void LiveKeysChanged();
 void CoreReleaseAll();
 // A text as UTF-8 for the font, each '~' blanked to a space (the game draws
 // its own tilde there: media/tilde_glyph.h); the left pixels of the first

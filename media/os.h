@@ -105,16 +105,29 @@ enum class OsLockResult : uint8_t { kTaken, kBusy, kFailed };
 OsLockResult OsTryLockFolder(const char* folder, OsFolderLock* lock);
 void OsUnlockFolder(OsFolderLock* lock);
 
+// A running game's mark on its save folder, kept until OsUnlockFolder (or
+// the end of the process): other games still take the lock and save there,
+// but OsFolderMarked sees it (asked with a handle of its own, a process
+// sees its own mark too).
+bool OsMarkFolder(const char* folder, OsFolderLock* mark);
+bool OsFolderMarked(const char* folder);
+
 // True for a path from the root ("/..."; on Windows also "C:/...", "\\server").
 bool OsIsAbsolutePath(const char* path);
 
 // The full path of the running program.
 bool OsExecutablePath(std::string* path);
-// Starts a program (args[0] its path, args null-ended) with its standard
-// output in a pipe, reads the first bytes it writes (up to size - 1, ended
-// by a NUL) and waits for its end: the wall time from the start to those
-// bytes and the CPU time the program used. False when it did not start.
-bool OsTimeFirstOutput(char* const* args, char* first, size_t size, double* wallMs, double* cpuMs);
+// A program started with its standard output on a pipe (the benchmarks
+// time fresh processes): read its output with OsRead.
+struct OsChild {
+    intptr_t process = -1;
+    OsFile output = kNoFile;
+};
+// Starts args[0] (args null-ended); false when it does not start.
+bool OsStartChild(char* const* args, OsChild* child);
+// Closes its output, waits for its end and gives the CPU time it used;
+// true when it exited with 0.
+bool OsFinishChild(OsChild* child, double* cpuMs);
 // A new private folder for throwaway files: <temporary folder>/prefix-XXXXXX.
 bool OsMakeTempFolder(const char* prefix, std::string* path);
 

@@ -215,6 +215,35 @@ bool OsIsStandardOutput(const char* path) {
     return stat(path, &a) == 0 && fstat(STDOUT_FILENO, &b) == 0 && a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
+// The mark is a shared record lock on the folder's first byte: games do not
+// exclude one another, and it is apart from the flock the writes take.
+bool OsMarkFolder(const char* folder, OsFolderLock* mark) {
+    const int fd = open(folder, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct flock record {};
+    record.l_type = F_RDLCK;
+    record.l_whence = SEEK_SET;
+    record.l_len = 1;
+    if (fcntl(fd, F_OFD_SETLK, &record) != 0) {
+        close(fd);
+        return false;
+    }
+    mark->handle = fd;
+    return true;
+}
+
+bool OsFolderMarked(const char* folder) {
+    const int fd = open(folder, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct flock probe {};
+    probe.l_type = F_WRLCK;
+    probe.l_whence = SEEK_SET;
+    probe.l_len = 1;
+    const bool held = fcntl(fd, F_OFD_GETLK, &probe) == 0 && probe.l_type != F_UNLCK;
+    close(fd);
+    return held;
+}
+
 OsLockResult OsTryLockFolder(const char* folder, OsFolderLock* lock) {
     const int dfd = open(folder, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dfd < 0) return OsLockResult::kFailed;
@@ -246,20 +275,14 @@ bool OsExecutablePath(std::string* path) {
     return true;
 }
 
-bool OsTimeFirstOutput(char* const* args, char* first, size_t size, double* wallMs, double* cpuMs) {
-    auto now = [] {
-        timespec t{};
-        clock_gettime(CLOCK_MONOTONIC, &t);
-        return t.tv_sec * 1000.0 + t.tv_nsec / 1e6;
-    };
+bool OsStartChild(char* const* args, OsChild* child) {
     int fds[2];
     if (pipe(fds) != 0) return false;
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, fds[1], 1);
     posix_spawn_file_actions_addclose(&actions, fds[0]);
-    const double t0 = now();
-    pid_t pid = 0;
+    pid_t pid = -1;
     const int rc = posix_spawn(&pid, args[0], &actions, nullptr, args, environ);
     posix_spawn_file_actions_destroy(&actions);
     close(fds[1]);
@@ -267,16 +290,20 @@ bool OsTimeFirstOutput(char* const* args, char* first, size_t size, double* wall
         close(fds[0]);
         return false;
     }
-    const ssize_t got = size > 1 ? read(fds[0], first, size - 1) : 0;
-    *wallMs = now() - t0;
-    if (size) first[got > 0 ? got : 0] = '\0';
-    close(fds[0]);
+    child->process = pid;
+    child->output = fds[0];
+    return true;
+}
+
+bool OsFinishChild(OsChild* child, double* cpuMs) {
+    if (child->output != kNoFile) close(Fd(child->output));
+    child->output = kNoFile;
     int status = 0;
     rusage u{};
-    wait4(pid, &status, 0, &u);
+    wait4(static_cast<pid_t>(child->process), &status, 0, &u);
     *cpuMs = u.ru_utime.tv_sec * 1000.0 + u.ru_utime.tv_usec / 1000.0 + u.ru_stime.tv_sec * 1000.0 +
              u.ru_stime.tv_usec / 1000.0;
-    return true;
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 bool OsMakeTempFolder(const char* prefix, std::string* path) {

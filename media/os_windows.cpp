@@ -273,10 +273,48 @@ bool OsIsStandardOutput(const char* path) {
     return a.kind != OsKind::kMissing && a.id != 0 && a.volume == b.volume && a.id == b.id;
 }
 
-OsLockResult OsTryLockFolder(const char* folder, OsFolderLock* lock) {
+namespace {
+
+// The running games' marks: shared locks on a byte of the lock file apart
+// from the one the writes lock, so marks never stand in a save's way.
+constexpr DWORD kMarkByte = 1;
+
+HANDLE OpenLockFile(const char* folder) {
     const std::wstring file = Wide(folder) + L"\\" + kLockName;
-    HANDLE h = CreateFileW(file.c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                           OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    return CreateFileW(file.c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                       OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+}
+
+}  // namespace
+
+bool OsMarkFolder(const char* folder, OsFolderLock* mark) {
+    HANDLE h = OpenLockFile(folder);
+    if (h == INVALID_HANDLE_VALUE) return false;
+    OVERLAPPED at{};
+    at.Offset = kMarkByte;
+    if (!LockFileEx(h, LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &at)) {
+        CloseHandle(h);
+        return false;
+    }
+    mark->handle = reinterpret_cast<intptr_t>(h);
+    return true;
+}
+
+bool OsFolderMarked(const char* folder) {
+    if (OsLookAt((std::string(folder) + "/porpor.lock").c_str()).kind != OsKind::kRegular) return false;
+    HANDLE h = OpenLockFile(folder);
+    if (h == INVALID_HANDLE_VALUE) return false;
+    OVERLAPPED at{};
+    at.Offset = kMarkByte;
+    // An exclusive lock is refused while any game's shared mark is there.
+    const bool free = LockFileEx(h, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &at);
+    if (free) UnlockFileEx(h, 0, 1, 0, &at);
+    CloseHandle(h);
+    return !free;
+}
+
+OsLockResult OsTryLockFolder(const char* folder, OsFolderLock* lock) {
+    HANDLE h = OpenLockFile(folder);
     if (h == INVALID_HANDLE_VALUE) return OsLockResult::kFailed;
     OVERLAPPED at{};
     if (LockFileEx(h, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &at)) {
@@ -290,10 +328,8 @@ OsLockResult OsTryLockFolder(const char* folder, OsFolderLock* lock) {
 
 void OsUnlockFolder(OsFolderLock* lock) {
     if (lock->handle == -1) return;
-    HANDLE h = reinterpret_cast<HANDLE>(lock->handle);
-    OVERLAPPED at{};
-    UnlockFileEx(h, 0, 1, 0, &at);
-    CloseHandle(h);
+    // Closing the handle lets go of whichever byte it holds.
+    CloseHandle(reinterpret_cast<HANDLE>(lock->handle));
     lock->handle = -1;
 }
 
@@ -319,7 +355,9 @@ bool OsExecutablePath(std::string* path) {
     return true;
 }
 
-bool OsTimeFirstOutput(char* const*, char*, size_t, double*, double*) { return false; }
+// The benchmarks that time fresh processes run on Linux only.
+bool OsStartChild(char* const*, OsChild*) { return false; }
+bool OsFinishChild(OsChild*, double*) { return false; }
 
 bool OsMakeTempFolder(const char* prefix, std::string* path) {
     wchar_t base[MAX_PATH + 1];

@@ -59,15 +59,15 @@ inline constexpr PadButtonRow kPadLayout[kPadButtonCount] = {
     {kPadBack, "back", kKeyB},                         // configuration
     {kPadGuide, "guide", 0},                           // the settings window, not a game key
     {kPadStart, "start", kKeyV},                       // status
-    {kPadLeftStick, "leftstick", 0},
-    {kPadRightStick, "rightstick", 0},
+    {kPadLeftStick, "leftstick", kKeyR},               // says the last line again
+    {kPadRightStick, "rightstick", kKeyE},             // what is around her
     {kPadLeftShoulder, "leftshoulder", kKeyLShift},    // sort the item list
     {kPadRightShoulder, "rightshoulder", kKeyRShift},  // sort the item list
     {kPadDpUp, "dpup", kKeyUp},
     {kPadDpDown, "dpdown", kKeyDown},
     {kPadDpLeft, "dpleft", kKeyLeft},
     {kPadDpRight, "dpright", kKeyRight},
-    {kPadLeftTrigger, "lefttrigger", 0},
+    {kPadLeftTrigger, "lefttrigger", kKeyL},           // where she is
     {kPadRightTrigger, "righttrigger", kKeyTab},       // fast-forward while held
 };
 

@@ -80,7 +80,9 @@ const char* KindOf(OsKind kind) {
 unsigned NewFileMode(const OsFileInfo& old) {
     if (old.kind != OsKind::kMissing && old.kind != OsKind::kUnreachable && (old.mode & 0600) == 0600)
         return old.mode & 07777;
-    return 0644 & ~OsCreationMask();
+    // The game must read back what it wrote, whatever the umask says (the
+    // browser's C library starts with 0777, which would leave no one).
+    return (0644 & ~OsCreationMask()) | 0600;
 }
 
 // Writes the bytes into a new temporary file (created exclusively, so no
@@ -143,6 +145,13 @@ ReplaceResult ChooseWriteTarget(const char* path, std::string* target, std::stri
 }  // namespace
 
 OsFile OpenRegularFile(const char* path, long long maxBytes, std::string* why) {
+    why->clear();
+    // A device is not even opened: opening some has effects of its own.
+    const OsFileInfo before = OsLookAt(path);
+    if (before.kind != OsKind::kMissing && before.kind != OsKind::kUnreachable && before.kind != OsKind::kRegular) {
+        *why = before.kind == OsKind::kFolder ? "a folder, not a file" : "not a regular file";
+        return kNoFile;
+    }
     const OsFile fd = OsOpenForReading(path, why);
     if (fd == kNoFile) return kNoFile;
     const OsFileInfo st = OsLookAtOpen(fd);
@@ -262,3 +271,7 @@ WriteOutResult WriteOutFile(const ReplaceFile& how, const char* data, size_t len
 }
 
 bool IsStandardOutput(const char* path) { return OsIsStandardOutput(path); }
+
+bool HoldFolder(const char* folder, OsFolderLock* mark) { return OsMarkFolder(folder, mark); }
+
+bool FolderHeld(const char* folder) { return OsFolderMarked(folder); }

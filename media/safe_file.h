@@ -78,3 +78,10 @@ WriteOutResult WriteOutFile(const ReplaceFile& how, const char* data, size_t len
 // True when path is the file standard output writes to (/dev/stdout, the
 // file the output is sent to), so that a report does not land in the data.
 bool IsStandardOutput(const char* path);
+
+// A running game's mark on its save folder, held while *mark is (to the end
+// of the process): other games still save there, but an import from
+// outside sees it. False when the folder cannot be opened or marked.
+bool HoldFolder(const char* folder, OsFolderLock* mark);
+// True when a process holds the folder with HoldFolder.
+bool FolderHeld(const char* folder);

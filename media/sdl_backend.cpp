@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -29,12 +30,23 @@ constexpr uint64_t kFrameNs = 1000000000ull / 60;
 static_assert(SDL_SCANCODE_A == 0x04 && SDL_SCANCODE_Z == 0x1D && SDL_SCANCODE_ESCAPE == 0x29 &&
               SDL_SCANCODE_UP == 0x52 && SDL_SCANCODE_LSHIFT == 0xE1 && SDL_SCANCODE_KP_8 == 0x60);
 
-// The counter counts nanoseconds of uptime on Linux: multiplying it by 10^9
-// first overflows after 18 seconds and sent the pace into endless waits.
+// The pace keeps its deadlines on the monotonic clock and sleeps on that
+// same clock until each one, so the wait costs no processor time and wakes
+// within the kernel's timer slack (tens of microseconds). SDL's own counter
+// may run on another clock, and SDL_Delay only counts whole milliseconds.
 uint64_t NowNs() {
-    const uint64_t count = SDL_GetPerformanceCounter();
-    const uint64_t freq = SDL_GetPerformanceFrequency();
-    return count / freq * 1000000000ull + count % freq * 1000000000ull / freq;
+    timespec t{};
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return static_cast<uint64_t>(t.tv_sec) * 1000000000ull + static_cast<uint64_t>(t.tv_nsec);
+}
+
+void SleepUntilNs(uint64_t deadline) {
+    timespec t{};
+    t.tv_sec = static_cast<time_t>(deadline / 1000000000ull);
+    t.tv_nsec = static_cast<long>(deadline % 1000000000ull);
+    // A signal ends the sleep early; sleep on to the same deadline.
+    while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &t, nullptr) == EINTR) {
+    }
 }
 
 static_assert(int{kPadA} == int{SDL_CONTROLLER_BUTTON_A} && int{kPadGuide} == int{SDL_CONTROLLER_BUTTON_GUIDE} &&
@@ -180,6 +192,41 @@ void PointerAt(int x, int y) {
     gMedia.pointer.y = y;
 }
 
+// The mouse moved on the screen since its last event. A window that was
+// resized, scaled or moved under a resting mouse sends motion too (its
+// place in the window changed), but that is no move of the player's: the
+// mouse's place on the desktop (the window's place, as its events told it,
+// plus the place in the window) tells the two apart.
+bool MouseMovedOnScreen(int mx, int my) {
+    const int gx = gMedia.windowX + mx, gy = gMedia.windowY + my;
+    const bool moved = gx != gMedia.mouseScreenX || gy != gMedia.mouseScreenY;
+    gMedia.mouseScreenX = gx;
+    gMedia.mouseScreenY = gy;
+    return moved;
+}
+
+// The window was resized or moved: the resting mouse now stands over
+// another point of the picture, and has not moved.
+void FollowWindowUnderMouse() {
+    if (gMedia.pointer.x < 0 || gMedia.mouseScreenX < 0) return;
+    int x = 0, y = 0;
+    if (MouseToPicture(gMedia.mouseScreenX - gMedia.windowX, gMedia.mouseScreenY - gMedia.windowY, &x, &y))
+        gMedia.pointer.x = x, gMedia.pointer.y = y;
+}
+
+// The mouse at a place of the window: a move when it moved on the screen,
+// else only the picture's point beneath it changes.
+void MouseAt(int mx, int my) {
+    int x = 0, y = 0;
+    if (!MouseToPicture(mx, my, &x, &y)) return;
+    if (MouseMovedOnScreen(mx, my)) {
+        PointerAt(x, y);
+    } else {
+        gMedia.pointer.x = x;
+        gMedia.pointer.y = y;
+    }
+}
+
 // Mouse and touch events into the pointer of the coming frame. SDL also
 // turns touches into mouse events; those are left out, the fingers speak.
 void PointerEvent(const SDL_Event& e) {
@@ -187,6 +234,11 @@ void PointerEvent(const SDL_Event& e) {
     switch (e.type) {
         case SDL_MOUSEMOTION:
             if (e.motion.which == SDL_TOUCH_MOUSEID) return;
+            if (!MouseMovedOnScreen(e.motion.x, e.motion.y) && gMedia.pointer.x >= 0) {
+                // The window changed under a resting mouse: no travel, no move.
+                if (MouseToPicture(e.motion.x, e.motion.y, &x, &y)) gMedia.pointer.x = x, gMedia.pointer.y = y;
+                return;
+            }
             gMedia.pointerTravel += std::abs(e.motion.xrel) + std::abs(e.motion.yrel);
             if (gMedia.pointerTravel >= kPointerSwitchTravel) UsePointer();
             if (MouseToPicture(e.motion.x, e.motion.y, &x, &y)) PointerAt(x, y);
@@ -194,7 +246,7 @@ void PointerEvent(const SDL_Event& e) {
         case SDL_MOUSEBUTTONDOWN:
             if (e.button.which == SDL_TOUCH_MOUSEID || !MouseToPicture(e.button.x, e.button.y, &x, &y)) return;
             UsePointer();
-            PointerAt(x, y);
+            MouseAt(e.button.x, e.button.y);
             if (e.button.button == SDL_BUTTON_LEFT) gMedia.pointer.click = true;
             if (e.button.button == SDL_BUTTON_RIGHT) gMedia.pointer.rightClick = true;
             return;
@@ -269,6 +321,7 @@ bool SdlBackendInit() {
         return false;
     }
     SDL_SetWindowMinimumSize(gMedia.window, kScreenW, kScreenH);
+    SDL_GetWindowPosition(gMedia.window, &gMedia.windowX, &gMedia.windowY);
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
     gMedia.renderer = SDL_CreateRenderer(gMedia.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
     if (!gMedia.renderer) gMedia.renderer = SDL_CreateRenderer(gMedia.window, -1, SDL_RENDERER_SOFTWARE);
@@ -316,6 +369,13 @@ int SdlBackendProcessMessage() {
     while (SDL_PollEvent(&e)) {
         PointerEvent(e);
         if (e.type == SDL_QUIT) gMedia.closed = true;
+        if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_MOVED) {
+            gMedia.windowX = e.window.data1;
+            gMedia.windowY = e.window.data2;
+        }
+        if (e.type == SDL_WINDOWEVENT &&
+            (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_MOVED))
+            FollowWindowUnderMouse();
         if (e.type == SDL_CONTROLLERDEVICEADDED) OpenPad(e.cdevice.which);
         if (e.type == SDL_CONTROLLERDEVICEREMOVED) ClosePad(e.cdevice.which);
         if (e.type == SDL_CONTROLLERBUTTONDOWN) {
@@ -341,6 +401,7 @@ int SdlBackendProcessMessage() {
         if (kKeyMap[i].usb < n && state[kKeyMap[i].usb]) gMedia.liveKeys[kKeyMap[i].dinput] = 1;
     // Alt+Enter toggles fullscreen; it must not reach the game as a key.
     if (state[SDL_SCANCODE_LALT] || state[SDL_SCANCODE_RALT]) gMedia.liveKeys[0x1C] = 0;
+    LiveKeysChanged();
     gMedia.padButtons = PollPadButtons();
     return gMedia.closed ? -1 : 0;
 }
@@ -410,14 +471,11 @@ void SdlBackendPresent() {
         SDL_RenderPresent(r);
     }
     if (!gMedia.paced) return;
-    // Pace at 60 frames per second whatever the display refresh.
-    uint64_t now = NowNs();
+    // Pace at 60 frames per second whatever the display refresh: sleep to
+    // the next deadline, then aim at the one after it.
+    const uint64_t now = NowNs();
     if (now < gMedia.nextPresentNs) {
-        uint64_t waitNs = std::min(gMedia.nextPresentNs - now, kFrameNs);
-        if (waitNs > 2000000) SDL_Delay(static_cast<Uint32>((waitNs - 1000000) / 1000000));
-        const uint64_t until = now + waitNs;
-        while (NowNs() < until) {
-        }
+        SleepUntilNs(std::min(gMedia.nextPresentNs, now + kFrameNs));
         gMedia.nextPresentNs += kFrameNs;
     } else {
         // Fell behind (a slow frame or a suspended window): start a new pace.

@@ -27,7 +27,7 @@ void porpor_web_sound_play(int handle, int loop);
 void porpor_web_sound_stop(int handle);
 int porpor_web_sound_playing(int handle);
 void porpor_web_sound_free_all();
-void porpor_web_persist_files();
+void porpor_web_persist_file(const char* path);
 int porpor_web_files_state();
 int porpor_web_files_temporary();
 void porpor_web_set_volume(int music, int percent);
@@ -84,6 +84,19 @@ void MergeInput() {
     PadToKeys(padHeld, PadConfirm::kA, web.live);
 }
 
+// The picture last handed to the page. A frame whose picture is the same
+// presents nothing: the browser then uploads, composites and repaints
+// nothing, and a still screen costs next to no power.
+uint32_t shownPixels[kWebScreenW * kWebScreenH];
+bool shownOnce = false;
+
+void Present() {
+    if (shownOnce && std::memcmp(shownPixels, gCanvas.pixels, sizeof shownPixels) == 0) return;
+    std::memcpy(shownPixels, gCanvas.pixels, sizeof shownPixels);
+    shownOnce = true;
+    porpor_web_present(gCanvas.pixels, kWebScreenW, kWebScreenH);
+}
+
 void OneAnimationFrame() {
     const int due = FramesDue(web.pace, emscripten_get_now());
     for (int i = 0; i < due; ++i) {
@@ -94,13 +107,13 @@ void OneAnimationFrame() {
         pointer.wheel = 0;
         if (!running) {
             emscripten_cancel_main_loop();
-            porpor_web_present(gCanvas.pixels, kWebScreenW, kWebScreenH);
+            Present();
             if (web.ended) web.ended();
             porpor_web_ended();
             return;
         }
     }
-    if (due > 0) porpor_web_present(gCanvas.pixels, kWebScreenW, kWebScreenH);
+    if (due > 0) Present();
 }
 
 }  // namespace
@@ -122,10 +135,18 @@ EMSCRIPTEN_KEEPALIVE int porpor_web_key(const char* code, int down) {
 
 // The pointer on the canvas, in picture coordinates: kind 0 moved there
 // (mouse only: a finger's move chooses no device), 1 a click or tap there,
-// 2 a right click or a two-finger tap, 3 a finger moved there.
+// 2 a right click or a two-finger tap, 3 a finger moved there; 8 added
+// when the mouse rests where it was (the page moved under it: no move).
 EMSCRIPTEN_KEEPALIVE void porpor_web_pointer(int x, int y, int kind) {
     if (x < 0 || y < 0 || x >= kWebScreenW || y >= kWebScreenH) return;
-    if (x != pointer.x || y != pointer.y) pointer.moved = true;
+    const bool resting = kind >= 8;
+    kind &= 7;
+    if (!resting && (x != pointer.x || y != pointer.y)) pointer.moved = true;
+    if (resting && kind == 0) {
+        pointer.x = x;
+        pointer.y = y;
+        return;
+    }
     pointer.x = x;
     pointer.y = y;
     if (kind == 1) pointer.click = true;
@@ -144,6 +165,13 @@ EMSCRIPTEN_KEEPALIVE void porpor_web_wheel(int steps) {
 EMSCRIPTEN_KEEPALIVE void porpor_web_release_keys() { std::memset(web.keyboard, 0, sizeof web.keyboard); }
 
 EMSCRIPTEN_KEEPALIVE double porpor_web_frames() { return static_cast<double>(web.frames); }
+
+// Another tab of the game took over: this one runs no more frames and
+// plays no more sound (the page says why and offers to take it back).
+EMSCRIPTEN_KEEPALIVE void porpor_web_stop() {
+    emscripten_cancel_main_loop();
+    DeleteAllSounds(0);
+}
 
 }  // extern "C"
 
@@ -291,7 +319,7 @@ bool MediaHadNoDisplay() { return false; }
 
 // ---- Saves ------------------------------------------------------------------------------
 
-void PersistUserFiles() { porpor_web_persist_files(); }
+void PersistUserFile(const char* path) { porpor_web_persist_file(path); }
 
 PersistState UserFilesState() {
     switch (porpor_web_files_state()) {

@@ -26,9 +26,12 @@ enum class SaveCheck : int {
     kWriteFailed,   // (import and export) the copy could not be written
     kNotAFile,      // (export) a device, a folder or a link into a missing folder
     kNoReader,      // (export) a FIFO that no program reads
+    kGameRunning,   // (import) a running game holds the save folder
 };
 // Puts the save file at path into the save folder, replacing the stored
-// save, only when the title would load it; the same safe write as a save.
+// save, only when the title would load it and no running game holds the
+// folder; the same safe write as a save, which never deletes the file at
+// path, whatever its name.
 SaveCheck ImportSaveFile(const char* path);
 // Copies the stored save to path, when the title would load it: a file is
 // replaced whole (the old or the new, never neither), a FIFO, a pipe or a
@@ -43,6 +46,12 @@ void SetSaveDir(const char* dir);
 // fails with its page and nothing loads. GetSaveDir() is then "".
 void SetNoSaveDir();
 const char* GetSaveDir();
+// The running game marks its save folder (now, or at the first save that
+// makes it) for as long as it runs, so that an import from outside is
+// refused instead of being overwritten by the game's next save.
+void HoldSaveFolder();
+// True when another running game has marked the save folder.
+bool SaveFolderHeldElsewhere();
 // The full path of a file in the save folder (valid until the fourth call
 // after this one).
 const char* SavePath(const char* fileName);

@@ -33,6 +33,14 @@ bool awaitingStorage = false;
 bool refusalToShow = false;
 
 SaveStep faultStep = SaveStep::None;  // tests: the write step that fails
+// The running game's mark on its save folder (taken once the folder is there).
+bool holdWanted = false;
+bool holding = false;
+OsFolderLock hold;
+
+void TakeHold() {
+    if (holdWanted && !holding && GetSaveDir()[0]) holding = HoldFolder(GetSaveDir(), &hold);
+}
 bool (*waitFrame)() = nullptr;
 
 }  // namespace
@@ -52,8 +60,17 @@ bool WriteSaveFile(const char* scrambled, size_t len, const char* keep) {
                           .gameFolder = true,
                           .keep = keep};
     std::string why;
-    return ReplaceFileContents(how, scrambled, len, &why) == ReplaceResult::kReplaced;
+    if (ReplaceFileContents(how, scrambled, len, &why) != ReplaceResult::kReplaced) return false;
+    TakeHold();  // the first save made the folder
+    return true;
 }
+
+void HoldSaveFolder() {
+    holdWanted = true;
+    TakeHold();
+}
+
+bool SaveFolderHeldElsewhere() { return !holding && GetSaveDir()[0] && FolderHeld(GetSaveDir()); }
 
 namespace {
 
@@ -82,7 +99,7 @@ bool SaveGame() {
         FailPage();
         return false;
     }
-    PersistUserFiles();
+    PersistUserFile(SavePath(kSaveFile));
     awaitingStorage = true;
     if (g.currentMap == kMapHomeVillage) {
         g.uiMode = kModeMessage;

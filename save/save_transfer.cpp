@@ -36,8 +36,10 @@ SaveCheck ImportSaveFile(const char* path) {
     size_t len = 0;
     SaveCheck check = ReadAndCheck(path, scrambled, sizeof scrambled, &len);
     if (check != SaveCheck::kAccepted) return check;
+    // That game's next save would write over the import.
+    if (SaveFolderHeldElsewhere()) return SaveCheck::kGameRunning;
     if (!WriteSaveFile(scrambled, len, path)) return SaveCheck::kWriteFailed;
-    PersistUserFiles();
+    PersistUserFile(SavePath(kSaveFile));
     return SaveCheck::kAccepted;
 }
 

@@ -1,6 +1,7 @@
 // The ending: 27 lines rolling up the silent screen, then the results page
 // with the heroine's counters, a score and a grade. The first results frame
 // unlocks the post-ending events and saves the game.
+#include <cstdio>
 #include <cstring>
 
 #include "core/play_clock.h"
@@ -130,21 +131,61 @@ void RecordResults() {
     g.results.saveFailed = saved ? 0 : 1;
 }
 
-void DrawResults() {
+int EndingLineCount() { return kEndingLines; }
+
+const char* EndingLine(int k) { return k >= 0 && k < kEndingLines ? kEndingText[k] : ""; }
+
+namespace {
+
+// The results page, one row per line: where it is drawn, its colour, its
+// text in the current language.
+struct ResultsLine {
+    int x, y;
+    u32 colour;
+    char text[kResultsLineBytes];
+};
+
+int FillResultsLines(ResultsLine* out) {
     const Results& r = g.results;
     const Combatant& h = g.heroine;
-    DrawText(300, 140, _("おちまい"), kRed, 0);
-    DrawTextFormat(250, 230, kWhite, _("逃走回数　　：%d回"), h.tail[kTailEscapeCount]);
-    DrawTextFormat(250, 250, kWhite, _("敗戦回数　　：%d回"), h.tail[kTailDeathCount]);
-    DrawTextFormat(250, 270, kWhite, _("セーブ回数　：%d回"), h.tail[kTailSaveCount]);
-    DrawTextFormat(250, 290, kWhite, _("宝箱回収率　：%d％"), r.chestRate);
-    DrawTextFormat(250, 310, kWhite, _("最終レベル　：%d"), h.level);
-    DrawTextFormat(250, 330, kWhite, _("余りゴールド：%d"), h.gold);
-    DrawTextFormat(250, 350, kWhite, _("プレイ時間　：%2d時間%2d分%2d秒"), r.hours, r.minutes, r.seconds);
-    DrawTextFormat(250, 390, kWhite, _("総合評価　　：%c　(%5dpoint)"), r.grade, r.score);
+    int n = 0;
+    // The formats are the catalogue's, checked against the Japanese by the catalogue build.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wformat-security"
+#pragma GCC diagnostic ignored "-Wformat-nonliteral"
+    auto line = [&](int x, int y, u32 colour, const char* format, auto... values) {
+        ResultsLine& l = out[n++];
+        l.x = x;
+        l.y = y;
+        l.colour = colour;
+        std::snprintf(l.text, sizeof l.text, format, values...);
+    };
+    line(300, 140, kRed, "%s", _("おちまい"));
+    line(250, 230, kWhite, _("逃走回数　　：%d回"), h.tail[kTailEscapeCount]);
+    line(250, 250, kWhite, _("敗戦回数　　：%d回"), h.tail[kTailDeathCount]);
+    line(250, 270, kWhite, _("セーブ回数　：%d回"), h.tail[kTailSaveCount]);
+    line(250, 290, kWhite, _("宝箱回収率　：%d％"), r.chestRate);
+    line(250, 310, kWhite, _("最終レベル　：%d"), h.level);
+    line(250, 330, kWhite, _("余りゴールド：%d"), h.gold);
+    line(250, 350, kWhite, _("プレイ時間　：%2d時間%2d分%2d秒"), r.hours, r.minutes, r.seconds);
+    line(250, 390, kWhite, _("総合評価　　：%c　(%5dpoint)"), r.grade, r.score);
+#pragma GCC diagnostic pop
     // The page says it saved only when it did.
-    if (r.saveFailed)
-        DrawText(230, 450, _(kSaveFailedLine), kBlue, 0);
-    else
-        DrawText(230, 450, _("（現在の状態をセーブしておきました）"), kBlue, 0);
+    line(230, 450, kBlue, "%s", r.saveFailed ? _(kSaveFailedLine) : _("（現在の状態をセーブしておきました）"));
+    return n;
+}
+
+}  // namespace
+
+int ResultsPageLines(char lines[kResultsLines][kResultsLineBytes]) {
+    ResultsLine rows[kResultsLines];
+    const int n = FillResultsLines(rows);
+    for (int i = 0; i < n; ++i) std::memcpy(lines[i], rows[i].text, kResultsLineBytes);
+    return n;
+}
+
+void DrawResults() {
+    ResultsLine rows[kResultsLines];
+    const int n = FillResultsLines(rows);
+    for (int i = 0; i < n; ++i) DrawText(rows[i].x, rows[i].y, rows[i].text, rows[i].colour, 0);
 }

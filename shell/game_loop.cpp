@@ -15,6 +15,7 @@
 #include "shell/settings_file.h"
 #include "shell/settings_window.h"
 #include "shell/shell.h"
+#include "shell/speech_screen.h"
 #include "world/world.h"
 
 namespace {
@@ -68,7 +69,9 @@ bool SaveWaitFrame() {
 void GameFrame(bool shown, int speed) {
     SetFrameShown(shown);
     FollowStoredSave();
-    PadWindow padWindow;
+    // Every window builder starts from a cleared record: a static one saves
+    // clearing 1.7 KB once more each frame.
+    static PadWindow padWindow;
     CurrentPadWindow(&padWindow);
     UpdatePadCursor(padWindow);
     ClearScreen();
@@ -80,6 +83,7 @@ void GameFrame(bool shown, int speed) {
         case kSceneEnding: EndingRoll(); break;
         default: break;  // an unknown scene shows an empty frame
     }
+    SpeakScreen();
     if (shown && speed > 1) DrawFastForwardMark(speed);
     FlipScreen();
     SetFrameShown(true);
@@ -102,6 +106,7 @@ bool StartUp(uint32_t seed) {
 
 void ApplyLanguage(Language language) {
     SetLanguage(language);
+    SpeechLanguageChanged();
     SetWindowTitle(_("ポルポルクエスト"));
     if (g.sceneCode == kSceneTitle && g.monsterPicture != -1) {
         DeleteImage(g.monsterPicture, 0);
@@ -113,6 +118,7 @@ bool RunFrame() {
     if (quitWhileSaving || ProcessMessage() != 0) return false;
     if (IsKeyDown(kKeyEsc)) return false;
     FollowFullscreenKey();
+    SpeechKeysFrame();
     if (SettingsWindowFrame()) {
         // Paused: no scene runs, the last frame stays behind the window.
         FlipScreen();

@@ -9,6 +9,7 @@
 #include "shell/fast_forward.h"
 #include "shell/pictures.h"
 #include "shell/shell.h"
+#include "shell/speech_screen.h"
 #include "world/world.h"
 
 void LoadResources() {
@@ -53,6 +54,7 @@ void ResetGame(uint32_t seed) {
     DeleteAllImages(0);
     DeleteAllSounds(0);
     ResetGameState();
+    ForgetSpokenScreen();
     ResetFastForward();
     SeedRandom(seed);
     LoadResources();

@@ -8,9 +8,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "media/key_bindings.h"
 #include "media/key_map.h"
@@ -56,6 +58,9 @@ Settings stored = kDefaultSettings;
 // Why the last write failed: the same reason (a link to /dev/null is how a
 // person stops a program keeping settings) is said once, not at every change.
 std::string failureSaid;
+// A file this run could not read whole is the player's to mend, never the
+// game's to write over with defaults: its path and why it was refused.
+std::string refusedPath, refusedWhy;
 
 // A settings file is a few hundred bytes; anything past this is not one.
 constexpr size_t kMaxSettingsBytes = 64 * 1024;
@@ -109,6 +114,42 @@ bool IsName(std::string_view s) {
         if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-'))
             return false;
     return true;
+}
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+// One line of the file as the reader takes it; the writer changes an
+// entry's value in place by its offsets and keeps every other byte.
+struct SettingsLine {
+    enum Kind { kBlank, kComment, kSection, kEntry, kBad } kind;
+    std::string_view name;          // a section's name or an entry's key
+    size_t valueStart, valueEnd;    // an entry's value in the raw line, without
+                                    // spaces or a trailing " ; comment"
+    const char* problem;            // what a bad line is
+};
+
+SettingsLine ReadSettingsLine(std::string_view raw) {
+    const std::string_view line = Trim(raw);
+    if (line.empty()) return {SettingsLine::kBlank, {}, 0, 0, nullptr};
+    if (line[0] == '#' || line[0] == ';') return {SettingsLine::kComment, {}, 0, 0, nullptr};
+    if (line[0] == '[') {
+        const std::string_view name = Trim(line.substr(1, line.size() - 1 - (line.back() == ']')));
+        if (line.back() == ']' && IsName(name)) return {SettingsLine::kSection, name, 0, 0, nullptr};
+        return {SettingsLine::kBad, {}, 0, 0, "not a [section] header"};
+    }
+    const size_t eq = raw.find('=');
+    if (eq == std::string_view::npos || Trim(raw.substr(0, eq)).empty())
+        return {SettingsLine::kBad, {}, 0, 0, "not a key=value line"};
+    size_t start = eq + 1, end = raw.size();
+    while (start < end && (raw[start] == ' ' || raw[start] == '\t')) ++start;
+    // A comment after the value, set off by a space: "70  ; quieter".
+    for (size_t i = eq + 2; i < raw.size(); ++i)
+        if ((raw[i] == ';' || raw[i] == '#') && (raw[i - 1] == ' ' || raw[i - 1] == '\t')) {
+            end = i;
+            break;
+        }
+    while (end > start && (raw[end - 1] == ' ' || raw[end - 1] == '\t' || raw[end - 1] == '\r')) --end;
+    return {SettingsLine::kEntry, Trim(raw.substr(0, eq)), start, end, nullptr};
 }
 
 // A volume written off its steps or out of range goes to the nearest step.
@@ -334,7 +375,7 @@ bool ParseSettingsText(const char* path, std::string_view text,
         Warn(path, "not a text file; using the default settings");
         return false;
     }
-    if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);  // a byte order mark
+    if (text.substr(0, 3) == kByteOrderMark) text.remove_prefix(3);
     std::string section, key, value;
     int badLines = 0;
     int lineNo = 0;
@@ -343,32 +384,16 @@ bool ParseSettingsText(const char* path, std::string_view text,
         const std::string_view raw = text.substr(0, eol);
         text.remove_prefix(eol == std::string_view::npos ? text.size() : eol + 1);
         ++lineNo;
-        std::string_view line = Trim(raw);
-        if (line.empty() || line[0] == '#' || line[0] == ';') continue;
-        const char* problem = nullptr;
-        if (line[0] == '[') {
-            if (line.back() == ']' && IsName(Trim(line.substr(1, line.size() - 2)))) {
-                section = Trim(line.substr(1, line.size() - 2));
-                continue;
-            }
-            problem = "not a [section] header";
-        } else if (const size_t eq = line.find('='); eq == std::string_view::npos || Trim(line.substr(0, eq)).empty()) {
-            problem = "not a key=value line";
-        } else {
-            key = Trim(line.substr(0, eq));
-            std::string_view v = line.substr(eq + 1);
-            // A comment after the value, set off by a space: "70  ; quieter".
-            for (size_t i = 1; i < v.size(); ++i)
-                if ((v[i] == ';' || v[i] == '#') && (v[i - 1] == ' ' || v[i - 1] == '\t')) {
-                    v = v.substr(0, i);
-                    break;
-                }
-            value = Trim(v);
+        const SettingsLine line = ReadSettingsLine(raw);
+        if (line.kind == SettingsLine::kSection) {
+            section = line.name;
+        } else if (line.kind == SettingsLine::kEntry) {
+            key = line.name;
+            value = raw.substr(line.valueStart, line.valueEnd - line.valueStart);
             onEntry(SettingsEntry{section.c_str(), key.c_str(), value.c_str(), lineNo});
-            continue;
+        } else if (line.kind == SettingsLine::kBad && ++badLines <= kMaxNamedBadLines) {
+            WarnSettingsLine(path, lineNo, "\"%s\" is %s; skipped", Printable(Trim(raw)).c_str(), line.problem);
         }
-        if (++badLines <= kMaxNamedBadLines)
-            WarnSettingsLine(path, lineNo, "\"%s\" is %s; skipped", Printable(line).c_str(), problem);
     }
     if (badLines > kMaxNamedBadLines)
         Warn(path, "%d more lines that are not settings; skipped", badLines - kMaxNamedBadLines);
@@ -379,7 +404,11 @@ Settings LoadSettingsFile(const char* path, const Settings& defaults, KeyBinding
     if (bindings) *bindings = DefaultBindings();
     std::string text, why;
     if (!ReadRegularFile(path, kMaxSettingsBytes, &text, &why)) {
-        if (!why.empty()) Warn(path, "cannot read it (%s); using the default settings", why.c_str());
+        if (!why.empty()) {
+            Warn(path, "cannot read it (%s); using the default settings", why.c_str());
+            refusedPath = path;
+            refusedWhy = why;
+        }
         return defaults;
     }
     Settings settings = defaults;
@@ -390,7 +419,12 @@ Settings LoadSettingsFile(const char* path, const Settings& defaults, KeyBinding
         if (!e.section[0]) ReadTopKey(e, defaults, &settings, path);
         else if (!std::strcmp(e.section, "controls")) controls.Read(e);
     });
-    if (!read) return defaults;
+    if (!read) {
+        refusedPath = path;
+        refusedWhy = "not a text file";
+        return defaults;
+    }
+    if (refusedPath == path) refusedPath.clear();  // mended since
     controls.SettleClashes();
     // However damaged the section, one line says what it cost.
     if (controls.problemCount > 0)
@@ -413,8 +447,123 @@ std::string SettingsFileText(const Settings& s, const KeyBindings& b) {
     return text;
 }
 
+namespace {
+
+// The value the game writes for a key of a section, when the key is one of
+// its own; other keys belong to others (a newer game, another tool).
+bool OwnValue(std::string_view section, std::string_view key, const Settings& s, const KeyBindings& b,
+              std::string* value) {
+    const std::string name(key);
+    if (section.empty()) {
+        for (const SettingRow& row : kSettingRows)
+            if (name == row.key) {
+                *value = SettingValueText(row.id, GetSetting(s, row.id));
+                return true;
+            }
+        return false;
+    }
+    if (section != "controls") return false;
+    const bool pad = name.rfind("pad_", 0) == 0;
+    const int action = BindActionOfName(pad ? name.c_str() + 4 : name.c_str());
+    if (action < 0 || (pad && action >= kBindListedCount)) return false;
+    *value = pad ? ButtonValueText(b.button[action]) : KeyValueText(b.key[action]);
+    return true;
+}
+
+// The player's file with the game's own values put in: every other line
+// (comments, unknown keys, other sections, lines it does not take) stays
+// as it was, where it was; the game's keys the file lacks join the top of
+// the file or its [controls] section.
+std::string MergeSettingsText(std::string_view old, const Settings& s, const KeyBindings& b) {
+    if (Trim(old).find_first_not_of("\r\n") == std::string_view::npos) return SettingsFileText(s, b);
+    std::string out;
+    if (old.substr(0, 3) == kByteOrderMark) {
+        out += kByteOrderMark;
+        old.remove_prefix(3);
+    }
+    const char* cr = old.find("\r\n") != std::string_view::npos ? "\r" : "";
+    std::vector<std::string> lines;
+    while (!old.empty()) {
+        const size_t eol = old.find('\n');
+        lines.emplace_back(old.substr(0, eol));
+        old.remove_prefix(eol == std::string_view::npos ? old.size() : eol + 1);
+    }
+    // Which of the game's keys the file has; where the missing ones go (after
+    // the last line of the top, and of the last [controls] section).
+    std::string section;
+    std::vector<std::string> seenTop, seenControls;
+    size_t topEnd = 0, controlsEnd = 0;
+    bool inTop = true, hasControls = false;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const SettingsLine line = ReadSettingsLine(lines[i]);
+        if (line.kind == SettingsLine::kSection) {
+            section = line.name;
+            inTop = false;
+            if (section == "controls") {
+                hasControls = true;
+                controlsEnd = i + 1;
+            }
+            continue;
+        }
+        if (line.kind == SettingsLine::kBlank) continue;
+        if (inTop) topEnd = i + 1;
+        if (section == "controls") controlsEnd = i + 1;
+        std::string value;
+        if (line.kind != SettingsLine::kEntry || !OwnValue(section, line.name, s, b, &value)) continue;
+        (section.empty() ? seenTop : seenControls).emplace_back(line.name);
+        lines[i] = lines[i].substr(0, line.valueStart) + value + lines[i].substr(line.valueEnd);
+    }
+    auto seen = [](const std::vector<std::string>& keys, const std::string& key) {
+        return std::find(keys.begin(), keys.end(), key) != keys.end();
+    };
+    std::vector<std::string> topAdds, controlAdds;
+    for (const SettingRow& row : kSettingRows)
+        if (!seen(seenTop, row.key))
+            topAdds.push_back(std::string(row.key) + "=" + SettingValueText(row.id, GetSetting(s, row.id)) + cr);
+    for (const BindActionRow& r : kBindActions)
+        if (!seen(seenControls, r.name)) controlAdds.push_back(std::string(r.name) + "=" + KeyValueText(b.key[r.action]) + cr);
+    for (int a = 0; a < kBindListedCount; ++a)
+        if (const std::string key = std::string("pad_") + kBindActions[a].name; !seen(seenControls, key))
+            controlAdds.push_back(key + "=" + ButtonValueText(b.button[a]) + cr);
+    if (!controlAdds.empty()) {
+        if (!hasControls) {
+            lines.push_back(cr);
+            lines.push_back(std::string("[controls]") + cr);
+            controlsEnd = lines.size();
+        }
+        lines.insert(lines.begin() + static_cast<long>(controlsEnd), controlAdds.begin(), controlAdds.end());
+    }
+    lines.insert(lines.begin() + static_cast<long>(topEnd), topAdds.begin(), topAdds.end());
+    for (const std::string& line : lines) out += line + "\n";
+    return out;
+}
+
+// Says once a run that changes are in force but will not reach the file.
+void SayNotKept(const char* path, const std::string& why) {
+    if (failureSaid == why) return;
+    failureSaid = why;
+    Warn(path, "settings changed in this run will not be kept (the file could not be read: %s)", why.c_str());
+}
+
+}  // namespace
+
 bool WriteSettingsFile(const char* path, const Settings& s, const KeyBindings& b) {
-    const std::string text = SettingsFileText(s, b);
+    // A file the game refused is never written over; one that turned bad
+    // since the start is not either.
+    if (refusedPath == path) {
+        SayNotKept(path, refusedWhy);
+        return false;
+    }
+    std::string old, why;
+    if (!ReadRegularFile(path, kMaxSettingsBytes, &old, &why) && !why.empty()) {
+        SayNotKept(path, why);
+        return false;
+    }
+    if (!IsText(old)) {
+        SayNotKept(path, "not a text file");
+        return false;
+    }
+    const std::string text = MergeSettingsText(old, s, b);
     const ReplaceFile how{.path = path,
                           .tempPrefix = kTempPrefix,
                           .tempSuffix = kTempSuffix,
@@ -424,7 +573,6 @@ bool WriteSettingsFile(const char* path, const Settings& s, const KeyBindings& b
                           .faultStep = ReplaceStep::None,
                           .gameFolder = true,
                           .keep = nullptr};
-    std::string why;
     const ReplaceResult result = ReplaceFileContents(how, text.data(), text.size(), &why);
     if (result == ReplaceResult::kReplaced) {
         failureSaid.clear();
@@ -448,10 +596,12 @@ void ChangeSetting(SettingId id, int value) {
     ApplySettings(now);
     SetSetting(&stored, id, GetSetting(now, id));
     // In a browser the file reaches lasting storage only when synced.
-    if (!settingsPath.empty() && WriteSettingsFile(settingsPath.c_str(), stored)) PersistUserFiles();
+    if (!settingsPath.empty() && WriteSettingsFile(settingsPath.c_str(), stored))
+        PersistUserFile(settingsPath.c_str());
 }
 
 void ChangeBindings(const KeyBindings& b) {
     SetBindings(b);
-    if (!settingsPath.empty() && WriteSettingsFile(settingsPath.c_str(), stored)) PersistUserFiles();
+    if (!settingsPath.empty() && WriteSettingsFile(settingsPath.c_str(), stored))
+        PersistUserFile(settingsPath.c_str());
 }

@@ -288,9 +288,34 @@ void TakeNewBinding(const uint8_t physical[256], uint32_t physicalButtons, unsig
     if (BindButton(&b, controlRow, stored)) Bound(b);
 }
 
-// The pointer on the window: hovering chooses a row, a click acts on it
-// (steps a value by the side of the arrow it hits, opens the controls,
-// waits for a row's key, restores), a right click goes back.
+// The main page's row under a point of the picture, or -1.
+int SettingsRowAt(int x, int y) {
+    const int hit = (y - kFirstRowY + 4) / kRowStep;
+    const bool inside = x >= kLabelX - 10 && x < kRight - 15 && y >= kFirstRowY - 4 && hit < kRowCount;
+    return inside ? hit : -1;
+}
+
+// The controls page's row under a point, or -1.
+int ControlRowAt(int x, int y) {
+    const int hit = (y - kFirstControlY + 3) / kControlStep;  // the last row's gap is counted in its own
+    const bool inside = x >= kActionX - 10 && x < kPageRight - 20 && y >= kFirstControlY - 3 && hit < kControlRowCount;
+    return inside ? hit : -1;
+}
+
+// The controls page opens with its mark on the row under a resting pointer
+// in use, else on the first.
+void OpenControlsPage() {
+    page = Page::kControls;
+    const PointerInput p = ReadPointer();
+    const bool pointerInUse = LastInputDevice() == InputDevice::kPointer;
+    controlRow = pointerInUse && ControlRowAt(p.x, p.y) >= 0 ? ControlRowAt(p.x, p.y) : 0;
+}
+
+// The pointer on the window, by the rule of every window: moving it over a
+// row marks the row, and a click on the rows acts on the marked row (steps its value
+// by the side of the arrow it hits, opens the controls, waits for a row's
+// key, restores); a click that follows a key's move without a move of the
+// pointer acts on the row the keys marked. A right click goes back.
 unsigned PointerInputs() {
     const PointerInput p = ReadPointer();
     if (!p.moved && !p.click && !p.rightClick) return 0;
@@ -298,19 +323,17 @@ unsigned PointerInputs() {
     if (page == Page::kSettings) {
         if (p.click && p.x >= kLabelX && p.x < kRight - 15 && p.y >= kControlsHintY - 4 && p.y < kControlsHintY + 20)
             return kInConfirm;
-        const int hit = (p.y - kFirstRowY + 4) / kRowStep;
-        const bool inside = p.x >= kLabelX - 10 && p.x < kRight - 15 && p.y >= kFirstRowY - 4 && hit < kRowCount;
-        if (!inside) return 0;
-        row = hit;
-        if (!p.click) return 0;
+        const int hit = SettingsRowAt(p.x, p.y);
+        if (p.moved && hit >= 0) row = hit;
+        if (!p.click || hit < 0) return 0;
         return p.x < kValueX + 60 ? unsigned{kInLeft} : unsigned{kInRight};
     }
-    const int hit = (p.y - kFirstControlY + 3) / kControlStep;  // the last row's gap is counted in its own
-    const bool inside = p.x >= kActionX - 10 && p.x < kPageRight - 20 && p.y >= kFirstControlY - 3 && hit < kControlRowCount;
+    const int hit = ControlRowAt(p.x, p.y);
+    const bool inside = hit >= 0;
     if (waitingForInput) return p.click && !inside ? unsigned{kInToggle} : 0u;
-    if (!inside) return 0;
-    controlRow = hit;
-    return p.click ? unsigned{kInConfirm} : 0u;
+    if (p.moved && inside) controlRow = hit;
+    if (!p.click || !inside) return 0;
+    return kInConfirm;
 }
 
 // F1 or guide held three seconds, whether the window is open or not.
@@ -385,7 +408,10 @@ bool SettingsWindowFrame() {
         shown = true;
         pausedAt = GetTickMs(0);
         page = Page::kSettings;
-        row = 0;
+        // Opened under a resting pointer in use, the mark starts on the row beneath it.
+        const PointerInput p = ReadPointer();
+        const bool pointerInUse = LastInputDevice() == InputDevice::kPointer;
+        row = pointerInUse && SettingsRowAt(p.x, p.y) >= 0 ? SettingsRowAt(p.x, p.y) : 0;
         waitingForInput = false;
         repeat = kFirstRepeat;
         DrawSettingsWindow();
@@ -418,8 +444,7 @@ bool SettingsWindowFrame() {
     } else if (act & kInDown) {
         row = (row + 1) % kRowCount;
     } else if (pressed & kInConfirm) {
-        page = Page::kControls;
-        controlRow = 0;
+        OpenControlsPage();
     } else if (act & kInLeft) {
         Step(-1);
     } else if (act & kInRight) {

@@ -32,6 +32,13 @@ void DrawEndingLines();
 void ScrollEnding();
 void RecordResults();
 void DrawResults();
+// The ending's rolling lines (catalogue keys, in their order) and the
+// results page's lines as drawn, in the current language.
+int EndingLineCount();
+const char* EndingLine(int k);
+constexpr int kResultsLines = 10;
+constexpr int kResultsLineBytes = 96;
+int ResultsPageLines(char lines[kResultsLines][kResultsLineBytes]);
 
 // Back to what start-up leaves before the first frame: every loaded picture
 // and sound freed, the state reset, the generator seeded, the resources

@@ -1,12 +1,16 @@
 // `porpor-tool bench`: the cost of each kind of frame against a bare
 // clear-and-present loop of the same renderer, heap allocations per frame,
-// peak memory, start-up to the first presented frame, and the speed of the
-// headless simulation with drawing skipped.
+// peak memory, start-up to the first presented frame, the speed of the
+// headless simulation with drawing skipped and of the automated player's
+// whole game, and, on a display, what the paced window costs while nothing
+// happens against porpor-bare-window (the least SDL program showing a
+// picture at 60 fps) and how evenly its frames come.
 #include <sys/resource.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -16,9 +20,9 @@
 #include "battle/battle.h"
 #include "field/field.h"
 #include "items/items.h"
-#include "media/os.h"
 #include "media/media.h"
 #include "media/media_dev.h"
+#include "media/os.h"
 #include "save/save.h"
 #include "shell/shell.h"
 #include "tools/commands.h"
@@ -40,6 +44,9 @@ struct Options {
     bool json = false;
     bool sdl = false;
     bool firstFrame = false;  // child mode: start, present one frame, exit
+    const char* idleChild = nullptr;  // child mode: "title" or "field" in the window, paced
+    int idleScale = 1;                // the window's scale in the idle runs
+    double idleSeconds = 5;           // each idle measurement (0: none)
     const char* dir = nullptr;
     int frames = 2000;
     int warmup = 120;
@@ -79,6 +86,14 @@ double Percentile(double* sorted, int n, double p) {
     return sorted[std::clamp(i, 0, n - 1)];
 }
 
+// The path of this program; false when it does not fit.
+bool ThisProgram(char* out, size_t size) {
+    std::string exe;
+    if (!OsExecutablePath(&exe) || exe.size() >= size) return false;
+    std::memcpy(out, exe.c_str(), exe.size() + 1);
+    return true;
+}
+
 // The folder holding this executable (the data of a build lives there).
 void ExeDir(char* out, size_t size) {
     std::string exe;
@@ -99,6 +114,17 @@ char benchSaves[PATH_MAX] = "";
 void RemoveBenchSaves() {
     if (benchSaves[0]) RemoveTempSaveDir(benchSaves);
     benchSaves[0] = '\0';
+}
+
+// The played script saves (the mother asks on the way): on a disk the sync
+// and the new file's inode cost more than a thousand frames, which is the
+// disk's speed, not the game's. Unless TMPDIR says otherwise, the run's
+// throwaway files (its saves, and those of the programs it starts) live in
+// memory.
+void PreferMemoryTemp() {
+    const char* tmp = std::getenv("TMPDIR");
+    if (tmp && tmp[0]) return;
+    if (access("/dev/shm", W_OK | X_OK) == 0) setenv("TMPDIR", "/dev/shm", 1);
 }
 
 bool StartBenchGame(const Options& o) {
@@ -272,9 +298,7 @@ double Median(double* v, int n) {
 // a busy machine.
 StartupResult MeasureStartup(const Options& o) {
     char exe[PATH_MAX];
-    std::string self;
-    if (!OsExecutablePath(&self) || self.size() >= sizeof exe) return StartupResult{-1, -1};
-    std::memcpy(exe, self.c_str(), self.size() + 1);
+    if (!ThisProgram(exe, sizeof exe)) return StartupResult{-1, -1};
     char benchWord[] = "bench", childWord[] = "--first-frame", sdlWord[] = "--sdl", dirWord[] = "--dir";
     char dirCopy[PATH_MAX] = "";
     if (o.dir) std::snprintf(dirCopy, sizeof dirCopy, "%s", o.dir);
@@ -293,16 +317,193 @@ StartupResult MeasureStartup(const Options& o) {
     double runs[kStartupRuns], cpu[kStartupRuns];
     int done = 0;
     for (int r = 0; r < kStartupRuns; ++r) {
-        char buf[64] = "";
-        double wall = 0, used = 0;
-        if (!OsTimeFirstOutput(args, buf, sizeof buf, &wall, &used)) break;
-        if (std::strncmp(buf, "presented", 9) == 0) {
+        const double t0 = WallNowMs();
+        OsChild child;
+        if (!OsStartChild(args, &child)) break;
+        char buf[64];
+        const long long got = OsRead(child.output, buf, sizeof buf);
+        const double t1 = WallNowMs();
+        double used = 0;
+        OsFinishChild(&child, &used);
+        if (got > 0 && std::strncmp(buf, "presented", 9) == 0) {
             cpu[done] = used;
-            runs[done++] = wall;
+            runs[done++] = t1 - t0;
         }
     }
     if (done == 0) return StartupResult{-1, -1};
     return StartupResult{Median(runs, done), Median(cpu, done)};
+}
+
+// ---- Child processes ----------------------------------------------------------------
+
+// The path of a program beside this one ("" when there is none).
+void Beside(const char* name, char* out, size_t size) {
+    char dir[PATH_MAX - 64];  // room for the name
+    ExeDir(dir, sizeof dir);
+    std::snprintf(out, size, "%s/%s", dir, name);
+    if (access(out, X_OK) != 0) out[0] = '\0';
+}
+
+using Child = OsChild;
+
+bool SpawnChild(char* const* args, Child* c) { return OsStartChild(args, c); }
+
+// Reads the child's whole output into out and waits for it; its CPU time
+// into *cpuMs. False when it failed.
+bool FinishChild(Child& c, char* out, size_t size, double* cpuMs) {
+    size_t used = 0;
+    for (long long got; used + 1 < size && (got = OsRead(c.output, out + used, size - 1 - used)) > 0;)
+        used += static_cast<size_t>(got);
+    out[used] = '\0';
+    double cpu = 0;
+    const bool ok = OsFinishChild(&c, &cpu);
+    if (cpuMs) *cpuMs = cpu;
+    return ok;
+}
+
+// ---- Start-up of the window against the bare program ----------------------------------
+
+// One fresh process until its "presented" line: wall and CPU time.
+bool StartupOnce(char* const* args, double* wallMs, double* cpuMs) {
+    Child c;
+    const double t0 = WallNowMs();
+    if (!SpawnChild(args, &c)) return false;
+    char buf[64];
+    const long long got = OsRead(c.output, buf, sizeof buf);
+    *wallMs = WallNowMs() - t0;
+    char rest[64];
+    const bool ok = FinishChild(c, rest, sizeof rest, cpuMs);
+    return ok && got > 0 && std::strncmp(buf, "presented", 9) == 0;
+}
+
+struct WindowStartup {
+    double gameMs = -1, gameCpuMs = -1;  // the game's window to its first title frame
+    double bareMs = -1, bareCpuMs = -1;  // porpor-bare-window to its first frame
+};
+
+// The two take turns, so a busy moment slows both alike; medians of each.
+WindowStartup MeasureWindowStartup(const Options& o, const char* bare) {
+    char exe[PATH_MAX];
+    if (!ThisProgram(exe, sizeof exe)) return {};
+    char benchWord[] = "bench", childWord[] = "--first-frame", sdlWord[] = "--sdl", dirWord[] = "--dir";
+    char bareCopy[PATH_MAX], dirCopy[PATH_MAX] = "";
+    std::snprintf(bareCopy, sizeof bareCopy, "%s", bare);
+    if (o.dir) std::snprintf(dirCopy, sizeof dirCopy, "%s", o.dir);
+    char* game[7] = {exe, benchWord, childWord, sdlWord, nullptr, nullptr, nullptr};
+    if (o.dir) {
+        game[4] = dirWord;
+        game[5] = dirCopy;
+    }
+    char* yardstick[3] = {bareCopy, childWord, nullptr};
+    double gw[kStartupRuns], gc[kStartupRuns], bw[kStartupRuns], bc[kStartupRuns];
+    int games = 0, bares = 0;
+    for (int r = 0; r < kStartupRuns; ++r) {
+        if (StartupOnce(yardstick, &bw[bares], &bc[bares])) ++bares;
+        if (StartupOnce(game, &gw[games], &gc[games])) ++games;
+    }
+    WindowStartup w;
+    if (games) w.gameMs = Median(gw, games), w.gameCpuMs = Median(gc, games);
+    if (bares) w.bareMs = Median(bw, bares), w.bareCpuMs = Median(bc, bares);
+    return w;
+}
+
+// ---- Idle: the paced window while nothing happens ------------------------------------
+
+constexpr int kMaxIdleFrames = 60 * 600;
+constexpr double kIdleWarmupMs = 1000;
+
+// Child mode: the game in its window, paced as a player sees it, on the
+// title or standing still on the field; after a second of warm-up, its CPU
+// time and the spacing of its frames over the measured seconds.
+int IdleChild(const Options& o) {
+    Options window = o;
+    window.sdl = true;
+    SetWindowScale(o.idleScale);
+    if (!StartBenchGame(window)) {
+        RemoveBenchSaves();
+        return 1;
+    }
+    if (!std::strcmp(o.idleChild, "field")) SetUpField();
+    static double gaps[kMaxIdleFrames];
+    const double start = WallNowMs();
+    while (WallNowMs() - start < kIdleWarmupMs) RunFrame();
+    const double from = WallNowMs(), cpuFrom = CpuNowMs();
+    double last = from;
+    int n = 0;
+    while (n < kMaxIdleFrames && last - from < o.idleSeconds * 1000) {
+        if (!RunFrame()) break;
+        const double now = WallNowMs();
+        gaps[n++] = now - last;
+        last = now;
+    }
+    const double cpu = CpuNowMs() - cpuFrom;
+    // Jitter: how far each frame-to-frame gap is from 1/60 s.
+    for (int i = 0; i < n; ++i) gaps[i] = std::fabs(gaps[i] - 1000.0 / 60.0);
+    std::sort(gaps, gaps + n);
+    std::printf("idle cpu_ms=%.3f wall_ms=%.3f frames=%d jitter_p50_ms=%.4f jitter_p99_ms=%.4f jitter_max_ms=%.4f\n",
+                cpu, last - from, n, n ? Percentile(gaps, n, 0.5) : -1, n ? Percentile(gaps, n, 0.99) : -1,
+                n ? gaps[n - 1] : -1);
+    std::fflush(stdout);
+    ShutDown();
+    RemoveBenchSaves();
+    return 0;
+}
+
+struct IdleFigures {
+    double cpuPct = -1;  // of one core, over the measured seconds
+    double fps = -1;
+    double jitterP50 = -1, jitterP99 = -1, jitterMax = -1;
+};
+
+bool ParseIdle(const char* line, IdleFigures* f) {
+    const char* at = std::strstr(line, "idle ");
+    double cpu = 0, wall = 0;
+    int frames = 0;
+    if (!at || std::sscanf(at, "idle cpu_ms=%lf wall_ms=%lf frames=%d", &cpu, &wall, &frames) != 3 || wall <= 0)
+        return false;
+    f->cpuPct = cpu * 100 / wall;
+    f->fps = frames * 1000.0 / wall;
+    if (const char* j = std::strstr(at, "jitter_p50_ms="))
+        std::sscanf(j, "jitter_p50_ms=%lf jitter_p99_ms=%lf jitter_max_ms=%lf", &f->jitterP50, &f->jitterP99,
+                    &f->jitterMax);
+    return true;
+}
+
+struct IdleRun {
+    int scale = 1;
+    IdleFigures bare, title, field;
+};
+
+// The bare program, the title and the still field at one scale, all three
+// running at once, so they share whatever else the machine is doing.
+IdleRun MeasureIdle(const Options& o, const char* bare, int scale) {
+    IdleRun run;
+    run.scale = scale;
+    char exe[PATH_MAX];
+    if (!ThisProgram(exe, sizeof exe)) return run;
+    char bareCopy[PATH_MAX], dirCopy[PATH_MAX] = "", scaleText[8], secondsText[32];
+    std::snprintf(bareCopy, sizeof bareCopy, "%s", bare);
+    if (o.dir) std::snprintf(dirCopy, sizeof dirCopy, "%s", o.dir);
+    std::snprintf(scaleText, sizeof scaleText, "%d", scale);
+    std::snprintf(secondsText, sizeof secondsText, "%g", o.idleSeconds);
+    char benchWord[] = "bench", childWord[] = "--idle-child", scaleWord[] = "--idle-scale",
+         secondsWord[] = "--idle-seconds", dirWord[] = "--dir", title[] = "title", field[] = "field";
+    char* yardstick[] = {bareCopy, scaleWord, scaleText, secondsWord, secondsText, nullptr};
+    char* titleArgs[] = {exe, benchWord, childWord, title, scaleWord, scaleText, secondsWord, secondsText,
+                         o.dir ? dirWord : nullptr, dirCopy, nullptr};
+    char* fieldArgs[] = {exe, benchWord, childWord, field, scaleWord, scaleText, secondsWord, secondsText,
+                         o.dir ? dirWord : nullptr, dirCopy, nullptr};
+    char* const* args[3] = {yardstick, titleArgs, fieldArgs};
+    IdleFigures* into[3] = {&run.bare, &run.title, &run.field};
+    Child children[3];
+    bool started[3] = {};
+    for (int i = 0; i < 3; ++i) started[i] = SpawnChild(args[i], &children[i]);
+    for (int i = 0; i < 3; ++i) {
+        if (!started[i]) continue;
+        char out[512];
+        if (FinishChild(children[i], out, sizeof out, nullptr)) ParseIdle(out, into[i]);
+    }
+    return run;
 }
 
 // ---- Headless simulation with drawing skipped --------------------------------
@@ -370,6 +571,35 @@ SimResult MeasureSimulation(const Options& o) {
     return r;
 }
 
+// ---- The automated player's whole game ------------------------------------------------
+
+struct AutoplayResult {
+    double fps = -1;  // frames over the process's CPU time
+    long frames = 0;
+};
+
+// `porpor-tool autoplay` from the title to the results page and the second
+// leg, in a process of its own (its start-up is in the time, a few ms).
+AutoplayResult MeasureAutoplay(const Options& o) {
+    AutoplayResult r;
+    char tool[PATH_MAX];
+    Beside("porpor-tool", tool, sizeof tool);
+    if (!tool[0]) return r;
+    char autoplayWord[] = "autoplay", jsonWord[] = "--json", dirWord[] = "--dir", dirCopy[PATH_MAX] = "";
+    if (o.dir) std::snprintf(dirCopy, sizeof dirCopy, "%s", o.dir);
+    char* args[] = {tool, autoplayWord, jsonWord, o.dir ? dirWord : nullptr, dirCopy, nullptr};
+    Child c;
+    if (!SpawnChild(args, &c)) return r;
+    static char out[16384];
+    double cpu = 0;
+    const bool ok = FinishChild(c, out, sizeof out, &cpu);
+    const char* frames = std::strstr(out, "\"frames\": ");
+    if (!ok || !frames || !std::strstr(out, "\"reachedResults\": true") || cpu <= 0) return r;
+    r.frames = std::atol(frames + 10);
+    r.fps = r.frames * 1000.0 / cpu;
+    return r;
+}
+
 // ---- Report ----------------------------------------------------------------------
 
 double PeakRssMb() {
@@ -381,8 +611,36 @@ double PeakRssMb() {
 // A scene's cost in floors, against the floor measured in turns with it.
 double Ratio(const SceneResult& r) { return r.floorMs > 0 ? r.medianMs / r.floorMs : 0.0; }
 
-void PrintTable(const SceneResult* r, int n, const Options& o, double rss, const StartupResult& startup,
-                const SimResult& sim) {
+// Everything one run measured, for the table or the JSON record.
+struct Report {
+    const SceneResult* scenes;
+    int sceneCount;
+    double rss;
+    StartupResult startup;
+    SimResult sim;
+    AutoplayResult autoplay;
+    bool display = false;  // the window figures were measured
+    WindowStartup windowStartup;
+    IdleRun idle[2];       // at 1x and 2x
+};
+
+double Over(double a, double b) { return a > 0 && b > 0 ? a / b : -1; }
+
+// The worst jitter figure of the runs at both scales.
+double WorstJitter(const Report& r, double IdleFigures::*figure) {
+    double worst = -1;
+    for (const IdleRun& run : r.idle) worst = std::max({worst, run.title.*figure, run.field.*figure});
+    return worst;
+}
+
+void PrintIdle(const char* label, const IdleFigures& f, const IdleFigures& bare) {
+    std::printf("  %-6s %6.2f %% of a core  x%-5.2f %5.1f frames/s  jitter p50 %.3f p99 %.3f max %.3f ms\n", label,
+                f.cpuPct, Over(f.cpuPct, bare.cpuPct), f.fps, f.jitterP50, f.jitterP99, f.jitterMax);
+}
+
+void PrintTable(const Report& rep, const Options& o) {
+    const SceneResult* r = rep.scenes;
+    const int n = rep.sceneCount;
     const bool counted = PorporAllocCount != nullptr;
     std::printf("porpor bench: %s backend (%s renderer), %d frames per scene after %d of warm-up, CPU time per frame\n",
                 o.sdl ? "SDL" : "headless", o.renderer, o.frames, o.warmup);
@@ -396,18 +654,39 @@ void PrintTable(const SceneResult* r, int n, const Options& o, double rss, const
         else
             std::printf("%12s\n", "n/a");
     }
-    std::printf("peak resident memory:        %.1f MB\n", rss);
+    std::printf("peak resident memory:        %.1f MB\n", rep.rss);
     std::printf("start-up to first frame:     %.1f ms wall, %.1f ms CPU (median of %d fresh processes)\n",
-                startup.wallMs, startup.cpuMs, kStartupRuns);
+                rep.startup.wallMs, rep.startup.cpuMs, kStartupRuns);
     std::printf("headless simulation:         %.0f frames/s (CPU; best of %d replays of %ld frames, %d battles, "
-                "no drawing)\n", sim.fps, kSimRuns, sim.frames, sim.battles);
+                "no drawing)\n", rep.sim.fps, kSimRuns, rep.sim.frames, rep.sim.battles);
+    std::printf("automated game:              %.0f frames/s (CPU; porpor-tool autoplay, %ld frames)\n",
+                rep.autoplay.fps, rep.autoplay.frames);
+    if (rep.display) {
+        const WindowStartup& w = rep.windowStartup;
+        std::printf("window start-up:             %.1f ms wall, %.1f ms CPU; porpor-bare-window %.1f ms, %.1f ms CPU "
+                    "(x%.2f wall, x%.2f CPU; medians of %d, in turns)\n",
+                    w.gameMs, w.gameCpuMs, w.bareMs, w.bareCpuMs, Over(w.gameMs, w.bareMs),
+                    Over(w.gameCpuMs, w.bareCpuMs), kStartupRuns);
+        for (const IdleRun& run : rep.idle) {
+            std::printf("idle window at %dx, paced, %.0f s each, all three at once (x: against the bare program):\n",
+                        run.scale, o.idleSeconds);
+            std::printf("  %-6s %6.2f %% of a core         %5.1f frames/s\n", "bare", run.bare.cpuPct, run.bare.fps);
+            PrintIdle("title", run.title, run.bare);
+            PrintIdle("field", run.field, run.bare);
+        }
+        std::printf("jitter: how far each frame-to-frame gap is from 1/60 s\n");
+    } else {
+        std::printf("idle window and window start-up: not measured (no display, or --idle-seconds 0; "
+                    "run under xvfb-run -a)\n");
+    }
     if (!counted) std::printf("(allocations are counted only by porpor-bench)\n");
     std::printf("x floor: the scene's median over the floor's, the two measured in turns of %d frames\n",
                 kTurnFrames);
 }
 
-void PrintJson(const SceneResult* r, int n, const Options& o, double rss, const StartupResult& startup,
-               const SimResult& sim) {
+void PrintJson(const Report& rep, const Options& o) {
+    const SceneResult* r = rep.scenes;
+    const int n = rep.sceneCount;
     long long allocs = 0;
     for (int i = 0; i < n; ++i) allocs = std::max(allocs, static_cast<long long>(r[i].maxAllocs));
     if (!PorporAllocCount) allocs = -1;
@@ -419,10 +698,27 @@ void PrintJson(const SceneResult* r, int n, const Options& o, double rss, const 
     for (int i = 1; i < n; ++i)
         std::printf(", \"%s_ratio\": %.4f, \"%s_floor_ms\": %.6f", r[i].key, Ratio(r[i]), r[i].key, r[i].floorMs);
     std::printf(", \"allocs_per_frame\": %lld, \"peak_rss_mb\": %.2f, \"startup_ms\": %.3f, \"startup_cpu_ms\": %.3f",
-                allocs, rss, startup.wallMs, startup.cpuMs);
-    std::printf(", \"headless_fps\": %.0f, \"setup_allocs\": %llu", sim.fps,
+                allocs, rep.rss, rep.startup.wallMs, rep.startup.cpuMs);
+    std::printf(", \"headless_fps\": %.0f, \"setup_allocs\": %llu", rep.sim.fps,
                 static_cast<unsigned long long>(o.setupAllocs));
-    std::printf(", \"sim_frames\": %ld, \"sim_battles\": %d}\n", sim.frames, sim.battles);
+    std::printf(", \"sim_frames\": %ld, \"sim_battles\": %d", rep.sim.frames, rep.sim.battles);
+    std::printf(", \"autoplay_fps\": %.0f, \"autoplay_frames\": %ld", rep.autoplay.fps, rep.autoplay.frames);
+    // The window's figures; -1 where they were not measured.
+    const WindowStartup& w = rep.windowStartup;
+    std::printf(", \"window_startup_ms\": %.3f, \"window_startup_cpu_ms\": %.3f, \"bare_startup_ms\": %.3f, "
+                "\"bare_startup_cpu_ms\": %.3f, \"window_startup_ratio\": %.4f",
+                w.gameMs, w.gameCpuMs, w.bareMs, w.bareCpuMs, Over(w.gameMs, w.bareMs));
+    for (const IdleRun& run : rep.idle) {
+        const int x = run.scale;
+        std::printf(", \"idle_bare_pct_%dx\": %.3f, \"idle_title_pct_%dx\": %.3f, \"idle_field_pct_%dx\": %.3f", x,
+                    run.bare.cpuPct, x, run.title.cpuPct, x, run.field.cpuPct);
+        std::printf(", \"idle_title_ratio_%dx\": %.4f, \"idle_field_ratio_%dx\": %.4f, \"idle_fps_%dx\": %.2f", x,
+                    Over(run.title.cpuPct, run.bare.cpuPct), x, Over(run.field.cpuPct, run.bare.cpuPct), x,
+                    std::min(run.title.fps, run.field.fps));
+    }
+    std::printf(", \"jitter_p50_ms\": %.4f, \"jitter_p99_ms\": %.4f, \"jitter_max_ms\": %.4f}\n",
+                WorstJitter(rep, &IdleFigures::jitterP50), WorstJitter(rep, &IdleFigures::jitterP99),
+                WorstJitter(rep, &IdleFigures::jitterMax));
 }
 
 bool ParseOptions(int argc, char** argv, Options* o) {
@@ -435,6 +731,15 @@ bool ParseOptions(int argc, char** argv, Options* o) {
             o->firstFrame = true;
         } else if (!std::strcmp(argv[i], "--dir") && i + 1 < argc) {
             o->dir = argv[++i];
+        } else if (!std::strcmp(argv[i], "--idle-child") && i + 1 < argc) {
+            o->idleChild = argv[++i];
+            if (std::strcmp(o->idleChild, "title") && std::strcmp(o->idleChild, "field")) return false;
+        } else if (!std::strcmp(argv[i], "--idle-scale") && i + 1 < argc) {
+            o->idleScale = std::atoi(argv[++i]);
+            if (o->idleScale < 1 || o->idleScale > 4) return false;
+        } else if (!std::strcmp(argv[i], "--idle-seconds") && i + 1 < argc) {
+            o->idleSeconds = std::atof(argv[++i]);
+            if (!(o->idleSeconds >= 0 && o->idleSeconds <= 600)) return false;
         } else if (!std::strcmp(argv[i], "--frames") && i + 1 < argc) {
             o->frames = std::atoi(argv[++i]);
         } else if (!std::strcmp(argv[i], "--warmup") && i + 1 < argc) {
@@ -463,10 +768,12 @@ int ToolBench(int argc, char** argv) {
     Options o;
     if (!ParseOptions(argc, argv, &o)) {
         std::fprintf(stderr,
-                     "usage: porpor-tool bench [--json] [--sdl] [--dir DIR] [--frames N] [--warmup N]\n");
+                     "usage: porpor-tool bench [--json] [--sdl] [--dir DIR] [--frames N] [--warmup N] [--idle-seconds S]\n");
         return 2;
     }
     if (o.firstFrame) return FirstFrameChild(o);
+    if (o.idleChild) return IdleChild(o);
+    PreferMemoryTemp();
     HandOverToCountingBinary(argv);
 
     const StartupResult startup = MeasureStartup(o);
@@ -496,12 +803,24 @@ int ToolBench(int argc, char** argv) {
     const double rss = PeakRssMb();
     ShutDown();
 
-    const SimResult sim = MeasureSimulation(o);
+    Report rep{results, n, rss, startup, MeasureSimulation(o), MeasureAutoplay(o)};
+    rep.idle[0].scale = 1;
+    rep.idle[1].scale = 2;
+    // The window figures need a display and the yardstick beside this program.
+    char bare[PATH_MAX];
+    Beside("porpor-bare-window", bare, sizeof bare);
+    const char* display = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    rep.display = o.idleSeconds > 0 && bare[0] && ((display && *display) || (wayland && *wayland));
+    if (rep.display) {
+        rep.windowStartup = MeasureWindowStartup(o, bare);
+        for (IdleRun& run : rep.idle) run = MeasureIdle(o, bare, run.scale);
+    }
     RemoveBenchSaves();
     if (o.json)
-        PrintJson(results, n, o, rss, startup, sim);
+        PrintJson(rep, o);
     else
-        PrintTable(results, n, o, rss, startup, sim);
+        PrintTable(rep, o);
     if (!sceneOk) {
         std::fprintf(stderr, "bench: the battle scene did not hold still\n");
         return 1;

@@ -21,7 +21,7 @@ constexpr Command kCommands[] = {
     {"sheet", ToolSheet, "sheet OUT.png [--dir DIR]"},
     {"save-decode", ToolSaveDecode, "save-decode FILE"},
     {"save-encode", ToolSaveEncode, "save-encode PLAINFILE OUT"},
-    {"bench", ToolBench, "bench [--json] [--sdl] [--dir DIR] [--frames N] [--warmup N] [--first-frame]"},
+    {"bench", ToolBench, "bench [--json] [--sdl] [--dir DIR] [--frames N] [--warmup N] [--idle-seconds S] [--first-frame]"},
     {"autoplay", ToolAutoplay,
      "autoplay [--seed N] [--dir DIR] [--saves DIR] [--lang ja|en] [--json] [--verbose] [--shots DIR] [--max-frames N]"},
     {"glyph-atlas", ToolGlyphAtlas, "glyph-atlas OUT.png OUT.txt [TEXT_FILE...]"},
@@ -32,7 +32,8 @@ void Usage(FILE* out) {
     for (const Command& c : kCommands) std::fprintf(out, "  porpor-tool %s\n", c.usage);
     std::fprintf(out,
                  "--dir DIR: the game's data (default: beside porpor-tool); --saves DIR: the save folder;\n"
-                 "--lang: the language played (default ja); bench --first-frame: the benchmark's own child run.\n"
+                 "--lang: the language played (default ja); bench --idle-seconds S: each idle window run (0: none);\n"
+                 "bench --first-frame, --idle-child title|field, --idle-scale N: the benchmark's own child runs.\n"
                  "More in man 1 porpor-tool.\n");
 }
 

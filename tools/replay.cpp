@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/settings.h"
+#include "core/speech.h"
 #include "items/items.h"
 #include "media/media.h"
 #include "media/key_bindings.h"
@@ -20,6 +21,7 @@
 #include "shell/fast_forward.h"
 #include "shell/settings_file.h"
 #include "shell/shell.h"
+#include "shell/speech_screen.h"
 #include "tools/commands.h"
 #include "tools/setup_commands.h"
 #include "tools/state_dump.h"
@@ -115,6 +117,8 @@ struct Replay {
             }
             SetSaveDir(tempSaves);
         }
+        // A replay is a running game: an import from outside waits for its end.
+        HoldSaveFolder();
         return true;
     }
 
@@ -345,6 +349,34 @@ bool RunLang(Replay& r, ScriptLine& l) {
     return ok;
 }
 
+// speech on|off: the game says what the screen shows, into the dump's
+// `spoken` (a replay has no voice).
+bool RunSpeech(Replay& r, ScriptLine& l) {
+    const bool ok = l.Need(l.n == 2 && (!std::strcmp(l.tok[1], "on") || !std::strcmp(l.tok[1], "off")),
+                           "speech takes on or off") &&
+                    l.Started(r);
+    if (ok) TurnSpeech(!std::strcmp(l.tok[1], "on"), false);
+    return ok;
+}
+
+// say around|where|status|repeat: one frame with that action's key, as bound.
+bool RunSay(Replay& r, ScriptLine& l) {
+    static constexpr struct {
+        const char* name;
+        int action;
+    } kSayActions[] = {{"around", kBindAround}, {"where", kBindWhere}, {"status", kBindStatusSpeak},
+                       {"repeat", kBindRepeat}};
+    int action = -1;
+    for (const auto& row : kSayActions)
+        if (l.n == 2 && !std::strcmp(l.tok[1], row.name)) action = row.action;
+    const bool ok = l.Need(action >= 0, "say takes around, where, status or repeat") &&
+                    l.Need(CurrentBindings().key[action] != 0, "that action has no key bound") && l.Started(r);
+    uint8_t keys[256] = {};
+    if (ok) keys[CurrentBindings().key[action]] = 1;
+    if (ok) r.Frames(1, keys);
+    return ok;
+}
+
 // The set-up commands (warp, set, give, battle) change the running game at
 // once; after a map change its black wait runs before the next line.
 bool RunSetup(Replay& r, ScriptLine& l, const SetupCommand& c) {
@@ -378,6 +410,8 @@ constexpr ScriptCommand kScriptCommands[] = {
     {.name = "ff", .usage = "ff N", .run = RunFastForward},
     {.name = "bind", .usage = "bind ACTION KEY | bind pad_ACTION BUTTON", .run = RunBind},
     {.name = "lang", .usage = "lang ja|en", .run = RunLang},
+    {.name = "speech", .usage = "speech on|off", .run = RunSpeech},
+    {.name = "say", .usage = "say around|where|status|repeat", .run = RunSay},
 };
 
 // Runs one line; false when it is refused (l.why says why).

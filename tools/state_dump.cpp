@@ -12,6 +12,8 @@
 #include "core/state.h"
 #include "core/list_keys.h"
 #include "core/pad_cursor.h"
+#include "core/speech.h"
+#include "field/field.h"
 #include "items/items.h"
 #include "lang/lang.h"
 #include "media/key_bindings.h"
@@ -143,6 +145,53 @@ void PrintBindings(FILE* out) {
     std::fputc('}', out);
 }
 
+// Whether the game speaks.
+void PrintSpeech(FILE* out) { std::fputs(SpeechOn() ? "true" : "false", out); }
+
+// The utterances since the previous dump, as they are said.
+uint64_t lastDumpedUtterance = 0;
+void PrintSpoken(FILE* out) {
+    std::fputc('[', out);
+    bool first = true;
+    for (uint64_t n = lastDumpedUtterance + 1; n <= LastUtteranceNumber(); ++n) {
+        const Utterance* u = UtteranceNumber(n);
+        if (!u) continue;  // fell out of the ring before this dump
+        std::fputs(first ? "{\"text\":" : ",{\"text\":", out);
+        JsonString(out, u->text);
+        std::fprintf(out, ",\"interrupt\":%s}", u->interrupt ? "true" : "false");
+        first = false;
+    }
+    lastDumpedUtterance = LastUtteranceNumber();
+    std::fputc(']', out);
+}
+
+// The sound effects started since the previous dump.
+void PrintSounds(FILE* out) {
+    std::fputc('[', out);
+    for (int i = 0; i < StartedSoundCount(); ++i) std::fprintf(out, "%s\"%s\"", i ? "," : "", StartedSoundName(i));
+    ClearStartedSounds();
+    std::fputc(']', out);
+}
+
+// What the around window would list now, nearest first.
+void PrintAround(FILE* out) {
+    AroundEntry list[kListKeyCount];
+    const int n = AroundList(list, kListKeyCount);
+    std::fputc('[', out);
+    for (int i = 0; i < n; ++i) {
+        const AroundEntry& e = list[i];
+        char name[96];
+        if (e.kind == AroundKind::kExit)
+            std::snprintf(name, sizeof name, _("%sへの出口"), _(e.name));
+        else
+            std::snprintf(name, sizeof name, "%s", _(e.name));
+        std::fprintf(out, "%s{\"kind\":\"%s\",\"name\":", i ? "," : "", AroundKindName(e.kind));
+        JsonString(out, name);
+        std::fprintf(out, ",\"dx\":%d,\"dy\":%d,\"steps\":%d}", e.dx, e.dy, e.steps);
+    }
+    std::fputc(']', out);
+}
+
 void PrintResults(FILE* out) {
     const Results& r = g.results;
     std::fprintf(out,
@@ -217,6 +266,10 @@ const DumpField kStateFields[] = {
     {"windowOptions",     Kind::Special, 0, 0, 0, nullptr, 0, PrintWindowOptions},
     {"fastForward",       Kind::Special, 0, 0, 0, nullptr, 0, PrintFastForward},
     {"bindings",          Kind::Special, 0, 0, 0, nullptr, 0, PrintBindings},
+    {"speech",            Kind::Special, 0, 0, 0, nullptr, 0, PrintSpeech},
+    {"spoken",            Kind::Special, 0, 0, 0, nullptr, 0, PrintSpoken},
+    {"sounds",            Kind::Special, 0, 0, 0, nullptr, 0, PrintSounds},
+    {"around",            Kind::Special, 0, 0, 0, nullptr, 0, PrintAround},
 };
 // clang-format on
 

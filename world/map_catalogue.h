@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/state.h"
+#include "lang/lang.h"
 #include "world/map_data.h"
 #include "world/world.h"
 
@@ -48,6 +49,7 @@ struct MapInfo {
     bool warp;          // the warp spell works here
     EscapeRule escape;  // what the escape spell does here
     i8 escapeVia;       // kToWorld: the map whose link to the world map the spell follows
+    const char* name;   // the place's name, as speech tells where she is
 };
 
 // ---- The catalogue: one row per map, indexed by MapId ----------------------
@@ -84,33 +86,33 @@ inline constexpr EncounterTable kCastleInnerZone   = {{48, 48, 48, 48, 48, 49, 4
 
 // clang-format off
 inline constexpr MapInfo kRows[] = {
-    // text         kind      radius  music              zone                warp   escape       escape via
-    {&kMapText00, kWorld,   7, kFieldFromStart,   nullptr,            true,  kForbidden,  -1},                   //  0 world map
-    {&kMapText01, kDungeon, 5, kDungeonFromStart, &kEastCaveZone,     false, kToWorld,    kMapEastCave},         //  1 cave east of the castle
-    {&kMapText02, kDungeon, 1, kDungeonFromStart, &kDarkCaveZone,     false, kToWorld,    kMapDarkCave},         //  2 dark cave
-    {&kMapText03, kDungeon, 0, kDungeonKeep,      &kTowerLowZone,     false, kToWorld,    kMapTowerGround},      //  3 tower, ground floor
-    {&kMapText04, kDungeon, 0, kUnchanged,        &kTowerLowZone,     false, kToWorld,    kMapTowerGround},      //  4 tower
-    {&kMapText05, kDungeon, 0, kUnchanged,        &kTowerLowZone,     false, kToWorld,    kMapTowerGround},      //  5 tower
-    {&kMapText06, kDungeon, 0, kUnchanged,        &kTowerMiddleZone,  false, kToWorld,    kMapTowerGround},      //  6 tower
-    {&kMapText07, kDungeon, 0, kUnchanged,        &kTowerMiddleZone,  false, kToWorld,    kMapTowerGround},      //  7 tower
-    {&kMapText08, kDungeon, 0, kUnchanged,        &kTowerMiddleZone,  false, kToWorld,    kMapTowerGround},      //  8 tower
-    {&kMapText09, kDungeon, 0, kUnchanged,        &kTowerTopZone,     false, kToWorld,    kMapTowerGround},      //  9 tower
-    {&kMapText10, kDungeon, 0, kUnchanged,        &kTowerTopZone,     false, kToWorld,    kMapTowerGround},      // 10 tower, the god's floor
-    {&kMapText11, kDungeon, 5, kDungeonKeep,      &kSwampCaveZone1,   false, kToWorld,    kMapSwampCaveFirst},   // 11 swamp cave, first part
-    {&kMapText12, kDungeon, 5, kUnchanged,        &kSwampCaveZone2,   false, kToWorld,    kMapSwampCaveFirst},   // 12 swamp cave, second part
-    {&kMapText13, kDungeon, 5, kDungeonKeep,      &kSwampCaveZone3,   false, kToWorld,    kMapSwampCaveFirst},   // 13 swamp cave, third part
-    {&kMapText14, kDungeon, 7, kDungeonKeep,      &kCastleGateZone,   false, kToWorld,    kMapDemonCastle},      // 14 demon lord's castle, entrance
-    {&kMapText15, kDungeon, 0, kUnchanged,        &kCastleHallZone,   false, kToWorld,    kMapDemonCastle},      // 15 demon lord's castle
-    {&kMapText16, kDungeon, 0, kUnchanged,        &kCastleUpperZone,  false, kToWorld,    kMapDemonCastle},      // 16
-    {&kMapText17, kDungeon, 5, kUnchanged,        &kCastleWingZone,   false, kToWorld,    kMapDemonCastle},      // 17
-    {&kMapText18, kDungeon, 5, kUnchanged,        &kCastleWingZone,   false, kToWorld,    kMapDemonCastle},      // 18
-    {&kMapText19, kDungeon, 5, kUnchanged,        &kCastleInnerZone,  false, kToWorld,    kMapDemonCastle},      // 19
-    {&kMapText20, kDungeon, 7, kUnchanged,        &kCastleInnerZone,  false, kSuppressed, -1},                   // 20 the witch's hall
-    {&kMapText21, kVillage, 7, kHomeTownKeep,     nullptr,            true,  kForbidden,  -1},                   // 21 home village
-    {&kMapText22, kCastle,  0, kTownKeep,         nullptr,            true,  kForbidden,  -1},                   // 22 castle
-    {&kMapText23, kCastle,  0, kUnchanged,        nullptr,            true,  kForbidden,  -1},                   // 23 castle prison
-    {&kMapText24, kTown,    0, kTownKeep,         nullptr,            true,  kForbidden,  -1},                   // 24 town
-    {&kMapText25, kTown,    0, kTownKeep,         nullptr,            true,  kForbidden,  -1},                   // 25 lake town
+    // text         kind      radius  music              zone                warp   escape       escape via    name
+    {&kMapText00, kWorld,   7, kFieldFromStart,   nullptr,            true,  kForbidden,  -1, N_("世界地図")},                   //  0 world map
+    {&kMapText01, kDungeon, 5, kDungeonFromStart, &kEastCaveZone,     false, kToWorld,    kMapEastCave, N_("東の洞窟")},         //  1 cave east of the castle
+    {&kMapText02, kDungeon, 1, kDungeonFromStart, &kDarkCaveZone,     false, kToWorld,    kMapDarkCave, N_("暗闇の洞窟")},         //  2 dark cave
+    {&kMapText03, kDungeon, 0, kDungeonKeep,      &kTowerLowZone,     false, kToWorld,    kMapTowerGround, N_("西の塔　１階")},      //  3 tower, ground floor
+    {&kMapText04, kDungeon, 0, kUnchanged,        &kTowerLowZone,     false, kToWorld,    kMapTowerGround, N_("西の塔　２階")},      //  4 tower
+    {&kMapText05, kDungeon, 0, kUnchanged,        &kTowerLowZone,     false, kToWorld,    kMapTowerGround, N_("西の塔　３階")},      //  5 tower
+    {&kMapText06, kDungeon, 0, kUnchanged,        &kTowerMiddleZone,  false, kToWorld,    kMapTowerGround, N_("西の塔　４階")},      //  6 tower
+    {&kMapText07, kDungeon, 0, kUnchanged,        &kTowerMiddleZone,  false, kToWorld,    kMapTowerGround, N_("西の塔　５階")},      //  7 tower
+    {&kMapText08, kDungeon, 0, kUnchanged,        &kTowerMiddleZone,  false, kToWorld,    kMapTowerGround, N_("西の塔　６階")},      //  8 tower
+    {&kMapText09, kDungeon, 0, kUnchanged,        &kTowerTopZone,     false, kToWorld,    kMapTowerGround, N_("西の塔　７階")},      //  9 tower
+    {&kMapText10, kDungeon, 0, kUnchanged,        &kTowerTopZone,     false, kToWorld,    kMapTowerGround, N_("西の塔　神の間")},      // 10 tower, the god's floor
+    {&kMapText11, kDungeon, 5, kDungeonKeep,      &kSwampCaveZone1,   false, kToWorld,    kMapSwampCaveFirst, N_("沼地の洞窟　その１")},   // 11 swamp cave, first part
+    {&kMapText12, kDungeon, 5, kUnchanged,        &kSwampCaveZone2,   false, kToWorld,    kMapSwampCaveFirst, N_("沼地の洞窟　その２")},   // 12 swamp cave, second part
+    {&kMapText13, kDungeon, 5, kDungeonKeep,      &kSwampCaveZone3,   false, kToWorld,    kMapSwampCaveFirst, N_("沼地の洞窟　その３")},   // 13 swamp cave, third part
+    {&kMapText14, kDungeon, 7, kDungeonKeep,      &kCastleGateZone,   false, kToWorld,    kMapDemonCastle, N_("魔王の城　入口")},      // 14 demon lord's castle, entrance
+    {&kMapText15, kDungeon, 0, kUnchanged,        &kCastleHallZone,   false, kToWorld,    kMapDemonCastle, N_("魔王の城")},      // 15 demon lord's castle
+    {&kMapText16, kDungeon, 0, kUnchanged,        &kCastleUpperZone,  false, kToWorld,    kMapDemonCastle, N_("魔王の城")},      // 16
+    {&kMapText17, kDungeon, 5, kUnchanged,        &kCastleWingZone,   false, kToWorld,    kMapDemonCastle, N_("魔王の城")},      // 17
+    {&kMapText18, kDungeon, 5, kUnchanged,        &kCastleWingZone,   false, kToWorld,    kMapDemonCastle, N_("魔王の城")},      // 18
+    {&kMapText19, kDungeon, 5, kUnchanged,        &kCastleInnerZone,  false, kToWorld,    kMapDemonCastle, N_("魔王の城")},      // 19
+    {&kMapText20, kDungeon, 7, kUnchanged,        &kCastleInnerZone,  false, kSuppressed, -1, N_("魔女の間")},                   // 20 the witch's hall
+    {&kMapText21, kVillage, 7, kHomeTownKeep,     nullptr,            true,  kForbidden,  -1, N_("エルハの村")},                   // 21 home village
+    {&kMapText22, kCastle,  0, kTownKeep,         nullptr,            true,  kForbidden,  -1, N_("クイーフ城")},                   // 22 castle
+    {&kMapText23, kCastle,  0, kUnchanged,        nullptr,            true,  kForbidden,  -1, N_("クイーフ城の牢屋")},                   // 23 castle prison
+    {&kMapText24, kTown,    0, kTownKeep,         nullptr,            true,  kForbidden,  -1, N_("ガルツの町")},                   // 24 town
+    {&kMapText25, kTown,    0, kTownKeep,         nullptr,            true,  kForbidden,  -1, N_("シーガータウン")},                   // 25 lake town
 };
 // clang-format on
 
@@ -181,10 +183,22 @@ enum class ObjectPicture : i8 {
     kWater, kClosedChest, kDoor1, kDoor2, kSpecialDoor,
 };
 
+// What an object is to the player, as the around list names it; most are
+// what their picture shows.
+enum class ObjectRole : i8 {
+    kByPicture,  // people by their picture, chests, doors; unseen spots are left out
+    kPerson,
+    kShop,
+    kInn,
+    kSpot,       // a place on the map to examine (the cape)
+};
+
 struct ObjectPlace {
     i8 map;
     i8 x, y;
     ObjectPicture picture;
+    const char* name = nullptr;  // nullptr: the picture's name ("女の人", "宝箱")
+    ObjectRole role = ObjectRole::kByPicture;
 };
 
 extern const ObjectPlace kObjectPlaces[kObjectCount];

@@ -7,56 +7,56 @@
 using Pic = ObjectPicture;
 
 const ObjectPlace kObjectPlaces[kObjectCount] = {
-    // map  x   y   picture           index: role
-    {21, 24, 24, Pic::kWoman},        //   0 mother
-    {21, 29, 23, Pic::kGirl},         //   1 sister
-    {21, 25, 10, Pic::kOldMan},       //   2 village chief
-    {21, 11, 9, Pic::kMerchant},      //   3 weapon and armour shop
-    {21, 17, 9, Pic::kMerchant},      //   4 item shop
-    {21, 15, 20, Pic::kMerchant},     //   5 inn
+    // map  x   y   picture           name, role             index: role
+    {21, 24, 24, Pic::kWoman, N_("お母さん")},        //   0 mother
+    {21, 29, 23, Pic::kGirl, N_("妹")},         //   1 sister
+    {21, 25, 10, Pic::kOldMan, N_("村長")},       //   2 village chief
+    {21, 11, 9, Pic::kMerchant, N_("武器と防具の店"), ObjectRole::kShop},      //   3 weapon and armour shop
+    {21, 17, 9, Pic::kMerchant, N_("道具屋"), ObjectRole::kShop},      //   4 item shop
+    {21, 15, 20, Pic::kMerchant, N_("宿屋"), ObjectRole::kInn},     //   5 inn
     {21, 9, 18, Pic::kWoman},         //   6
     {21, 13, 14, Pic::kMan},          //   7
     {21, 20, 17, Pic::kMan},          //   8
     {21, 17, 26, Pic::kGirl},         //   9
-    {22, 15, 13, Pic::kKing},         //  10 king
+    {22, 15, 13, Pic::kKing, N_("クイーフ国王")},         //  10 king
     {22, 13, 19, Pic::kWoman},        //  11 ladies 11..14
     {22, 21, 18, Pic::kWoman},        //  12
     {22, 15, 21, Pic::kWoman},        //  13
     {22, 20, 23, Pic::kWoman},        //  14
     {22, 14, 16, Pic::kSoldier},      //  15
     {22, 17, 16, Pic::kSoldier},      //  16
-    {22, 11, 29, Pic::kMerchant},     //  17 weapon shop
-    {22, 11, 33, Pic::kMerchant},     //  18 armour shop
-    {22, 10, 36, Pic::kMerchant},     //  19 item shop
-    {22, 12, 35, Pic::kMerchant},     //  20 buy-back
-    {22, 19, 30, Pic::kMerchant},     //  21 inn
-    {22, 20, 33, Pic::kMerchant},     //  22 storage
-    {22, 21, 36, Pic::kMerchant},     //  23 food shop
+    {22, 11, 29, Pic::kMerchant, N_("武器屋"), ObjectRole::kShop},     //  17 weapon shop
+    {22, 11, 33, Pic::kMerchant, N_("防具屋"), ObjectRole::kShop},     //  18 armour shop
+    {22, 10, 36, Pic::kMerchant, N_("道具屋"), ObjectRole::kShop},     //  19 item shop
+    {22, 12, 35, Pic::kMerchant, N_("買取屋"), ObjectRole::kShop},     //  20 buy-back
+    {22, 19, 30, Pic::kMerchant, N_("宿屋"), ObjectRole::kInn},     //  21 inn
+    {22, 20, 33, Pic::kMerchant, N_("預かり屋"), ObjectRole::kShop},     //  22 storage
+    {22, 21, 36, Pic::kMerchant, N_("ソースカツ丼屋"), ObjectRole::kShop},     //  23 food shop
     {22, 16, 34, Pic::kMan},          //  24
     {22, 14, 27, Pic::kOldMan},       //  25
     {23, 19, 8, Pic::kSoldier},       //  26
     {23, 17, 11, Pic::kSoldier},      //  27
     {23, 16, 14, Pic::kMan},          //  28
-    {23, 22, 15, Pic::kMan},          //  29 thief
-    {24, 36, 10, Pic::kKing},         //  30 coin king
-    {24, 22, 14, Pic::kMerchant},     //  31 weapon and armour shop
-    {24, 9, 15, Pic::kMerchant},      //  32 item shop
-    {24, 21, 10, Pic::kMerchant},     //  33 buy-back
-    {24, 14, 10, Pic::kMerchant},     //  34 inn
+    {23, 22, 15, Pic::kMan, N_("盗賊ゴンザ")},          //  29 thief
+    {24, 36, 10, Pic::kKing, N_("コイン王")},         //  30 coin king
+    {24, 22, 14, Pic::kMerchant, N_("武器と防具の店"), ObjectRole::kShop},     //  31 weapon and armour shop
+    {24, 9, 15, Pic::kMerchant, N_("道具屋"), ObjectRole::kShop},      //  32 item shop
+    {24, 21, 10, Pic::kMerchant, N_("買取屋"), ObjectRole::kShop},     //  33 buy-back
+    {24, 14, 10, Pic::kMerchant, N_("宿屋"), ObjectRole::kInn},     //  34 inn
     {24, 29, 17, Pic::kWoman},        //  35
     {24, 13, 19, Pic::kMan},          //  36
     {24, 19, 22, Pic::kGirl},         //  37
     {24, 30, 25, Pic::kSoldier},      //  38
-    {25, 13, 19, Pic::kMerchant},     //  39 inn
-    {25, 18, 13, Pic::kMerchant},     //  40 rare item shop
-    {25, 14, 13, Pic::kMerchant},     //  41 buy-back
+    {25, 13, 19, Pic::kMerchant, N_("宿屋"), ObjectRole::kInn},     //  39 inn
+    {25, 18, 13, Pic::kMerchant, N_("珍しい道具屋"), ObjectRole::kShop},     //  40 rare item shop
+    {25, 14, 13, Pic::kMerchant, N_("買取屋"), ObjectRole::kShop},     //  41 buy-back
     {25, 20, 10, Pic::kGirl},         //  42
     {25, 29, 13, Pic::kWoman},        //  43
     {25, 34, 21, Pic::kMan},          //  44
     {25, 23, 23, Pic::kOldMan},       //  45 singing test
-    {20, 19, 10, Pic::kWitch},        //  46 witch
-    {10, 24, 16, Pic::kOldMan},       //  47 god
-    {0, 41, 27, Pic::kWater},         //  48 the cape
+    {20, 19, 10, Pic::kWitch, N_("魔女へケティ")},        //  46 witch
+    {10, 24, 16, Pic::kOldMan, N_("神様")},       //  47 god
+    {0, 41, 27, Pic::kWater, N_("ボウジントウ岬"), ObjectRole::kSpot},         //  48 the cape
     {0, 84, 16, Pic::kWater},         //  49 hidden spot
     {21, 28, 10, Pic::kClosedChest},  //  50 chests 50..99
     {21, 29, 10, Pic::kClosedChest},  //  51

@@ -182,6 +182,7 @@ constexpr TransferText kImportTexts[] = {
     {SaveCheck::kNotARecord, N_("ポルポルクエストのセーブではありません。")},
     {SaveCheck::kOutOfRange, N_("セーブの中身がこわれているので取り込みません (数がゲームの範囲を外れています)。")},
     {SaveCheck::kWriteFailed, N_("セーブのフォルダに書き込めませんでした。")},
+    {SaveCheck::kGameRunning, N_("ゲームが開いています。ゲームを閉じてから取り込んでください。")},
 };
 constexpr TransferText kExportTexts[] = {
     {SaveCheck::kAccepted, N_("セーブを書き出しました。")},
@@ -284,6 +285,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     ChooseUserDirs(ChooseDataDir());
+    HoldSaveFolder();
     ApplySettings(settings);
     if (!StartUp(static_cast<uint32_t>(std::time(nullptr)))) {
         if (!MediaHadNoDisplay()) return -1;

@@ -10,15 +10,16 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <cstdlib>
 #include <map>
 #include <string>
 
 namespace {
 
-std::string RunBench(const std::string& env = "") {
-    const std::string cmd = env + std::string(PORPOR_TOOL) + " bench --json --frames 40 --warmup 40 --dir " +
-                            PORPOR_DATA_DIR + " 2>/dev/null";
+std::string RunBench(const std::string& env = "", const std::string& dir = PORPOR_DATA_DIR) {
+    const std::string cmd =
+        env + std::string(PORPOR_TOOL) + " bench --json --frames 40 --warmup 40 --idle-seconds 0 --dir " + dir + " 2>/dev/null";
     CommandResult r = RunCommand(cmd);
     EXPECT_EQ(r.exitCode, 0);
     return r.out;
@@ -36,7 +37,8 @@ TEST(BenchSmoke, JsonHasEveryFigureAndFramesDoNotAllocate) {
     ASSERT_FALSE(json.empty());
     EXPECT_EQ(json.front(), '{');
     for (const char* key : {"floor_ms", "title_ms", "field_ms", "message_ms", "battle_ms", "field_ratio",
-                            "battle_ratio", "allocs_per_frame", "peak_rss_mb", "startup_ms", "headless_fps"}) {
+                            "battle_ratio", "allocs_per_frame", "peak_rss_mb", "startup_ms", "headless_fps", "autoplay_fps",
+                            "idle_field_ratio_1x", "idle_title_ratio_2x", "jitter_p99_ms", "window_startup_ratio"}) {
         const double v = Number(json, key);
         EXPECT_FALSE(v != v) << key << " missing in " << json;
     }
@@ -45,6 +47,9 @@ TEST(BenchSmoke, JsonHasEveryFigureAndFramesDoNotAllocate) {
     EXPECT_EQ(Number(json, "allocs_per_frame"), 0) << json;
     EXPECT_GT(Number(json, "startup_ms"), 0) << json;
     EXPECT_GT(Number(json, "sim_battles"), 0) << "the replay should fight: " << json;
+    EXPECT_GT(Number(json, "autoplay_frames"), 100000) << "the automated game plays to its end: " << json;
+    // No window was asked for: its figures say so.
+    EXPECT_EQ(Number(json, "idle_field_pct_1x"), -1) << json;
 }
 
 // Every file of a folder with its size and modification time.
@@ -63,16 +68,24 @@ std::map<std::string, std::string> Listing(const std::string& dir) {
 }
 
 // The played script saves; the data folder it read from stays as it was and
-// the run's own save folder is gone afterwards.
+// the run's own save folder is gone afterwards. The data is the build's,
+// linked into a folder of the test's own: other tests save into the build's.
 TEST(BenchSmoke, LeavesTheDataFolderAsItWas) {
     char tmp[] = "/tmp/porpor-bench-test-XXXXXX";
     ASSERT_NE(mkdtemp(tmp), nullptr);
-    const std::string saves = std::string(PORPOR_DATA_DIR) + "/YAYO";
+    const std::string root = tmp, data = PORPOR_DATA_DIR;
+    ASSERT_EQ(RunCommand("mkdir '" + root + "/data' '" + root + "/tmp' '" + root + "/data/YAYO' && ln -s '" + data +
+                         "/gazou' '" + data + "/oto' '" + root + "/data/' && for f in '" + data +
+                         "'/YAYO/*; do [ \"${f##*/}\" = 55.poru ] || ln -s \"$f\" '" + root +
+                         "/data/YAYO/' || exit 1; done && echo ok")
+                  .out,
+              "ok\n");
+    const std::string saves = root + "/data/YAYO";
     const auto before = Listing(saves);
-    ASSERT_FALSE(RunBench("TMPDIR=" + std::string(tmp) + " ").empty());
+    ASSERT_FALSE(RunBench("TMPDIR=" + root + "/tmp ", root + "/data").empty());
     EXPECT_EQ(Listing(saves), before);
-    EXPECT_TRUE(Listing(tmp).empty()) << "the throwaway save folder is removed";
-    rmdir(tmp);
+    EXPECT_TRUE(Listing(root + "/tmp").empty()) << "the throwaway save folder is removed";
+    std::filesystem::remove_all(root);
 }
 
 }  // namespace

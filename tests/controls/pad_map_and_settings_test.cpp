@@ -5,6 +5,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -15,6 +16,7 @@
 #include "media/pad_map.h"
 #include "media/user_folders.h"
 #include "shell/settings_file.h"
+#include "support/languages.h"
 
 namespace {
 
@@ -133,8 +135,8 @@ int LineCount(const std::string& text) {
 }
 
 TEST_F(SettingsFileTest, BadValuesFallBackOneWarningEachUnknownKeysIgnored) {
-    Write("music_volume=loud\nsound_volume=40\nwindow_scale=9\nfullscreen=maybe\nlang=fr\nconfirm_button=x\n"
-          "colour=blue\nfast_forward_speed=5\nfast_forward_mode=sometimes\n");
+    Write("music_volume=loud\nsound_volume=40\nwindow_scale=9\nfullscreen=maybe\nlang=" + UnknownLanguageCode() +
+          "\nconfirm_button=x\ncolour=blue\nfast_forward_speed=5\nfast_forward_mode=sometimes\n");
     Settings s;
     const std::string err = Load(&s);
     EXPECT_EQ(s.soundVolume, 40);  // the good value stays
@@ -266,6 +268,30 @@ TEST_F(SettingsFileTest, WrittenThroughATempFileAndReadBack) {
     Settings back;
     EXPECT_EQ(Load(&back), "");
     EXPECT_TRUE(Same(back, s));
+}
+
+TEST_F(SettingsFileTest, ARefusedFilesChangesHoldForTheRunAndLeaveTheFileAlone) {
+    const std::string damaged("music_volume=30\n\x01\x02 not text\n", 30);
+    Write(damaged);
+    Settings s;
+    EXPECT_NE(Load(&s), "");
+    EXPECT_TRUE(Same(s, kDefaultSettings));
+    SetSettingsPath(path.c_str());
+    StoredSettings() = s;
+    ApplySettings(s);
+    testing::internal::CaptureStderr();
+    ChangeSetting(kSettingMusicVolume, 50);
+    ChangeSetting(kSettingSoundVolume, 20);
+    const std::string said = testing::internal::GetCapturedStderr();
+    SetSettingsPath("");
+    EXPECT_EQ(CurrentSettings().musicVolume, 50) << "in force for the run";
+    EXPECT_EQ(CurrentSettings().soundVolume, 20);
+    std::stringstream text;
+    text << std::ifstream(path, std::ios::binary).rdbuf();
+    EXPECT_EQ(text.str(), damaged);
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+    EXPECT_NE(said.find("will not be kept (the file could not be read: not a text file)"), std::string::npos) << said;
+    ApplySettings(kDefaultSettings);
 }
 
 TEST(SettingsPath, ConfigHomeThenHome) {

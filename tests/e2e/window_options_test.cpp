@@ -49,7 +49,9 @@ TEST(WindowOptions, CursorPointerAndKeysAgreeOnEveryRow) {
         const std::vector<std::string> lines = OutputLines(opened.out);
         ASSERT_EQ(lines.size(), 1u);
         const Json dump = ParseJson(lines[0]);
-        if (w.mode[0]) ASSERT_EQ(dump.At("uiMode"), w.mode);
+        if (w.mode[0]) {
+            ASSERT_EQ(dump.At("uiMode"), w.mode);
+        }
         const Json* options = dump.Find("windowOptions");
         ASSERT_NE(options, nullptr);
         ASSERT_GE(options->items.size(), 2u);
@@ -81,6 +83,95 @@ TEST(WindowOptions, CursorPointerAndKeysAgreeOnEveryRow) {
             EXPECT_EQ(WithoutFields(byPointer[0], kDeviceFieldsAndFrame), WithoutFields(byKey[0], kDeviceFieldsAndFrame))
                 << "option " << i << " (" << key << ")";
         }
+    }
+}
+
+// The centre of an option's box, as a replay's "X Y".
+std::string Centre(const Json& option) {
+    return std::to_string(std::stoi(option.At("x")) + std::stoi(option.At("w")) / 2) + " " +
+           std::to_string(std::stoi(option.At("y")) + std::stoi(option.At("h")) / 2);
+}
+
+// A click that follows no move of the pointer picks the row the mark is on,
+// in every window: one opened under the resting pointer, one whose mark the
+// wheel moved off the pointer's row, and one whose mark the controller moved
+// (the command window while walking leaves the controller its buttons).
+TEST(WindowOptions, AClickWithoutAMovePicksTheMarkedRow) {
+    for (const Window& w : kWindows) {
+        SCOPED_TRACE(w.name);
+        const std::vector<std::string> opened = ReplayDumps(w.reach + "state -\n");
+        ASSERT_EQ(opened.size(), 1u);
+        const Json dump = ParseJson(opened[0]);
+        const std::vector<Json>& options = dump.Find("windowOptions")->items;
+        ASSERT_GE(options.size(), 2u);
+        const long n = static_cast<long>(options.size());
+        const long last = n - 1;
+        const std::string rest = "move " + Centre(options[last]) + "\n";
+        // The pointer rests on the last row's box; then the mark is moved.
+        struct Way {
+            const char* what;
+            std::string reach;
+            long mark;  // where the mark must stand before the click
+        };
+        // Resting from the first frame on (after the seed line), the window opens beneath it.
+        std::string under = w.reach;
+        under.insert(under.find('\n') + 1, rest);
+        std::vector<Way> ways = {
+            {"opened under a resting pointer", under, last},
+            {"after two wheel steps", w.reach + rest + "wheel 1\nwheel 1\n", (last + 2) % n},
+        };
+        if (std::string(w.mode) != "f") ways.push_back({"after a controller move", w.reach + rest + "pad dpup 1\nwait 1\n", last - 1});
+        for (const Way& way : ways) {
+            SCOPED_TRACE(way.what);
+            const std::vector<std::string> marked = ReplayDumps(way.reach + "state -\n");
+            ASSERT_EQ(marked.size(), 1u);
+            const Json before = ParseJson(marked[0]);
+            ASSERT_EQ(before.At("uiMode"), dump.At("uiMode"));
+            // With the keyboard in use no mark is shown: the index is the dump's only while shown.
+            if (before.Int("padCursor") >= 0) {
+                EXPECT_EQ(before.Int("padCursor"), way.mark);
+            }
+            const std::string key = options[static_cast<size_t>(way.mark)].At("key");
+            const std::vector<std::string> byClick =
+                ReplayDumps(way.reach + "click " + Centre(options[last]) + "\nwait 30\nstate -\n");
+            const std::vector<std::string> byKey = ReplayDumps(way.reach + "keys " + key + " 1\nwait 30\nstate -\n");
+            ASSERT_EQ(byClick.size(), 1u);
+            ASSERT_EQ(byKey.size(), 1u);
+            EXPECT_EQ(WithoutFields(byClick[0], kDeviceFieldsAndFrame), WithoutFields(byKey[0], kDeviceFieldsAndFrame))
+                << "the click picks option " << way.mark << " (" << key << ")";
+        }
+    }
+}
+
+// A window that a click opens comes up under the resting pointer, which is
+// in use: its mark starts on the row beneath it, and the next click, with
+// no move, picks that row.
+TEST(WindowOptions, AWindowOpenedByAClickMarksTheRowUnderThePointer) {
+    struct Case {
+        const char* what;
+        std::string reach;
+        const char* click;       // the row that opens the window, and then the one under the pointer
+        const char* mode;        // the window it opens
+        long mark;               // the option under the pointer there
+        const char* byKey;       // what the second click must do
+    };
+    const Case cases[] = {
+        // "B:コンフィグ" (row 4) opens the config window, whose third speed ("C:普通") stands there.
+        {"config", kNewGame, "550 257", "c", 2, "keys B 1\nwait 20\nkeys C 1\nwait 30\n"},
+        // "C:道具" (row 2) opens the item list, whose third item stands there.
+        {"item list", kItems, "550 217", "d", 2, "keys C 1\nwait 20\nkeys C 1\nwait 30\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string opened = c.reach + "move " + c.click + "\nclick " + c.click + "\nwait 20\n";
+        const std::vector<std::string> d = ReplayDumps(opened + "state -\nclick " + c.click + "\nwait 30\nstate -\n");
+        ASSERT_EQ(d.size(), 2u);
+        const Json first = ParseJson(d[0]);
+        EXPECT_EQ(first.At("uiMode"), c.mode);
+        EXPECT_EQ(first.Int("padCursor"), c.mark);
+        const std::vector<std::string> k = ReplayDumps(c.reach + c.byKey + "state -\n");
+        ASSERT_EQ(k.size(), 1u);
+        EXPECT_EQ(WithoutFields(d[1], kDeviceFieldsAndFrame), WithoutFields(k[0], kDeviceFieldsAndFrame));
     }
 }
 

@@ -90,7 +90,9 @@ int RoomFor(const std::string& file) {
 }
 
 // Texts that go into a message line (49 bytes) rather than being drawn as such.
-bool IsMessageLine(const std::string& file) { return RoomFor(file) == 390 && file != "shell/ending.cpp"; }
+bool IsMessageLine(const std::string& file) {
+    return RoomFor(file) == 390 && file != "shell/ending.cpp" && file != "field/around.cpp";
+}
 
 // The English names, widest first.
 std::vector<std::string> EnglishNames() {
@@ -146,7 +148,9 @@ TEST(EnglishFit, EveryNameFitsItsList) {
         EXPECT_LE(TextWidth(_(ItemName(id))) + TextWidth("Z:"), 146) << _(ItemName(id));
     for (int monster = 0; monster <= kFinalMonster; ++monster) {
         LoadMonster(monster);
-        if (g.monster.name[0]) EXPECT_LE(TextWidth(_(g.monster.name)), 144) << _(g.monster.name);
+        if (g.monster.name[0]) {
+            EXPECT_LE(TextWidth(_(g.monster.name)), 144) << _(g.monster.name);
+        }
     }
     SetLanguage(Language::kJapanese);
 }
@@ -164,9 +168,11 @@ TEST(EnglishFit, EveryEntryFitsItsWindow) {
             const std::string text = Fill(form, widest);
             for (const std::string& file : e.files) {
                 if (file.rfind("shell/main/", 0) == 0) continue;  // the terminal's, not drawn
+                if (file.rfind("shell/speech_", 0) == 0) continue;  // spoken, never drawn
                 EXPECT_LE(TextWidth(text.c_str()), RoomFor(file)) << file << ": \"" << text << "\"";
-                if (IsMessageLine(file))
+                if (IsMessageLine(file)) {
                     EXPECT_LT(text.size(), size_t(kMessageLineBytes)) << file << ": \"" << text << "\"";
+                }
             }
         }
     }

@@ -152,9 +152,13 @@ TEST(IncludeGraph, OnlyTheMediaKitIsCompiledWithSdlsHeaders) {
         if (f == std::string::npos) continue;
         const std::string file = line.substr(f + 9);
         ++seen;
+        // The kit's library, its tests, and the kit's own small programs.
         const bool kit = command.find("CMakeFiles/porpor_media.dir/") != std::string::npos ||
-                         command.find("CMakeFiles/test_media.dir/") != std::string::npos;
-        if (!kit) EXPECT_EQ(command.find("include/SDL2"), std::string::npos) << file;
+                         command.find("CMakeFiles/test_media.dir/") != std::string::npos ||
+                         file.find(std::string(PORPOR_SOURCE_DIR) + "/media/") == 0;
+        if (!kit) {
+            EXPECT_EQ(command.find("include/SDL2"), std::string::npos) << file;
+        }
     }
     EXPECT_GT(seen, 50);
 }

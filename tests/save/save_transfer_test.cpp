@@ -183,3 +183,43 @@ TEST(SaveTransfer, ExportToAPipeOrAFifoIsWrittenWholeOrRefusedAtOnce) {
     EXPECT_TRUE(Has(read.out, "written out")) << read.out;
     EXPECT_EQ(ReadFile(got), stored);
 }
+
+TEST(SaveTransfer, AnImportIsRefusedWhileAGameHoldsTheSaveFolder) {
+    Home home, other;
+    ASSERT_EQ(home.Replay(kMakeSave).exitCode, 0);
+    ASSERT_EQ(other.Replay("seed 4\nwait 5\nkeys Z 1\nwait 30\nset heroine.gold 777\nset objects.0.eventState 1\n"
+                           "warp 21 24 25\nwait 20\nkeys Z 2\nwait 30\nkeys Z 2\nwait 30\n")
+                  .exitCode,
+              0);
+    const std::string stored = ReadFile(home.Save()), carried = ReadFile(other.Save());
+    ASSERT_FALSE(carried.empty());
+    ASSERT_NE(stored, carried);
+    const std::string file = home.root + "/carried.poru";
+    WriteFile(file, carried);
+
+    // A game running on the save folder: the replay tool reading its script
+    // from a pipe this test keeps open, so it waits at the title.
+    FILE* game = popen((std::string(PORPOR_TOOL) + " replay - --dir " + PORPOR_DATA_DIR + " --saves '" + home.Saves() +
+                        "' > /dev/null 2>&1")
+                           .c_str(),
+                       "w");
+    ASSERT_NE(game, nullptr);
+    std::fputs("wait 5\n", game);
+    std::fflush(game);
+    usleep(500 * 1000);
+    CommandResult refused = home.Game("--import-save '" + file + "'");
+    EXPECT_EQ(refused.exitCode, 1) << refused.out;
+    EXPECT_TRUE(Has(refused.out, "Close it, then import")) << refused.out;
+    EXPECT_EQ(ReadFile(home.Save()), stored) << "the running game's save is untouched";
+    std::fputs("keys ESC 1\n", game);
+    EXPECT_EQ(pclose(game), 0);
+
+    // Once the game is closed the import goes in, and a source named like the
+    // game's own temporary file stays where it was.
+    const std::string lookalike = home.Saves() + "/kiroku-abc123.dat";
+    WriteFile(lookalike, carried);
+    CommandResult in = home.Game("--import-save '" + lookalike + "'");
+    EXPECT_EQ(in.exitCode, 0) << in.out;
+    EXPECT_EQ(ReadFile(home.Save()), carried);
+    EXPECT_EQ(ReadFile(lookalike), carried) << "the imported file is never deleted";
+}

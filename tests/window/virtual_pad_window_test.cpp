@@ -6,18 +6,21 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <initializer_list>
 #include <string>
+#include <utility>
 
 #include "core/state.h"
 #include "media/media_dev.h"
 #include "media/pad_map.h"
 #include "save/save.h"
 #include "shell/settings_file.h"
+#include "shell/settings_window.h"
 #include "shell/shell.h"
 #include "support/files.h"
 #include "tools/setup_commands.h"
@@ -175,6 +178,57 @@ TEST(VirtualPadWindow, RightTriggerHeldWalksFourTimesAsFastReleasedAsBefore) {
     SetVirtualPadAxis(kSdlTriggerRightAxis, -32768);
     ASSERT_TRUE(RunFrames(2));
     EXPECT_EQ(CellsWalkedWest(), 2) << "released: the walk's own pace again";
+    DetachVirtualPad();
+    ShutDown();
+    RemoveTree(saves);
+}
+
+// Moves the real mouse to a point of this game's window (window pixels), as a player's hand does.
+bool MoveMouseInWindow(int x, int y) {
+    const std::string command = "xdotool mousemove --window \"$(xdotool search --pid " + std::to_string(getpid()) +
+                                " | head -n1)\" " + std::to_string(x) + " " + std::to_string(y) + " 2>/dev/null";
+    return std::system(command.c_str()) == 0;
+}
+
+// The window scale stepped from the controller while the mouse rests on the
+// settings window: the window shrinks and grows under the mouse, which has
+// not moved, so the mark stays on the window's size and the language is
+// never touched.
+TEST(VirtualPadWindow, AScaleChangeUnderTheRestingMouseKeepsTheMark) {
+    const char* display = std::getenv("DISPLAY");
+    if (!display || !*display) GTEST_SKIP() << "no display (CTest runs this under xvfb-run)";
+    char saves[] = "/tmp/porpor-pad-scale-XXXXXX";
+    ASSERT_NE(mkdtemp(saves), nullptr);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    SetDataDir(PORPOR_DATA_DIR);
+    SetSaveDir(saves);
+    const std::string settings = std::string(saves) + "/settings.ini";
+    SetSettingsPath(settings.c_str());
+    ASSERT_TRUE(StartUp(1));
+    ASSERT_TRUE(AttachVirtualPad());
+    ASSERT_TRUE(RunFrames(5));
+    ChangeSetting(kSettingWindowScale, 2);
+    ASSERT_TRUE(RunFrames(10));
+    int w = 0, h = 0;
+    GetWindowSize(&w, &h);
+    ASSERT_EQ(w, 1280);
+
+    ASSERT_TRUE(Press(kPadGuide));
+    ASSERT_TRUE(SettingsWindowOpen());
+    // The mouse onto the window's size row, at twice the picture's size.
+    ASSERT_TRUE(MoveMouseInWindow(2 * 300, 2 * (110 + 30 * kSettingWindowScale + 8))) << "xdotool moves the mouse";
+    ASSERT_TRUE(RunUntil([] { return SettingsWindowRow() == kSettingWindowScale; }, 60)) << "the mouse marks the row";
+    // 2x to 1x (the window shrinks under the mouse), then back to 2x (it grows again).
+    for (const auto& [button, width] : {std::pair{kPadDpLeft, 640}, std::pair{kPadDpRight, 1280}}) {
+        ASSERT_TRUE(Press(button));
+        ASSERT_TRUE(RunFrames(30));
+        GetWindowSize(&w, &h);
+        EXPECT_EQ(w, width);
+        EXPECT_EQ(SettingsWindowRow(), kSettingWindowScale) << "at width " << w;
+    }
+    EXPECT_EQ(CurrentSettings().windowScale, 2);
+    EXPECT_EQ(CurrentSettings().lang, Language::kJapanese);
+    ASSERT_TRUE(Press(kPadGuide));
     DetachVirtualPad();
     ShutDown();
     RemoveTree(saves);

@@ -1,0 +1,126 @@
+// What the game says, through the replay's dump: `spoken` holds what was
+// said since the previous dump. A page is said once when it appears, the
+// marked option as it moves (cutting off what was being said), and with
+// speech on or off the game itself runs exactly the same.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "support/files.h"
+#include "support/json.h"
+#include "support/replay.h"
+
+namespace {
+
+// A UTF-8 text as the dump writes it (the tests compile their literals as Shift-JIS).
+std::string U8(const char8_t* s) { return reinterpret_cast<const char*>(s); }
+
+struct Said {
+    std::string text;
+    bool interrupt;
+};
+
+std::vector<Said> Spoken(const Json& dump) {
+    std::vector<Said> out;
+    const Json* list = dump.Find("spoken");
+    if (!list) throw std::runtime_error("no spoken field");
+    for (const Json& u : list->items) out.push_back({u.At("text"), u.At("interrupt") == "true"});
+    return out;
+}
+
+std::string Texts(const std::vector<Said>& said) {
+    std::string all;
+    for (const Said& s : said) all += s.text + "\n";
+    return all;
+}
+
+bool Has(const std::string& s, const std::string& part) { return s.find(part) != std::string::npos; }
+
+// The mother's first page: said when it appears, line by line (the first
+// cutting off what went before), and not again while it stays.
+TEST(SpeechReplay, APageIsSaidOnceWhenItAppears) {
+    const CommandResult r = RunReplay(
+        "seed 1\nspeech on\nkeys Z 1\nwait 40\nwarp 21 24 25\nstate -\nkeys Z 1\nwait 2\nstate -\nwait 60\nstate -\n",
+        kStderrApart);
+    ASSERT_EQ(r.exitCode, 0) << r.out;
+    const std::vector<Json> dumps = ParseDumps(r.out);
+    ASSERT_EQ(dumps.size(), 3u);
+    const std::vector<Said> page = Spoken(dumps[1]);
+    ASSERT_FALSE(page.empty());
+    EXPECT_TRUE(page[0].interrupt);
+    for (size_t i = 1; i < page.size(); ++i) EXPECT_FALSE(page[i].interrupt) << page[i].text;
+    // Her lines as drawn, but the sing-song tilde left unsaid.
+    bool tilde = false;
+    for (const std::string& line : JsonList(dumps[1], "messageLines")) tilde = tilde || Has(line, U8(u8"～"));
+    EXPECT_TRUE(tilde) << "the mother's page has the tilde to leave out";
+    for (const Said& s : page) EXPECT_FALSE(Has(s.text, U8(u8"～"))) << s.text;
+    EXPECT_TRUE(Spoken(dumps[2]).empty()) << Texts(Spoken(dumps[2]));
+}
+
+// The controller's mark on the title: each move says the option it lands
+// on, cutting off the rest; the window itself was said once, when it opened.
+TEST(SpeechReplay, TheMarkSaysItsOptionAndInterrupts) {
+    const CommandResult r = RunReplay(
+        "seed 1\nspeech on\nwait 2\nstate -\npad dpdown 1\nwait 5\nstate -\npad dpup 1\nwait 5\nstate -\n", kStderrApart);
+    ASSERT_EQ(r.exitCode, 0) << r.out;
+    const std::vector<Json> dumps = ParseDumps(r.out);
+    ASSERT_EQ(dumps.size(), 3u);
+    const std::string opened = Texts(Spoken(dumps[0]));
+    EXPECT_TRUE(Has(opened, "Z : START")) << opened;
+    const char* const options[] = {"X : LOAD", "Z : START"};  // after the move down, then up
+    for (size_t i = 0; i < 2; ++i) {
+        const char* option = options[i];
+        const std::vector<Said> moved = Spoken(dumps[i + 1]);
+        ASSERT_EQ(moved.size(), 1u) << Texts(moved);
+        EXPECT_EQ(moved[0].text, option);
+        EXPECT_TRUE(moved[0].interrupt);
+    }
+}
+
+// The keys that speak: where she is, her status (numbers as words), the
+// last line again; and speech off says nothing more.
+TEST(SpeechReplay, WhereStatusAndRepeatSayWhatTheyAsk) {
+    const CommandResult r = RunReplay(
+        "seed 1\nspeech on\nkeys Z 1\nwait 40\nstate -\nsay where\nsay status\nsay repeat\nstate -\n"
+        "speech off\nsay where\nwait 30\nstate -\n",
+        kStderrApart);
+    ASSERT_EQ(r.exitCode, 0) << r.out;
+    const std::vector<Json> dumps = ParseDumps(r.out);
+    ASSERT_EQ(dumps.size(), 3u);
+    const std::vector<Said> said = Spoken(dumps[1]);
+    ASSERT_EQ(said.size(), 3u) << Texts(said);
+    EXPECT_EQ(said[0].text, U8(u8"エルハの村"));
+    EXPECT_EQ(said[1].text, U8(u8"ころみん レベル 1 HP 45 最大 45 MP 12 最大 12 0 ゴールド"));
+    EXPECT_EQ(said[2].text, said[1].text);
+    EXPECT_TRUE(said[2].interrupt);
+    EXPECT_EQ(dumps[1].At("speech"), "true");
+    const std::vector<Said> off = Spoken(dumps[2]);
+    ASSERT_EQ(off.size(), 1u) << Texts(off);  // the last word before the voice goes
+    EXPECT_EQ(dumps[2].At("speech"), "false");
+}
+
+// Speech changes nothing of the game: the golden walk through the shop and
+// into a battle ends in the same dump with speech on, but for what is said.
+TEST(SpeechReplay, SpeechOnLeavesEveryOtherFieldAsItWas) {
+    const std::string dir = std::string(PORPOR_SOURCE_DIR) + "/tests/e2e/";
+    const std::string script = ReadFile(dir + "golden_replay.txt");
+    const size_t seedEnd = script.find('\n', script.find("seed ")) + 1;
+    const std::string spoken = script.substr(0, seedEnd) + "speech on\n" + script.substr(seedEnd);
+    const std::vector<std::string> without = {"speech", "spoken"};
+    const std::vector<std::string> off = ReplayDumps(script, without);
+    const std::vector<std::string> on = ReplayDumps(spoken, without);
+    ASSERT_EQ(off.size(), 1u);
+    EXPECT_EQ(on, off);
+    const std::vector<Json> dumps = ParseDumps(RunReplay(spoken, kStderrApart).out);
+    ASSERT_EQ(dumps.size(), 1u);
+    const std::string all = Texts(Spoken(dumps[0]));
+    // The shop's page, the battle's first line and its command window.
+    EXPECT_TRUE(Has(all, U8(u8"いらっしゃいませ。"))) << all;
+    EXPECT_TRUE(Has(all, U8(u8"ポルポルなすびが現れた"))) << all;
+    EXPECT_TRUE(Has(all, U8(u8"Z:戦う、X:魔法、C:道具、V:身を守る、B:逃げる"))) << all;
+    // Each battle line once.
+    EXPECT_EQ(all.find(U8(u8"ころみんの攻撃")), all.rfind(U8(u8"ころみんの攻撃"))) << all;
+}
+
+}  // namespace
