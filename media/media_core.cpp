@@ -16,6 +16,7 @@
 #include "media/key_bindings.h"
 #include "media/frame_list.h"
 #include "media/media_internal.h"
+#include "media/started_sounds.h"
 #include "media/text_audit.h"
 #include "media/text_cache.h"
 #include "media/text_face.h"
@@ -58,13 +59,9 @@ struct SoundSlot {
     Mix_Music* music;
     int channel;
     bool used;
-    char name[16];  // the file's name without folder and extension ("hitP")
+    char name[kSoundNameBytes];  // the file's name without folder and extension ("hitP")
 };
 SoundSlot sounds[kMaxSounds];
-// The effects started since the tools last took them (StartedSoundName).
-constexpr int kMaxStartedSounds = 64;
-char startedSounds[kMaxStartedSounds][16];
-int startedSoundCount = 0;
 int currentLoop = -1;  // handle of the looping sound, kept also without audio
 // The desktop's save folder is lasting and written at once; tests script otherwise.
 PersistState scriptedFilesState = PersistState::kStored;
@@ -132,6 +129,8 @@ int InitMediaLibrary() {
     gMedia.frames = 0;
     gMedia.shownFrames = 0;
     gMedia.closed = false;
+    gMedia.playerClosed = false;
+    gMedia.suspendCall = 0;
     std::memset(gMedia.liveKeys, 0, sizeof gMedia.liveKeys);
     LiveKeysChanged();
     gMedia.padButtons = 0;
@@ -262,10 +261,8 @@ void SetFrameShown(bool shown) {
 
 void SetFastSounds(bool on) { gMedia.fastSounds = on; }
 
-int StartedSoundCount() { return startedSoundCount; }
-const char* StartedSoundName(int i) { return i >= 0 && i < startedSoundCount ? startedSounds[i] : ""; }
-void ClearStartedSounds() { startedSoundCount = 0; }
 void SetFramePacing(bool paced) { gMedia.paced = paced; }
+void KeepScriptedKeys(bool on) { gMedia.keepScriptedKeys = on; }
 
 const char* RendererName() {
     SDL_RendererInfo info{};
@@ -473,9 +470,7 @@ int LoadSound(const char* path, int) {
         s = SoundSlot{};
         s.used = true;
         s.channel = -1;
-        const char* base = std::strrchr(path, '/');
-        std::snprintf(s.name, sizeof s.name, "%s", base ? base + 1 : path);
-        if (char* dot = std::strrchr(s.name, '.')) *dot = '\0';
+        SoundNameOf(path, s.name);
         if (gMedia.audioOpen) {
             // The music streams from the open file, which it then owns.
             if (size > kStreamThreshold)
@@ -508,7 +503,7 @@ void PlaySound(int handle, int mode, int) {
         }
         return;
     }
-    if (startedSoundCount < kMaxStartedSounds) std::memcpy(startedSounds[startedSoundCount++], s->name, sizeof s->name);
+    NoteStartedSound(s->name);
     if (!gMedia.audioOpen) return;
     // Fast, the same blow lands again before the last one has rung out.
     if (gMedia.fastSounds && IsSoundPlaying(handle)) return;
@@ -567,6 +562,27 @@ int IsSoundPlaying(int handle) {
     if (gMedia.audioOpen && s->chunk && s->channel >= 0)
         return Mix_Playing(s->channel) && Mix_GetChunk(s->channel) == s->chunk ? 1 : 0;
     return 0;
+}
+
+int PlayingLoop() { return currentLoop; }
+
+uint32_t LoopPositionMs() {
+    const SoundSlot* s = SoundFor(currentLoop);
+    if (!gMedia.audioOpen || !s || !s->music) return 0;
+    const double at = Mix_GetMusicPosition(s->music);
+    return at > 0 ? static_cast<uint32_t>(at * 1000.0) : 0;
+}
+
+void PlayLoopFrom(int handle, uint32_t ms) {
+    PlaySound(handle, 3, 1);
+    const SoundSlot* s = SoundFor(handle);
+    if (gMedia.audioOpen && s && s->music && ms > 0) Mix_SetMusicPosition(ms / 1000.0);
+}
+
+SuspendCall TakeSuspendCall() {
+    const SuspendCall call = static_cast<SuspendCall>(gMedia.suspendCall);
+    gMedia.suspendCall = 0;
+    return call;
 }
 
 void PersistUserFile(const char*) {}

@@ -26,6 +26,7 @@ struct MediaCore {
     bool shown = true;               // SetFrameShown
     bool fastSounds = false;         // SetFastSounds
     bool paced = true;
+    bool keepScriptedKeys = false;   // KeepScriptedKeys
     bool audioOpen = false;
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
@@ -35,6 +36,8 @@ struct MediaCore {
     TTF_Font* edgeFont = nullptr;    // the same face with a one-pixel outline
     uint8_t liveKeys[256] = {};      // the physical keys; call LiveKeysChanged after writing them
     bool closed = false;
+    bool playerClosed = false;       // the player closed the window (no suspend record then)
+    uint8_t suspendCall = 0;         // SuspendCall since the game last asked
     uint64_t frames = 0;             // game frames, shown or not
     uint64_t shownFrames = 0;        // frames presented: the headless clock's time
     uint64_t nextPresentNs = 0;

@@ -128,6 +128,8 @@ bool OsStartChild(char* const* args, OsChild* child);
 // Closes its output, waits for its end and gives the CPU time it used;
 // true when it exited with 0.
 bool OsFinishChild(OsChild* child, double* cpuMs);
+// The memory the process has resident now, in MiB (0 when unknown).
+double OsResidentMegabytes();
 // A new private folder for throwaway files: <temporary folder>/prefix-XXXXXX.
 bool OsMakeTempFolder(const char* prefix, std::string* path);
 

@@ -19,6 +19,7 @@ extern char** environ;
 
 #include <cerrno>
 #include <climits>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
@@ -304,6 +305,15 @@ bool OsFinishChild(OsChild* child, double* cpuMs) {
     *cpuMs = u.ru_utime.tv_sec * 1000.0 + u.ru_utime.tv_usec / 1000.0 + u.ru_stime.tv_sec * 1000.0 +
              u.ru_stime.tv_usec / 1000.0;
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+double OsResidentMegabytes() {
+    long pages = 0, resident = 0;
+    if (FILE* f = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2) resident = 0;
+        std::fclose(f);
+    }
+    return resident * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
 }
 
 bool OsMakeTempFolder(const char* prefix, std::string* path) {

@@ -14,6 +14,7 @@
 #include <fcntl.h>
 #include <io.h>
 #include <knownfolders.h>
+#include <psapi.h>
 #include <shlobj.h>
 
 #include <cstdio>
@@ -358,6 +359,13 @@ bool OsExecutablePath(std::string* path) {
 // The benchmarks that time fresh processes run on Linux only.
 bool OsStartChild(char* const*, OsChild*) { return false; }
 bool OsFinishChild(OsChild*, double*) { return false; }
+
+double OsResidentMegabytes() {
+    PROCESS_MEMORY_COUNTERS counters{};
+    counters.cb = sizeof counters;
+    if (!GetProcessMemoryInfo(GetCurrentProcess(), &counters, sizeof counters)) return 0;
+    return static_cast<double>(counters.WorkingSetSize) / (1024.0 * 1024.0);
+}
 
 bool OsMakeTempFolder(const char* prefix, std::string* path) {
     wchar_t base[MAX_PATH + 1];
