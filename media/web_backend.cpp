@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "media/frame_pace.h"
+#include "media/started_sounds.h"
 #include "media/key_bindings.h"
 #include "media/key_map.h"
 #include "media/media.h"
@@ -57,6 +58,7 @@ WebMedia web;
 constexpr int kMaxSounds = 64;
 struct SoundSlot {
     bool used;
+    char name[kSoundNameBytes];  // the file's name without folder and extension ("hitP")
 };
 SoundSlot sounds[kMaxSounds];
 int currentLoop = -1;  // the looping sound, known here also before audio may start
@@ -262,6 +264,7 @@ int LoadSound(const char* path, int) {
     for (int i = 0; i < kMaxSounds; ++i) {
         if (sounds[i].used) continue;
         sounds[i].used = true;
+        SoundNameOf(path, sounds[i].name);
         porpor_web_sound_load(i + 1, full);
         return i + 1;
     }
@@ -272,9 +275,13 @@ void SetFastSounds(bool on) { fastSounds = on; }
 
 void PlaySound(int handle, int mode, int) {
     if (!SoundUsed(handle)) return;
-    if (mode == 3) currentLoop = handle;
-    // Fast, the same blow lands again before the last one has rung out.
-    else if (fastSounds && porpor_web_sound_playing(handle)) return;
+    if (mode == 3) {
+        currentLoop = handle;
+    } else {
+        NoteStartedSound(sounds[handle - 1].name);
+        // Fast, the same blow lands again before the last one has rung out.
+        if (fastSounds && porpor_web_sound_playing(handle)) return;
+    }
     porpor_web_sound_play(handle, mode == 3 ? 1 : 0);
 }
 
