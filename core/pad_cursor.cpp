@@ -46,7 +46,12 @@ void AddPadChoice(PadWindow* w, int key, int row, const char* text, u32 colour) 
     c.key = static_cast<i16>(key);
     c.row = static_cast<i16>(row);
     c.colour = colour;
-    std::snprintf(c.text, sizeof c.text, "%s", text ? text : "");
+    // A plain bounded copy: this runs for every option of every frame.
+    size_t n = 0;
+    if (text)
+        while (n + 1 < sizeof c.text && text[n]) ++n;
+    if (n) std::memcpy(c.text, text, n);
+    c.text[n] = '\0';
 }
 
 void AddPadChoiceFormat(PadWindow* w, int key, int row, u32 colour, const char* format, ...) {
