@@ -133,7 +133,7 @@ void SaveUserScreenshot() {
     }
     std::time_t t = std::time(nullptr);
     std::tm tmv{};
-    localtime_r(&t, &tmv);
+    if (const std::tm* local = std::localtime(&t)) tmv = *local;
     char stamp[64];
     std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &tmv);
     const std::string path = std::string(dir) + (dir[0] ? "/" : "") + "porpor-" + stamp + "-" +
@@ -299,7 +299,7 @@ bool SdlBackendInit() {
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     // The game reads keys, never typed text: skip parsing the X compose
     // table for the input method (half the start-up instructions on X11).
-    setenv("XCOMPOSEFILE", "/dev/null", 0);
+    SDL_setenv("XCOMPOSEFILE", "/dev/null", 0);
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_EVENTS) != 0) {
         gMedia.noDisplay = true;
         return false;
