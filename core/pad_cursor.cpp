@@ -8,6 +8,7 @@
 #include <initializer_list>
 
 #include "core/key_hints.h"
+#include "core/list_keys.h"
 #include "core/message_lines.h"
 #include "media/media.h"
 
@@ -46,7 +47,16 @@ void AddPadChoice(PadWindow* w, int key, int row, const char* text, u32 colour) 
     c.key = static_cast<i16>(key);
     c.row = static_cast<i16>(row);
     c.colour = colour;
-    std::snprintf(c.text, sizeof c.text, "%s", text ? text : "");
+    const char* shown = text && text[0] && !w->shortcuts ? ListKeyHint(text, key) : text;
+    std::snprintf(c.text, sizeof c.text, "%s", shown ? shown : "");
+}
+
+void AddPadHint(PadWindow* w, int x, int y, const char* text) {
+    if (w->hintCount >= kMaxPadHints) return;
+    PadHint& h = w->hints[w->hintCount++];
+    h.x = static_cast<i16>(x);
+    h.y = static_cast<i16>(y);
+    std::snprintf(h.text, sizeof h.text, "%s", text ? text : "");
 }
 
 void AddPadChoiceFormat(PadWindow* w, int key, int row, u32 colour, const char* format, ...) {
@@ -61,14 +71,47 @@ void AddPadChoiceFormat(PadWindow* w, int key, int row, u32 colour, const char* 
 void DrawPadWindowOptions(const PadWindow& w) {
     for (int i = 0; i < w.count; ++i) {
         const PadChoice& c = w.choices[i];
-        if (c.text[0])
-            DrawText(w.shape.textX, w.shape.top + c.row * w.shape.rowHeight, ListKeyHint(c.text, c.key), c.colour, 0);
+        if (c.text[0]) DrawText(w.shape.textX, w.shape.top + c.row * w.shape.rowHeight, c.text, c.colour, 0);
+    }
+    for (int i = 0; i < w.hintCount; ++i) DrawText(w.hints[i].x, w.hints[i].y, w.hints[i].text, kWhite, 0);
+}
+
+const char* MessageLineAsDrawn(const PadWindow& w, int line) {
+    if (line < 0 || line >= kMessageLineCount) return "";
+    const char* text = KeyHint(g.messageLines[line], kKeySpace);
+    if (w.shape.top != kMessageWindowShape.top) return text;
+    for (int i = 0; i < w.count; ++i)
+        if (w.choices[i].row == line && !w.choices[i].text[0]) return ListKeyHint(text, w.choices[i].key);
+    return text;
+}
+
+int HeldChoice(const PadWindow& w, const u8* keys) {
+    for (int i = 0; i < w.count; ++i)
+        if (keys[w.choices[i].key]) return i;
+    return -1;
+}
+
+int ChoicePosition(const PadChoice& c) { return ListPositionOfKey(c.key); }
+
+const char* PadChoiceText(const PadWindow& w, int i) {
+    if (i < 0 || i >= w.count) return "";
+    const PadChoice& c = w.choices[i];
+    return c.text[0] ? c.text : MessageLineAsDrawn(w, c.row);
+}
+
+void Ask(std::initializer_list<const char*> question, std::initializer_list<AskAnswer> answers, int backKey) {
+    SetPage(question);
+    BeginPadWindow(&offered, 0, kMessageWindowShape, backKey);
+    int line = static_cast<int>(question.size());
+    for (const AskAnswer& a : answers) {
+        SetLine(line, a.line);
+        AddPadChoice(&offered, a.key, line++);
     }
 }
 
-void Ask(std::initializer_list<const char*> lines, std::initializer_list<PadChoice> answers, int backKey) {
-    SetPage(lines);
-    OfferChoices(answers, backKey);
+bool AnswerIs(int key) {
+    const int position = ListPositionOfKey(key);
+    return g.choiceKey == (position >= 0 ? ListLetterAt(position) : '0');
 }
 
 void OfferChoices(std::initializer_list<PadChoice> choices, int backKey) {
@@ -77,6 +120,8 @@ void OfferChoices(std::initializer_list<PadChoice> choices, int backKey) {
 }
 
 void AddOfferedChoice(int key, int row) { AddPadChoice(&offered, key, row); }
+
+PadWindow& OfferedChoicesRecord() { return offered; }
 
 void ClearOfferedChoices() { ClearRecord(&offered, sizeof offered); }
 

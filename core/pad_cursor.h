@@ -38,6 +38,18 @@ inline constexpr PadWindowShape kSideWindowShape = {487, 634, 170, 20, 490};    
 inline constexpr PadWindowShape kMessageWindowShape = {44, 437, 290, 30, 50};  // question pages
 inline constexpr PadWindowShape kListWindowShape = {44, 437, 200, 20, 50};     // sell, deposit, withdraw
 inline constexpr PadWindowShape kTitleShape = {268, 372, 300, 30, 280};        // START / LOAD
+inline constexpr PadWindowShape kTitleResumeShape = {268, 560, 300, 30, 280};  // START / LOAD / RESUME
+inline constexpr PadWindowShape kTitleQuestionShape = {268, 420, 300, 30, 280};  // yes / no
+
+constexpr int kMaxPadHints = 3;
+
+// A line of the window that tells how to work it ("(SPACE:戻る)",
+// "↑・←・↓・→"), as drawn for the device in use, and where it is drawn.
+struct PadHint {
+    i16 x;
+    i16 y;
+    char text[kOptionTextBytes];
+};
 
 // The window of the current frame as the cursor sees it.
 struct PadWindow {
@@ -50,6 +62,8 @@ struct PadWindow {
     u8 shortcuts;  // 1: the controller's x, y, start and back keep their keys (the battle commands)
     u8 pointerOnly;  // 1: rows only the pointer picks; the controller's directions and buttons keep
                      // their meanings and no cursor shows for it (the command window while walking)
+    i16 hintCount;
+    PadHint hints[kMaxPadHints];
 };
 
 struct PadCursor {
@@ -68,19 +82,47 @@ extern PadCursor gPad;
 
 void ResetPadCursor();
 
-// Building a window: start it, then add its options in screen order.
+// Building a window: start it, then add its options in screen order. A
+// row's text is written for the keyboard with the default keys ("Z:ホミー")
+// and kept as the device in use shows it (on a controller, whose cursor
+// picks rows, "ホミー"); in a window whose rows the controller's buttons
+// pick (`shortcuts`, set before the rows) the text comes already named for
+// the device.
 void BeginPadWindow(PadWindow* w, i32 id, const PadWindowShape& shape, int backKey);
 void AddPadChoice(PadWindow* w, int key, int row, const char* text = "", u32 colour = 0xFFFFFFFFu);
 // The same with a printf text.
 void AddPadChoiceFormat(PadWindow* w, int key, int row, u32 colour, const char* format, ...)
     __attribute__((format(printf, 5, 6)));
-// Draws the options that carry their text, each on its row.
+// A hint line of the window, already named for the device in use (KeyHint).
+void AddPadHint(PadWindow* w, int x, int y, const char* text);
+// Draws the options that carry their text, each on its row, and the hints.
 void DrawPadWindowOptions(const PadWindow& w);
+// The first option of a window (in its order) whose key is held in a key
+// snapshot, or -1: the option a scene's key handler runs.
+int HeldChoice(const PadWindow& w, const u8* keys);
+// The list position an option's key stands for (Z 0, X 1 ...), or -1 (SPACE).
+int ChoicePosition(const PadChoice& c);
 
-// An event's question in one call: its page (as SetPage) and its answers,
-// each the key and the line it stands on; backKey answers the back button
-// and a right click (SPACE, or X for a no).
-void Ask(std::initializer_list<const char*> lines, std::initializer_list<PadChoice> answers, int backKey);
+// Option i's text as the screen shows it: its own, or (a question's answer)
+// its line of the message window as that window draws it.
+const char* PadChoiceText(const PadWindow& w, int i);
+// A line of the message window as drawn: SPACE named for the device in use,
+// and an answer's key as its option shows it.
+const char* MessageLineAsDrawn(const PadWindow& w, int line);
+
+// One answer of a question: the key that gives it and its line as the
+// keyboard reads it ("　　Z : はい").
+struct AskAnswer {
+    i16 key;
+    const char* line;
+};
+// An event's question in one call: its lines from line 0 on (as SetPage),
+// then each answer's line below them, each answer an option of the page on
+// its line; backKey answers the back button and a right click (SPACE, or X
+// for a no). The event reads the answer with AnswerIs.
+void Ask(std::initializer_list<const char*> question, std::initializer_list<AskAnswer> answers, int backKey);
+// The answer the field input passed on (choiceKey) is this option's key.
+bool AnswerIs(int key);
 
 // The options an event question offers, written by the event that asks it
 // (its page text is the event's); cleared whenever an event runs.
@@ -90,6 +132,8 @@ void AddOfferedChoice(int key, int row);
 void ClearOfferedChoices();
 // The offered choices as a window (empty when none are offered).
 void OfferedChoicesWindow(PadWindow* w, i32 id);
+// The offered choices' own record, which a suspended game keeps.
+PadWindow& OfferedChoicesRecord();
 
 // Once per frame, before the scene runs: takes the current window, shows or
 // hides the cursor and moves it with the controller's directions, the

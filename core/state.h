@@ -127,6 +127,7 @@ struct FieldWalk {
     u8 active;
     u8 examine;    // the goal holds an object: stop beside it (and examine it, unless quiet)
     u8 quiet;      // stop beside the object without examining it
+    i16 choosingKey;  // the key that chose the walk: it does nothing until released (0: none)
     i8 map;        // the map it was chosen on
     i8 x, y;       // the goal
     i8 fromX, fromY;  // where the last step it pressed started
@@ -163,6 +164,7 @@ struct GameState {
     u8 guardFlag;
     i8 monsterBlink;
     int monsterPicture;
+    i16 monsterPictureIndex;  // which of MonsterPictureAt's pictures monsterPicture shows (-1: none of them)
     int monsterPictureX;
     int monsterPictureY;
     u8 beadsAmount;  // the prayer beads' draw, kept from its step s to 2s
@@ -192,6 +194,13 @@ struct GameState {
     float endingY[27];
     u8 endingStarted;
     Results results;
+
+    // The title's offer of a suspended game (shell/suspend.cpp)
+    u8 suspendLooked;     // the title has looked for a suspend record
+    u8 suspendOffered;    // one is stored: the title offers to resume it
+    u8 suspendRefused;    // the stored record was damaged and is gone: the title says so
+    i16 suspendQuestion;  // the key (Z or X) whose choice waits for a yes to throw the record away; 0 = none
+    u8 suspendArmed;      // the question's keys were all up once: an answer counts
 };
 
 extern GameState g;

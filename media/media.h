@@ -75,6 +75,13 @@ void PlaySound(int handle, int mode, int fromStart);
 void StopSound(int handle);
 int IsSoundPlaying(int handle);
 void DeleteAllSounds(int unused);
+// The looping sound now playing (its handle, -1 for none) and how far into
+// it it has played, in ms (0 where the platform cannot tell): what a
+// suspended game keeps of its music.
+int PlayingLoop();
+uint32_t LoopPositionMs();
+// PlaySound(handle, 3, 1), then on to ms into the tune where the platform can.
+void PlayLoopFrom(int handle, uint32_t ms);
 
 // Makes one file just written in the save folder durable where the
 // platform keeps it apart from the file system (the browser's IndexedDB);
@@ -90,6 +97,17 @@ PersistState UserFilesState();
 // True when the save folder will not outlive this session (a browser's
 // private window, or storage the browser refuses): the saves go with it.
 bool UserFilesAreTemporary();
+
+// ---- Being put away ------------------------------------------------------
+
+// What the platform asked since the last call (read once a frame, after
+// ProcessMessage): that the game keep a suspend record because it may not
+// come back (the page was hidden or frozen, the app went into the
+// background), or because the system is stopping it (SIGTERM, the session
+// ending, the app terminating; ProcessMessage then reports the game closed).
+// A window the player closes asks for nothing: closing ends the game.
+enum class SuspendCall : uint8_t { kNone, kHidden, kStopping };
+SuspendCall TakeSuspendCall();
 
 // ---- Controllers, volumes and the window ----------------------------------
 

@@ -13,12 +13,13 @@
 #include <cstring>
 
 #include "media/drawn_areas.h"
-#include "media/font_lookup.h"
 #include "media/key_bindings.h"
 #include "media/frame_list.h"
 #include "media/media_internal.h"
+#include "media/started_sounds.h"
 #include "media/text_audit.h"
 #include "media/text_cache.h"
+#include "media/text_face.h"
 
 MediaCore gMedia;
 
@@ -58,13 +59,9 @@ struct SoundSlot {
     Mix_Music* music;
     int channel;
     bool used;
-    char name[16];  // the file's name without folder and extension ("hitP")
+    char name[kSoundNameBytes];  // the file's name without folder and extension ("hitP")
 };
 SoundSlot sounds[kMaxSounds];
-// The effects started since the tools last took them (StartedSoundName).
-constexpr int kMaxStartedSounds = 64;
-char startedSounds[kMaxStartedSounds][16];
-int startedSoundCount = 0;
 int currentLoop = -1;  // handle of the looping sound, kept also without audio
 // The desktop's save folder is lasting and written at once; tests script otherwise.
 PersistState scriptedFilesState = PersistState::kStored;
@@ -119,36 +116,6 @@ void SetWindowTitle(const char* sjisText) {
     if (gMedia.window) SDL_SetWindowTitle(gMedia.window, gMedia.title);
 }
 
-namespace {
-
-// The font is looked up once per process, so the one line about a fallback
-// (or a missing font) is written once however often the kit starts.
-const GameFont& GameFontOnce() {
-    static GameFont font{};
-    static bool looked = false;
-    if (!looked) {
-        looked = true;
-        if (!FindGameFont(&font))
-            std::fprintf(stderr, "font: no installed font covers Japanese (install fonts-ipafont-gothic); text is not drawn\n");
-        else if (font.fallback)
-            std::fprintf(stderr, "font: IPA Gothic not found, using %s (%s)\n", font.family, font.path);
-    }
-    return font;
-}
-
-}  // namespace
-
-bool CoreOpenFont() {
-    if (TTF_Init() != 0) return false;
-    const GameFont& found = GameFontOnce();
-    if (!found.path[0]) return true;  // text draws nothing, the game plays on
-    gMedia.font = TTF_OpenFontIndex(found.path, 16, found.index);
-    if (!gMedia.font) ReportDataProblem(found.path, TTF_GetError());
-    gMedia.edgeFont = TTF_OpenFontIndex(found.path, 16, found.index);
-    if (gMedia.edgeFont) TTF_SetFontOutline(gMedia.edgeFont, 1);
-    return true;
-}
-
 int InitMediaLibrary() {
     if (gMedia.initialised) return 0;
     gMedia.noDisplay = false;
@@ -156,12 +123,14 @@ int InitMediaLibrary() {
     if (!ok) return -1;
     int flags = IMG_INIT_PNG;
     IMG_Init(flags);
-    CoreOpenFont();
+    OpenTextFace();
     gMedia.initialised = true;
     ForgetLastFrame();
     gMedia.frames = 0;
     gMedia.shownFrames = 0;
     gMedia.closed = false;
+    gMedia.playerClosed = false;
+    gMedia.suspendCall = 0;
     std::memset(gMedia.liveKeys, 0, sizeof gMedia.liveKeys);
     LiveKeysChanged();
     gMedia.padButtons = 0;
@@ -174,14 +143,13 @@ void CoreReleaseAll() {
     DeleteAllImages(0);
     DeleteAllSounds(0);
     ClearTextCache();
-    if (gMedia.font) TTF_CloseFont(gMedia.font);
-    if (gMedia.edgeFont) TTF_CloseFont(gMedia.edgeFont);
-    gMedia.font = gMedia.edgeFont = nullptr;
-    TTF_Quit();
+    CloseTextFace();
     IMG_Quit();
 }
 
 void EndMediaLibrary() {
+    // The voice's thread ends with the kit, the last words dropped.
+    CloseSpeechOutput();
     if (!gMedia.initialised) return;
     CoreReleaseAll();
     if (gMedia.headless)
@@ -226,13 +194,19 @@ void ReadKeyboard(uint8_t* buffer) { std::memcpy(buffer, GameKeys(), 256); }
 void ReadPhysicalKeys(uint8_t* buffer) { std::memcpy(buffer, gMedia.liveKeys, 256); }
 
 void SetScriptedKeys(const uint8_t* keys256) {
-    std::memcpy(gMedia.liveKeys, keys256, 256);
-    LiveKeysChanged();
-    for (int i = 0; i < 256; ++i)
-        if (keys256[i]) {
-            gMedia.lastDevice = static_cast<uint8_t>(InputDevice::kKeyboard);
-            break;
-        }
+    // Scripts hand over the same keys frame after frame: the translation
+    // of the last ones still holds.
+    if (std::memcmp(gMedia.liveKeys, keys256, 256) != 0) {
+        std::memcpy(gMedia.liveKeys, keys256, 256);
+        LiveKeysChanged();
+    }
+    uint64_t held = 0;
+    for (int i = 0; i < 256; i += 8) {
+        uint64_t word;
+        std::memcpy(&word, keys256 + i, 8);
+        held |= word;
+    }
+    if (held) gMedia.lastDevice = static_cast<uint8_t>(InputDevice::kKeyboard);
 }
 
 uint32_t ReadPadButtons() { return TranslatePadButtons(gMedia.padButtons); }
@@ -295,10 +269,8 @@ void SetFrameShown(bool shown) {
 
 void SetFastSounds(bool on) { gMedia.fastSounds = on; }
 
-int StartedSoundCount() { return startedSoundCount; }
-const char* StartedSoundName(int i) { return i >= 0 && i < startedSoundCount ? startedSounds[i] : ""; }
-void ClearStartedSounds() { startedSoundCount = 0; }
 void SetFramePacing(bool paced) { gMedia.paced = paced; }
+void KeepScriptedKeys(bool on) { gMedia.keepScriptedKeys = on; }
 
 const char* RendererName() {
     SDL_RendererInfo info{};
@@ -472,15 +444,7 @@ void DrawRect(int x1, int y1, int x2, int y2, uint32_t colour, int filled) {
     ListRect(SDL_Rect{x1, y1, x2 - x1, y2 - y1}, colour, filled != 0);
 }
 
-int TextWidth(const char* sjisText) {
-    if (!gMedia.font || !sjisText || !sjisText[0]) return 0;
-    char utf8[4096];
-    int tildeX[1];
-    FontText(sjisText, utf8, sizeof utf8, tildeX, 0);
-    int w = 0, h = 0;
-    if (TTF_SizeUTF8(gMedia.font, utf8, &w, &h) != 0) return 0;
-    return w;
-}
+int TextWidth(const char* sjisText) { return TextFaceWidth(sjisText); }
 
 void DrawText(int x, int y, const char* sjisText, uint32_t colour, uint32_t edgeColour) {
     AuditDrawnText(sjisText);
@@ -514,9 +478,7 @@ int LoadSound(const char* path, int) {
         s = SoundSlot{};
         s.used = true;
         s.channel = -1;
-        const char* base = std::strrchr(path, '/');
-        std::snprintf(s.name, sizeof s.name, "%s", base ? base + 1 : path);
-        if (char* dot = std::strrchr(s.name, '.')) *dot = '\0';
+        SoundNameOf(path, s.name);
         if (gMedia.audioOpen) {
             // The music streams from the open file, which it then owns.
             if (size > kStreamThreshold)
@@ -549,7 +511,7 @@ void PlaySound(int handle, int mode, int) {
         }
         return;
     }
-    if (startedSoundCount < kMaxStartedSounds) std::memcpy(startedSounds[startedSoundCount++], s->name, sizeof s->name);
+    NoteStartedSound(s->name);
     if (!gMedia.audioOpen) return;
     // Fast, the same blow lands again before the last one has rung out.
     if (gMedia.fastSounds && IsSoundPlaying(handle)) return;
@@ -608,6 +570,27 @@ int IsSoundPlaying(int handle) {
     if (gMedia.audioOpen && s->chunk && s->channel >= 0)
         return Mix_Playing(s->channel) && Mix_GetChunk(s->channel) == s->chunk ? 1 : 0;
     return 0;
+}
+
+int PlayingLoop() { return currentLoop; }
+
+uint32_t LoopPositionMs() {
+    const SoundSlot* s = SoundFor(currentLoop);
+    if (!gMedia.audioOpen || !s || !s->music) return 0;
+    const double at = Mix_GetMusicPosition(s->music);
+    return at > 0 ? static_cast<uint32_t>(at * 1000.0) : 0;
+}
+
+void PlayLoopFrom(int handle, uint32_t ms) {
+    PlaySound(handle, 3, 1);
+    const SoundSlot* s = SoundFor(handle);
+    if (gMedia.audioOpen && s && s->music && ms > 0) Mix_SetMusicPosition(ms / 1000.0);
+}
+
+SuspendCall TakeSuspendCall() {
+    const SuspendCall call = static_cast<SuspendCall>(gMedia.suspendCall);
+    gMedia.suspendCall = 0;
+    return call;
 }
 
 void PersistUserFile(const char*) {}

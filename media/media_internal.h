@@ -5,12 +5,14 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
-#include <SDL_ttf.h>
 
 #include <climits>
 #include <cstdint>
 
 #include "media/media.h"
+
+// SDL_ttf's face, held here on the desktops that draw with it (text_face_ttf.cpp).
+typedef struct _TTF_Font TTF_Font;
 
 constexpr int kScreenW = 640;
 constexpr int kScreenH = 480;
@@ -24,6 +26,7 @@ struct MediaCore {
     bool shown = true;               // SetFrameShown
     bool fastSounds = false;         // SetFastSounds
     bool paced = true;
+    bool keepScriptedKeys = false;   // KeepScriptedKeys
     bool audioOpen = false;
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
@@ -33,6 +36,8 @@ struct MediaCore {
     TTF_Font* edgeFont = nullptr;    // the same face with a one-pixel outline
     uint8_t liveKeys[256] = {};      // the physical keys; call LiveKeysChanged after writing them
     bool closed = false;
+    bool playerClosed = false;       // the player closed the window (no suspend record then)
+    uint8_t suspendCall = 0;         // SuspendCall since the game last asked
     uint64_t frames = 0;             // game frames, shown or not
     uint64_t shownFrames = 0;        // frames presented: the headless clock's time
     uint64_t nextPresentNs = 0;
@@ -75,7 +80,6 @@ void HeadlessBackendPresent();
 // The game's keys are translated from liveKeys once after each change (or
 // a change of the bindings), not at every IsKeyDown.
 void LiveKeysChanged();
-bool CoreOpenFont();
 void CoreReleaseAll();
 // A text as UTF-8 for the font, each '~' blanked to a space (the game draws
 // its own tilde there: media/tilde_glyph.h); the left pixels of the first

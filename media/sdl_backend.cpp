@@ -6,7 +6,6 @@
 
 #include <algorithm>
 
-#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -19,6 +18,7 @@
 #include "media/key_map.h"
 #include "media/media_dev.h"
 #include "media/media_internal.h"
+#include "media/os.h"
 #include "media/pad_map.h"
 #include "media/user_folders.h"
 
@@ -30,24 +30,11 @@ constexpr uint64_t kFrameNs = 1000000000ull / 60;
 static_assert(SDL_SCANCODE_A == 0x04 && SDL_SCANCODE_Z == 0x1D && SDL_SCANCODE_ESCAPE == 0x29 &&
               SDL_SCANCODE_UP == 0x52 && SDL_SCANCODE_LSHIFT == 0xE1 && SDL_SCANCODE_KP_8 == 0x60);
 
-// The pace keeps its deadlines on the monotonic clock and sleeps on that
-// same clock until each one, so the wait costs no processor time and wakes
-// within the kernel's timer slack (tens of microseconds). SDL's own counter
-// may run on another clock, and SDL_Delay only counts whole milliseconds.
-uint64_t NowNs() {
-    timespec t{};
-    clock_gettime(CLOCK_MONOTONIC, &t);
-    return static_cast<uint64_t>(t.tv_sec) * 1000000000ull + static_cast<uint64_t>(t.tv_nsec);
-}
-
-void SleepUntilNs(uint64_t deadline) {
-    timespec t{};
-    t.tv_sec = static_cast<time_t>(deadline / 1000000000ull);
-    t.tv_nsec = static_cast<long>(deadline % 1000000000ull);
-    // A signal ends the sleep early; sleep on to the same deadline.
-    while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &t, nullptr) == EINTR) {
-    }
-}
+// The pace keeps its deadlines on the system's monotonic clock and sleeps
+// until each one (media/os.h): the wait costs no processor time. SDL's own
+// counter may run on another clock, and SDL_Delay counts whole milliseconds.
+uint64_t NowNs() { return OsNowNs(); }
+void SleepUntilNs(uint64_t deadline) { OsSleepUntilNs(deadline); }
 
 static_assert(int{kPadA} == int{SDL_CONTROLLER_BUTTON_A} && int{kPadGuide} == int{SDL_CONTROLLER_BUTTON_GUIDE} &&
                   int{kPadDpRight} == int{SDL_CONTROLLER_BUTTON_DPAD_RIGHT},
@@ -133,7 +120,7 @@ void SaveUserScreenshot() {
     }
     std::time_t t = std::time(nullptr);
     std::tm tmv{};
-    localtime_r(&t, &tmv);
+    if (const std::tm* local = std::localtime(&t)) tmv = *local;
     char stamp[64];
     std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &tmv);
     const std::string path = std::string(dir) + (dir[0] ? "/" : "") + "porpor-" + stamp + "-" +
@@ -299,7 +286,7 @@ bool SdlBackendInit() {
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     // The game reads keys, never typed text: skip parsing the X compose
     // table for the input method (half the start-up instructions on X11).
-    setenv("XCOMPOSEFILE", "/dev/null", 0);
+    SDL_setenv("XCOMPOSEFILE", "/dev/null", 0);
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_EVENTS) != 0) {
         gMedia.noDisplay = true;
         return false;
@@ -368,7 +355,17 @@ int SdlBackendProcessMessage() {
     gMedia.pointer.wheel = 0;
     while (SDL_PollEvent(&e)) {
         PointerEvent(e);
-        if (e.type == SDL_QUIT) gMedia.closed = true;
+        // A quit with no window closed first is the system's: SIGTERM (SDL
+        // turns it into a quit), the session ending. The game keeps a
+        // suspend record then; the player's own close ends it as always.
+        if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_CLOSE) gMedia.playerClosed = true;
+        if (e.type == SDL_QUIT || e.type == SDL_APP_TERMINATING) {
+            if (!gMedia.playerClosed || e.type == SDL_APP_TERMINATING)
+                gMedia.suspendCall = static_cast<uint8_t>(SuspendCall::kStopping);
+            gMedia.closed = true;
+        }
+        if ((e.type == SDL_APP_WILLENTERBACKGROUND) && gMedia.suspendCall == 0)
+            gMedia.suspendCall = static_cast<uint8_t>(SuspendCall::kHidden);
         if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_MOVED) {
             gMedia.windowX = e.window.data1;
             gMedia.windowY = e.window.data2;
@@ -394,6 +391,8 @@ int SdlBackendProcessMessage() {
             if (code && code == CurrentBindings().key[kBindScreenshot]) SaveUserScreenshot();
         }
     }
+    gMedia.padButtons = PollPadButtons();
+    if (gMedia.keepScriptedKeys) return gMedia.closed ? -1 : 0;
     int n = 0;
     const Uint8* state = SDL_GetKeyboardState(&n);
     std::memset(gMedia.liveKeys, 0, sizeof gMedia.liveKeys);
@@ -402,7 +401,6 @@ int SdlBackendProcessMessage() {
     // Alt+Enter toggles fullscreen; it must not reach the game as a key.
     if (state[SDL_SCANCODE_LALT] || state[SDL_SCANCODE_RALT]) gMedia.liveKeys[0x1C] = 0;
     LiveKeysChanged();
-    gMedia.padButtons = PollPadButtons();
     return gMedia.closed ? -1 : 0;
 }
 

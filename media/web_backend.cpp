@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "media/frame_pace.h"
+#include "media/started_sounds.h"
 #include "media/key_bindings.h"
 #include "media/key_map.h"
 #include "media/media.h"
@@ -50,19 +51,16 @@ struct WebMedia {
     FramePace pace;
     bool (*runFrame)() = nullptr;
     void (*ended)() = nullptr;
+    void (*suspendNow)() = nullptr;  // writes the suspend record between frames
 };
 WebMedia web;
 
 constexpr int kMaxSounds = 64;
 struct SoundSlot {
     bool used;
-    char name[16];  // the file's name without folder and extension ("hitP")
+    char name[kSoundNameBytes];  // the file's name without folder and extension ("hitP")
 };
 SoundSlot sounds[kMaxSounds];
-// The effects started since the tools last took them (StartedSoundName).
-constexpr int kMaxStartedSounds = 64;
-char startedSounds[kMaxStartedSounds][16];
-int startedSoundCount = 0;
 int currentLoop = -1;  // the looping sound, known here also before audio may start
 bool fastSounds = false;  // SetFastSounds
 
@@ -299,9 +297,7 @@ int LoadSound(const char* path, int) {
     for (int i = 0; i < kMaxSounds; ++i) {
         if (sounds[i].used) continue;
         sounds[i].used = true;
-        const char* base = std::strrchr(full, '/');
-        std::snprintf(sounds[i].name, sizeof sounds[i].name, "%s", base ? base + 1 : full);
-        if (char* dot = std::strrchr(sounds[i].name, '.')) *dot = '\0';
+        SoundNameOf(path, sounds[i].name);
         porpor_web_sound_load(i + 1, full);
         return i + 1;
     }
@@ -312,11 +308,13 @@ void SetFastSounds(bool on) { fastSounds = on; }
 
 void PlaySound(int handle, int mode, int) {
     if (!SoundUsed(handle)) return;
-    if (mode == 3) currentLoop = handle;
-    else if (startedSoundCount < kMaxStartedSounds)
-        std::memcpy(startedSounds[startedSoundCount++], sounds[handle - 1].name, sizeof sounds[handle - 1].name);
-    // Fast, the same blow lands again before the last one has rung out.
-    else if (fastSounds && porpor_web_sound_playing(handle)) return;
+    if (mode == 3) {
+        currentLoop = handle;
+    } else {
+        NoteStartedSound(sounds[handle - 1].name);
+        // Fast, the same blow lands again before the last one has rung out.
+        if (fastSounds && porpor_web_sound_playing(handle)) return;
+    }
     porpor_web_sound_play(handle, mode == 3 ? 1 : 0);
 }
 
@@ -332,9 +330,10 @@ int IsSoundPlaying(int handle) {
     return porpor_web_sound_playing(handle);
 }
 
-int StartedSoundCount() { return startedSoundCount; }
-const char* StartedSoundName(int i) { return i >= 0 && i < startedSoundCount ? startedSounds[i] : ""; }
-void ClearStartedSounds() { startedSoundCount = 0; }
+int PlayingLoop() { return currentLoop; }
+// The page's WebAudio loops are started over: their place is not asked.
+uint32_t LoopPositionMs() { return 0; }
+void PlayLoopFrom(int handle, uint32_t) { PlaySound(handle, 3, 1); }
 
 void DeleteAllSounds(int) {
     porpor_web_sound_free_all();
@@ -363,6 +362,25 @@ void GetWindowSize(int* w, int* h) {
     *h = kWebScreenH;
 }
 bool MediaHadNoDisplay() { return false; }
+
+namespace {
+SuspendCall suspendCall = SuspendCall::kNone;  // asked by the page, taken by the next frame
+}  // namespace
+
+SuspendCall TakeSuspendCall() {
+    const SuspendCall call = suspendCall;
+    suspendCall = SuspendCall::kNone;
+    return call;
+}
+
+// The page was hidden, frozen or is going away: the game keeps its suspend
+// record at once, between two frames, since a hidden page may get no more.
+void OnPageHidden(void (*suspend)()) { web.suspendNow = suspend; }
+
+extern "C" EMSCRIPTEN_KEEPALIVE void porpor_web_page_hidden() {
+    suspendCall = SuspendCall::kHidden;
+    if (web.suspendNow) web.suspendNow();
+}
 
 // ---- Saves ------------------------------------------------------------------------------
 

@@ -16,6 +16,7 @@
 #include "shell/settings_window.h"
 #include "shell/shell.h"
 #include "shell/speech_screen.h"
+#include "shell/suspend.h"
 #include "world/world.h"
 
 namespace {
@@ -93,6 +94,7 @@ void GameFrame(bool shown, int speed) {
 
 bool StartUp(uint32_t seed) {
     quitWhileSaving = false;
+    ResetSuspend();
     SetSaveWaitFrame(SaveWaitFrame);
     ResetGameState();
     ChangeWindowMode(1);
@@ -115,17 +117,27 @@ void ApplyLanguage(Language language) {
 }
 
 bool RunFrame() {
-    if (quitWhileSaving || ProcessMessage() != 0) return false;
-    if (IsKeyDown(kKeyEsc)) return false;
+    if (quitWhileSaving) return false;
+    const bool closed = ProcessMessage() != 0;
+    // The platform may put the game away for good: it keeps its place first.
+    if (TakeSuspendCall() != SuspendCall::kNone) SuspendGame();
+    if (closed || IsKeyDown(kKeyEsc)) return false;
     FollowFullscreenKey();
+    if (ResumeHoldFrame()) {
+        FlipScreen();
+        return true;
+    }
     SpeechKeysFrame();
-    if (SettingsWindowFrame()) {
+    const bool paused = SettingsWindowFrame();
+    if (SettingsWindowQuitChosen()) return false;
+    if (paused) {
         // Paused: no scene runs, the last frame stays behind the window.
         FlipScreen();
         return true;
     }
     const int speed = UpdateFastForward();
     for (int i = 1; i <= speed && !quitWhileSaving; ++i) GameFrame(i == speed, speed);
+    AfterGameFrame();
     return true;
 }
 

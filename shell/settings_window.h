@@ -3,12 +3,20 @@
 // restores the default keys and buttons.
 #pragma once
 
+#include "core/state.h"
+
 // Once per frame, before the scene: opens or closes the window and, while
 // it is open, reads its keys and draws it over the frozen last frame. True
 // while the game is paused (the scene must not run in this frame).
 bool SettingsWindowFrame();
 bool SettingsWindowOpen();
+// The player chose to end the game in the window's last row (the
+// controller's way out: it has no Esc).
+bool SettingsWindowQuitChosen();
 // The window is open on its controls page.
 bool SettingsControlsPageOpen();
 // The row under the window's cursor (tests and tools).
 int SettingsWindowRow();
+// How long the window has been open, in ms (0 while it is closed): time
+// that is no play time.
+u32 SettingsPauseMs();

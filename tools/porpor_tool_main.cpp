@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "media/os.h"
 #include "tools/commands.h"
 
 namespace {
@@ -22,7 +23,7 @@ constexpr Command kCommands[] = {
     {"save-encode", ToolSaveEncode, "save-encode PLAINFILE OUT"},
     {"bench", ToolBench, "bench [--json] [--sdl] [--dir DIR] [--frames N] [--warmup N] [--idle-seconds S] [--first-frame]"},
     {"autoplay", ToolAutoplay,
-     "autoplay [--seed N] [--dir DIR] [--saves DIR] [--lang ja|en] [--json] [--verbose] [--shots DIR] [--max-frames N]"},
+     "autoplay [--seed N] [--dir DIR] [--saves DIR] [--lang ja|en] [--json] [--verbose] [--shots DIR] [--max-frames N] [--suspend-every N]"},
     {"glyph-atlas", ToolGlyphAtlas, "glyph-atlas OUT.png OUT.txt [TEXT_FILE...]"},
 };
 
@@ -39,6 +40,8 @@ void Usage(FILE* out) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Dumps and pictures printed are byte for byte the ones written to files.
+    OsBinaryStandardStreams();
     if (argc < 2) {
         Usage(stderr);
         return 2;

@@ -1,8 +1,6 @@
 // `porpor-tool replay`: runs the game headless from start-up following a
 // key script, with set-up commands for tests. The script language is a
 // contract: commands are added, never changed.
-#include <unistd.h>
-
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
@@ -16,6 +14,7 @@
 #include "media/key_bindings.h"
 #include "media/key_map.h"
 #include "media/media_dev.h"
+#include "media/os.h"
 #include "media/pad_map.h"
 #include "media/safe_file.h"
 #include "save/save.h"
@@ -23,6 +22,7 @@
 #include "shell/settings_file.h"
 #include "shell/shell.h"
 #include "shell/speech_screen.h"
+#include "shell/suspend.h"
 #include "tools/commands.h"
 #include "tools/setup_commands.h"
 #include "tools/state_dump.h"
@@ -101,6 +101,12 @@ struct Replay {
     bool EnsureStarted() {
         if (started) return true;
         started = true;
+        return Launch();
+    }
+
+    // Starts the game as a launch does, with the data and save folders of
+    // the replay (the same ones at every launch).
+    bool Launch() {
         if (!StartHeadlessGame(dir, seed, argv0)) {
             std::fprintf(stderr, "replay: the media kit could not start\n");
             return false;
@@ -110,6 +116,8 @@ struct Replay {
         // to a folder of their own instead.
         if (saves) {
             SetSaveDir(saves);
+        } else if (tempSaves[0]) {
+            SetSaveDir(tempSaves);
         } else if (!dir) {
             if (!MakeTempSaveDir(tempSaves, sizeof tempSaves, "replay-saves")) {
                 tempSaves[0] = '\0';
@@ -154,7 +162,7 @@ struct Replay {
 
 // A point of the 640x480 picture from two script words.
 bool ParsePoint(const char* xs, const char* ys, PointerInput* p) {
-    long x = 0, y = 0;
+    long long x = 0, y = 0;
     if (!ParseCount(xs, &x, 0, 639) || !ParseCount(ys, &y, 0, 479)) return false;
     p->moved = x != p->x || y != p->y;
     p->x = static_cast<int>(x);
@@ -181,11 +189,11 @@ bool StartHeadlessGame(const char* dir, unsigned seed, const char* argv0) {
     if (dir) {
         std::snprintf(base, sizeof base, "%s", dir);
     } else {
-        ssize_t n = readlink("/proc/self/exe", base, sizeof base - 1);
-        if (n <= 0) {
+        std::string exe;
+        if (!OsExecutablePath(&exe) || exe.size() >= sizeof base) {
             std::snprintf(base, sizeof base, "%s", argv0 ? argv0 : ".");
         } else {
-            base[n] = '\0';
+            std::memcpy(base, exe.c_str(), exe.size() + 1);
         }
         char* slash = std::strrchr(base, '/');
         if (slash) *slash = '\0';
@@ -224,7 +232,7 @@ struct ScriptLine {
 };
 
 bool RunSeed(Replay& r, ScriptLine& l) {
-    long a = 0;
+    long long a = 0;
     const bool ok = l.Need(l.n == 2, "seed takes one number") &&
                     l.Need(!r.started, "seed must come before the first frame") &&
                     l.Need(ParseCount(l.tok[1], &a, 0, 0xFFFFFFFFL), "the seed must be 0 to 4294967295");
@@ -233,7 +241,7 @@ bool RunSeed(Replay& r, ScriptLine& l) {
 }
 
 bool RunWait(Replay& r, ScriptLine& l) {
-    long a = 0;
+    long long a = 0;
     const bool ok = l.Need(l.n == 2, "wait takes one frame count") &&
                     l.Need(ParseCount(l.tok[1], &a, 0, kMaxFrames), "the frame count must be 0 to 100000000") &&
                     l.Started(r);
@@ -243,7 +251,7 @@ bool RunWait(Replay& r, ScriptLine& l) {
 }
 
 bool RunKeys(Replay& r, ScriptLine& l) {
-    long a = 0;
+    long long a = 0;
     uint8_t keys[256];
     const bool ok = l.Need(l.n == 3, "keys takes KEY[+KEY...] FRAMES") &&
                     l.Need(ParseKeys(l.tok[1], keys),
@@ -255,7 +263,7 @@ bool RunKeys(Replay& r, ScriptLine& l) {
 }
 
 bool RunPad(Replay& r, ScriptLine& l) {
-    long a = 0;
+    long long a = 0;
     uint32_t buttons = 0;
     uint8_t none[256] = {};
     const bool ok =
@@ -285,7 +293,7 @@ bool RunTap(Replay& r, ScriptLine& l) { return RunPointer(r, l, true, false); }
 
 bool RunWheel(Replay& r, ScriptLine& l) {
     char* end = nullptr;
-    const long steps = l.n == 2 ? std::strtol(l.tok[1], &end, 10) : 0;
+    const long long steps = l.n == 2 ? std::strtoll(l.tok[1], &end, 10) : 0;
     const bool ok = l.Need(l.n == 2, "wheel takes one step count") &&
                     l.Need(end && *end == '\0' && end != l.tok[1] && steps >= -100 && steps <= 100,
                            "the wheel steps must be -100 to 100") &&
@@ -306,7 +314,7 @@ bool RunState(Replay& r, ScriptLine& l) {
     const bool ok = l.Need(l.n == 2, "state takes a file name or -") && l.Started(r);
     if (!ok) return false;
     const char* file = l.tok[1];
-    FILE* out = std::strcmp(file, "-") == 0 ? stdout : std::fopen(file, "w");
+    FILE* out = std::strcmp(file, "-") == 0 ? stdout : std::fopen(file, "wb");
     if (!out) {
         l.CannotWrite(file);
         return true;
@@ -319,9 +327,29 @@ bool RunState(Replay& r, ScriptLine& l) {
     return true;
 }
 
+// As the page being hidden: the suspend record is written, the game goes on.
+bool RunSuspend(Replay& r, ScriptLine& l) {
+    const bool ok = l.Need(l.n == 1, "suspend takes nothing") && l.Started(r);
+    if (ok && !SuspendGame() && g.sceneCode != kSceneTitle) {
+        std::fprintf(stderr, "replay: line %d: the suspend record could not be written\n", l.lineNo);
+        *l.rc = 1;
+    }
+    return ok;
+}
+
+// The game ends and starts again from the title, as a new launch would,
+// with the same data and save folders (and the seed of the first launch).
+bool RunRestart(Replay& r, ScriptLine& l) {
+    if (!l.Need(l.n == 1, "restart takes nothing") || !l.Started(r)) return false;
+    ShutDown();
+    r.pointer = PointerInput{};
+    r.ended = false;
+    return l.Need(r.Launch(), "the game could not start");
+}
+
 // From now on each frame of wait, keys and pad is n game frames.
 bool RunFastForward(Replay& r, ScriptLine& l) {
-    long a = 0;
+    long long a = 0;
     const bool ok = l.n == 2 && ParseCount(l.tok[1], &a, 1, kMaxFastForward);
     if (ok) r.fastForward = static_cast<int>(a);
     if (ok && r.started) ForceFastForward(r.fastForward);
@@ -413,6 +441,8 @@ constexpr ScriptCommand kScriptCommands[] = {
     {.name = "lang", .usage = "lang ja|en", .run = RunLang},
     {.name = "speech", .usage = "speech on|off", .run = RunSpeech},
     {.name = "say", .usage = "say around|where|status|repeat", .run = RunSay},
+    {.name = "suspend", .usage = "suspend", .run = RunSuspend},
+    {.name = "restart", .usage = "restart", .run = RunRestart},
 };
 
 // Runs one line; false when it is refused (l.why says why).
@@ -485,11 +515,10 @@ int ToolReplay(int argc, char** argv) {
     if (std::strcmp(scriptPath, "-") != 0) {
         // A script is a file: a folder or a device is no script, not an empty one.
         std::string why;
-        const int fd = OpenRegularFile(scriptPath, kMaxScriptBytes, &why);
-        in = fd >= 0 ? fdopen(fd, "r") : nullptr;
+        const OsFile fd = OpenRegularFile(scriptPath, kMaxScriptBytes, &why);
+        in = fd != kNoFile ? OsStreamOf(fd, "r") : nullptr;  // closes fd when it fails
         if (!in) {
             std::fprintf(stderr, "replay: cannot read %s (%s)\n", scriptPath, why.empty() ? "no such file" : why.c_str());
-            if (fd >= 0) close(fd);
             return 2;
         }
     }

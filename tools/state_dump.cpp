@@ -20,6 +20,7 @@
 #include "media/key_map.h"
 #include "media/media.h"
 #include "media/media_dev.h"
+#include "save/suspend_file.h"
 #include "shell/shell.h"
 #include "shell/fast_forward.h"
 
@@ -113,18 +114,26 @@ void PrintWindowOptions(FILE* out) {
         const PadChoice& c = w.choices[i];
         const int position = ListPositionOfKey(c.key);
         const char key[2] = {position >= 0 ? ListLabelAt(position) : '\0', '\0'};
-        char line[kMessageLineBytes + 1] = "";
-        const char* text = c.text;
-        if (!text[0] && c.row >= 0 && c.row < kMessageLineCount) {
-            std::memcpy(line, g.messageLines[c.row], kMessageLineBytes);
-            text = line;
-        }
+        // As drawn: a question's answer is its line of the message window.
+        const char* text = PadChoiceText(w, i);
         const PadWindowShape& s = w.shape;
         std::fprintf(out, "%s{\"key\":\"%s\",\"row\":%d,\"text\":", i ? "," : "",
                      c.key == kKeySpace ? "SPACE" : key, c.row);
         JsonString(out, text);
         std::fprintf(out, ",\"x\":%d,\"y\":%d,\"w\":%d,\"h\":%d}", s.left, s.top + c.row * s.rowHeight - 3,
                      s.right - s.left, s.rowHeight);
+    }
+    std::fputc(']', out);
+}
+// The hints of the window on screen, as drawn for the device in use: the
+// lines that tell how to work it ("(SPACE:戻る)", "↑・←・↓・→").
+void PrintWindowHints(FILE* out) {
+    PadWindow w;
+    CurrentPadWindow(&w);
+    std::fputc('[', out);
+    for (int i = 0; i < w.hintCount; ++i) {
+        if (i) std::fputc(',', out);
+        JsonString(out, w.hints[i].text);
     }
     std::fputc(']', out);
 }
@@ -191,6 +200,8 @@ void PrintAround(FILE* out) {
     }
     std::fputc(']', out);
 }
+// Whether a suspend record is stored in the save folder.
+void PrintSuspendRecord(FILE* out) { std::fputs(SuspendFileStored() ? "true" : "false", out); }
 
 void PrintResults(FILE* out) {
     const Results& r = g.results;
@@ -270,6 +281,8 @@ const DumpField kStateFields[] = {
     {"spoken",            Kind::Special, 0, 0, 0, nullptr, 0, PrintSpoken},
     {"sounds",            Kind::Special, 0, 0, 0, nullptr, 0, PrintSounds},
     {"around",            Kind::Special, 0, 0, 0, nullptr, 0, PrintAround},
+    {"suspendRecord",     Kind::Special, 0, 0, 0, nullptr, 0, PrintSuspendRecord},
+    {"windowHints",       Kind::Special, 0, 0, 0, nullptr, 0, PrintWindowHints},
 };
 // clang-format on
 
@@ -319,11 +332,11 @@ void PrintFields(FILE* out, const char* base, const DumpField* rows, int rowCoun
 
 // ---- Setting ----------------------------------------------------------------
 
-bool ParseLong(const char* s, long* v) {
+bool ParseLong(const char* s, long long* v) {
     if (!s || !*s) return false;
     char* end = nullptr;
     errno = 0;
-    long x = std::strtol(s, &end, 10);
+    long long x = std::strtoll(s, &end, 10);
     if (errno || *end) return false;
     *v = x;
     return true;
@@ -335,7 +348,7 @@ bool Store(Kind kind, char* p, const char* value) {
         *p = value[0];
         return true;
     }
-    long v;
+    long long v;
     if (!ParseLong(value, &v)) return false;
     switch (kind) {
         case Kind::I8:
@@ -355,7 +368,7 @@ bool Store(Kind kind, char* p, const char* value) {
             *reinterpret_cast<i32*>(p) = static_cast<i32>(v);
             return true;
         case Kind::U32:
-            if (v < 0 || v > static_cast<long>(UINT32_MAX)) return false;
+            if (v < 0 || v > static_cast<long long>(UINT32_MAX)) return false;
             *reinterpret_cast<u32*>(p) = static_cast<u32>(v);
             return true;
         case Kind::ItemId: {
@@ -387,7 +400,7 @@ int SplitPath(const char* path, char parts[4][64]) {
 }
 
 bool Index(const char* s, int limit, int* out) {
-    long v;
+    long long v;
     if (!ParseLong(s, &v) || v < 0 || v >= limit) return false;
     *out = static_cast<int>(v);
     return true;

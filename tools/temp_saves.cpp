@@ -1,28 +1,24 @@
 // Throwaway save folders for tool runs: a replay or autoplay without a save
 // folder of its own saves into a fresh one under $TMPDIR (or /tmp), removed
 // at the end, so a run never touches a player's save or the build's data folder.
-#include <dirent.h>
-#include <unistd.h>
+#include <cstring>
+#include <string>
+#include <vector>
 
-#include <cstdio>
-#include <cstdlib>
-
+#include "media/os.h"
 #include "tools/commands.h"
 
 bool MakeTempSaveDir(char* out, size_t outSize, const char* tool) {
-    const char* base = std::getenv("TMPDIR");
-    if (!base || base[0] != '/') base = "/tmp";
-    const int n = std::snprintf(out, outSize, "%s/porpor-%s-XXXXXX", base, tool);
-    return n > 0 && static_cast<size_t>(n) < outSize && mkdtemp(out) != nullptr;
+    std::string dir;
+    if (!OsMakeTempFolder((std::string("porpor-") + tool).c_str(), &dir) || dir.size() >= outSize) return false;
+    std::memcpy(out, dir.c_str(), dir.size() + 1);
+    return true;
 }
 
 void RemoveTempSaveDir(const char* dir) {
     // The game writes only plain files into it.
-    if (DIR* d = opendir(dir)) {
-        while (dirent* e = readdir(d))
-            if (e->d_name[0] != '.' || (e->d_name[1] && (e->d_name[1] != '.' || e->d_name[2])))
-                unlinkat(dirfd(d), e->d_name, 0);
-        closedir(d);
-    }
-    rmdir(dir);
+    std::vector<std::string> names;
+    if (OsListFolder(dir, &names))
+        for (const std::string& name : names) OsRemoveFile((std::string(dir) + "/" + name).c_str());
+    OsRemoveFolder(dir);
 }

@@ -1,8 +1,6 @@
 // The game's entry point: read the command line and the settings, find the
 // data, choose the save and screenshot folders of the user, run the frame
 // loop until the window is closed or Esc is held.
-#include <unistd.h>
-
 #include <climits>
 #include <cstdarg>
 #include <cstdint>
@@ -12,15 +10,18 @@
 #include <ctime>
 #include <initializer_list>
 #include <span>
+#include <string>
 
 #include "lang/lang.h"
 #include "media/media.h"
+#include "media/os.h"
 #include "media/safe_file.h"
 #include "media/user_folders.h"
 #include "save/save.h"
 #include "core/settings.h"
 #include "shell/settings_file.h"
 #include "shell/shell.h"
+#include "shell/speech_screen.h"
 
 // Where an install puts the data, relative to the executable's folder (set
 // by cmake/install.cmake from GNUInstallDirs).
@@ -43,15 +44,15 @@ void Say(FILE* out, const char* format, ...) {
     va_end(args);
 }
 
-bool IsAbsolute(const char* path) { return path && path[0] == '/'; }
+bool IsAbsolute(const char* path) { return OsIsAbsolutePath(path); }
 
 // The data folder: beside the executable in a build, share/porpor-quest in
 // an install, else the working directory. True when it is an install's.
 bool ChooseDataDir() {
+    std::string path;
+    if (!OsExecutablePath(&path) || path.size() >= PATH_MAX) return false;
     char exe[PATH_MAX];
-    ssize_t n = readlink("/proc/self/exe", exe, sizeof exe - 1);
-    if (n <= 0) return false;
-    exe[n] = '\0';
+    std::memcpy(exe, path.c_str(), path.size() + 1);
     char* slash = std::strrchr(exe, '/');
     if (!slash) return false;
     *slash = '\0';
@@ -86,6 +87,7 @@ struct CommandLine {
     int fullscreen = -1;
     int scale = -1;
     int lang = -1;
+    bool speech = false;  // --speech
     bool help = false;
     bool version = false;
     const char* importSave = nullptr;  // --import-save FILE
@@ -104,6 +106,7 @@ void Usage(FILE* out) {
           "  --windowed      ウィンドウで遊ぶ\n"
           "  --scale N       ウィンドウの倍率 (auto, 1, 2, 3, 4)\n"
           "  --lang ja|en    言語 (ja: 日本語, en: English。既定は設定ファイル、なければロケール)\n"
+          "  --speech        画面の文を読み上げる (speech-dispatcher、F2 でいつでも切り替え)\n"
           "  --import-save FILE  FILE のセーブを取り込む (ロードできるセーブだけ)\n"
           "  --export-save FILE  今のセーブを FILE に書き出す\n"
           "  --version       版を表示して終わる\n"
@@ -145,6 +148,7 @@ void ParseCommandLine(int argc, char** argv, CommandLine* cl) {
         else if (flag("--version")) cl->version = true;
         else if (flag("--fullscreen")) cl->fullscreen = 1;
         else if (flag("--windowed")) cl->fullscreen = 0;
+        else if (flag("--speech")) cl->speech = true;
         else if (takes("--scale")) {
             int v;
             if (!value) fail(N_("porpor: %sには値が要ります (auto, 1, 2, 3, 4)\n"), "--scale", "");
@@ -237,18 +241,14 @@ Settings ChooseSettings(const CommandLine& cl) {
     if (cl.fullscreen >= 0) s.fullscreen = static_cast<u8>(cl.fullscreen);
     if (cl.scale >= 0) s.windowScale = static_cast<i8>(cl.scale);
     if (cl.lang >= 0) s.lang = static_cast<Language>(cl.lang);
+    // Asked for, or the desktop's screen reader runs: speech for this run.
+    if (cl.speech || ScreenReaderRunning()) s.speech = 1;
     SetLanguage(s.lang);
     return s;
 }
 
 // SDL would fall back to an invisible window; say so instead.
-bool HasDisplay() {
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}) {
-        const char* v = std::getenv(name);
-        if (v && *v) return true;
-    }
-    return false;
-}
+bool HasDisplay() { return OsHasDisplay(); }
 
 void SayNoDisplay() {
     Say(stderr, N_("porpor: ウィンドウを開くディスプレイがありません (DISPLAY も WAYLAND_DISPLAY もありません)\n"));
@@ -257,6 +257,8 @@ void SayNoDisplay() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    OsUseParentConsole();
+    OsBinaryStandardStreams();  // an exported save on standard output stays whole
     CommandLine cl;
     ParseCommandLine(argc, argv, &cl);
     const Settings settings = ChooseSettings(cl);
@@ -291,6 +293,7 @@ int main(int argc, char** argv) {
     ChooseUserDirs(ChooseDataDir());
     HoldSaveFolder();
     ApplySettings(settings);
+    AllowSpeechVoice(true);
     if (!StartUp(static_cast<uint32_t>(std::time(nullptr)))) {
         if (!MediaHadNoDisplay()) return -1;
         SayNoDisplay();

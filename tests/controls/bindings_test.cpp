@@ -79,10 +79,14 @@ TEST_F(BindingsTest, AKeyBoundElsewhereSwapsAndTheFixedKeysStay) {
             continue;
         }
         EXPECT_EQ(b.key[c.action], Key(c.key)) << c.what;
-        if (c.otherAction >= 0) EXPECT_EQ(b.key[c.otherAction], c.otherKeyNow) << c.what;
+        if (c.otherAction >= 0) {
+            EXPECT_EQ(b.key[c.otherAction], c.otherKeyNow) << c.what;
+        }
         for (int a = 0; a < kBindActionCount; ++a)
             for (int o = a + 1; o < kBindActionCount; ++o)
-                if (b.key[a]) EXPECT_NE(b.key[a], b.key[o]) << c.what << ": two actions on one key";
+                if (b.key[a]) {
+                    EXPECT_NE(b.key[a], b.key[o]) << c.what << ": two actions on one key";
+                }
     }
     KeyBindings b = DefaultBindings();
     EXPECT_FALSE(BindButton(&b, kBindConfirm, kPadGuide));
@@ -179,14 +183,18 @@ TEST_F(BindingsTest, HintsNameTheBoundKeyAndStayAsWrittenWithTheDefaults) {
     EXPECT_EQ(std::string(MoveHint("↑・←・↓・→")), "↑・←・↓・→");
     const char* text = "Z:話すor調べる";
     EXPECT_EQ(KeyHint(text, kKeyZ), text) << "with the defaults, the very text";
-    // On a controller the rows of lists keep their letter; hints name the bound button.
+    // On a controller the rows of lists lose their letter (the cursor picks
+    // them); hints name the bound button.
     KeyBindings b = DefaultBindings();
     ASSERT_TRUE(BindButton(&b, kBindConfirm, kPadX));
     SetBindings(b);
     SetScriptedPad(PadBit(kPadDpDown));
     SetScriptedPad(0);
     EXPECT_EQ(std::string(KeyHint("Z:話すor調べる", kKeyZ)), "X:話すor調べる");
-    EXPECT_EQ(std::string(ListKeyHint("Z:ホミー", kKeyZ)), "Z:ホミー");
+    EXPECT_EQ(std::string(ListKeyHint("Z:ホミー", kKeyZ)), "ホミー");
+    EXPECT_EQ(std::string(ListKeyHint("　　X : いいえ", kKeyX)), "　　いいえ") << "the indent stays";
+    EXPECT_EQ(std::string(ListKeyHint("　　　Z ： 使う", kKeyZ)), "　　　使う");
+    EXPECT_EQ(std::string(ListKeyHint("Zebra", kKeyZ)), "Zebra") << "no key name, no change";
 }
 
 // ---- [controls] in the settings file -----------------------------------------------
@@ -264,7 +272,9 @@ TEST_F(ControlsFileTest, BadOrClashingValuesKeepTheirDefaultsWithOneWarning) {
         EXPECT_NE(err.find(c.warned), std::string::npos) << c.what << ": " << err;
         EXPECT_NE(err.find(path), std::string::npos) << c.what << ": " << err;
         EXPECT_EQ(b.key[kBindBack], Key("K")) << c.what << ": the good line stands";
-        if (c.action >= 0) EXPECT_EQ(b.key[c.action], kBindActions[c.action].key) << c.what;
+        if (c.action >= 0) {
+            EXPECT_EQ(b.key[c.action], kBindActions[c.action].key) << c.what;
+        }
         KeyBindings defaultButtons = DefaultBindings();
         EXPECT_EQ(std::memcmp(b.button, defaultButtons.button, sizeof b.button), 0) << c.what;
     }
