@@ -10,7 +10,7 @@
 # serves it gzipped, as real hosts do (web/serve.py).
 set -e
 cd "$(dirname "$0")"
-jobs=${JOBS:-$(nproc)}
+jobs=${JOBS:-}
 # -jN anywhere among the arguments; the others keep their places.
 n=$#
 for a; do
@@ -30,6 +30,7 @@ command -v ccache >/dev/null 2>&1 && launcher="-DCMAKE_CXX_COMPILER_LAUNCHER=cca
 dir=build-web
 [ "$1" = "build" ] && [ -n "$2" ] && dir=$2
 emcmake cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=Release $launcher
+[ -n "$jobs" ] || jobs=$(getconf _NPROCESSORS_ONLN 2>/dev/null || echo 4)
 cmake --build "$dir" -j"$jobs"
 [ "$1" = "build" ] && exit 0
 exec python3 web/serve.py build-web/web 8000
