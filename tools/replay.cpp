@@ -3,6 +3,7 @@
 // contract: commands are added, never changed.
 #include <unistd.h>
 
+#include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
@@ -110,7 +111,7 @@ struct Replay {
         // to a folder of their own instead.
         if (saves) {
             SetSaveDir(saves);
-        } else if (!dir) {
+        } else if (!dir || IsInstalledData(dir)) {
             if (!MakeTempSaveDir(tempSaves, sizeof tempSaves, "replay-saves")) {
                 tempSaves[0] = '\0';
                 std::fprintf(stderr, "replay: cannot make a save folder\n");
@@ -181,20 +182,17 @@ bool StartHeadlessGame(const char* dir, unsigned seed, const char* argv0) {
     if (dir) {
         std::snprintf(base, sizeof base, "%s", dir);
     } else {
-        ssize_t n = readlink("/proc/self/exe", base, sizeof base - 1);
-        if (n <= 0) {
-            std::snprintf(base, sizeof base, "%s", argv0 ? argv0 : ".");
-        } else {
-            base[n] = '\0';
-        }
-        char* slash = std::strrchr(base, '/');
-        if (slash) *slash = '\0';
-        else std::snprintf(base, sizeof base, ".");
+        FindToolData(argv0, base, sizeof base);
     }
     SetDataDir(base);
-    char saves[PATH_MAX + 8];
-    std::snprintf(saves, sizeof saves, "%s/YAYO", base);
-    SetSaveDir(saves);
+    // An installed game's data belongs to the system: nothing is saved there.
+    if (IsInstalledData(base)) {
+        SetNoSaveDir();
+    } else {
+        char saves[PATH_MAX + 8];
+        std::snprintf(saves, sizeof saves, "%s/YAYO", base);
+        SetSaveDir(saves);
+    }
     return StartUp(seed);
 }
 
@@ -217,8 +215,9 @@ struct ScriptLine {
     }
     bool Started(Replay& r) { return Need(r.EnsureStarted(), "the game could not start"); }
     // A file named by the line could not be written: the script goes on, the exit code says so.
-    void CannotWrite(const char* file) {
-        std::fprintf(stderr, "replay: line %d: cannot write %s\n", lineNo, file);
+    void CannotWrite(const char* file, const std::string& reason) {
+        std::fprintf(stderr, "replay: line %d: cannot write %s (%s)\n", lineNo, NameForTerminal(file).c_str(),
+                     reason.c_str());
         *rc = 1;
     }
 };
@@ -296,9 +295,25 @@ bool RunWheel(Replay& r, ScriptLine& l) {
     return ok;
 }
 
+// How the tool writes a file a script names: as the game writes its own
+// (whole, through a temporary), to a FIFO or a pipe without waiting for a
+// reader that is not there, and never to a device.
+ReplaceFile ToolOutput(const char* path) {
+    return ReplaceFile{.path = path,
+                       .tempPrefix = "porpor-tool-",
+                       .tempSuffix = ".tmp",
+                       .lockWaitMs = 0,
+                       .writeWhenBusy = true,
+                       .waitFrame = nullptr,
+                       .faultStep = ReplaceStep::None,
+                       .gameFolder = false,
+                       .keep = nullptr};
+}
+
 bool RunShot(Replay& r, ScriptLine& l) {
     const bool ok = l.Need(l.n == 2, "shot takes one file name") && l.Started(r);
-    if (ok && !SaveScreenshotPng(l.tok[1])) l.CannotWrite(l.tok[1]);
+    std::string why;
+    if (ok && !SaveScreenshotPng(l.tok[1], &why)) l.CannotWrite(l.tok[1], why);
     return ok;
 }
 
@@ -306,23 +321,33 @@ bool RunState(Replay& r, ScriptLine& l) {
     const bool ok = l.Need(l.n == 2, "state takes a file name or -") && l.Started(r);
     if (!ok) return false;
     const char* file = l.tok[1];
-    FILE* out = std::strcmp(file, "-") == 0 ? stdout : std::fopen(file, "w");
+    if (std::strcmp(file, "-") == 0) {
+        DumpStateJson(stdout);
+        if (std::fflush(stdout) != 0 || std::ferror(stdout)) l.CannotWrite("standard output", std::strerror(errno));
+        return true;
+    }
+    char* dump = nullptr;
+    size_t len = 0;
+    FILE* out = open_memstream(&dump, &len);
     if (!out) {
-        l.CannotWrite(file);
+        l.CannotWrite(file, std::strerror(errno));
         return true;
     }
     DumpStateJson(out);
-    // A full disk shows only when the bytes leave the buffer.
-    const bool written =
-        out != stdout ? std::fclose(out) == 0 : std::fflush(stdout) == 0 && !std::ferror(stdout);
-    if (!written) l.CannotWrite(file);
+    std::fclose(out);
+    std::string why;
+    if (WriteOutFile(ToolOutput(file), dump, len, &why) != WriteOutResult::kWritten) l.CannotWrite(file, why);
+    std::free(dump);
     return true;
 }
 
 // From now on each frame of wait, keys and pad is n game frames.
 bool RunFastForward(Replay& r, ScriptLine& l) {
     long a = 0;
-    const bool ok = l.n == 2 && ParseCount(l.tok[1], &a, 1, kMaxFastForward);
+    static char range[64];
+    std::snprintf(range, sizeof range, "the speed must be a whole number from 1 to %d", kMaxFastForward);
+    const bool ok = l.Need(l.n == 2, "ff takes one speed (game frames per frame)") &&
+                    l.Need(ParseCount(l.tok[1], &a, 1, kMaxFastForward), range);
     if (ok) r.fastForward = static_cast<int>(a);
     if (ok && r.started) ForceFastForward(r.fastForward);
     return ok;
@@ -488,20 +513,31 @@ int ToolReplay(int argc, char** argv) {
         const int fd = OpenRegularFile(scriptPath, kMaxScriptBytes, &why);
         in = fd >= 0 ? fdopen(fd, "r") : nullptr;
         if (!in) {
-            std::fprintf(stderr, "replay: cannot read %s (%s)\n", scriptPath, why.empty() ? "no such file" : why.c_str());
+            std::fprintf(stderr, "replay: cannot read %s (%s)\n", NameForTerminal(scriptPath).c_str(),
+                         why.empty() ? "no such file" : why.c_str());
             if (fd >= 0) close(fd);
             return 2;
         }
     }
-    char lineBuf[4096];
+    // A script line is short text; one longer than this is no script's.
+    constexpr size_t kMaxLineBytes = 4094;
+    // getline's buffer, grown as lines need and freed on every way out.
+    struct LineBuffer {
+        char* text = nullptr;
+        size_t capacity = 0;
+        ~LineBuffer() { std::free(text); }
+    } buffer;
     int lineNo = 0;
     int rc = 0;
-    while (!r.ended && std::fgets(lineBuf, sizeof lineBuf, in)) {
+    for (ssize_t got; !r.ended && (got = getline(&buffer.text, &buffer.capacity, in)) >= 0;) {
+        char* lineBuf = buffer.text;
         ++lineNo;
-        // A line longer than the buffer would be cut, and its tail run as a
-        // command of its own.
-        if (!std::strchr(lineBuf, '\n') && !std::feof(in)) {
-            std::fprintf(stderr, "replay: line %d is longer than %zu bytes\n", lineNo, sizeof lineBuf - 2);
+        const size_t len = static_cast<size_t>(got);
+        const char* problem = std::memchr(lineBuf, '\0', len) ? "holds a NUL byte (a script is text)"
+                              : len - (lineBuf[len - 1] == '\n') > kMaxLineBytes ? "is longer than 4094 bytes"
+                                                                                 : nullptr;
+        if (problem) {
+            std::fprintf(stderr, "replay: line %d %s\n", lineNo, problem);
             if (in != stdin) std::fclose(in);
             r.Finish();
             return 2;
@@ -521,7 +557,7 @@ int ToolReplay(int argc, char** argv) {
         }
     }
     if (std::ferror(in)) {
-        std::fprintf(stderr, "replay: cannot read %s\n", scriptPath);
+        std::fprintf(stderr, "replay: cannot read %s\n", NameForTerminal(scriptPath).c_str());
         rc = 2;
     }
     if (in != stdin) std::fclose(in);
