@@ -1,8 +1,12 @@
 #!/bin/sh
 # Installs the Debian packages that are missing, as root or through sudo:
-# what building and playing the game needs, and with --test also the tools
-# the test suite uses (GoogleTest, a virtual display, the validators of the
-# desktop files and the Debian package, clang for the fuzzer).
+# what building and playing the game needs; with --test also the tools the
+# test suite uses (GoogleTest, a virtual display, the validators of the
+# desktop files and the Debian package, clang for the fuzzer); with --web
+# what the browser build needs, with --web-test also what its test drives.
+# play.sh, test.sh and web.sh set up through here. A user who is neither
+# root nor has sudo is told the command to run as root instead.
+#   ./setup.sh [--test] [--web] [--web-test]
 set -e
 # Build and play: compiler, SDL2, fontconfig and the font the text is drawn
 # with, and the tools that bake the pictures (rsvg, ImageMagick) and the
@@ -12,19 +16,73 @@ PACKAGES="build-essential cmake pkg-config libsdl2-dev libsdl2-image-dev libsdl2
 # the desktop entry, AppStream, man page and package checks; the catalogue
 # check (gettext); clang for the fuzzer.
 TEST_PACKAGES="libgtest-dev googletest xvfb xauth xdotool evilwm desktop-file-utils appstream groff-base dpkg-dev lintian gettext clang"
-case "${1:-}" in
-  "") ;;
-  --test) PACKAGES="$PACKAGES $TEST_PACKAGES" ;;
-  *) echo "usage: $0 [--test]" >&2; exit 2 ;;
-esac
-missing=""
-for p in $PACKAGES; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"
+# The browser build (Debian's emscripten, stb for its pictures) and its test
+# (headless chromium, driven over a websocket); installed without the
+# packages they merely recommend.
+WEB_PACKAGES="emscripten libstb-dev"
+WEB_TEST_PACKAGES="chromium python3-websocket"
+
+full="$PACKAGES"
+lean=""
+for arg in "$@"; do
+  case "$arg" in
+    --test) full="$full $TEST_PACKAGES" ;;
+    --web) lean="$lean $WEB_PACKAGES" ;;
+    --web-test) lean="$lean $WEB_PACKAGES $WEB_TEST_PACKAGES" ;;
+    *) echo "usage: $0 [--test] [--web] [--web-test]" >&2; exit 2 ;;
+  esac
 done
-if [ -n "$missing" ]; then
-  echo "Installing:$missing"
-  SUDO=""
-  [ "$(id -u)" -ne 0 ] && SUDO="sudo"
-  $SUDO apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq $missing
+
+# The packages of the list that are not installed, each after a space.
+missing() {
+  for p in "$@"; do
+    case "$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null)" in
+      "install ok installed") ;;
+      *) printf ' %s' "$p" ;;
+    esac
+  done
+}
+# The lists split into words on purpose.
+full=$(missing $full)
+lean=$(missing $lean)
+[ -z "$full$lean" ] && exit 0
+
+# What root would type to install them.
+commands() {
+  printf '    apt-get update'
+  [ -n "$full" ] && printf ' && apt-get install -y%s' "$full"
+  [ -n "$lean" ] && printf ' && apt-get install -y --no-install-recommends%s' "$lean"
+  printf '\n'
+}
+# Says what is missing and what to run as root, then stops.
+advise() {
+  {
+    echo "setup: these Debian packages are missing:$full$lean"
+    echo "setup: $1 Run this as root (for example after su -):"
+    commands
+    echo "setup: then run the same command again."
+  } >&2
+  exit 1
+}
+
+if [ "$(id -u)" -eq 0 ]; then
+  as_root=""
+elif command -v sudo >/dev/null 2>&1; then
+  as_root="sudo"
+else
+  advise "Installing them needs root, and sudo is not installed."
+fi
+echo "Installing:$full$lean"
+# sudo clears the environment: env passes the front end on to apt-get.
+apt_get() {
+  $as_root env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=120 "$@"
+}
+ok=true
+apt_get update -qq || ok=false
+if $ok && [ -n "$full" ]; then apt_get install -y -qq $full || ok=false; fi
+if $ok && [ -n "$lean" ]; then apt_get install -y -qq --no-install-recommends $lean || ok=false; fi
+if ! $ok; then
+  [ -n "$as_root" ] && advise "sudo could not install them (see above)."
+  echo "setup: apt-get could not install:$full$lean (see above)" >&2
+  exit 1
 fi

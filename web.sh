@@ -1,27 +1,18 @@
 #!/bin/sh
-# The browser version: installs what it needs (as root or through sudo),
-# builds into build-web/ and serves build-web/web/ on http://127.0.0.1:8000/.
+# The browser version: installs what it needs (as root or through sudo; see
+# setup.sh), builds into build-web/ and serves build-web/web/ on
+# http://127.0.0.1:8000/.
 #   ./web.sh              set up, build, serve (Ctrl+C stops)
 #   ./web.sh build [DIR]  set up and build only (into DIR instead of build-web/)
 #   ./web.sh setup-tests  install the browser test's packages too (chromium, python3-websocket)
 # build-web/web/ is a static site: any static host can serve it as it is.
 set -e
 cd "$(dirname "$0")"
-PACKAGES="emscripten libstb-dev"
-[ "$1" = "setup-tests" ] && PACKAGES="$PACKAGES chromium python3-websocket"
-missing=""
-for p in $PACKAGES; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"
-done
-if [ -n "$missing" ]; then
-  echo "Installing:$missing"
-  SUDO=""
-  [ "$(id -u)" -ne 0 ] && SUDO="sudo"
-  $SUDO apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends $missing
+# emscripten and stb, and the art and music bake's tools and the font.
+if [ "$1" = "setup-tests" ]; then
+  exec ./setup.sh --web-test
 fi
-[ "$1" = "setup-tests" ] && exit 0
-./setup.sh  # the art and music bake's tools and the font
+./setup.sh --web
 # Debian's emscripten finds its JavaScript optimiser's parser only here.
 export NODE_PATH=/usr/share/nodejs
 launcher=""

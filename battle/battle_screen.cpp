@@ -17,6 +17,7 @@ namespace {
 
 // The rows of the window of the current mode, from its options.
 void DrawOptionRows() {
+    if (!TextsRead()) return;
     PadWindow w;
     BattlePadWindow(&w);
     DrawPadWindowOptions(w);

@@ -119,6 +119,8 @@ void LoadMonster(int monsterId) {
     std::memset(&m, 0, sizeof m);
     std::strncpy(m.name, row.name, sizeof m.name - 1);
     g.monsterPicture = LoadImage(LocalisedPicture(row.picture));
+    g.monsterPictureIndex = 0;
+    for (int id = 0; id < monsterId; ++id) g.monsterPictureIndex += kMonsters[id].name != nullptr;
     m.level = row.level;
     m.maxHp = m.hp = row.hp;
     m.maxMp = m.mp = row.mp;

@@ -132,6 +132,7 @@ constexpr DoubleSpell kDoubleSpells[] = {
 void BecomeDouble() {
     if (g.monsterPicture != g.media.heroineImage) DeleteImage(g.monsterPicture, 0);
     g.monsterPicture = g.media.heroineImage;
+    g.monsterPictureIndex = -1;
     g.monsterPictureX = 235;
     g.monsterPictureY = 200;
     M().attack = H().attack;
@@ -500,6 +501,7 @@ void Growth(int step) {
 void BecomeNasubiKing() {
     if (g.monsterPicture != g.media.heroineImage) DeleteImage(g.monsterPicture, 0);
     g.monsterPicture = LoadImage(kMergedKingPicture);
+    g.monsterPictureIndex = static_cast<i16>(MonsterPictureCount() - 1);
     g.monsterPictureX = 180;
     g.monsterPictureY = 85;
     SetName(M(), N_("なすびキング"));

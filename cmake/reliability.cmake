@@ -12,7 +12,7 @@ if(EXISTS ${CMAKE_SOURCE_DIR}/tools/soak_main.cpp)
   # Built from the game library alone, so it never waits on other tools.
   add_executable(porpor-soak tools/soak_main.cpp tools/soak.cpp)
   target_link_libraries(porpor-soak PRIVATE porpor_game)
-  target_compile_options(porpor-soak PRIVATE -fexec-charset=CP932)
+  target_compile_options(porpor-soak PRIVATE -Wall -Wextra -Wno-missing-field-initializers -fexec-charset=CP932)
 endif()
 
 # ---- Fuzzing the save load ----------------------------------------------------

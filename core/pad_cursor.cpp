@@ -78,6 +78,8 @@ void OfferChoices(std::initializer_list<PadChoice> choices, int backKey) {
 
 void AddOfferedChoice(int key, int row) { AddPadChoice(&offered, key, row); }
 
+PadWindow& OfferedChoicesRecord() { return offered; }
+
 void ClearOfferedChoices() { ClearRecord(&offered, sizeof offered); }
 
 void OfferedChoicesWindow(PadWindow* w, i32 id) {

@@ -38,6 +38,8 @@ inline constexpr PadWindowShape kSideWindowShape = {487, 634, 170, 20, 490};    
 inline constexpr PadWindowShape kMessageWindowShape = {44, 437, 290, 30, 50};  // question pages
 inline constexpr PadWindowShape kListWindowShape = {44, 437, 200, 20, 50};     // sell, deposit, withdraw
 inline constexpr PadWindowShape kTitleShape = {268, 372, 300, 30, 280};        // START / LOAD
+inline constexpr PadWindowShape kTitleResumeShape = {268, 560, 300, 30, 280};  // START / LOAD / RESUME
+inline constexpr PadWindowShape kTitleQuestionShape = {268, 420, 300, 30, 280};  // yes / no
 
 // The window of the current frame as the cursor sees it.
 struct PadWindow {
@@ -90,6 +92,8 @@ void AddOfferedChoice(int key, int row);
 void ClearOfferedChoices();
 // The offered choices as a window (empty when none are offered).
 void OfferedChoicesWindow(PadWindow* w, i32 id);
+// The offered choices' own record, which a suspended game keeps.
+PadWindow& OfferedChoicesRecord();
 
 // Once per frame, before the scene runs: takes the current window, shows or
 // hides the cursor and moves it with the controller's directions, the

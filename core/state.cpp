@@ -17,6 +17,7 @@ void ResetGameState() {
     int* handles = reinterpret_cast<int*>(&g.media);
     for (size_t i = 0; i < sizeof g.media / sizeof(int); ++i) handles[i] = -1;
     g.monsterPicture = -1;
+    g.monsterPictureIndex = -1;
     for (auto& slot : g.inventory) std::memcpy(slot.name, "---", 4);
     ResetPadCursor();
     ResetSpeech();

@@ -163,6 +163,7 @@ struct GameState {
     u8 guardFlag;
     i8 monsterBlink;
     int monsterPicture;
+    i16 monsterPictureIndex;  // which of MonsterPictureAt's pictures monsterPicture shows (-1: none of them)
     int monsterPictureX;
     int monsterPictureY;
     u8 beadsAmount;  // the prayer beads' draw, kept from its step s to 2s
@@ -192,6 +193,13 @@ struct GameState {
     float endingY[27];
     u8 endingStarted;
     Results results;
+
+    // The title's offer of a suspended game (shell/suspend.cpp)
+    u8 suspendLooked;     // the title has looked for a suspend record
+    u8 suspendOffered;    // one is stored: the title offers to resume it
+    u8 suspendRefused;    // the stored record was damaged and is gone: the title says so
+    i16 suspendQuestion;  // the key (Z or X) whose choice waits for a yes to throw the record away; 0 = none
+    u8 suspendArmed;      // the question's keys were all up once: an answer counts
 };
 
 extern GameState g;

@@ -33,6 +33,7 @@ void DrawTexts(const PlacedText* texts, int count) {
 
 // The rows of the window of the current mode, from its options.
 void DrawOptionRows() {
+    if (!TextsRead()) return;
     PadWindow w;
     FieldPadWindow(&w);
     DrawPadWindowOptions(w);

@@ -13,6 +13,7 @@ namespace {
 
 
 KeyBindings current = DefaultBindings();
+uint32_t serial = 0;
 PadConfirm confirmSetting = PadConfirm::kA;
 
 // With confirm on b the controller's a and b trade places.
@@ -55,7 +56,11 @@ KeyBindings DefaultBindings() {
 bool SameBindings(const KeyBindings& a, const KeyBindings& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
 const KeyBindings& CurrentBindings() { return current; }
-void SetBindings(const KeyBindings& b) { current = b; }
+void SetBindings(const KeyBindings& b) {
+    current = b;
+    ++serial;
+}
+uint32_t BindingsSerial() { return serial; }
 void SetBindingConfirm(PadConfirm confirm) { confirmSetting = confirm; }
 PadConfirm BindingConfirm() { return confirmSetting; }
 

@@ -112,6 +112,9 @@ bool SameBindings(const KeyBindings& a, const KeyBindings& b);
 // controller with.
 const KeyBindings& CurrentBindings();
 void SetBindings(const KeyBindings& b);
+// Changes whenever SetBindings is called: a translation made with the
+// bindings of an older serial is out of date.
+uint32_t BindingsSerial();
 void SetBindingConfirm(PadConfirm confirm);
 PadConfirm BindingConfirm();
 

@@ -36,6 +36,13 @@ uint32_t GetTickMs(int unused);
 void SetDrawTarget(int target);
 void ClearScreen();
 void FlipScreen();
+// Whether what is drawn now reaches the picture: false while drawing is off
+// (fast simulation) and in the frames fast-forward does not show. The kit
+// ignores such drawing anyway; a long loop of drawing may skip itself.
+bool PicturesDrawn();
+// Whether the texts handed to DrawText now are looked at: drawn, or counted
+// by the untranslated-text guard. Texts made only to be drawn may be skipped.
+bool TextsRead();
 
 // Image handle, or -1 when the file is missing or unreadable (drawing -1
 // draws nothing). Paths may use '\\' or '/'.
@@ -68,19 +75,39 @@ void PlaySound(int handle, int mode, int fromStart);
 void StopSound(int handle);
 int IsSoundPlaying(int handle);
 void DeleteAllSounds(int unused);
+// The looping sound now playing (its handle, -1 for none) and how far into
+// it it has played, in ms (0 where the platform cannot tell): what a
+// suspended game keeps of its music.
+int PlayingLoop();
+uint32_t LoopPositionMs();
+// PlaySound(handle, 3, 1), then on to ms into the tune where the platform can.
+void PlayLoopFrom(int handle, uint32_t ms);
 
-// Makes files just written in the save folder durable where the platform
-// keeps them apart from the file system (the browser's IndexedDB); nothing
-// to do on the desktop, where the save's own fsync does it.
-void PersistUserFiles();
-// How the files handed to PersistUserFiles fared: stored (at once on the
+// Makes one file just written in the save folder durable where the
+// platform keeps it apart from the file system (the browser's IndexedDB);
+// nothing to do on the desktop, where the write's own fsync does it. Only
+// that file is stored: what other files the folder holds is left alone.
+void PersistUserFile(const char* path);
+// How the files handed to PersistUserFile fared: stored (at once on the
 // desktop), still being written, or refused by the platform (a full quota,
-// site data blocked). A later PersistUserFiles tries the files again.
+// site data blocked, or another tab of the game stored the file since this
+// one read it). A later PersistUserFile tries the file again.
 enum class PersistState : uint8_t { kStored, kPending, kFailed };
 PersistState UserFilesState();
 // True when the save folder will not outlive this session (a browser's
 // private window, or storage the browser refuses): the saves go with it.
 bool UserFilesAreTemporary();
+
+// ---- Being put away ------------------------------------------------------
+
+// What the platform asked since the last call (read once a frame, after
+// ProcessMessage): that the game keep a suspend record because it may not
+// come back (the page was hidden or frozen, the app went into the
+// background), or because the system is stopping it (SIGTERM, the session
+// ending, the app terminating; ProcessMessage then reports the game closed).
+// A window the player closes asks for nothing: closing ends the game.
+enum class SuspendCall : uint8_t { kNone, kHidden, kStopping };
+SuspendCall TakeSuspendCall();
 
 // ---- Controllers, volumes and the window ----------------------------------
 

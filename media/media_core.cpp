@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstdarg>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "media/drawn_areas.h"
@@ -17,6 +18,7 @@
 #include "media/frame_list.h"
 #include "media/media_internal.h"
 #include "media/safe_file.h"
+#include "media/started_sounds.h"
 #include "media/text_audit.h"
 #include "media/text_cache.h"
 
@@ -33,6 +35,7 @@ struct ImageSlot {
     int w, h;
     bool used;
     uint32_t serial;  // tells a picture from a later one in the same slot
+    char* deferred;   // a PNG loaded while drawing was off: its path, decoded when first drawn
 };
 ImageSlot images[kMaxImages];
 int liveImages = 0;
@@ -57,13 +60,9 @@ struct SoundSlot {
     Mix_Music* music;
     int channel;
     bool used;
-    char name[16];  // the file's name without folder and extension ("hitP")
+    char name[kSoundNameBytes];  // the file's name without folder and extension ("hitP")
 };
 SoundSlot sounds[kMaxSounds];
-// The effects started since the tools last took them (StartedSoundName).
-constexpr int kMaxStartedSounds = 64;
-char startedSounds[kMaxStartedSounds][16];
-int startedSoundCount = 0;
 int currentLoop = -1;  // handle of the looping sound, kept also without audio
 // The desktop's save folder is lasting and written at once; tests script otherwise.
 PersistState scriptedFilesState = PersistState::kStored;
@@ -161,7 +160,10 @@ int InitMediaLibrary() {
     gMedia.frames = 0;
     gMedia.shownFrames = 0;
     gMedia.closed = false;
+    gMedia.playerClosed = false;
+    gMedia.suspendCall = 0;
     std::memset(gMedia.liveKeys, 0, sizeof gMedia.liveKeys);
+    LiveKeysChanged();
     gMedia.padButtons = 0;
     gMedia.pointer = PointerInput{};
     return 0;
@@ -189,6 +191,26 @@ void EndMediaLibrary() {
     gMedia.initialised = false;
 }
 
+namespace {
+
+// The game's key snapshot: liveKeys through the bindings, as last translated.
+uint8_t gameKeys[256];
+bool gameKeysFresh = false;
+uint32_t gameKeysSerial = 0;
+
+const uint8_t* GameKeys() {
+    if (!gameKeysFresh || gameKeysSerial != BindingsSerial()) {
+        TranslateKeys(gMedia.liveKeys, gameKeys);
+        gameKeysFresh = true;
+        gameKeysSerial = BindingsSerial();
+    }
+    return gameKeys;
+}
+
+}  // namespace
+
+void LiveKeysChanged() { gameKeysFresh = false; }
+
 int ProcessMessage() {
     if (!gMedia.headless) return SdlBackendProcessMessage();
     return gMedia.closed ? -1 : 0;
@@ -197,16 +219,15 @@ int ProcessMessage() {
 // The game sees the keys of its actions, as the player bound them.
 int IsKeyDown(int scanCode) {
     if (scanCode < 0 || scanCode > 255) return 0;
-    uint8_t keys[256];
-    TranslateKeys(gMedia.liveKeys, keys);
-    return keys[scanCode] ? 1 : 0;
+    return GameKeys()[scanCode] ? 1 : 0;
 }
 
-void ReadKeyboard(uint8_t* buffer) { TranslateKeys(gMedia.liveKeys, buffer); }
+void ReadKeyboard(uint8_t* buffer) { std::memcpy(buffer, GameKeys(), 256); }
 void ReadPhysicalKeys(uint8_t* buffer) { std::memcpy(buffer, gMedia.liveKeys, 256); }
 
 void SetScriptedKeys(const uint8_t* keys256) {
     std::memcpy(gMedia.liveKeys, keys256, 256);
+    LiveKeysChanged();
     for (int i = 0; i < 256; ++i)
         if (keys256[i]) {
             gMedia.lastDevice = static_cast<uint8_t>(InputDevice::kKeyboard);
@@ -274,10 +295,8 @@ void SetFrameShown(bool shown) {
 
 void SetFastSounds(bool on) { gMedia.fastSounds = on; }
 
-int StartedSoundCount() { return startedSoundCount; }
-const char* StartedSoundName(int i) { return i >= 0 && i < startedSoundCount ? startedSounds[i] : ""; }
-void ClearStartedSounds() { startedSoundCount = 0; }
 void SetFramePacing(bool paced) { gMedia.paced = paced; }
+void KeepScriptedKeys(bool on) { gMedia.keepScriptedKeys = on; }
 
 const char* RendererName() {
     SDL_RendererInfo info{};
@@ -288,6 +307,9 @@ const char* RendererName() {
 // ---- Drawing -------------------------------------------------------------------
 
 void SetDrawTarget(int) {}
+
+bool PicturesDrawn() { return gMedia.drawing && gMedia.renderer; }
+bool TextsRead() { return PicturesDrawn() || TextAuditOn(); }
 
 void ClearScreen() {
     if (!gMedia.renderer || !gMedia.drawing) return;
@@ -310,21 +332,22 @@ void FlipScreen() {
     NoteUnknown();
 }
 
-int LoadImage(const char* path) {
-    if (!gMedia.renderer) return -1;
-    char full[PATH_MAX];
-    if (!ResolvePath(path, full, sizeof full)) return -1;
+namespace {
+
+// Decodes a picture file into a texture, its size into *w and *h; null (the
+// problem named) when it cannot be used.
+SDL_Texture* DecodePicture(const char* full, int* w, int* h) {
     SDL_RWops* rw = OpenDataFile(full, nullptr);
-    if (!rw) return -1;
+    if (!rw) return nullptr;
     SDL_Surface* loaded = IMG_Load_RW(rw, 1);
     if (!loaded) {
         ReportDataProblem(full, IMG_GetError());
-        return -1;
+        return nullptr;
     }
     const bool hasAlpha = SDL_ISPIXELFORMAT_ALPHA(loaded->format->format);
     SDL_Surface* s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
     SDL_FreeSurface(loaded);
-    if (!s) return -1;
+    if (!s) return nullptr;
     // Magenta (or the alpha channel) becomes alpha 0. A picture with no
     // transparent pixel is copied without blending: most tiles are opaque,
     // and a plain copy costs a fraction of a blend.
@@ -341,25 +364,82 @@ int LoadImage(const char* path) {
         }
     }
     SDL_Texture* t = SDL_CreateTextureFromSurface(gMedia.renderer, s);
-    int w = s->w, h = s->h;
+    *w = s->w;
+    *h = s->h;
     SDL_FreeSurface(s);
-    if (!t) return -1;
-    SDL_SetTextureBlendMode(t, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    if (t) SDL_SetTextureBlendMode(t, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    return t;
+}
+
+// The size a PNG file's header gives; false when the file is no PNG (or
+// cannot be opened, which the full decode then reports).
+bool PngSize(const char* full, int* w, int* h) {
+    SDL_RWops* rw = OpenDataFile(full, nullptr);
+    if (!rw) return false;
+    uint8_t head[24];
+    const bool read = SDL_RWread(rw, head, 1, sizeof head) == sizeof head;
+    SDL_RWclose(rw);
+    static constexpr uint8_t kSignature[12] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 13};
+    if (!read || std::memcmp(head, kSignature, sizeof kSignature) != 0 || std::memcmp(head + 12, "IHDR", 4) != 0)
+        return false;
+    auto big = [&](int at) { return head[at] << 24 | head[at + 1] << 16 | head[at + 2] << 8 | head[at + 3]; };
+    *w = big(16);
+    *h = big(20);
+    return *w > 0 && *h > 0 && *w <= 16384 && *h <= 16384;
+}
+
+// A deferred picture decoded now, for its first drawing.
+void Realise(ImageSlot* s) {
+    int w = s->w, h = s->h;
+    s->texture = DecodePicture(s->deferred, &w, &h);
+    std::free(s->deferred);
+    s->deferred = nullptr;
+}
+
+int StoreImage(const ImageSlot& slot) {
     for (int i = 0; i < kMaxImages; ++i) {
         if (!images[i].used) {
-            images[i] = ImageSlot{t, w, h, true, ++imageSerial};
+            images[i] = slot;
+            images[i].used = true;
+            images[i].serial = ++imageSerial;
             ++liveImages;
             return i + 1;
         }
     }
-    SDL_DestroyTexture(t);
     return -1;
+}
+
+}  // namespace
+
+int LoadImage(const char* path) {
+    if (!gMedia.renderer) return -1;
+    char full[PATH_MAX];
+    if (!ResolvePath(path, full, sizeof full)) return -1;
+    // With drawing off (fast simulation, the automated player) a picture is
+    // only named: a battle's monster is decoded when a frame first draws it,
+    // which such a run mostly never does.
+    int w = 0, h = 0;
+    if (!gMedia.userDrawing && PngSize(full, &w, &h)) {
+        char* copy = strdup(full);
+        if (copy) {
+            const int handle = StoreImage(ImageSlot{nullptr, w, h, true, 0, copy});
+            if (handle < 0) std::free(copy);
+            return handle;
+        }
+    }
+    SDL_Texture* t = DecodePicture(full, &w, &h);
+    if (!t) return -1;
+    const int handle = StoreImage(ImageSlot{t, w, h, true, 0, nullptr});
+    if (handle < 0) SDL_DestroyTexture(t);
+    return handle;
 }
 
 void DrawImage(int x, int y, int handle, int) {
     if (!gMedia.drawing) return;
     ImageSlot* s = ImageFor(handle);
     if (!s) return;
+    if (s->deferred) Realise(s);
+    if (!s->texture) return;
     ListImage(x, y, s->w, s->h, handle, s->serial, s->texture);
 }
 
@@ -373,7 +453,8 @@ void DeleteImage(int handle, int) {
     ImageSlot* s = ImageFor(handle);
     if (!s) return;
     FlushList();
-    SDL_DestroyTexture(s->texture);
+    if (s->texture) SDL_DestroyTexture(s->texture);
+    std::free(s->deferred);
     *s = ImageSlot{};
     --liveImages;
 }
@@ -431,9 +512,7 @@ int LoadSound(const char* path, int) {
         s = SoundSlot{};
         s.used = true;
         s.channel = -1;
-        const char* base = std::strrchr(path, '/');
-        std::snprintf(s.name, sizeof s.name, "%s", base ? base + 1 : path);
-        if (char* dot = std::strrchr(s.name, '.')) *dot = '\0';
+        SoundNameOf(path, s.name);
         if (gMedia.audioOpen) {
             // The music streams from the open file, which it then owns.
             if (size > kStreamThreshold)
@@ -466,7 +545,7 @@ void PlaySound(int handle, int mode, int) {
         }
         return;
     }
-    if (startedSoundCount < kMaxStartedSounds) std::memcpy(startedSounds[startedSoundCount++], s->name, sizeof s->name);
+    NoteStartedSound(s->name);
     if (!gMedia.audioOpen) return;
     // Fast, the same blow lands again before the last one has rung out.
     if (gMedia.fastSounds && IsSoundPlaying(handle)) return;
@@ -527,8 +606,29 @@ int IsSoundPlaying(int handle) {
     return 0;
 }
 
-void PersistUserFiles() {}
-// The save's own fsync made the files durable before PersistUserFiles.
+int PlayingLoop() { return currentLoop; }
+
+uint32_t LoopPositionMs() {
+    const SoundSlot* s = SoundFor(currentLoop);
+    if (!gMedia.audioOpen || !s || !s->music) return 0;
+    const double at = Mix_GetMusicPosition(s->music);
+    return at > 0 ? static_cast<uint32_t>(at * 1000.0) : 0;
+}
+
+void PlayLoopFrom(int handle, uint32_t ms) {
+    PlaySound(handle, 3, 1);
+    const SoundSlot* s = SoundFor(handle);
+    if (gMedia.audioOpen && s && s->music && ms > 0) Mix_SetMusicPosition(ms / 1000.0);
+}
+
+SuspendCall TakeSuspendCall() {
+    const SuspendCall call = static_cast<SuspendCall>(gMedia.suspendCall);
+    gMedia.suspendCall = 0;
+    return call;
+}
+
+void PersistUserFile(const char*) {}
+// The write's own fsync made the file durable before PersistUserFile.
 PersistState UserFilesState() { return scriptedFilesState; }
 bool UserFilesAreTemporary() { return scriptedTemporaryFiles; }
 void SetScriptedUserFiles(PersistState state, bool temporary) {

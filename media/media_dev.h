@@ -65,6 +65,11 @@ const char* UntranslatedDrawSample(int i);
 int TextWidth(const char* sjisText);
 // Presents without waiting for the 60 fps pace (benchmarks).
 void SetFramePacing(bool paced);
+// Window backend: the keys set by SetScriptedKeys stay held instead of being
+// replaced by the keyboard's each frame (a random-key run of the real window).
+void KeepScriptedKeys(bool on);
+// The text cache: how many text pictures it holds and their pixels' bytes.
+void TextCacheUse(int* entries, long* pixelBytes);
 // Number of live image handles (tests of load/free balance).
 int LiveImageCount();
 // Name of the SDL renderer in use ("" before start-up; benchmarks).

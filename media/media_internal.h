@@ -24,6 +24,7 @@ struct MediaCore {
     bool shown = true;               // SetFrameShown
     bool fastSounds = false;         // SetFastSounds
     bool paced = true;
+    bool keepScriptedKeys = false;   // KeepScriptedKeys
     bool audioOpen = false;
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
@@ -31,8 +32,10 @@ struct MediaCore {
     SDL_Surface* surface = nullptr;  // headless backend: the offscreen picture
     TTF_Font* font = nullptr;
     TTF_Font* edgeFont = nullptr;    // the same face with a one-pixel outline
-    uint8_t liveKeys[256] = {};
+    uint8_t liveKeys[256] = {};      // the physical keys; call LiveKeysChanged after writing them
     bool closed = false;
+    bool playerClosed = false;       // the player closed the window (no suspend record then)
+    uint8_t suspendCall = 0;         // SuspendCall since the game last asked
     uint64_t frames = 0;             // game frames, shown or not
     uint64_t shownFrames = 0;        // frames presented: the headless clock's time
     uint64_t nextPresentNs = 0;
@@ -72,6 +75,9 @@ void HeadlessBackendEnd();
 void HeadlessBackendPresent();
 
 // Core helpers used by both backends.
+// The game's keys are translated from liveKeys once after each change (or
+// a change of the bindings), not at every IsKeyDown.
+void LiveKeysChanged();
 bool CoreOpenFont();
 void CoreReleaseAll();
 // A text as UTF-8 for the font, each '~' blanked to a space (the game draws

@@ -108,7 +108,9 @@ mode_t NewFileMode(const struct stat* old) {
     if (old && (old->st_mode & 0600) == 0600) return old->st_mode & 07777;
     const mode_t mask = umask(0);
     umask(mask);
-    return 0644 & ~mask;
+    // The game must read back what it wrote, whatever the umask says (the
+    // browser's C library starts with 0777, which would leave no one).
+    return (0644 & ~mask) | 0600;
 }
 
 // Writes the bytes into a new temporary file (created exclusively, so no

@@ -371,7 +371,17 @@ int SdlBackendProcessMessage() {
     gMedia.pointer.wheel = 0;
     while (SDL_PollEvent(&e)) {
         PointerEvent(e);
-        if (e.type == SDL_QUIT) gMedia.closed = true;
+        // A quit with no window closed first is the system's: SIGTERM (SDL
+        // turns it into a quit), the session ending. The game keeps a
+        // suspend record then; the player's own close ends it as always.
+        if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_CLOSE) gMedia.playerClosed = true;
+        if (e.type == SDL_QUIT || e.type == SDL_APP_TERMINATING) {
+            if (!gMedia.playerClosed || e.type == SDL_APP_TERMINATING)
+                gMedia.suspendCall = static_cast<uint8_t>(SuspendCall::kStopping);
+            gMedia.closed = true;
+        }
+        if ((e.type == SDL_APP_WILLENTERBACKGROUND) && gMedia.suspendCall == 0)
+            gMedia.suspendCall = static_cast<uint8_t>(SuspendCall::kHidden);
         if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_MOVED) {
             gMedia.windowX = e.window.data1;
             gMedia.windowY = e.window.data2;
@@ -397,6 +407,8 @@ int SdlBackendProcessMessage() {
             if (code && code == CurrentBindings().key[kBindScreenshot]) SaveUserScreenshot();
         }
     }
+    gMedia.padButtons = PollPadButtons();
+    if (gMedia.keepScriptedKeys) return gMedia.closed ? -1 : 0;
     int n = 0;
     const Uint8* state = SDL_GetKeyboardState(&n);
     std::memset(gMedia.liveKeys, 0, sizeof gMedia.liveKeys);
@@ -404,7 +416,7 @@ int SdlBackendProcessMessage() {
         if (kKeyMap[i].usb < n && state[kKeyMap[i].usb]) gMedia.liveKeys[kKeyMap[i].dinput] = 1;
     // Alt+Enter toggles fullscreen; it must not reach the game as a key.
     if (state[SDL_SCANCODE_LALT] || state[SDL_SCANCODE_RALT]) gMedia.liveKeys[0x1C] = 0;
-    gMedia.padButtons = PollPadButtons();
+    LiveKeysChanged();
     return gMedia.closed ? -1 : 0;
 }
 

@@ -16,6 +16,14 @@
 namespace {
 
 constexpr int kTextCacheSize = 1024;
+// A text not drawn for this many shown frames (10 s) gives its pictures back:
+// a long game draws thousands of texts once (each page, each damage number),
+// and kept to the end of the table they only grew the heap. What is on
+// screen is drawn every frame and stays; a text that comes back is made
+// again, pixel for pixel the same.
+constexpr uint64_t kTextKeepFrames = 600;
+// How often the table is swept for such texts.
+constexpr uint64_t kSweepFrames = 60;
 constexpr int kTextKeyBytes = 128;
 constexpr int kProbe = 8;
 // The ground of a text picture that is blended wherever it is drawn.
@@ -264,4 +272,22 @@ void ClearTextCache() {
     }
 }
 
-void AgeTextCache() { ++textUseClock; }
+void AgeTextCache() {
+    ++textUseClock;
+    if (textUseClock % kSweepFrames != 0) return;
+    for (TextEntry& e : textCache) {
+        if (!e.used || textUseClock - e.lastUse <= kTextKeepFrames) continue;
+        if (e.texture) SDL_DestroyTexture(e.texture);
+        e = TextEntry{};
+    }
+}
+
+void TextCacheUse(int* entries, long* pixelBytes) {
+    *entries = 0;
+    *pixelBytes = 0;
+    for (const TextEntry& e : textCache) {
+        if (!e.used || !e.texture) continue;
+        ++*entries;
+        *pixelBytes += 4L * e.w * e.h;
+    }
+}

@@ -10,5 +10,6 @@ void DrawCachedText(int x, int y, const char* sjisText, uint32_t colour, uint32_
 bool CachedTextSize(const char* sjisText, uint32_t colour, uint32_t edgeColour, int* w, int* h);
 // Frees every cached text picture.
 void ClearTextCache();
-// One frame has passed: the least recently drawn texts go first.
+// One frame has passed: the least recently drawn texts go first, and texts
+// unseen for seconds are let go.
 void AgeTextCache();

@@ -12,3 +12,7 @@ constexpr const char* kWebSaveDir = "/porpor/YAYO";
 // frames due at 60 per second (runFrame returns false when the game ends),
 // then shows the last one. Returns at once; ended runs once at the end.
 void RunBrowserLoop(bool (*runFrame)(), void (*ended)());
+
+// What runs, between two frames, when the page is hidden, frozen or goes
+// away (the page gets no more frames then): the game keeps its suspend record.
+void OnPageHidden(void (*suspend)());

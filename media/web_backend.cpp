@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "media/frame_pace.h"
+#include "media/started_sounds.h"
 #include "media/key_bindings.h"
 #include "media/key_map.h"
 #include "media/media.h"
@@ -27,7 +28,7 @@ void porpor_web_sound_play(int handle, int loop);
 void porpor_web_sound_stop(int handle);
 int porpor_web_sound_playing(int handle);
 void porpor_web_sound_free_all();
-void porpor_web_persist_files();
+void porpor_web_persist_file(const char* path);
 int porpor_web_files_state();
 int porpor_web_files_temporary();
 void porpor_web_set_volume(int music, int percent);
@@ -50,12 +51,14 @@ struct WebMedia {
     FramePace pace;
     bool (*runFrame)() = nullptr;
     void (*ended)() = nullptr;
+    void (*suspendNow)() = nullptr;  // writes the suspend record between frames
 };
 WebMedia web;
 
 constexpr int kMaxSounds = 64;
 struct SoundSlot {
     bool used;
+    char name[kSoundNameBytes];  // the file's name without folder and extension ("hitP")
 };
 SoundSlot sounds[kMaxSounds];
 int currentLoop = -1;  // the looping sound, known here also before audio may start
@@ -84,6 +87,19 @@ void MergeInput() {
     PadToKeys(padHeld, PadConfirm::kA, web.live);
 }
 
+// The picture last handed to the page. A frame whose picture is the same
+// presents nothing: the browser then uploads, composites and repaints
+// nothing, and a still screen costs next to no power.
+uint32_t shownPixels[kWebScreenW * kWebScreenH];
+bool shownOnce = false;
+
+void Present() {
+    if (shownOnce && std::memcmp(shownPixels, gCanvas.pixels, sizeof shownPixels) == 0) return;
+    std::memcpy(shownPixels, gCanvas.pixels, sizeof shownPixels);
+    shownOnce = true;
+    porpor_web_present(gCanvas.pixels, kWebScreenW, kWebScreenH);
+}
+
 void OneAnimationFrame() {
     const int due = FramesDue(web.pace, emscripten_get_now());
     for (int i = 0; i < due; ++i) {
@@ -94,13 +110,13 @@ void OneAnimationFrame() {
         pointer.wheel = 0;
         if (!running) {
             emscripten_cancel_main_loop();
-            porpor_web_present(gCanvas.pixels, kWebScreenW, kWebScreenH);
+            Present();
             if (web.ended) web.ended();
             porpor_web_ended();
             return;
         }
     }
-    if (due > 0) porpor_web_present(gCanvas.pixels, kWebScreenW, kWebScreenH);
+    if (due > 0) Present();
 }
 
 }  // namespace
@@ -152,6 +168,13 @@ EMSCRIPTEN_KEEPALIVE void porpor_web_wheel(int steps) {
 EMSCRIPTEN_KEEPALIVE void porpor_web_release_keys() { std::memset(web.keyboard, 0, sizeof web.keyboard); }
 
 EMSCRIPTEN_KEEPALIVE double porpor_web_frames() { return static_cast<double>(web.frames); }
+
+// Another tab of the game took over: this one runs no more frames and
+// plays no more sound (the page says why and offers to take it back).
+EMSCRIPTEN_KEEPALIVE void porpor_web_stop() {
+    emscripten_cancel_main_loop();
+    DeleteAllSounds(0);
+}
 
 }  // extern "C"
 
@@ -241,6 +264,7 @@ int LoadSound(const char* path, int) {
     for (int i = 0; i < kMaxSounds; ++i) {
         if (sounds[i].used) continue;
         sounds[i].used = true;
+        SoundNameOf(path, sounds[i].name);
         porpor_web_sound_load(i + 1, full);
         return i + 1;
     }
@@ -251,9 +275,13 @@ void SetFastSounds(bool on) { fastSounds = on; }
 
 void PlaySound(int handle, int mode, int) {
     if (!SoundUsed(handle)) return;
-    if (mode == 3) currentLoop = handle;
-    // Fast, the same blow lands again before the last one has rung out.
-    else if (fastSounds && porpor_web_sound_playing(handle)) return;
+    if (mode == 3) {
+        currentLoop = handle;
+    } else {
+        NoteStartedSound(sounds[handle - 1].name);
+        // Fast, the same blow lands again before the last one has rung out.
+        if (fastSounds && porpor_web_sound_playing(handle)) return;
+    }
     porpor_web_sound_play(handle, mode == 3 ? 1 : 0);
 }
 
@@ -268,6 +296,11 @@ int IsSoundPlaying(int handle) {
     if (currentLoop == handle) return 1;
     return porpor_web_sound_playing(handle);
 }
+
+int PlayingLoop() { return currentLoop; }
+// The page's WebAudio loops are started over: their place is not asked.
+uint32_t LoopPositionMs() { return 0; }
+void PlayLoopFrom(int handle, uint32_t) { PlaySound(handle, 3, 1); }
 
 void DeleteAllSounds(int) {
     porpor_web_sound_free_all();
@@ -297,9 +330,28 @@ void GetWindowSize(int* w, int* h) {
 }
 bool MediaHadNoDisplay() { return false; }
 
+namespace {
+SuspendCall suspendCall = SuspendCall::kNone;  // asked by the page, taken by the next frame
+}  // namespace
+
+SuspendCall TakeSuspendCall() {
+    const SuspendCall call = suspendCall;
+    suspendCall = SuspendCall::kNone;
+    return call;
+}
+
+// The page was hidden, frozen or is going away: the game keeps its suspend
+// record at once, between two frames, since a hidden page may get no more.
+void OnPageHidden(void (*suspend)()) { web.suspendNow = suspend; }
+
+extern "C" EMSCRIPTEN_KEEPALIVE void porpor_web_page_hidden() {
+    suspendCall = SuspendCall::kHidden;
+    if (web.suspendNow) web.suspendNow();
+}
+
 // ---- Saves ------------------------------------------------------------------------------
 
-void PersistUserFiles() { porpor_web_persist_files(); }
+void PersistUserFile(const char* path) { porpor_web_persist_file(path); }
 
 PersistState UserFilesState() {
     switch (porpor_web_files_state()) {

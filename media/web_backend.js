@@ -1,15 +1,12 @@
 // The page's half of the browser backend (an Emscripten JS library): the
 // canvas, keys and gamepads (and the page's touch buttons), WebAudio sound
-// and its volumes, fullscreen, and syncing the save folder to IndexedDB.
+// and its volumes, fullscreen, and storing the save folder's files in IndexedDB.
 // The C++ half is media/web_backend.cpp.
 mergeInto(LibraryManager.library, {
   $PorporWeb: {
     canvas: null, context: null, image: null,
     audio: null, buffers: {}, loopHandle: 0, loopNode: null, effects: {},
     songs: {}, fetching: {},  // songs kept beside the page (handle -> address), fetched on first play
-    syncing: false, syncAgain: false,
-    // The save folder's sync: 0 stored, 1 under way, 2 refused by the browser.
-    filesState: 0,
     // Volumes (0..1) and their gains: music through one, effects the other.
     volumes: [1, 1], gains: [null, null],
     wantFullscreen: false,
@@ -206,6 +203,8 @@ mergeInto(LibraryManager.library, {
     }
     PorporWeb.image.data.set(HEAPU8.subarray(pixels, pixels + w * h * 4));
     PorporWeb.context.putImageData(PorporWeb.image, 0, 0);
+    // For outside checks: how many pictures reached the canvas.
+    Module['porporPresents'] = (Module['porporPresents'] || 0) + 1;
   },
 
   // The title changes with the language: the page's own texts follow.
@@ -297,33 +296,10 @@ mergeInto(LibraryManager.library, {
     PorporWeb.buffers = {};
   },
 
-  // Writes the save folder to IndexedDB; a save made while a sync runs is
-  // synced again right after it, and that second sync's outcome is the one
-  // that counts. A refused sync leaves IndexedDB as it was (the last good
-  // save stays) and the next one writes every changed file again.
-  porpor_web_persist_files__deps: ['$PorporWeb'],
-  porpor_web_persist_files: function () {
-    PorporWeb.filesState = 1;
-    if (PorporWeb.syncing) { PorporWeb.syncAgain = true; return; }
-    PorporWeb.syncing = true;
-    FS.syncfs(false, function (err) {
-      PorporWeb.syncing = false;
-      if (err) {
-        console.warn('porpor: the save could not be stored in the browser', err);
-        Module['saveFailures'] = (Module['saveFailures'] || 0) + 1;
-      }
-      Module['savesSynced'] = (Module['savesSynced'] || 0) + 1;
-      if (PorporWeb.syncAgain) {
-        PorporWeb.syncAgain = false;
-        _porpor_web_persist_files();
-      } else {
-        PorporWeb.filesState = err ? 2 : 0;
-      }
-    });
-  },
+  // Stores one file of the save folder in IndexedDB (media/web_start.js).
+  porpor_web_persist_file: function (path) { PorporFiles.store(UTF8ToString(path)); },
 
-  porpor_web_files_state__deps: ['$PorporWeb'],
-  porpor_web_files_state: function () { return PorporWeb.filesState; },
+  porpor_web_files_state: function () { return PorporFiles.state; },
 
   porpor_web_files_temporary: function () { return Module['filesTemporary'] ? 1 : 0; },
 

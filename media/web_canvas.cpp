@@ -159,6 +159,8 @@ void WebCanvasRelease() {
 void SetDrawTarget(int) {}
 void SetFontSize(int) {}
 void SetDrawingEnabled(bool enabled) { gCanvas.drawing = enabled; }
+bool PicturesDrawn() { return gCanvas.drawing; }
+bool TextsRead() { return gCanvas.drawing || TextAuditOn(); }
 
 void ClearScreen() {
     if (!gCanvas.drawing) return;

@@ -100,7 +100,7 @@ bool SaveGame() {
         FailPage();
         return false;
     }
-    PersistUserFiles();
+    PersistUserFile(SavePath(kSaveFile));
     awaitingStorage = true;
     if (g.currentMap == kMapHomeVillage) {
         g.uiMode = kModeMessage;

@@ -39,7 +39,7 @@ SaveCheck ImportSaveFile(const char* path) {
     // That game's next save would write over the import.
     if (SaveFolderHeldElsewhere()) return SaveCheck::kGameRunning;
     if (!WriteSaveFile(scrambled, len, path)) return SaveCheck::kWriteFailed;
-    PersistUserFiles();
+    PersistUserFile(SavePath(kSaveFile));
     return SaveCheck::kAccepted;
 }
 

@@ -64,6 +64,13 @@ void ResetFastForward() {
     SetFastSounds(false);
 }
 
+FastForwardKey FastForwardKeyState() { return {toggledOn, wasHeld}; }
+
+void SetFastForwardKeyState(const FastForwardKey& key) {
+    toggledOn = key.toggledOn;
+    wasHeld = key.wasHeld;
+}
+
 void DrawFastForwardMark(int n) {
     constexpr int kX = 6, kY = 6;
     DrawRect(kX, kY, kX + 64, kY + 24, kWhite, 1);

@@ -19,3 +19,12 @@ void ForceFastForward(int n);
 void ResetFastForward();
 // The "▶▶×N" mark in the top-left corner, drawn over the shown frame.
 void DrawFastForwardMark(int speed);
+
+// The key's state between frames, which a suspended game keeps: the toggle,
+// and whether the key was held in the last frame.
+struct FastForwardKey {
+    bool toggledOn;
+    bool wasHeld;
+};
+FastForwardKey FastForwardKeyState();
+void SetFastForwardKeyState(const FastForwardKey& key);

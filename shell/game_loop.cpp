@@ -16,6 +16,7 @@
 #include "shell/settings_window.h"
 #include "shell/shell.h"
 #include "shell/speech_screen.h"
+#include "shell/suspend.h"
 #include "world/world.h"
 
 namespace {
@@ -69,7 +70,9 @@ bool SaveWaitFrame() {
 void GameFrame(bool shown, int speed) {
     SetFrameShown(shown);
     FollowStoredSave();
-    PadWindow padWindow;
+    // Every window builder starts from a cleared record: a static one saves
+    // clearing 1.7 KB once more each frame.
+    static PadWindow padWindow;
     CurrentPadWindow(&padWindow);
     UpdatePadCursor(padWindow);
     ClearScreen();
@@ -91,6 +94,7 @@ void GameFrame(bool shown, int speed) {
 
 bool StartUp(uint32_t seed) {
     quitWhileSaving = false;
+    ResetSuspend();
     SetSaveWaitFrame(SaveWaitFrame);
     ResetGameState();
     ChangeWindowMode(1);
@@ -113,9 +117,16 @@ void ApplyLanguage(Language language) {
 }
 
 bool RunFrame() {
-    if (quitWhileSaving || ProcessMessage() != 0) return false;
-    if (IsKeyDown(kKeyEsc)) return false;
+    if (quitWhileSaving) return false;
+    const bool closed = ProcessMessage() != 0;
+    // The platform may put the game away for good: it keeps its place first.
+    if (TakeSuspendCall() != SuspendCall::kNone) SuspendGame();
+    if (closed || IsKeyDown(kKeyEsc)) return false;
     FollowFullscreenKey();
+    if (ResumeHoldFrame()) {
+        FlipScreen();
+        return true;
+    }
     SpeechKeysFrame();
     if (SettingsWindowFrame()) {
         // Paused: no scene runs, the last frame stays behind the window.
@@ -124,6 +135,7 @@ bool RunFrame() {
     }
     const int speed = UpdateFastForward();
     for (int i = 1; i <= speed && !quitWhileSaving; ++i) GameFrame(i == speed, speed);
+    AfterGameFrame();
     return true;
 }
 

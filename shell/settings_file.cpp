@@ -594,10 +594,12 @@ void ChangeSetting(SettingId id, int value) {
     ApplySettings(now);
     SetSetting(&stored, id, GetSetting(now, id));
     // In a browser the file reaches lasting storage only when synced.
-    if (!settingsPath.empty() && WriteSettingsFile(settingsPath.c_str(), stored)) PersistUserFiles();
+    if (!settingsPath.empty() && WriteSettingsFile(settingsPath.c_str(), stored))
+        PersistUserFile(settingsPath.c_str());
 }
 
 void ChangeBindings(const KeyBindings& b) {
     SetBindings(b);
-    if (!settingsPath.empty() && WriteSettingsFile(settingsPath.c_str(), stored)) PersistUserFiles();
+    if (!settingsPath.empty() && WriteSettingsFile(settingsPath.c_str(), stored))
+        PersistUserFile(settingsPath.c_str());
 }

@@ -384,6 +384,7 @@ void ControlsFrame(unsigned pressed, unsigned act, const uint8_t physical[256], 
 }  // namespace
 
 bool SettingsWindowOpen() { return shown; }
+u32 SettingsPauseMs() { return shown || waitRelease ? GetTickMs(0) - pausedAt : 0; }
 int SettingsWindowRow() { return row; }
 bool SettingsControlsPageOpen() { return shown && page == Page::kControls; }
 

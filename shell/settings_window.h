@@ -3,6 +3,8 @@
 // restores the default keys and buttons.
 #pragma once
 
+#include "core/state.h"
+
 // Once per frame, before the scene: opens or closes the window and, while
 // it is open, reads its keys and draws it over the frozen last frame. True
 // while the game is paused (the scene must not run in this frame).
@@ -12,3 +14,6 @@ bool SettingsWindowOpen();
 bool SettingsControlsPageOpen();
 // The row under the window's cursor (tests and tools).
 int SettingsWindowRow();
+// How long the window has been open, in ms (0 while it is closed): time
+// that is no play time.
+u32 SettingsPauseMs();

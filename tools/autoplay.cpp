@@ -179,8 +179,10 @@ int ToolAutoplay(int argc, char** argv) {
         return 1;
     }
 
-    // Counts over both legs; in Japanese every text counts, which means nothing.
-    SetTextAudit(true);
+    // Counts over both legs. In Japanese, the game's own language, no text
+    // is left untranslated: the guard stays off, so the frames (drawing
+    // nothing) skip making their texts as well.
+    SetTextAudit(CurrentLanguage() != Language::kJapanese);
 
     // First leg: from the title to the results page.
     Frame(kKeyZ);

@@ -110,6 +110,17 @@ void RemoveBenchSaves() {
     benchSaves[0] = '\0';
 }
 
+// The played script saves (the mother asks on the way): on a disk the sync
+// and the new file's inode cost more than a thousand frames, which is the
+// disk's speed, not the game's. Unless TMPDIR says otherwise, the run's
+// throwaway files (its saves, and those of the programs it starts) live in
+// memory.
+void PreferMemoryTemp() {
+    const char* tmp = std::getenv("TMPDIR");
+    if (tmp && tmp[0]) return;
+    if (access("/dev/shm", W_OK | X_OK) == 0) setenv("TMPDIR", "/dev/shm", 1);
+}
+
 bool StartBenchGame(const Options& o) {
     if (!o.sdl) UseHeadlessBackend();
     char base[PATH_MAX];
@@ -803,6 +814,7 @@ int ToolBench(int argc, char** argv) {
     }
     if (o.firstFrame) return FirstFrameChild(o);
     if (o.idleChild) return IdleChild(o);
+    PreferMemoryTemp();
     HandOverToCountingBinary(argv);
 
     const StartupResult startup = MeasureStartup(o);

@@ -24,6 +24,7 @@
 #include "shell/settings_file.h"
 #include "shell/shell.h"
 #include "shell/speech_screen.h"
+#include "shell/suspend.h"
 #include "tools/commands.h"
 #include "tools/setup_commands.h"
 #include "tools/state_dump.h"
@@ -102,6 +103,12 @@ struct Replay {
     bool EnsureStarted() {
         if (started) return true;
         started = true;
+        return Launch();
+    }
+
+    // Starts the game as a launch does, with the data and save folders of
+    // the replay (the same ones at every launch).
+    bool Launch() {
         if (!StartHeadlessGame(dir, seed, argv0)) {
             std::fprintf(stderr, "replay: the media kit could not start\n");
             return false;
@@ -111,6 +118,8 @@ struct Replay {
         // to a folder of their own instead.
         if (saves) {
             SetSaveDir(saves);
+        } else if (tempSaves[0]) {
+            SetSaveDir(tempSaves);
         } else if (!dir || IsInstalledData(dir)) {
             if (!MakeTempSaveDir(tempSaves, sizeof tempSaves, "replay-saves")) {
                 tempSaves[0] = '\0';
@@ -341,6 +350,26 @@ bool RunState(Replay& r, ScriptLine& l) {
     return true;
 }
 
+// As the page being hidden: the suspend record is written, the game goes on.
+bool RunSuspend(Replay& r, ScriptLine& l) {
+    const bool ok = l.Need(l.n == 1, "suspend takes nothing") && l.Started(r);
+    if (ok && !SuspendGame() && g.sceneCode != kSceneTitle) {
+        std::fprintf(stderr, "replay: line %d: the suspend record could not be written\n", l.lineNo);
+        *l.rc = 1;
+    }
+    return ok;
+}
+
+// The game ends and starts again from the title, as a new launch would,
+// with the same data and save folders (and the seed of the first launch).
+bool RunRestart(Replay& r, ScriptLine& l) {
+    if (!l.Need(l.n == 1, "restart takes nothing") || !l.Started(r)) return false;
+    ShutDown();
+    r.pointer = PointerInput{};
+    r.ended = false;
+    return l.Need(r.Launch(), "the game could not start");
+}
+
 // From now on each frame of wait, keys and pad is n game frames.
 bool RunFastForward(Replay& r, ScriptLine& l) {
     long a = 0;
@@ -438,6 +467,8 @@ constexpr ScriptCommand kScriptCommands[] = {
     {.name = "lang", .usage = "lang ja|en", .run = RunLang},
     {.name = "speech", .usage = "speech on|off", .run = RunSpeech},
     {.name = "say", .usage = "say around|where|status|repeat", .run = RunSay},
+    {.name = "suspend", .usage = "suspend", .run = RunSuspend},
+    {.name = "restart", .usage = "restart", .run = RunRestart},
 };
 
 // Runs one line; false when it is refused (l.why says why).

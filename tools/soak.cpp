@@ -5,6 +5,7 @@
 #include "tools/soak.h"
 
 #include <filesystem>
+#include <malloc.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -185,11 +186,11 @@ const char* BrokenInvariant() {
     return nullptr;
 }
 
-SoakResult RunSoak(uint32_t seed, uint64_t frames) {
+SoakResult RunSoak(uint32_t seed, uint64_t frames, const SoakOptions& options) {
     SoakResult r{true, 0, "", 0, 0, 0, ""};
     ResetGame(seed);
-    SetDrawingEnabled(false);
-    SetFramePacing(false);
+    SetDrawingEnabled(options.draw);
+    SetFramePacing(options.paced);
     KeyDice dice{seed * 2654435761u + 0x9E3779B9u};
     if (dice.s == 0) dice.s = 1;
     bool seen[kMapCount] = {};
@@ -213,6 +214,7 @@ SoakResult RunSoak(uint32_t seed, uint64_t frames) {
             r.modesSeen[seenLen] = g.uiMode;
         lastScene = g.sceneCode;
         if (g.sceneCode == kSceneField && g.currentMap >= 0 && g.currentMap < kMapCount) seen[g.currentMap] = true;
+        if (options.sample && options.sampleEvery && f % options.sampleEvery == 0) options.sample(f);
         if (const char* e = BrokenInvariant()) {
             r.ok = false;
             r.frames = f;
@@ -227,22 +229,71 @@ SoakResult RunSoak(uint32_t seed, uint64_t frames) {
     return r;
 }
 
+namespace {
+
+constexpr uint64_t kFramesPerMinute = 60 * 60;
+
+double ResidentMib() {
+    long pages = 0, resident = 0;
+    if (FILE* f = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2) resident = 0;
+        std::fclose(f);
+    }
+    return resident * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+// The memory after each minute of play, and the resident size after the
+// fifth minute and at the end, which the long run compares.
+double rssAtFive = -1, rssLast = -1;
+
+void SampleMemory(uint64_t frame) {
+    const uint64_t minute = frame / kFramesPerMinute;
+    const struct mallinfo2 heap = mallinfo2();
+    int texts = 0;
+    long textBytes = 0;
+    TextCacheUse(&texts, &textBytes);
+    rssLast = ResidentMib();
+    if (minute == 5) rssAtFive = rssLast;
+    std::printf("soak: minute %llu: resident %.2f MiB, heap in use %.2f MiB, text cache %d pictures %.2f MiB\n",
+                static_cast<unsigned long long>(minute), rssLast, heap.uordblks / (1024.0 * 1024.0), texts,
+                textBytes / (1024.0 * 1024.0));
+    std::fflush(stdout);
+}
+
+}  // namespace
+
 int ToolSoak(int argc, char** argv) {
     unsigned long seed = 1;
     unsigned long long frames = 1000000;
     unsigned long runs = 1;
     const char* dir = nullptr;
+    SoakOptions options;
+    bool window = false;
     for (int i = 1; i < argc; ++i) {
         if (!std::strcmp(argv[i], "--seed") && i + 1 < argc) seed = std::strtoul(argv[++i], nullptr, 10);
         else if (!std::strcmp(argv[i], "--frames") && i + 1 < argc) frames = std::strtoull(argv[++i], nullptr, 10);
+        else if (!std::strcmp(argv[i], "--minutes") && i + 1 < argc)
+            frames = std::strtoull(argv[++i], nullptr, 10) * kFramesPerMinute;
         else if (!std::strcmp(argv[i], "--runs") && i + 1 < argc) runs = std::strtoul(argv[++i], nullptr, 10);
         else if (!std::strcmp(argv[i], "--dir") && i + 1 < argc) dir = argv[++i];
+        else if (!std::strcmp(argv[i], "--window")) window = true;
+        else if (!std::strcmp(argv[i], "--real-time")) options.paced = true;
         else {
-            std::fprintf(stderr, "usage: porpor-soak [--seed N] [--frames N] [--runs N] [--dir DATA]\n");
+            std::fprintf(stderr,
+                         "usage: porpor-soak [--seed N] [--frames N | --minutes M] [--runs N] [--dir DATA] "
+                         "[--window [--real-time]]\n");
             return 2;
         }
     }
-    UseHeadlessBackend();
+    if (window) {
+        // The real window, drawn every frame, its keys the run's own.
+        options.draw = true;
+        options.sampleEvery = kFramesPerMinute;
+        options.sample = SampleMemory;
+        KeepScriptedKeys(true);
+    } else {
+        UseHeadlessBackend();
+    }
     SetDataDir(dir ? dir : ".");
     if (!StartUp(static_cast<uint32_t>(seed))) {
         std::fprintf(stderr, "soak: the media kit could not start\n");
@@ -257,7 +308,7 @@ int ToolSoak(int argc, char** argv) {
     // Each run is one seed; frames are shared out between the runs.
     for (unsigned long k = 0; k < runs && rc == 0; ++k) {
         uint32_t s = static_cast<uint32_t>(seed + k);
-        SoakResult r = RunSoak(s, frames / runs);
+        SoakResult r = RunSoak(s, frames / runs, options);
         total += r.frames;
         if (!r.ok) {
             std::printf("soak: seed %u frame %llu: %s\n", s, static_cast<unsigned long long>(r.frames), r.what);
@@ -271,6 +322,9 @@ int ToolSoak(int argc, char** argv) {
         std::fflush(stdout);
     }
     std::printf("soak: %llu frames in total\n", total);
+    if (window && rssAtFive >= 0)
+        std::printf("soak: resident after minute 5 %.2f MiB, at the end %.2f MiB (%+.2f MiB)\n", rssAtFive, rssLast,
+                    rssLast - rssAtFive);
     std::error_code ignored;
     std::filesystem::remove_all(saves, ignored);
     ShutDown();

@@ -20,6 +20,7 @@
 #include "media/key_map.h"
 #include "media/media.h"
 #include "media/media_dev.h"
+#include "save/suspend_file.h"
 #include "shell/shell.h"
 #include "shell/fast_forward.h"
 
@@ -191,6 +192,8 @@ void PrintAround(FILE* out) {
     }
     std::fputc(']', out);
 }
+// Whether a suspend record is stored in the save folder.
+void PrintSuspendRecord(FILE* out) { std::fputs(SuspendFileStored() ? "true" : "false", out); }
 
 void PrintResults(FILE* out) {
     const Results& r = g.results;
@@ -270,6 +273,7 @@ const DumpField kStateFields[] = {
     {"spoken",            Kind::Special, 0, 0, 0, nullptr, 0, PrintSpoken},
     {"sounds",            Kind::Special, 0, 0, 0, nullptr, 0, PrintSounds},
     {"around",            Kind::Special, 0, 0, 0, nullptr, 0, PrintAround},
+    {"suspendRecord",     Kind::Special, 0, 0, 0, nullptr, 0, PrintSuspendRecord},
 };
 // clang-format on
 

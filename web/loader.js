@@ -39,6 +39,9 @@
     check6: 'セーブを保存できませんでした。',
     noSave: '書き出すセーブがありません(まだセーブしていません)。',
     badSave: '今のセーブはこわれているので書き出しません。',
+    elsewhere: 'ポルポルクエストは別のタブかウィンドウで開いています。遊べるのは一度にひとつだけです。',
+    stopped: 'このタブのゲームは止めました。別のタブかウィンドウで遊んでいます(ここでセーブしていない分は、そちらにはありません)。',
+    takeOver: 'このタブで遊ぶ',
   });
   add('en', {
     noWasm: 'This browser cannot run WebAssembly, so the game cannot start. Please open it in a current Firefox, Chrome, Safari or Edge.',
@@ -61,6 +64,9 @@
     check6: 'The save could not be stored.',
     noSave: 'There is no save to export yet.',
     badSave: 'The stored save is damaged, so it is not exported.',
+    elsewhere: 'Porpor Quest is open in another tab or window. It plays in one at a time.',
+    stopped: 'The game in this tab has stopped: it is being played in another tab or window (what was not saved here is not there).',
+    takeOver: 'Play in this tab',
   });
   function text(key) { return window.porporPageText ? window.porporPageText(key) : TEXTS.ja[key]; }
 
@@ -75,7 +81,11 @@
     '#porpor-loading button,#porpor-update button{font:14px sans-serif;margin:6px}' +
     '#porpor-notice,#porpor-update{position:absolute;left:50%;transform:translateX(-50%);max-width:90vw;z-index:11;' +
     'background:rgba(0,0,0,.85);color:#eee;border:1px solid #888;border-radius:6px;padding:8px 12px;font:14px sans-serif}' +
-    '#porpor-notice{top:40px}#porpor-update{bottom:12px}';
+    '#porpor-notice{top:40px}#porpor-update{bottom:12px}' +
+    '#porpor-elsewhere{position:absolute;left:50%;top:50%;transform:translate(-50%,-50%);width:min(86vw,440px);' +
+    'z-index:12;background:rgba(0,0,0,.9);color:#eee;border:1px solid #888;border-radius:8px;padding:14px;' +
+    'font:15px sans-serif;line-height:1.5;text-align:center}' +
+    '#porpor-elsewhere button{font:15px sans-serif;min-height:44px;margin-top:10px;padding:8px 16px}';
   document.head.appendChild(style);
   var box = document.createElement('div');
   box.id = 'porpor-loading';
@@ -117,6 +127,112 @@
     document.body.appendChild(n);
     window.porporLastNotice = message;
     setTimeout(function () { n.remove(); }, ms || 6000);
+  }
+
+  // ---- One tab plays at a time --------------------------------------------------------
+  // Two tabs playing would each hold their own game, and the later save
+  // would silently win. The tab holding the play lock (Web Locks, or where
+  // there are none a BroadcastChannel roll call) runs the game; another tab
+  // says the game is open elsewhere and offers to take over, and the tab
+  // taken from stops and says so. A waiting tab starts by itself once the
+  // other one closes. Where the browser has neither, every tab plays.
+  var PLAY = 'porpor-play', TAKE_OVER = 'porpor-take-over';
+  var playState = 'waiting';  // 'waiting', 'playing', 'stopped'
+  window.porporPlayState = function () { return playState; };
+
+  function showElsewhere(key, onTake) {
+    var old = document.getElementById('porpor-elsewhere');
+    if (old) old.remove();
+    if (!key) return;
+    var panel = document.createElement('div');
+    panel.id = 'porpor-elsewhere';
+    panel.setAttribute('role', 'alert');
+    panel.setAttribute('data-state', key);
+    var words = document.createElement('div');
+    words.className = 'message';
+    words.textContent = text(key);
+    var take = document.createElement('button');
+    take.type = 'button';
+    take.textContent = text('takeOver');
+    take.onclick = onTake;
+    panel.appendChild(words);
+    panel.appendChild(take);
+    document.body.appendChild(panel);
+    take.focus();
+  }
+
+  // The game taken by another tab: no more frames, sounds or writes here.
+  function stopHere() {
+    if (playState === 'stopped') return;
+    playState = 'stopped';
+    if (Module.porporStopFiles) Module.porporStopFiles();
+    if (Module._porpor_web_stop) Module._porpor_web_stop();
+    showElsewhere('stopped', function () {
+      // A fresh page reads the stored files the other tab left.
+      try { sessionStorage.setItem(TAKE_OVER, '1'); } catch (e) {}
+      location.reload();
+    });
+  }
+
+  // Resolves once this tab may play.
+  function claimPlay() {
+    var steal = false;
+    try {
+      steal = sessionStorage.getItem(TAKE_OVER) === '1';
+      sessionStorage.removeItem(TAKE_OVER);
+    } catch (e) {}
+    return new Promise(function (resolve) {
+      var granted = function () {
+        if (playState !== 'waiting') return;
+        playState = 'playing';
+        showElsewhere(null);
+        resolve();
+      };
+      if (navigator.locks && navigator.locks.request) {
+        var queued = window.AbortController ? new AbortController() : null;
+        var hold = function (options) {
+          return navigator.locks.request(PLAY, options, function () {
+            granted();
+            return new Promise(function () {});  // held while the page lives
+          }).then(function () {}, function (e) {
+            if (e && e.name === 'AbortError' && playState === 'playing') stopHere();
+          });
+        };
+        var takeOver = function () {
+          if (queued) queued.abort();
+          hold({ steal: true });
+        };
+        if (steal) return takeOver();
+        hold(queued ? { signal: queued.signal } : {});
+        // A reload's old page may hold the lock a moment longer.
+        setTimeout(function () {
+          if (playState === 'waiting') showElsewhere('elsewhere', takeOver);
+        }, 1200);
+        return;
+      }
+      if (typeof BroadcastChannel !== 'function') return granted();
+      var channel = new BroadcastChannel(PLAY), answered = false;
+      channel.onmessage = function (e) {
+        var m = e.data || {};
+        if (playState === 'playing' && m.type === 'who') channel.postMessage({ type: 'here' });
+        if (playState === 'playing' && m.type === 'take') stopHere();
+        if (playState === 'waiting' && m.type === 'here') {
+          answered = true;
+          showElsewhere('elsewhere', takeOverByChannel);
+        }
+        if (playState === 'waiting' && m.type === 'gone') granted();
+      };
+      function takeOverByChannel() {
+        channel.postMessage({ type: 'take' });
+        granted();
+      }
+      window.addEventListener('pagehide', function () {
+        if (playState === 'playing') channel.postMessage({ type: 'gone' });
+      });
+      if (steal) return takeOverByChannel();
+      channel.postMessage({ type: 'who' });
+      setTimeout(function () { if (!answered) granted(); }, 400);
+    });
   }
 
   // ---- Fetching the game's files ----------------------------------------------------
@@ -203,7 +319,8 @@
         });
       }, fromBytes);
     }
-    Promise.all([download('porpor.js'), download('porpor.data')]).then(function (files) {
+    var turn = claimPlay();
+    Promise.all([download('porpor.js'), download('porpor.data'), turn]).then(function (files) {
       var script = files[0], data = files[1];
       // The files are here already: the game fetches nothing of its own.
       Module.locateFile = function (path) { return path; };

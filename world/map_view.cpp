@@ -19,6 +19,7 @@ bool MapCellAt(int px, int py, int* x, int* y) {
 }
 
 void DrawMapView() {
+    if (!PicturesDrawn()) return;  // 226 pictures a frame, for nothing
     const int r = g.viewRadius;
     const int n = 2 * r + 1;
     const int x = g.heroineX;

@@ -235,7 +235,9 @@ TEST_F(BattleFlowTest, StoryOutcomesAreWrittenIntoTheObjects) {
         if (!c.won) g.heroineInBattle.hp = 0;
         LeaveBattle();
         EXPECT_EQ(g.objects[c.object].eventState, c.state) << c.monster << " won " << c.won;
-        if (c.object == kWitch && !c.won) EXPECT_EQ(g.objects[kWitch].map, kMapWitchHall);
+        if (c.object == kWitch && !c.won) {
+            EXPECT_EQ(g.objects[kWitch].map, kMapWitchHall);
+        }
     }
 }
 

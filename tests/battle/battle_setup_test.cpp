@@ -92,8 +92,12 @@ TEST_F(BattleSetupTest, BattleKeys) {
         HoldKeys({});
         EXPECT_EQ(g.uiMode, c.modeAfter) << c.what;
         EXPECT_EQ(g.heroineActionCode, c.action < 0 ? 99 : c.action) << c.what;
-        if (c.modeAfter != c.mode || c.action >= 0) EXPECT_EQ(g.inputDelay, 14) << c.what;
-        if (c.action == kItemUseBase + 28) EXPECT_EQ(g.selectedSlot, 1);
+        if (c.modeAfter != c.mode || c.action >= 0) {
+            EXPECT_EQ(g.inputDelay, 14) << c.what;
+        }
+        if (c.action == kItemUseBase + 28) {
+            EXPECT_EQ(g.selectedSlot, 1);
+        }
         g.inputDelay = 0;
         g.uiMode = kModeBattleRunning;
         LeaveBattle();

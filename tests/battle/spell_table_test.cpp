@@ -5,6 +5,7 @@
 #include <set>
 #include <string>
 
+#include "battle/spells.h"
 #include "core/heroine.h"
 #include "core/list_keys.h"
 #include "field/field.h"
@@ -132,7 +133,10 @@ TEST_F(SpellPathsTest, AMonsterCastsEachSpellAsTheHeroineDoesAtTheSameCost) {
         EXPECT_GT(heroineCost, 0);
         EXPECT_EQ(50 - g.monster.mp, heroineCost);
     }
-    EXPECT_EQ(spells, 10);
+    // Every battle spell of the table is in the list at the top level.
+    int battleSpells = 0;
+    for (int id = 0; id < kSpellCount; ++id) battleSpells += SpellOf(static_cast<SpellId>(id)).battleCode != 0;
+    EXPECT_EQ(spells, battleSpells);
 }
 
 TEST_F(SpellPathsTest, TheDoubleOnlyConsidersSpellsTheHeroineHas) {

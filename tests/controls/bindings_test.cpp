@@ -79,10 +79,14 @@ TEST_F(BindingsTest, AKeyBoundElsewhereSwapsAndTheFixedKeysStay) {
             continue;
         }
         EXPECT_EQ(b.key[c.action], Key(c.key)) << c.what;
-        if (c.otherAction >= 0) EXPECT_EQ(b.key[c.otherAction], c.otherKeyNow) << c.what;
+        if (c.otherAction >= 0) {
+            EXPECT_EQ(b.key[c.otherAction], c.otherKeyNow) << c.what;
+        }
         for (int a = 0; a < kBindActionCount; ++a)
             for (int o = a + 1; o < kBindActionCount; ++o)
-                if (b.key[a]) EXPECT_NE(b.key[a], b.key[o]) << c.what << ": two actions on one key";
+                if (b.key[a]) {
+                    EXPECT_NE(b.key[a], b.key[o]) << c.what << ": two actions on one key";
+                }
     }
     KeyBindings b = DefaultBindings();
     EXPECT_FALSE(BindButton(&b, kBindConfirm, kPadGuide));
@@ -264,7 +268,9 @@ TEST_F(ControlsFileTest, BadOrClashingValuesKeepTheirDefaultsWithOneWarning) {
         EXPECT_NE(err.find(c.warned), std::string::npos) << c.what << ": " << err;
         EXPECT_NE(err.find(path), std::string::npos) << c.what << ": " << err;
         EXPECT_EQ(b.key[kBindBack], Key("K")) << c.what << ": the good line stands";
-        if (c.action >= 0) EXPECT_EQ(b.key[c.action], kBindActions[c.action].key) << c.what;
+        if (c.action >= 0) {
+            EXPECT_EQ(b.key[c.action], kBindActions[c.action].key) << c.what;
+        }
         KeyBindings defaultButtons = DefaultBindings();
         EXPECT_EQ(std::memcmp(b.button, defaultButtons.button, sizeof b.button), 0) << c.what;
     }

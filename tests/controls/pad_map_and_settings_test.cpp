@@ -16,6 +16,7 @@
 #include "media/pad_map.h"
 #include "media/user_folders.h"
 #include "shell/settings_file.h"
+#include "support/languages.h"
 
 namespace {
 
@@ -134,8 +135,8 @@ int LineCount(const std::string& text) {
 }
 
 TEST_F(SettingsFileTest, BadValuesFallBackOneWarningEachUnknownKeysIgnored) {
-    Write("music_volume=loud\nsound_volume=40\nwindow_scale=9\nfullscreen=maybe\nlang=fr\nconfirm_button=x\n"
-          "colour=blue\nfast_forward_speed=5\nfast_forward_mode=sometimes\n");
+    Write("music_volume=loud\nsound_volume=40\nwindow_scale=9\nfullscreen=maybe\nlang=" + UnknownLanguageCode() +
+          "\nconfirm_button=x\ncolour=blue\nfast_forward_speed=5\nfast_forward_mode=sometimes\n");
     Settings s;
     const std::string err = Load(&s);
     EXPECT_EQ(s.soundVolume, 40);  // the good value stays

@@ -24,8 +24,8 @@ TEST_F(MessageLinesTest, LinesAreCutAt49BytesOnACharacterBoundary) {
     } cases[] = {
         {"short", "short"},
         {std::string(60, 'x'), std::string(49, 'x')},
-        {"a" + Repeat(a, 24), "a" + Repeat(a, 24)},          // exactly 49 bytes
-        {"ab" + Repeat(a, 24), "ab" + Repeat(a, 23)},        // the last character would straddle byte 49
+        {std::string("a") + Repeat(a, 24), std::string("a") + Repeat(a, 24)},    // exactly 49 bytes
+        {std::string("ab") + Repeat(a, 24), std::string("ab") + Repeat(a, 23)},  // the last character would straddle byte 49
         {Repeat(a, 30), Repeat(a, 24)},
     };
     for (const Case& c : cases) {

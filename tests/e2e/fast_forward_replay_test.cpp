@@ -35,7 +35,7 @@ std::string Script(const std::string& first, int scale) {
     std::string s = first;
     for (const Line& l : kWalkAndBattle) {
         s += l.text;
-        if (l.count) s += " " + std::to_string(l.count * scale);
+        if (l.count) s.append(" ").append(std::to_string(l.count * scale));
         s += "\n";
     }
     return s;

@@ -76,7 +76,9 @@ TEST(GoldenDump, WithoutFieldsDropsExactlyTheNamedFields) {
     };
     for (const Case& c : cases) {
         EXPECT_EQ(WithoutFields(c.dump, c.names), c.left) << c.dump;
-        if (c.left[0] == '{') EXPECT_NO_THROW(ParseJson(WithoutFields(c.dump, c.names))) << c.dump;
+        if (c.left[0] == '{') {
+            EXPECT_NO_THROW(ParseJson(WithoutFields(c.dump, c.names))) << c.dump;
+        }
     }
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "shell/settings_file.h"
 #include "support/json.h"
 #include "support/replay.h"
 
@@ -110,12 +111,17 @@ TEST(PadReplay, TheOtherButtonsPickNothingInAList) {
 namespace {
 
 // F1 over the field: while the settings window is open, no frame of the
-// game runs, whatever keys are held; Esc still ends the game.
+// game runs, whatever keys are held; Esc still ends the game. Walking and
+// talking keys held together go once round all the window's rows (each
+// press moves the mark up one), so the mark is back on the first row
+// whatever their number; there RIGHT, held, changes the music volume,
+// which is no part of the game's state.
 TEST(SettingsWindow, PausesTheGameAndEscStillEnds) {
-    const CommandResult r = RunReplay(
-        "keys Z 1\nwait 40\nkeys LEFT 1\nstate -\nkeys F1 1\nkeys UP+Z+LEFT 40\nkeys RIGHT 3\nstate -\n"
-        "keys ESC 1\nwait 5\n",
-        kStderrApart);
+    std::string script = "keys Z 1\nwait 40\nkeys LEFT 1\nstate -\nkeys F1 1\n";
+    for (int row = 0; row < kSettingCount; ++row) script += "keys UP+Z+LEFT 5\nwait 1\n";
+    for (int row = 0; row < kSettingMusicVolume; ++row) script += "keys DOWN 1\nwait 1\n";
+    script += "keys RIGHT 3\nstate -\nkeys ESC 1\nwait 5\n";
+    const CommandResult r = RunReplay(script, kStderrApart);
     ASSERT_EQ(r.exitCode, 0);
     const std::vector<std::string> dumps = OutputLines(r.out, {"frame"});
     ASSERT_EQ(dumps.size(), 3u) << r.out;

@@ -49,7 +49,9 @@ TEST(WindowOptions, CursorPointerAndKeysAgreeOnEveryRow) {
         const std::vector<std::string> lines = OutputLines(opened.out);
         ASSERT_EQ(lines.size(), 1u);
         const Json dump = ParseJson(lines[0]);
-        if (w.mode[0]) ASSERT_EQ(dump.At("uiMode"), w.mode);
+        if (w.mode[0]) {
+            ASSERT_EQ(dump.At("uiMode"), w.mode);
+        }
         const Json* options = dump.Find("windowOptions");
         ASSERT_NE(options, nullptr);
         ASSERT_GE(options->items.size(), 2u);
@@ -126,7 +128,9 @@ TEST(WindowOptions, AClickWithoutAMovePicksTheMarkedRow) {
             const Json before = ParseJson(marked[0]);
             ASSERT_EQ(before.At("uiMode"), dump.At("uiMode"));
             // With the keyboard in use no mark is shown: the index is the dump's only while shown.
-            if (before.Int("padCursor") >= 0) EXPECT_EQ(before.Int("padCursor"), way.mark);
+            if (before.Int("padCursor") >= 0) {
+                EXPECT_EQ(before.Int("padCursor"), way.mark);
+            }
             const std::string key = options[static_cast<size_t>(way.mark)].At("key");
             const std::vector<std::string> byClick =
                 ReplayDumps(way.reach + "click " + Centre(options[last]) + "\nwait 30\nstate -\n");

@@ -43,9 +43,15 @@ TEST_F(EventTest, FullInventoryRefusesTheMenu) {
     EXPECT_EQ(g.heroine.gold, 1000);
 }
 
-TEST_F(EventTest, ThreeRowMenuTurnsVAway) {
+// The village item shop's key one past its last row buys nothing.
+TEST_F(EventTest, AKeyPastTheLastRowTurnsAway) {
+    int rows = 0;
+    for (int i = 0; i < ShopCount(); ++i)
+        if (ShopEventAt(i) == kItemShop) rows = ShopRowCount(i);
+    ASSERT_GT(rows, 0);
+    ASSERT_LT(rows, kListKeyCount);
     g.heroine.gold = 1000;
-    BuyAt(kItemShop, 'v');
+    BuyAt(kItemShop, ListLetterAt(rows));
     EXPECT_EQ(Line(0), "それでは、またのおこしを。");
     EXPECT_EQ(g.uiMode, kModeMessage);
     EXPECT_EQ(g.inventory[0].id, 0);

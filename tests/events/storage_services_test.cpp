@@ -89,7 +89,9 @@ TEST_F(EventTest, EquippedRowsStayOutOfTheStorage) {
         StorageChoose('z', "zx"[c.row]);
         SCOPED_TRACE(testing::Message() << c.weapon << c.armour << " row " << c.row);
         EXPECT_EQ(g.storage[0] != 0, !c.refused);
-        if (c.refused) EXPECT_EQ(Line(0), "装備中のアイテムを預かることはできません");
+        if (c.refused) {
+            EXPECT_EQ(Line(0), "装備中のアイテムを預かることはできません");
+        }
     }
 }
 

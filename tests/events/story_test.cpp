@@ -49,7 +49,9 @@ TEST_F(EventTest, TalkShowsTheTablesLinesWholeAndNobodyIsSilent) {
         // Nothing is cut: every written line fits in 49 bytes.
         for (int k = 0; k < kTalkLines; ++k)
             for (const char* text : {talk.page[k], talk.secondPage[k]})
-                if (text != nullptr) EXPECT_LT(std::strlen(text), 50u) << text;
+                if (text != nullptr) {
+                    EXPECT_LT(std::strlen(text), 50u) << text;
+                }
     }
     // A person whose talk row went missing would open an empty window.
     for (int person = 0; person < kFirstChest; ++person) {

@@ -58,7 +58,9 @@ TEST_F(TerrainTest, RepelCounterTable) {
         EXPECT_EQ(g.repelCounter, c.after);
         EXPECT_EQ(Line(0), c.line0);
         EXPECT_EQ(rolled, c.rolls);
-        if (*c.line0) EXPECT_EQ(g.uiMode, kModeMessage);
+        if (*c.line0) {
+            EXPECT_EQ(g.uiMode, kModeMessage);
+        }
     }
 }
 

@@ -71,7 +71,9 @@ TEST_F(ItemUseTest, ItemPageLines) {
         EXPECT_EQ(g.selectedSlot, c.slot);
         EXPECT_EQ(g.selectedItemId, c.slots[c.slot]);
         for (int k = 0; k < 6; ++k)
-            if (c.lines[k]) EXPECT_EQ(Line(k), c.lines[k]) << "line " << k;
+            if (c.lines[k]) {
+                EXPECT_EQ(Line(k), c.lines[k]) << "line " << k;
+            }
     }
 }
 

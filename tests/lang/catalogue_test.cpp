@@ -7,6 +7,7 @@
 #include <string>
 
 #include "lang/lang.h"
+#include "support/languages.h"
 #include "support/run_command.h"
 
 #include <unistd.h>
@@ -154,17 +155,20 @@ TEST_F(LanguageTest, LanguageNames) {
         bool ok;
         Language language;
     };
+    const std::string unknown = UnknownLanguageCode();
     const Case cases[] = {
         {"ja", true, Language::kJapanese},       {"en", true, Language::kEnglish},
         {"ja_JP.UTF-8", true, Language::kJapanese}, {"en_GB", true, Language::kEnglish},
         {"en-US", true, Language::kEnglish},     {"eng", false, Language::kJapanese},
-        {"fr", false, Language::kJapanese},      {"", false, Language::kJapanese},
+        {unknown.c_str(), false, Language::kJapanese}, {"", false, Language::kJapanese},
         {nullptr, false, Language::kJapanese},
     };
     for (const Case& c : cases) {
         Language got = Language::kJapanese;
         EXPECT_EQ(ParseLanguage(c.name, &got), c.ok) << (c.name ? c.name : "null");
-        if (c.ok) EXPECT_EQ(got, c.language) << c.name;
+        if (c.ok) {
+            EXPECT_EQ(got, c.language) << c.name;
+        }
     }
     EXPECT_STREQ(LanguageCode(Language::kEnglish), "en");
     EXPECT_STREQ(LanguageCode(Language::kJapanese), "ja");

@@ -93,8 +93,12 @@ TEST_F(CommandLineTest, MessagesFollowTheLanguageChoice) {
         const CommandResult r = Run(c.env, c.args);
         EXPECT_EQ(r.exitCode, c.exitCode) << c.what << "\n" << r.out;
         EXPECT_TRUE(Has(r.out, c.says)) << c.what << "\n" << r.out;
-        if (c.english) EXPECT_TRUE(IsAscii(r.out)) << c.what << ": Japanese in English\n" << r.out;
-        if (c.exitCode == 2) EXPECT_TRUE(Has(r.out, "--scale N")) << c.what << ": the usage follows\n" << r.out;
+        if (c.english) {
+            EXPECT_TRUE(IsAscii(r.out)) << c.what << ": Japanese in English\n" << r.out;
+        }
+        if (c.exitCode == 2) {
+            EXPECT_TRUE(Has(r.out, "--scale N")) << c.what << ": the usage follows\n" << r.out;
+        }
     }
 }
 

@@ -6,6 +6,7 @@
 
 #include "support/game_fixture.h"
 #include "support/json.h"
+#include "support/languages.h"
 #include "support/replay.h"
 #include "support/run_command.h"
 
@@ -154,15 +155,17 @@ TEST(EnglishReplay, JapaneseStaysTheDefaultAndLangSwitchesBack) {
                                    "warp 21 24 25\nwait 20\nkeys Z 2\nwait 20\nstate -\n");
     ASSERT_EQ(back.exitCode, 0) << back.out;
     EXPECT_TRUE(Has(ShownLines(back.out).lines, reinterpret_cast<const char*>(u8"\n＜お母さん＞\n"))) << back.out;
-    for (const char* bad : {"lang fr\n", "lang\n", "lang en ja\n", "lang EN\n"})
+    for (const std::string& bad : {"lang " + UnknownLanguageCode() + "\n", std::string("lang\n"),
+                                   std::string("lang en ja\n"), std::string("lang EN\n")})
         EXPECT_EQ(RunReplay(bad).exitCode, 2) << bad;
 }
 
 TEST(EnglishGameArguments, UnknownLanguageIsRefusedBeforeAnyWindow) {
-    CommandResult r = RunCommand(std::string(PORPOR_GAME) + " --lang fr 2>&1");
+    const std::string unknown = UnknownLanguageCode();
+    CommandResult r = RunCommand(std::string(PORPOR_GAME) + " --lang " + unknown + " 2>&1");
     EXPECT_EQ(r.exitCode, 2);
     EXPECT_TRUE(Has(r.out, "--lang ja|en")) << r.out;
-    EXPECT_TRUE(Has(r.out, "fr")) << "the refused value is named\n" << r.out;
+    EXPECT_TRUE(Has(r.out, unknown)) << "the refused value is named\n" << r.out;
 }
 
 class EnglishScreens : public GameTest {

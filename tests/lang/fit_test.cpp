@@ -148,7 +148,9 @@ TEST(EnglishFit, EveryNameFitsItsList) {
         EXPECT_LE(TextWidth(_(ItemName(id))) + TextWidth("Z:"), 146) << _(ItemName(id));
     for (int monster = 0; monster <= kFinalMonster; ++monster) {
         LoadMonster(monster);
-        if (g.monster.name[0]) EXPECT_LE(TextWidth(_(g.monster.name)), 144) << _(g.monster.name);
+        if (g.monster.name[0]) {
+            EXPECT_LE(TextWidth(_(g.monster.name)), 144) << _(g.monster.name);
+        }
     }
     SetLanguage(Language::kJapanese);
 }
@@ -168,8 +170,9 @@ TEST(EnglishFit, EveryEntryFitsItsWindow) {
                 if (file.rfind("shell/main/", 0) == 0) continue;  // the terminal's, not drawn
                 if (file.rfind("shell/speech_", 0) == 0) continue;  // spoken, never drawn
                 EXPECT_LE(TextWidth(text.c_str()), RoomFor(file)) << file << ": \"" << text << "\"";
-                if (IsMessageLine(file))
+                if (IsMessageLine(file)) {
                     EXPECT_LT(text.size(), size_t(kMessageLineBytes)) << file << ": \"" << text << "\"";
+                }
             }
         }
     }

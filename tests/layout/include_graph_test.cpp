@@ -156,7 +156,9 @@ TEST(IncludeGraph, OnlyTheMediaKitIsCompiledWithSdlsHeaders) {
         const bool kit = command.find("CMakeFiles/porpor_media.dir/") != std::string::npos ||
                          command.find("CMakeFiles/test_media.dir/") != std::string::npos ||
                          file.find(std::string(PORPOR_SOURCE_DIR) + "/media/") == 0;
-        if (!kit) EXPECT_EQ(command.find("include/SDL2"), std::string::npos) << file;
+        if (!kit) {
+            EXPECT_EQ(command.find("include/SDL2"), std::string::npos) << file;
+        }
     }
     EXPECT_GT(seen, 50);
 }

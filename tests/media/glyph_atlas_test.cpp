@@ -82,7 +82,10 @@ int CompareScreen(const std::vector<const char*>& texts, Colours c, int x, std::
             if (line >= texts.size()) line = texts.size() - 1;
             char utf8[4096];
             SjisToUtf8(texts[line], utf8, sizeof utf8);
-            *first = "(" + std::to_string(p % kW) + "," + std::to_string(p / kW) + ") near \"" + utf8 + "\"";
+            std::string where = "(";
+            where.append(std::to_string(p % kW)).append(",").append(std::to_string(p / kW));
+            where.append(") near \"").append(utf8).append("\"");
+            *first = where;
         }
     }
     return diff;

@@ -15,18 +15,15 @@
 
 namespace {
 
-std::string Fmt(const char* format, int n) {
-    char buf[kMessageLineBytes];
-    std::snprintf(buf, sizeof buf, format, n);
-    return buf;
-}
+// The expected line, formatted in full: a line the game had to cut would
+// differ from it.
 std::string Fmt(const char* format, const char* s, int n) {
-    char buf[kMessageLineBytes];
+    char buf[4 * kMessageLineBytes];
     std::snprintf(buf, sizeof buf, format, s, n);
     return buf;
 }
 std::string Fmt(const char* format, const char* s) {
-    char buf[kMessageLineBytes];
+    char buf[4 * kMessageLineBytes];
     std::snprintf(buf, sizeof buf, format, s);
     return buf;
 }

@@ -67,7 +67,9 @@ TEST_F(UserFoldersTest, SaveFolderFollowsXdgDataHome) {
         char out[1024] = "untouched";
         bool ok = ChooseSaveDir(UserEnv{.home = c.home, .xdgDataHome = c.dataHome}, out, sizeof out);
         EXPECT_EQ(ok, c.expected != nullptr);
-        if (c.expected) EXPECT_STREQ(out, c.expected);
+        if (c.expected) {
+            EXPECT_STREQ(out, c.expected);
+        }
     }
 }
 
@@ -96,7 +98,9 @@ TEST_F(UserFoldersTest, PicturesLineOfUserDirsFile) {
         char out[1024] = "";
         bool ok = PicturesDirFromUserDirs(c.text, "/home/a", out, sizeof out);
         EXPECT_EQ(ok, c.expected != nullptr);
-        if (c.expected) EXPECT_STREQ(out, c.expected);
+        if (c.expected) {
+            EXPECT_STREQ(out, c.expected);
+        }
     }
 }
 

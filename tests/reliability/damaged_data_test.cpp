@@ -118,7 +118,9 @@ TEST_P(DamagedData, PlaysFromTitleThroughBattleToTheEnding) {
         if (i > battle && dumps[i].At("sceneCode") == "1") fieldAfter = true;
         if (dumps[i].Find("results") != nullptr) results = true;
     }
-    if (battle < dumps.size()) EXPECT_TRUE(fieldAfter) << c.name << ": back on the field after it";
+    if (battle < dumps.size()) {
+        EXPECT_TRUE(fieldAfter) << c.name << ": back on the field after it";
+    }
     EXPECT_TRUE(results) << c.name << ": the results page was reached";
     EXPECT_TRUE(fs::exists(root / "YAYO" / "55.poru")) << c.name << ": the results page saved";
     fs::remove_all(root);

@@ -176,8 +176,12 @@ TEST(LinkTargets, NoSaveSettingOrExportReplacesWhatIsNotARegularFile) {
                     (!regular && Has(ex.out, "could not be written")))
             << ex.out;
         EXPECT_EQ(TypeAt(exportTarget), kindBefore);
-        if (regular) EXPECT_EQ(ReadFile(exportTarget), stored);
-        if (c.kind == Kind::kUnwritableFolder) EXPECT_EQ(ReadFile(exportTarget), old);
+        if (regular) {
+            EXPECT_EQ(ReadFile(exportTarget), stored);
+        }
+        if (c.kind == Kind::kUnwritableFolder) {
+            EXPECT_EQ(ReadFile(exportTarget), old);
+        }
         EXPECT_TRUE(S_ISLNK(TypeAt(exported))) << "the link stays a link";
 
         // The save at the mother, through a link in the save's place.
@@ -192,10 +196,14 @@ TEST(LinkTargets, NoSaveSettingOrExportReplacesWhatIsNotARegularFile) {
         else
             EXPECT_EQ(dumps[0].At("messageLines.0"), Utf8(u8"セーブに失敗しました・・。")) << save.out;
         EXPECT_EQ(TypeAt(saveTarget), kindBefore);
-        if (c.kind == Kind::kUnwritableFolder) EXPECT_EQ(ReadFile(saveTarget), old);
-        if (regular) EXPECT_NE(ReadFile(saveTarget), old) << "the save went into the link's target";
-        if (regular) EXPECT_EQ(access((fs::path(saveTarget).parent_path() / "kiroku-abc123.dat").c_str(), F_OK), 0)
-            << "the stale-file cleanup stays in the save's own folder";
+        if (c.kind == Kind::kUnwritableFolder) {
+            EXPECT_EQ(ReadFile(saveTarget), old);
+        }
+        if (regular) {
+            EXPECT_NE(ReadFile(saveTarget), old) << "the save went into the link's target";
+            EXPECT_EQ(access((fs::path(saveTarget).parent_path() / "kiroku-abc123.dat").c_str(), F_OK), 0)
+                << "the stale-file cleanup stays in the save's own folder";
+        }
         EXPECT_TRUE(S_ISLNK(TypeAt(w.Saves() + "/55.poru")));
 
         // Two changes in the settings window, through a link in the settings file's place.
@@ -210,10 +218,13 @@ TEST(LinkTargets, NoSaveSettingOrExportReplacesWhatIsNotARegularFile) {
         }
         EXPECT_EQ(notKept, regular ? 0 : 1) << "one line says the changes are not kept\n" << set.out;
         EXPECT_EQ(TypeAt(settingsTarget), kindBefore);
-        if (regular) EXPECT_TRUE(Has(ReadFile(settingsTarget), "music_volume=80\n")) << ReadFile(settingsTarget);
-        if (regular)
+        if (regular) {
+            EXPECT_TRUE(Has(ReadFile(settingsTarget), "music_volume=80\n")) << ReadFile(settingsTarget);
             EXPECT_EQ(access((fs::path(settingsTarget).parent_path() / "settings-abc123.tmp").c_str(), F_OK), 0);
-        if (c.kind == Kind::kUnwritableFolder) EXPECT_EQ(ReadFile(settingsTarget), old);
+        }
+        if (c.kind == Kind::kUnwritableFolder) {
+            EXPECT_EQ(ReadFile(settingsTarget), old);
+        }
         EXPECT_TRUE(S_ISLNK(TypeAt(w.SettingsFile())));
 
         EXPECT_EQ(w.Folders(), folders) << "no folder appeared";

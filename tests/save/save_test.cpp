@@ -132,7 +132,7 @@ TEST_F(SaveTest, EditedOrImpossibleRecordsAreRejectedAndLeaveTheNewGame) {
         {"attack below the new-game value", EditAfter(good, "F", "19")},
         {"message speed out of range", EditAfter(good, "Q", "5")},
     };
-    // Chest state 2 and item 44, built exactly.
+    // Chest state 2 and the first item id past the catalogue, built exactly.
     std::string chest = good;
     size_t firstC = chest.find('c');
     size_t chest50 = firstC;
@@ -141,7 +141,7 @@ TEST_F(SaveTest, EditedOrImpossibleRecordsAreRejectedAndLeaveTheNewGame) {
     cases[5].record = chest;
     std::string item = good;
     size_t firstA = item.find('a');
-    item.replace(firstA - 1, 1, "44");
+    item.replace(firstA - 1, 1, std::to_string(kItemCatalogueSize));
     for (const Case& c : cases) {
         WriteScrambled(c.record);
         FreshGame();
@@ -150,7 +150,7 @@ TEST_F(SaveTest, EditedOrImpossibleRecordsAreRejectedAndLeaveTheNewGame) {
         EXPECT_EQ(g.heroine.level, 1) << c.what;
     }
     WriteScrambled(item);
-    EXPECT_EQ(LoadGame(), 0) << "item id 44";
+    EXPECT_EQ(LoadGame(), 0) << "item id " << kItemCatalogueSize << ", past the catalogue";
     WriteScrambled(good);
     EXPECT_EQ(LoadGame(), 1) << "the unedited record loads";
     EXPECT_EQ(g.heroine.gold, 1234);

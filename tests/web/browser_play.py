@@ -6,7 +6,8 @@ with Ctrl, Alt or Meta are left to the browser; a save the browser's storage
 refuses says so and the next one stores; the settings window's volume and
 fullscreen rows work; on emulated phones, upright and on their side, the
 picture fits and the on-screen controls play a new game, the mother's save
-and a battle; the pace stays at 60 game frames per second on a simulated
+and a battle; two tabs of the game play one at a time, and a save made in
+one survives a setting changed in the other; the pace stays at 60 game frames per second on a simulated
 120 Hz and 144 Hz display; the cheat hook exists only with ?test.
 
 Usage: browser_play.py SITE_DIR [--shots DIR]   (exit 0 = passed)
@@ -155,6 +156,31 @@ class Page:
         self.wait(f"Module._porpor_web_frames() >= {start + frames}", f"{frames} frames touching {selector}")
         self.call("Input.dispatchTouchEvent", type="touchEnd", touchPoints=[])
 
+    def click(self, selector):
+        """A left click in the middle of an element, as a person clicks: the
+        pointer lands there with the press, without moving there first."""
+        r = self.rect(selector)
+        if r is None:
+            raise Failure(f"{selector} is not shown")
+        x, y = (r[0] + r[2]) / 2, (r[1] + r[3]) / 2
+        for kind in ("mousePressed", "mouseReleased"):
+            self.call("Input.dispatchMouseEvent", type=kind, x=x, y=y, button="left", clickCount=1)
+
+    def front(self):
+        """Brings this tab to the front, as a person picks its tab."""
+        self.call("Page.bringToFront")
+        return self
+
+    def new_tab(self):
+        """Another tab of the same browser (same profile, same storage)."""
+        target = self.call("Target.createTarget", url="about:blank")["targetId"]
+        targets = json.load(urllib.request.urlopen(f"http://127.0.0.1:{self.port}/json/list"))
+        tab = Page(next(t for t in targets if t["id"] == target)["webSocketDebuggerUrl"])
+        tab.port = self.port
+        tab.call("Page.enable")
+        tab.call("Runtime.enable")
+        return tab
+
     def shot(self, path):
         with open(path, "wb") as f:
             f.write(base64.b64decode(self.call("Page.captureScreenshot", format="png")["data"]))
@@ -206,6 +232,8 @@ def chromium():
         port = open(port_file).read().split()[0]
         targets = json.load(urllib.request.urlopen(f"http://127.0.0.1:{port}/json/list"))
         page = Page(next(t for t in targets if t["type"] == "page")["webSocketDebuggerUrl"])
+        page.port = port
+        page.pid = proc.pid
         page.call("Page.enable")
         page.call("Runtime.enable")
         yield page
@@ -435,6 +463,101 @@ def check_pace(page, url):
     check(abs(page.frames() - start - 120) <= 1, "the pace holds after the pause")
 
 
+ELSEWHERE = "!!document.querySelector('#porpor-elsewhere[data-state=\"%s\"] button')"
+
+
+def lower_music(page):
+    """Opens the settings (F1), lowers the music volume one step and closes
+    them: the settings file is written and stored."""
+    synced = page.js("Module.savesSynced || 0")
+    for code in ("F1", "ArrowLeft", "F1"):
+        page.press(code)
+        start = page.frames()
+        page.wait(f"Module._porpor_web_frames() >= {start + 4}", f"frames after {code}")
+    page.wait(f"(Module.savesSynced || 0) > {synced}", "the settings stored in IndexedDB")
+
+
+def load_from_title(page, gold, what):
+    page.wait("porporState().sceneCode === '0'", "the title")
+    page.press("KeyX")
+    page.wait("porporState().sceneCode === '1'", "the loaded game")
+    check(page.state()["heroine"]["gold"] == gold, what)
+
+
+def check_two_tabs(url):
+    """The game open twice in one browser. One tab plays at a time: a second
+    tab says the game is open elsewhere and offers to take over, and the tab
+    taken from stops and says so. A save made in one tab survives a setting
+    changed in the other, the reload and the load."""
+    keys = None
+    with chromium() as first:
+        open_game(first, url)
+        second = first.new_tab()
+        second.call("Page.navigate", url=url)
+        second.wait(ELSEWHERE % "elsewhere", "the second tab's word that the game is open elsewhere")
+        frames = second.js("typeof Module._porpor_web_frames === 'function' ? Module._porpor_web_frames() : 0")
+        check(frames == 0 and second.js("porporPlayState()") == "waiting",
+              "a second tab says the game is open in another tab, and does not play")
+        second.front().click("#porpor-elsewhere button")
+        second.wait("Module.calledRun && Module._porpor_web_frames() > 2", "the second tab's game")
+        first.wait(ELSEWHERE % "stopped", "the first tab's word that it stopped")
+        stopped_at = first.frames()
+        time.sleep(0.5)
+        check(first.js("porporPlayState()") == "stopped" and first.frames() == stopped_at,
+              "taking over stops the first tab, which says so")
+        second.press("KeyZ")
+        second.wait("porporState().sceneCode === '1'", "the field in the second tab")
+        keys = {"talk": lambda: second.press("KeyZ"), "yes": lambda: second.press("KeyZ")}
+        talk_to_mother(second, 2222, lambda name: keys[name]())
+        second.wait(f"porporState().messageLines[1] === {json.dumps(SAVED_LINE)}", "the mother's save")
+        second.wait("Module.savesSynced >= 1 && Module._porpor_files_state() === 0", "the save stored")
+
+        # Back to the first tab, which reads what the second stored.
+        first.front().click("#porpor-elsewhere button")
+        open_game(first, url)
+        second.wait(ELSEWHERE % "stopped", "the second tab stopped")
+        first.press("KeyZ")
+        first.wait("porporState().sceneCode === '1'", "the field in the first tab")
+        lower_music(first)
+        stored = first.js(SETTINGS_IN_INDEXEDDB)
+        check(stored is not None and "music_volume=90" in stored, "the first tab stores its setting")
+
+        second.front().call("Page.reload")
+        second.wait(ELSEWHERE % "elsewhere", "the reloaded tab's word that the game is open elsewhere")
+        second.click("#porpor-elsewhere button")
+        open_game(second, url)
+        load_from_title(second, 2222, "the tab that saved reloads, takes over and loads its save")
+        check(second.js(SETTINGS_IN_INDEXEDDB) == stored, "and the other tab's setting stands")
+
+    # A browser without any way for tabs to agree (no Web Locks, no
+    # BroadcastChannel): both tabs play, and still neither loses the other's file.
+    with chromium() as first:
+        first.call("Page.addScriptToEvaluateOnNewDocument", source=NO_TAB_COORDINATION)
+        open_game(first, url)
+        second = first.new_tab()
+        second.call("Page.addScriptToEvaluateOnNewDocument", source=NO_TAB_COORDINATION)
+        open_game(second.front(), url)
+        for tab in (first, second):
+            tab.front().press("KeyZ")
+            tab.wait("porporState().sceneCode === '1'", "the field")
+        first.front()
+        keys = {"talk": lambda: first.press("KeyZ"), "yes": lambda: first.press("KeyZ")}
+        talk_to_mother(first, 3333, lambda name: keys[name]())
+        first.wait("Module.savesSynced >= 1 && Module._porpor_files_state() === 0", "the first tab's save stored")
+        lower_music(second.front())
+        keys = {"talk": lambda: second.press("KeyZ"), "yes": lambda: second.press("KeyZ")}
+        talk_to_mother(second, 4444, lambda name: keys[name]())
+        second.wait(f"porporState().messageLines[0] === {json.dumps(FAILED_LINE)}", "the older tab's save refused")
+        check(True, "a tab that read no save refuses to store its save over one another tab stored since")
+        first.front().call("Page.reload")
+        open_game(first, url)
+        load_from_title(first, 3333, "a setting changed in another tab leaves the save: reload and load find it")
+
+
+# No way for two tabs of the game to agree which one plays.
+NO_TAB_COORDINATION = "delete Navigator.prototype.locks; delete window.BroadcastChannel;"
+
+
 # Phones: name, CSS width and height upright, device pixels per CSS pixel.
 PHONES = [("390x844", 390, 844, 3), ("412x915", 412, 915, 2.625)]
 # The on-screen controls.
@@ -552,6 +675,7 @@ def main():
                 play_opening(page, test_url, args.shots)
             with chromium() as page:
                 check_refused_save(page, test_url, args.shots)
+            check_two_tabs(test_url)
             check_touch(test_url, args.shots)
             check_temporary_storage(test_url)
             with chromium() as page:

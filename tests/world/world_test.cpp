@@ -134,7 +134,9 @@ bool OnOrBesideRule(int i, int map, Spot c) {
 // A dungeon added without its encounter zone would silently have no monsters.
 TEST(MapCatalogue, EveryDungeonHasItsEncounterZone) {
     for (int map = 0; map < kMapCount; ++map)
-        if (kMapCatalogue[map].kind == MapKind::kDungeon) EXPECT_NE(kMapCatalogue[map].zone, nullptr) << "map " << map;
+        if (kMapCatalogue[map].kind == MapKind::kDungeon) {
+            EXPECT_NE(kMapCatalogue[map].zone, nullptr) << "map " << map;
+        }
 }
 
 TEST_F(WorldTest, LoadMapSetsTheViewRadiusOfTheCatalogue) {
@@ -595,7 +597,9 @@ TEST_F(MapViewTest, ObjectsOnTheLastRowAndColumnShowAndOneFurtherDoNot) {
         EXPECT_EQ(Cell(7 + r, 7), 0xC80000u) << "radius " << r;
         EXPECT_EQ(Cell(7, 7 - r), 0xC80000u) << "radius " << r;
         EXPECT_EQ(Cell(8 + r, 7), 0u) << "radius " << r;
-        if (r < 7) EXPECT_EQ(Cell(7, 8 + r), 0u) << "radius " << r;
+        if (r < 7) {
+            EXPECT_EQ(Cell(7, 8 + r), 0u) << "radius " << r;
+        }
     }
 }
 

@@ -1,0 +1,62 @@
+// The suspend record's file: the same safe replacement as the save's, under
+// the same folder lock, in a file of its own.
+#include "save/suspend_file.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "media/media.h"
+#include "media/safe_file.h"
+
+namespace {
+
+constexpr const char* kSuspendFile = "suspend.poru";
+// Each write's own temporary file: chudan-XXXXXX.tmp.
+constexpr const char* kTempPrefix = "chudan-";
+constexpr const char* kTempSuffix = ".tmp";
+// A suspend is written while the game is being put away: the lock of a
+// second game saving is waited for a little, never long.
+constexpr int kLockWaitMs = 500;
+
+SaveStep faultStep = SaveStep::None;
+
+}  // namespace
+
+void SetSuspendFaultStep(SaveStep step) { faultStep = step; }
+
+bool WriteSuspendFile(const char* bytes, size_t len) {
+    if (!GetSaveDir()[0]) return false;
+    const ReplaceFile how{.path = SavePath(kSuspendFile),
+                          .tempPrefix = kTempPrefix,
+                          .tempSuffix = kTempSuffix,
+                          .lockWaitMs = kLockWaitMs,
+                          // Past the wait the record is written all the same:
+                          // the rename is whole either way, and the game is going.
+                          .writeWhenBusy = true,
+                          .waitFrame = nullptr,
+                          .faultStep = static_cast<ReplaceStep>(faultStep)};
+    std::string why;
+    if (ReplaceFileContents(how, bytes, len, &why) != ReplaceResult::kReplaced) return false;
+    PersistUserFile(SavePath(kSuspendFile));
+    return true;
+}
+
+SuspendFileRead ReadSuspendFile(std::string* bytes, std::string* why) {
+    why->clear();
+    if (!GetSaveDir()[0]) return SuspendFileRead::kMissing;
+    if (ReadRegularFile(SavePath(kSuspendFile), kMaxSuspendBytes, bytes, why)) return SuspendFileRead::kRead;
+    return why->empty() ? SuspendFileRead::kMissing : SuspendFileRead::kUnreadable;
+}
+
+bool SuspendFileStored() {
+    if (!GetSaveDir()[0]) return false;
+    struct stat st {};
+    return stat(SavePath(kSuspendFile), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+bool RemoveSuspendFile() {
+    if (!GetSaveDir()[0]) return true;
+    return unlink(SavePath(kSuspendFile)) == 0 || errno == ENOENT;
+}
