@@ -116,21 +116,23 @@ void BattlePadWindow(PadWindow* w) {
     BeginPadWindow(w, id, kSideWindowShape, kKeySpace);
     switch (g.uiMode) {
         case kModeBattleCommands: {
+            w->shortcuts = 1;  // x magic, y items, start guard, back run, as without the cursor
             int row = 0;
             for (const Command& c : kCommands) AddPadChoice(w, c.key, row++, KeyHint(_(c.text), c.key));
-            w->shortcuts = 1;  // x magic, y items, start guard, back run, as without the cursor
             break;
         }
         case kModeBattleSpells:
             for (int k = 0; const Spell* spell = BattleSpellAt(k); ++k)
                 if (g.heroineInBattle.level >= spell->level)
                     AddPadChoiceFormat(w, ListKeyAt(k), k, kWhite, "%c:%s", ListLabelAt(k), _(spell->name));
+            AddPadHint(w, 490, 452, KeyHint(_("(SPACE:戻る)"), kKeySpace));
             break;
         case kModeBattleItems: {
             const int equipped = EquippedCount();
             for (int slot = 0; slot < kInventorySize && g.inventory[slot].id > 0; ++slot)
                 AddPadChoiceFormat(w, ListKeyAt(slot), slot, slot < equipped ? kYellow : kWhite, "%c:%s",
                                    ListLabelAt(slot), _(g.inventory[slot].name));
+            AddPadHint(w, 490, 452, KeyHint(_("(SPACE:戻る)"), kKeySpace));
             break;
         }
         default: break;

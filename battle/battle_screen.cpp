@@ -50,12 +50,10 @@ void DrawCommandMenu() {
 void DrawSpellList() {
     DrawText(490, 150, _("＜魔法＞"), kWhite, 0);
     DrawOptionRows();
-    DrawText(490, 452, KeyHint(_("(SPACE:戻る)"), kKeySpace), kWhite, 0);
 }
 
 void DrawItemList() {
     DrawText(490, 150, _("＜道具＞"), kWhite, 0);
-    DrawText(490, 452, KeyHint(_("(SPACE:戻る)"), kKeySpace), kWhite, 0);
     if (g.inventory[0].id == 0) DrawText(490, 170, _("何も持っていない"), kWhite, 0);
     DrawOptionRows();
 }

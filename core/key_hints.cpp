@@ -73,7 +73,9 @@ const char* BoundNameOf(int key) {
 // The button that stands for a key with the confirm setting, or -1.
 int ButtonOf(int key) {
     const PadConfirm confirm = CurrentSettings().confirm;
-    const int action = ActionOfGameKey(key);
+    // The controller quits through the settings window's last row: its
+    // button stands for Esc.
+    const int action = key == kKeyEsc ? kBindSettings : ActionOfGameKey(key);
     if (action >= 0) return BoundButton(action, confirm);
     // Buttons no action holds keep the layout's keys (the right shoulder sorts too).
     for (const PadButtonRow& r : kPadLayout)
@@ -112,6 +114,35 @@ const char* FindName(const char* text, const char* name, size_t* length) {
         ++p;
     }
     return nullptr;
+}
+
+// A row's text without the key that picks it: "Z:ホミー" is "ホミー" and
+// "　　Z : はい" is "　　はい" (the indent stays, the name and the colon go,
+// half- or full-width), for the controller, whose cursor picks rows. A text
+// that does not open with the name is left as it is.
+bool IsSpaceAt(const char* p, size_t* length) {
+    if (*p == ' ') return *length = 1, true;
+    if (static_cast<unsigned char>(p[0]) == 0x81 && static_cast<unsigned char>(p[1]) == 0x40) return *length = 2, true;
+    return false;
+}
+bool IsColonAt(const char* p, size_t* length) {
+    if (*p == ':') return *length = 1, true;
+    if (static_cast<unsigned char>(p[0]) == 0x81 && static_cast<unsigned char>(p[1]) == 0x46) return *length = 2, true;
+    return false;
+}
+const char* SkipSpaces(const char* p) {
+    for (size_t n = 0; IsSpaceAt(p, &n);) p += n;
+    return p;
+}
+// Where the text after "name:" starts, or nullptr when the text does not open with it.
+const char* AfterKeyName(const char* text, const char* name) {
+    const size_t n = std::strlen(name);
+    const char* p = SkipSpaces(text);
+    if (n == 0 || std::strncmp(p, name, n) != 0) return nullptr;
+    p = SkipSpaces(p + n);
+    size_t colon = 0;
+    if (!IsColonAt(p, &colon)) return nullptr;
+    return SkipSpaces(p + colon);
 }
 
 constexpr int kHintBuffers = 8;
@@ -156,7 +187,13 @@ const char* KeyHint(const char* keyboardText, int key) {
 }
 
 const char* ListKeyHint(const char* text, int key) {
-    return HintDevice() == InputDevice::kPad ? text : KeyHint(text, key);
+    if (HintDevice() != InputDevice::kPad) return KeyHint(text, key);
+    const char* rest = AfterKeyName(text, DefaultNameOf(key));
+    if (!rest) return text;
+    const char* indentEnd = SkipSpaces(text);
+    char* out = NextBuffer();
+    std::snprintf(out, kHintBytes, "%.*s%s", static_cast<int>(indentEnd - text), text, rest);
+    return out;
 }
 
 const char* DeviceText(const char* keyboardText, const char* padFormat, const char* pointerText, int key) {
@@ -201,5 +238,7 @@ const char* BoundKeysHint(const char* written, std::initializer_list<int> action
 }
 
 const char* MoveHint(const char* written) {
+    // The controller walks with its d-pad or its left stick.
+    if (HintDevice() == InputDevice::kPad) return _("十字キー");
     return BoundKeysHint(written, {kBindUp, kBindLeft, kBindDown, kBindRight});
 }

@@ -46,7 +46,16 @@ void AddPadChoice(PadWindow* w, int key, int row, const char* text, u32 colour) 
     c.key = static_cast<i16>(key);
     c.row = static_cast<i16>(row);
     c.colour = colour;
-    std::snprintf(c.text, sizeof c.text, "%s", text ? text : "");
+    const char* shown = text && text[0] && !w->shortcuts ? ListKeyHint(text, key) : text;
+    std::snprintf(c.text, sizeof c.text, "%s", shown ? shown : "");
+}
+
+void AddPadHint(PadWindow* w, int x, int y, const char* text) {
+    if (w->hintCount >= kMaxPadHints) return;
+    PadHint& h = w->hints[w->hintCount++];
+    h.x = static_cast<i16>(x);
+    h.y = static_cast<i16>(y);
+    std::snprintf(h.text, sizeof h.text, "%s", text ? text : "");
 }
 
 void AddPadChoiceFormat(PadWindow* w, int key, int row, u32 colour, const char* format, ...) {
@@ -61,9 +70,24 @@ void AddPadChoiceFormat(PadWindow* w, int key, int row, u32 colour, const char* 
 void DrawPadWindowOptions(const PadWindow& w) {
     for (int i = 0; i < w.count; ++i) {
         const PadChoice& c = w.choices[i];
-        if (c.text[0])
-            DrawText(w.shape.textX, w.shape.top + c.row * w.shape.rowHeight, ListKeyHint(c.text, c.key), c.colour, 0);
+        if (c.text[0]) DrawText(w.shape.textX, w.shape.top + c.row * w.shape.rowHeight, c.text, c.colour, 0);
     }
+    for (int i = 0; i < w.hintCount; ++i) DrawText(w.hints[i].x, w.hints[i].y, w.hints[i].text, kWhite, 0);
+}
+
+const char* MessageLineAsDrawn(const PadWindow& w, int line) {
+    if (line < 0 || line >= kMessageLineCount) return "";
+    const char* text = KeyHint(g.messageLines[line], kKeySpace);
+    if (w.shape.top != kMessageWindowShape.top) return text;
+    for (int i = 0; i < w.count; ++i)
+        if (w.choices[i].row == line && !w.choices[i].text[0]) return ListKeyHint(text, w.choices[i].key);
+    return text;
+}
+
+const char* PadChoiceText(const PadWindow& w, int i) {
+    if (i < 0 || i >= w.count) return "";
+    const PadChoice& c = w.choices[i];
+    return c.text[0] ? c.text : MessageLineAsDrawn(w, c.row);
 }
 
 void Ask(std::initializer_list<const char*> lines, std::initializer_list<PadChoice> answers, int backKey) {

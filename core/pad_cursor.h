@@ -41,6 +41,16 @@ inline constexpr PadWindowShape kTitleShape = {268, 372, 300, 30, 280};        /
 inline constexpr PadWindowShape kTitleResumeShape = {268, 560, 300, 30, 280};  // START / LOAD / RESUME
 inline constexpr PadWindowShape kTitleQuestionShape = {268, 420, 300, 30, 280};  // yes / no
 
+constexpr int kMaxPadHints = 3;
+
+// A line of the window that tells how to work it ("(SPACE:戻る)",
+// "↑・←・↓・→"), as drawn for the device in use, and where it is drawn.
+struct PadHint {
+    i16 x;
+    i16 y;
+    char text[kOptionTextBytes];
+};
+
 // The window of the current frame as the cursor sees it.
 struct PadWindow {
     i32 id;        // changes when another window opens: the cursor starts on the first option
@@ -52,6 +62,8 @@ struct PadWindow {
     u8 shortcuts;  // 1: the controller's x, y, start and back keep their keys (the battle commands)
     u8 pointerOnly;  // 1: rows only the pointer picks; the controller's directions and buttons keep
                      // their meanings and no cursor shows for it (the command window while walking)
+    i16 hintCount;
+    PadHint hints[kMaxPadHints];
 };
 
 struct PadCursor {
@@ -70,14 +82,27 @@ extern PadCursor gPad;
 
 void ResetPadCursor();
 
-// Building a window: start it, then add its options in screen order.
+// Building a window: start it, then add its options in screen order. A
+// row's text is written for the keyboard with the default keys ("Z:ホミー")
+// and kept as the device in use shows it (on a controller, whose cursor
+// picks rows, "ホミー"); in a window whose rows the controller's buttons
+// pick (`shortcuts`, set before the rows) the text comes already named for
+// the device.
 void BeginPadWindow(PadWindow* w, i32 id, const PadWindowShape& shape, int backKey);
 void AddPadChoice(PadWindow* w, int key, int row, const char* text = "", u32 colour = 0xFFFFFFFFu);
 // The same with a printf text.
 void AddPadChoiceFormat(PadWindow* w, int key, int row, u32 colour, const char* format, ...)
     __attribute__((format(printf, 5, 6)));
-// Draws the options that carry their text, each on its row.
+// A hint line of the window, already named for the device in use (KeyHint).
+void AddPadHint(PadWindow* w, int x, int y, const char* text);
+// Draws the options that carry their text, each on its row, and the hints.
 void DrawPadWindowOptions(const PadWindow& w);
+// Option i's text as the screen shows it: its own, or (a question's answer)
+// its line of the message window as that window draws it.
+const char* PadChoiceText(const PadWindow& w, int i);
+// A line of the message window as drawn: SPACE named for the device in use,
+// and an answer's key as its option shows it.
+const char* MessageLineAsDrawn(const PadWindow& w, int line);
 
 // An event's question in one call: its page (as SetPage) and its answers,
 // each the key and the line it stands on; backKey answers the back button

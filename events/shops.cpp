@@ -259,7 +259,6 @@ void RunBuyBack(int n) {
 void DrawSellList() {
     DrawRect(35, 190, 445, 475, kWhite, 1);
     DrawRect(40, 195, 440, 470, kBlack, 1);
-    DrawText(200, 440, KeyHint(_("【(SPACE)：やめる】"), kKeySpace), kWhite, 0);
 }
 
 int ShopCount() { return static_cast<int>(sizeof kShops / sizeof kShops[0]); }

@@ -92,7 +92,6 @@ void GivePrize() {
 void DrawListFrame(const char* title) {
     DrawRect(35, 160, 445, 475, kWhite, 1);
     DrawRect(40, 165, 440, 470, kBlack, 1);
-    DrawText(200, 440, KeyHint(_("【(SPACE)：やめる】"), kKeySpace), kWhite, 0);
     DrawText(50, 170, title, kWhite, 0);
 }
 

@@ -268,10 +268,19 @@ void ExamineObjects(char direction) {
         if (ObjectStandsAt(k, direction)) RunEvent(k);
 }
 
+namespace {
+
+// The side windows' way back, at the foot of the window.
+void AddBackHint(PadWindow* w) { AddPadHint(w, 490, 452, KeyHint(_("(SPACE:戻る)"), kKeySpace)); }
+// The sell, deposit and withdraw lists' way out, at the foot of the list.
+void AddListCancelHint(PadWindow* w) { AddPadHint(w, 200, 440, KeyHint(_("【(SPACE)：やめる】"), kKeySpace)); }
+
+}  // namespace
+
 // The options of the field windows, from the same tables the handlers above
-// test: the drawing of their rows, the controller cursor and the pointer
-// all read them. The question pages (item page, warp and escape questions,
-// event questions) offer their own, written with their text.
+// test, and their hints: the drawing of their rows, the controller cursor and
+// the pointer all read them. The question pages (item page, warp and escape
+// questions, event questions) offer their own, written with their text.
 void FieldPadWindow(PadWindow* w) {
     const i32 id = (kSceneField << 16) | (g.uiMode << 8) | static_cast<u8>(g.currentEvent);
     switch (g.uiMode) {
@@ -282,6 +291,9 @@ void FieldPadWindow(PadWindow* w) {
             w->shortcuts = 1;
             int row = 0;
             for (const CommandRow& c : kCommandRows) AddPadChoice(w, c.key, row++, KeyHint(_(c.text), c.key));
+            AddPadHint(w, 495, 340, MoveHint(_("↑・←・↓・→")));
+            // The controller has no Esc: its settings button leads to the quit row.
+            AddPadHint(w, 498, 450, KeyHint(_("　　[Esc]"), kKeyEsc));
             break;
         }
         case kModeSpellList:
@@ -289,6 +301,7 @@ void FieldPadWindow(PadWindow* w) {
             for (int k = 0; const Spell* spell = FieldSpellAt(k); ++k)
                 if (g.heroine.level >= spell->level)
                     AddPadChoiceFormat(w, ListKeyAt(k), k, kWhite, "%c:%s", ListLabelAt(k), _(spell->name));
+            AddBackHint(w);
             break;
         case kModeItemList: {
             BeginPadWindow(w, id, kSideWindowShape, kKeySpace);
@@ -296,12 +309,15 @@ void FieldPadWindow(PadWindow* w) {
             for (int k = 0; k < kInventorySize && g.inventory[k].id > 0; ++k)
                 AddPadChoiceFormat(w, ListKeyAt(k), k, k < equipped ? kYellow : kWhite, "%c:%s", ListLabelAt(k),
                                    _(g.inventory[k].name));
+            AddPadHint(w, 490, 432, KeyHint(_("(SHIFT:並び替え)"), kKeyLShift));
+            AddBackHint(w);
             break;
         }
         case kModeConfig:
             // The five speeds stand from the third row on.
             BeginPadWindow(w, id, kSideWindowShape, kKeySpace);
             for (int k = 0; k < kMessageSpeedCount; ++k) AddPadChoice(w, ListKeyAt(k), k + 2, _(kMessageSpeeds[k].row));
+            AddBackHint(w);
             break;
         case kModeItemPage:
         case kModeWarpQuestion:
@@ -313,16 +329,19 @@ void FieldPadWindow(PadWindow* w) {
             for (int k = 0; k < kInventorySize && (k == 0 || SlotHoldsItem(k)); ++k)
                 AddPadChoiceFormat(w, ListKeyAt(k), k, kWhite, _("%c : %s　（%5d Ｇ）"), ListLabelAt(k),
                                    _(g.inventory[k].name), g.inventory[k].price / 2);
+            AddListCancelHint(w);
             break;
         case kModeDepositList:
             BeginPadWindow(w, id, kListWindowShape, kKeySpace);
             for (int k = 0; k < kInventorySize && (k == 0 || SlotHoldsItem(k)); ++k)
                 AddPadChoiceFormat(w, ListKeyAt(k), k, kWhite, "%c : %s", ListLabelAt(k), _(g.inventory[k].name));
+            AddListCancelHint(w);
             break;
         case kModeWithdrawList:
             BeginPadWindow(w, id, kListWindowShape, kKeySpace);
             for (int k = 0; k < kInventorySize && (k == 0 || StorageHoldsItem(k)); ++k)
                 AddPadChoiceFormat(w, ListKeyAt(k), k, kWhite, "%c : %s", ListLabelAt(k), _(ItemName(g.storage[k])));
+            AddListCancelHint(w);
             break;
         case kModeAround: AroundPadWindow(w, id); break;
         case kModeMessage:
@@ -331,6 +350,7 @@ void FieldPadWindow(PadWindow* w) {
             // A page that waits for Z: a click anywhere is Z.
             BeginPadWindow(w, id, kSideWindowShape, kKeySpace);
             w->clickKey = kKeyZ;
+            if (g.uiMode == kModeStatus) AddBackHint(w);
             break;
         default: BeginPadWindow(w, id, kSideWindowShape, kKeySpace); break;
     }

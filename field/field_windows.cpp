@@ -18,20 +18,13 @@ struct PlacedText {
     int x;
     int y;
     const char* text;
-    int key = 0;  // the key the text names, for the device in use (0: none)
 };
-// The `key` of the walking keys' hint, which names the four arrows.
-constexpr int kMoveKeys = -1;
 
 void DrawTexts(const PlacedText* texts, int count) {
-    for (int i = 0; i < count; ++i) {
-        const char* text = _(texts[i].text);
-        const char* hint = texts[i].key == kMoveKeys ? MoveHint(text) : texts[i].key ? KeyHint(text, texts[i].key) : text;
-        DrawText(texts[i].x, texts[i].y, hint, kWhite, 0);
-    }
+    for (int i = 0; i < count; ++i) DrawText(texts[i].x, texts[i].y, _(texts[i].text), kWhite, 0);
 }
 
-// The rows of the window of the current mode, from its options.
+// The rows of the window of the current mode and its hints, from its options.
 void DrawOptionRows() {
     if (!TextsRead()) return;
     PadWindow w;
@@ -39,15 +32,11 @@ void DrawOptionRows() {
     DrawPadWindowOptions(w);
 }
 
-void DrawBackHint() { DrawText(490, 452, KeyHint(_("(SPACE:戻る)"), kKeySpace), kWhite, 0); }
-
 void DrawCommandWindow() {
     static constexpr PlacedText kTexts[] = {
         {490, 150, N_("＜＜コマンド＞＞")},
         {505, 320, N_("　＜移動＞")},
-        {495, 340, N_("↑・←・↓・→"), kMoveKeys},
         {495, 430, N_("＜ゲーム終了＞")},
-        {498, 450, N_("　　[Esc]")},
     };
     DrawTexts(kTexts, sizeof kTexts / sizeof kTexts[0]);
     DrawOptionRows();
@@ -56,13 +45,10 @@ void DrawCommandWindow() {
 void DrawMagicList() {
     DrawText(490, 150, _("＜魔法＞"), kWhite, 0);
     DrawOptionRows();
-    DrawBackHint();
 }
 
 void DrawItemList() {
     DrawText(490, 150, _("＜道具＞"), kWhite, 0);
-    DrawText(490, 432, KeyHint(_("(SHIFT:並び替え)"), kKeyLShift), kWhite, 0);
-    DrawBackHint();
     if (g.inventory[0].id == 0) DrawText(490, 170, _("何も持っていない"), kWhite, 0);
     DrawOptionRows();
 }
@@ -95,7 +81,7 @@ void DrawStatusDetails() {
     if (rank < 5) DrawText(495, 340, _(kSingingTitles[rank]), kWhite, 0);
     DrawText(495, 380, _("＜プレイ時間＞"), kWhite, 0);
     DrawPlayTime();
-    DrawBackHint();
+    DrawOptionRows();
 }
 
 void DrawConfigWindow() {
@@ -103,7 +89,6 @@ void DrawConfigWindow() {
         {490, 150, N_("＜戦闘メッセージ")},
         {490, 170, N_("　　のスピード＞")},
         {485, 350, N_("【現在のスピード】")},
-        {490, 452, N_("(SPACE:戻る)"), kKeySpace},
     };
     DrawTexts(kTexts, sizeof kTexts / sizeof kTexts[0]);
     DrawOptionRows();

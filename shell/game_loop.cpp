@@ -128,7 +128,9 @@ bool RunFrame() {
         return true;
     }
     SpeechKeysFrame();
-    if (SettingsWindowFrame()) {
+    const bool paused = SettingsWindowFrame();
+    if (SettingsWindowQuitChosen()) return false;
+    if (paused) {
         // Paused: no scene runs, the last frame stays behind the window.
         FlipScreen();
         return true;

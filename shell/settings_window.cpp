@@ -21,11 +21,14 @@
 
 namespace {
 
-// Columns: the setting, its label. The confirm key opens the controls page.
+// Columns: the setting, its label. The confirm key opens the controls page;
+// on the last row (no setting) it asks whether to end the game, the way out
+// of a controller, which has no Esc.
 struct WindowRow {
     SettingId id;
     const char* label;
 };
+constexpr SettingId kQuitRow = kSettingCount;
 constexpr WindowRow kRows[] = {
     {kSettingMusicVolume, N_("音楽の音量")},
     {kSettingSoundVolume, N_("効果音の音量")},
@@ -35,6 +38,7 @@ constexpr WindowRow kRows[] = {
     {kSettingConfirm, N_("決定ボタン")},
     {kSettingFastForwardSpeed, N_("早送りの速さ")},
     {kSettingFastForwardMode, N_("早送りのしかた")},
+    {kQuitRow, N_("ゲームを終わる")},
 };
 constexpr int kRowCount = sizeof kRows / sizeof kRows[0];
 
@@ -49,8 +53,13 @@ constexpr int kRestoreRow = kBindListedCount;
 constexpr int kControlRowCount = kBindListedCount + 1;
 
 // The main page's box and rows.
-constexpr int kLeft = 100, kTop = 60, kRight = 540, kBottom = 420;
-constexpr int kLabelX = 130, kValueX = 380, kFirstRowY = 110, kRowStep = 30;
+constexpr int kLeft = 100, kTop = 40, kRight = 540, kBottom = 440;
+constexpr int kLabelX = 130, kValueX = 380, kFirstRowY = 90, kRowStep = 30;
+// The question whether to end the game, over the middle of the window: its
+// box, its two answers' rows.
+constexpr int kAskLeft = 140, kAskTop = 150, kAskRight = 500, kAskBottom = 330;
+constexpr int kAnswerX = 260, kFirstAnswerY = 230, kAnswerStep = 30;
+constexpr int kAnswerYes = 0, kAnswerNo = 1;
 // The line that opens the controls page (a click on it does too).
 constexpr int kControlsHintY = kBottom - 66;
 // The controls page's box, columns and rows.
@@ -76,7 +85,7 @@ enum Input : unsigned {
     kInConfirm = 64,  // the confirm key or button: opens the controls page, binds a row
 };
 
-enum class Page : u8 { kSettings, kControls };
+enum class Page : u8 { kSettings, kControls, kQuitQuestion };
 
 bool shown = false;  // not "open": the browser's C library declares open() in every file
 u32 pausedAt = 0;  // the tick when the window opened: the pause is not play time
@@ -84,6 +93,8 @@ bool waitRelease = false;  // closed: the game resumes once the keys are up
 Page page = Page::kSettings;
 int row = 0;
 int controlRow = 0;
+int answer = kAnswerNo;   // the marked answer of the question whether to end the game
+bool quitChosen = false;  // the player answered yes: the game ends
 bool waitingForInput = false;  // a controls row waits for its new key or button
 uint8_t lastPhysical[256] = {};
 uint32_t lastPhysicalButtons = 0;
@@ -136,6 +147,7 @@ int ValueAt(SettingId id, int i) {
 
 void Step(int direction) {
     const SettingId id = kRows[row].id;
+    if (id == kQuitRow) return;
     const int n = ValueCount(id);
     const int current = GetSetting(CurrentSettings(), id);
     int i = 0;
@@ -186,19 +198,38 @@ void DrawSettingsPage() {
     for (int i = 0; i < kRowCount; ++i) {
         const int y = kFirstRowY + kRowStep * i;
         DrawText(kLabelX, y, _(kRows[i].label), kWhite, 0);
+        if (i == row) DrawRect(kLabelX - 10, y - 4, kRight - 15, y + 22, kYellow, 0);
+        if (kRows[i].id == kQuitRow) continue;
         const int value = GetSetting(CurrentSettings(), kRows[i].id);
         DrawText(kValueX + 24, y, ValueText(kRows[i].id, value, buf, sizeof buf), kWhite, 0);
         if (i == row) {
             DrawText(kValueX, y, "<", kYellow, 0);
             DrawText(kValueX + 110, y, ">", kYellow, 0);
-            DrawRect(kLabelX - 10, y - 4, kRight - 15, y + 22, kYellow, 0);
         }
     }
     DrawText(kLabelX, kControlsHintY, KeyHint(_("Z:キーとボタンの設定"), kKeyZ), kWhite, 0);
     char change[96];
-    std::snprintf(change, sizeof change, _("%s:変える"), BoundKeysHint(_("←→"), {kBindLeft, kBindRight}));
+    const char* sideways = HintDevice() == InputDevice::kPad ? _("十字キー←→") : BoundKeysHint(_("←→"), {kBindLeft, kBindRight});
+    std::snprintf(change, sizeof change, _("%s:変える"), sideways);
     DrawText(kLabelX, kBottom - 40, change, kWhite, 0);
-    DrawText(kValueX - 40, kBottom - 40, KeyHint(_("F1・SPACE:閉じる"), kKeySpace), kWhite, 0);
+    DrawText(kValueX - 40, kBottom - 40, KeyHint(KeyHint(_("F1・SPACE:閉じる"), kKeySpace), kKeyF1), kWhite, 0);
+}
+
+// The question over the settings page: end the game? Nothing is saved on the way out.
+void DrawQuitQuestion() {
+    DrawRect(kAskLeft, kAskTop, kAskRight, kAskBottom, kWhite, 1);
+    DrawRect(kAskLeft + 5, kAskTop + 5, kAskRight - 5, kAskBottom - 5, kBlack, 1);
+    DrawText(kAskLeft + 25, kAskTop + 20, _("ゲームを終わりますか？"), kWhite, 0);
+    DrawText(kAskLeft + 25, kAskTop + 45, _("（セーブしていない冒険は消えます）"), kWhite, 0);
+    const char* answers[] = {_("はい"), _("いいえ")};
+    for (int i = 0; i < 2; ++i) {
+        const int y = kFirstAnswerY + kAnswerStep * i;
+        DrawText(kAnswerX, y, answers[i], kWhite, 0);
+        if (i == answer) DrawRect(kAnswerX - 20, y - 4, kAnswerX + 100, y + 22, kYellow, 0);
+    }
+    char hint[128];
+    std::snprintf(hint, sizeof hint, "%s  %s", KeyHint(_("Z:決める"), kKeyZ), KeyHint(_("SPACE:やめる"), kKeySpace));
+    DrawText(kAskLeft + 25, kAskBottom - 30, hint, kWhite, 0);
 }
 
 void DrawControlsPage() {
@@ -230,18 +261,22 @@ void DrawControlsPage() {
     if (GetTickMs(0) < noticeUntil) {
         DrawText(kActionX, hintY, _("キーとボタンを初期設定に戻しました"), kYellow, 0);
     } else if (waitingForInput) {
-        DrawText(kActionX, hintY, _("新しいキーかボタンを押してね（F1:やめる）"), kYellow, 0);
+        DrawText(kActionX, hintY, KeyHint(_("新しいキーかボタンを押してね（F1:やめる）"), kKeyF1), kYellow, 0);
     } else {
         char hint[160];
         std::snprintf(hint, sizeof hint, "%s  %s  %s", KeyHint(_("Z:変える"), kKeyZ), KeyHint(_("SPACE:戻る"), kKeySpace),
-                      _("F1長押し:初期設定"));
+                      KeyHint(_("F1長押し:初期設定"), kKeyF1));
         DrawText(kActionX, hintY, hint, kWhite, 0);
     }
 }
 
 void DrawSettingsWindow() {
-    if (page == Page::kControls) DrawControlsPage();
-    else DrawSettingsPage();
+    if (page == Page::kControls) {
+        DrawControlsPage();
+        return;
+    }
+    DrawSettingsPage();
+    if (page == Page::kQuitQuestion) DrawQuitQuestion();
 }
 
 // The first key pressed (not held from before) that a row may take, or 0.
@@ -295,6 +330,13 @@ int SettingsRowAt(int x, int y) {
     return inside ? hit : -1;
 }
 
+// The question's answer under a point, or -1.
+int AnswerAt(int x, int y) {
+    if (x < kAnswerX - 20 || x >= kAnswerX + 100 || y < kFirstAnswerY - 4) return -1;
+    const int hit = (y - kFirstAnswerY + 4) / kAnswerStep;
+    return hit < 2 ? hit : -1;
+}
+
 // The controls page's row under a point, or -1.
 int ControlRowAt(int x, int y) {
     const int hit = (y - kFirstControlY + 3) / kControlStep;  // the last row's gap is counted in its own
@@ -320,12 +362,19 @@ unsigned PointerInputs() {
     const PointerInput p = ReadPointer();
     if (!p.moved && !p.click && !p.rightClick) return 0;
     if (p.rightClick) return waitingForInput ? unsigned{kInToggle} : unsigned{kInClose};
+    if (page == Page::kQuitQuestion) {
+        const int hit = AnswerAt(p.x, p.y);
+        if (p.moved && hit >= 0) answer = hit;
+        return p.click && hit >= 0 ? unsigned{kInConfirm} : 0u;
+    }
     if (page == Page::kSettings) {
         if (p.click && p.x >= kLabelX && p.x < kRight - 15 && p.y >= kControlsHintY - 4 && p.y < kControlsHintY + 20)
             return kInConfirm;
         const int hit = SettingsRowAt(p.x, p.y);
         if (p.moved && hit >= 0) row = hit;
         if (!p.click || hit < 0) return 0;
+        // A row without a value (ending the game) is chosen, not stepped.
+        if (kRows[row].id == kQuitRow) return kInConfirm;
         return p.x < kValueX + 60 ? unsigned{kInLeft} : unsigned{kInRight};
     }
     const int hit = ControlRowAt(p.x, p.y);
@@ -384,6 +433,7 @@ void ControlsFrame(unsigned pressed, unsigned act, const uint8_t physical[256], 
 }  // namespace
 
 bool SettingsWindowOpen() { return shown; }
+bool SettingsWindowQuitChosen() { return quitChosen; }
 u32 SettingsPauseMs() { return shown || waitRelease ? GetTickMs(0) - pausedAt : 0; }
 int SettingsWindowRow() { return row; }
 bool SettingsControlsPageOpen() { return shown && page == Page::kControls; }
@@ -409,6 +459,7 @@ bool SettingsWindowFrame() {
         shown = true;
         pausedAt = GetTickMs(0);
         page = Page::kSettings;
+        quitChosen = false;
         // Opened under a resting pointer in use, the mark starts on the row beneath it.
         const PointerInput p = ReadPointer();
         const bool pointerInUse = LastInputDevice() == InputDevice::kPointer;
@@ -437,6 +488,13 @@ bool SettingsWindowFrame() {
     }
     if (page == Page::kControls) {
         ControlsFrame(pressed, act, physical, physicalButtons);
+    } else if (page == Page::kQuitQuestion) {
+        if (act & (kInUp | kInDown)) answer = 1 - answer;
+        else if (pressed & kInClose) page = Page::kSettings;
+        else if (pressed & kInConfirm) {
+            if (answer == kAnswerYes) quitChosen = true;
+            page = Page::kSettings;
+        }
     } else if (pressed & kInClose) {
         shown = false;
         waitRelease = true;
@@ -445,7 +503,14 @@ bool SettingsWindowFrame() {
     } else if (act & kInDown) {
         row = (row + 1) % kRowCount;
     } else if (pressed & kInConfirm) {
-        OpenControlsPage();
+        if (kRows[row].id == kQuitRow) {
+            // The safe answer is marked first, unless the pointer rests on the other.
+            page = Page::kQuitQuestion;
+            const PointerInput p = ReadPointer();
+            answer = LastInputDevice() == InputDevice::kPointer && AnswerAt(p.x, p.y) >= 0 ? AnswerAt(p.x, p.y) : kAnswerNo;
+        } else {
+            OpenControlsPage();
+        }
     } else if (act & kInLeft) {
         Step(-1);
     } else if (act & kInRight) {

@@ -10,6 +10,9 @@
 // while the game is paused (the scene must not run in this frame).
 bool SettingsWindowFrame();
 bool SettingsWindowOpen();
+// The player chose to end the game in the window's last row (the
+// controller's way out: it has no Esc).
+bool SettingsWindowQuitChosen();
 // The window is open on its controls page.
 bool SettingsControlsPageOpen();
 // The row under the window's cursor (tests and tools).

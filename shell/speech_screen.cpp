@@ -71,21 +71,10 @@ bool FieldPageMode(char mode) {
 }
 
 // A message line as the field's message window draws it.
-const char* DrawnLine(const PadWindow& w, int k) {
-    const char* line = KeyHint(g.messageLines[k], kKeySpace);
-    if (w.shape.top == kMessageWindowShape.top)
-        for (int i = 0; i < w.count; ++i)
-            if (w.choices[i].row == k && !w.choices[i].text[0]) return ListKeyHint(line, w.choices[i].key);
-    return line;
-}
+const char* DrawnLine(const PadWindow& w, int k) { return MessageLineAsDrawn(w, k); }
 
 // An option's text as drawn: its own, or its line of the message window.
-const char* OptionText(const PadWindow& w, int i) {
-    const PadChoice& c = w.choices[i];
-    if (c.text[0]) return ListKeyHint(c.text, c.key);
-    if (c.row >= 0 && c.row < kMessageLineCount) return DrawnLine(w, c.row);
-    return "";
-}
+const char* OptionText(const PadWindow& w, int i) { return PadChoiceText(w, i); }
 
 // How to work a window with the device in use.
 void SayHint(const PadWindow& w) {

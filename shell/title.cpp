@@ -19,14 +19,6 @@ void TitleScreen() {
     PadWindow options;
     TitlePadWindow(&options);
     DrawPadWindowOptions(options);
-    DrawText(190, 410,
-             DeviceText(_("（Ｚキーを押せばゲームスタート）"), _("（START で %s ボタンを押せばゲームスタート）"),
-                        _("（START をクリックすればゲームスタート）"), kKeyZ),
-             kWhite, 0);
-    DrawText(190, 440,
-             DeviceText(_("（前回データをロードする時はＸキー）"), _("（前回データをロードする時は LOAD で %s ボタン）"),
-                        _("（前回データをロードする時は LOAD をクリック）"), kKeyZ),
-             kWhite, 0);
     // The title is silent: nothing behind it starts music, and this keeps it so.
     StopSound(g.media.townMusic);
     DrawPadCursor();
@@ -44,6 +36,20 @@ void TitleScreen() {
     if (UserFilesAreTemporary()) DrawText(100, 370, _("（このウィンドウを閉じると、セーブは消えてしまうやよ～）"), kWhite, 0);
 }
 
+namespace {
+
+// The lines under the title's choices: how to start and how to load, for the device in use.
+void AddTitleHints(PadWindow* w) {
+    AddPadHint(w, 190, 410,
+               DeviceText(_("（Ｚキーを押せばゲームスタート）"), _("（START で %s ボタンを押せばゲームスタート）"),
+                          _("（START をクリックすればゲームスタート）"), kKeyZ));
+    AddPadHint(w, 190, 440,
+               DeviceText(_("（前回データをロードする時はＸキー）"), _("（前回データをロードする時は LOAD で %s ボタン）"),
+                          _("（前回データをロードする時は LOAD をクリック）"), kKeyZ));
+}
+
+}  // namespace
+
 // START and LOAD (and RESUME while a suspended game waits), or the yes and
 // no of the question whether to throw it away: their drawing, the
 // controller cursor and the pointer.
@@ -52,6 +58,7 @@ void TitlePadWindow(PadWindow* w) {
         BeginPadWindow(w, (kSceneTitle << 16) | 2, kTitleQuestionShape, kKeyX);
         AddPadChoice(w, kKeyZ, 0, _("Z : はい"));
         AddPadChoice(w, kKeyX, 1, _("X : いいえ"));
+        AddTitleHints(w);
         return;
     }
     BeginPadWindow(w, (kSceneTitle << 16) | (g.suspendOffered ? 1 : 0), g.suspendOffered ? kTitleResumeShape : kTitleShape,
@@ -59,6 +66,7 @@ void TitlePadWindow(PadWindow* w) {
     AddPadChoice(w, kKeyZ, 0, "Z : START");
     AddPadChoice(w, kKeyX, 1, "X : LOAD");
     if (g.suspendOffered) AddPadChoice(w, kKeyC, 2, _("C : 中断したところから再開"));
+    AddTitleHints(w);
 }
 
 namespace {

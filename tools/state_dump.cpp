@@ -114,18 +114,26 @@ void PrintWindowOptions(FILE* out) {
         const PadChoice& c = w.choices[i];
         const int position = ListPositionOfKey(c.key);
         const char key[2] = {position >= 0 ? ListLabelAt(position) : '\0', '\0'};
-        char line[kMessageLineBytes + 1] = "";
-        const char* text = c.text;
-        if (!text[0] && c.row >= 0 && c.row < kMessageLineCount) {
-            std::memcpy(line, g.messageLines[c.row], kMessageLineBytes);
-            text = line;
-        }
+        // As drawn: a question's answer is its line of the message window.
+        const char* text = PadChoiceText(w, i);
         const PadWindowShape& s = w.shape;
         std::fprintf(out, "%s{\"key\":\"%s\",\"row\":%d,\"text\":", i ? "," : "",
                      c.key == kKeySpace ? "SPACE" : key, c.row);
         JsonString(out, text);
         std::fprintf(out, ",\"x\":%d,\"y\":%d,\"w\":%d,\"h\":%d}", s.left, s.top + c.row * s.rowHeight - 3,
                      s.right - s.left, s.rowHeight);
+    }
+    std::fputc(']', out);
+}
+// The hints of the window on screen, as drawn for the device in use: the
+// lines that tell how to work it ("(SPACE:戻る)", "↑・←・↓・→").
+void PrintWindowHints(FILE* out) {
+    PadWindow w;
+    CurrentPadWindow(&w);
+    std::fputc('[', out);
+    for (int i = 0; i < w.hintCount; ++i) {
+        if (i) std::fputc(',', out);
+        JsonString(out, w.hints[i].text);
     }
     std::fputc(']', out);
 }
@@ -274,6 +282,7 @@ const DumpField kStateFields[] = {
     {"sounds",            Kind::Special, 0, 0, 0, nullptr, 0, PrintSounds},
     {"around",            Kind::Special, 0, 0, 0, nullptr, 0, PrintAround},
     {"suspendRecord",     Kind::Special, 0, 0, 0, nullptr, 0, PrintSuspendRecord},
+    {"windowHints",       Kind::Special, 0, 0, 0, nullptr, 0, PrintWindowHints},
 };
 // clang-format on
 

@@ -183,14 +183,18 @@ TEST_F(BindingsTest, HintsNameTheBoundKeyAndStayAsWrittenWithTheDefaults) {
     EXPECT_EQ(std::string(MoveHint("↑・←・↓・→")), "↑・←・↓・→");
     const char* text = "Z:話すor調べる";
     EXPECT_EQ(KeyHint(text, kKeyZ), text) << "with the defaults, the very text";
-    // On a controller the rows of lists keep their letter; hints name the bound button.
+    // On a controller the rows of lists lose their letter (the cursor picks
+    // them); hints name the bound button.
     KeyBindings b = DefaultBindings();
     ASSERT_TRUE(BindButton(&b, kBindConfirm, kPadX));
     SetBindings(b);
     SetScriptedPad(PadBit(kPadDpDown));
     SetScriptedPad(0);
     EXPECT_EQ(std::string(KeyHint("Z:話すor調べる", kKeyZ)), "X:話すor調べる");
-    EXPECT_EQ(std::string(ListKeyHint("Z:ホミー", kKeyZ)), "Z:ホミー");
+    EXPECT_EQ(std::string(ListKeyHint("Z:ホミー", kKeyZ)), "ホミー");
+    EXPECT_EQ(std::string(ListKeyHint("　　X : いいえ", kKeyX)), "　　いいえ") << "the indent stays";
+    EXPECT_EQ(std::string(ListKeyHint("　　　Z ： 使う", kKeyZ)), "　　　使う");
+    EXPECT_EQ(std::string(ListKeyHint("Zebra", kKeyZ)), "Zebra") << "no key name, no change";
 }
 
 // ---- [controls] in the settings file -----------------------------------------------

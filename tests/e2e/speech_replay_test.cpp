@@ -67,8 +67,9 @@ TEST(SpeechReplay, TheMarkSaysItsOptionAndInterrupts) {
     const std::vector<Json> dumps = ParseDumps(r.out);
     ASSERT_EQ(dumps.size(), 3u);
     const std::string opened = Texts(Spoken(dumps[0]));
-    EXPECT_TRUE(Has(opened, "Z : START")) << opened;
-    const char* const options[] = {"X : LOAD", "Z : START"};  // after the move down, then up
+    // On a controller the rows are picked by the mark: they name no key.
+    EXPECT_TRUE(Has(opened, "START")) << opened;
+    const char* const options[] = {"LOAD", "START"};  // after the move down, then up
     for (size_t i = 0; i < 2; ++i) {
         const char* option = options[i];
         const std::vector<Said> moved = Spoken(dumps[i + 1]);

@@ -4,6 +4,7 @@
 // option's key does.
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -172,6 +173,90 @@ TEST(WindowOptions, AWindowOpenedByAClickMarksTheRowUnderThePointer) {
         const std::vector<std::string> k = ReplayDumps(c.reach + c.byKey + "state -\n");
         ASSERT_EQ(k.size(), 1u);
         EXPECT_EQ(WithoutFields(d[1], kDeviceFieldsAndFrame), WithoutFields(k[0], kDeviceFieldsAndFrame));
+    }
+}
+
+// A text that names a key of the keyboard: a key's name, or a list row's
+// letter before its colon ("Z:ホミー", "　　X : いいえ"). `buttons` are the
+// letters that are the controller's own button names (A, X) in a window
+// whose rows its buttons pick.
+std::string KeyboardNameIn(const std::string& text, const std::string& letters) {
+    // The dump is UTF-8; this file's plain texts are the game's Shift-JIS.
+    const auto u8 = [](const char8_t* s) { return std::string(reinterpret_cast<const char*>(s)); };
+    for (const std::string& name : {std::string("SPACE"), std::string("SHIFT"), std::string("Esc"), std::string("F1"),
+                                    std::string("ENTER"), std::string("RETURN"), std::string("TAB"),
+                                    std::string("Arrow keys"), std::string("Right-click"), u8(u8"↑・←"), u8(u8"Ｚキー"),
+                                    u8(u8"Ｘキー"), u8(u8"右クリック")})
+        if (text.find(name) != std::string::npos) return name;
+    const std::string wide = u8(u8"　"), colon = u8(u8"：");
+    size_t i = 0;
+    while (i < text.size()) {
+        if (text[i] == ' ') ++i;
+        else if (text.compare(i, wide.size(), wide) == 0) i += wide.size();
+        else break;
+    }
+    if (i < text.size() && letters.find(text[i]) != std::string::npos) {
+        size_t j = i + 1;
+        while (j < text.size() && text[j] == ' ') ++j;
+        if (text.compare(j, 1, ":") == 0 || text.compare(j, colon.size(), colon) == 0) return text.substr(i, 1) + ":";
+    }
+    return "";
+}
+
+// A controller walk of every window, in both languages: once the
+// controller is in use no option and no hint names a key of the keyboard
+// (the rows that its buttons pick name the buttons: "A:戦う", "Y:道具").
+TEST(WindowOptions, OnAControllerNoOptionOrHintNamesAKeyboardKey) {
+    std::vector<Window> windows(std::begin(kWindows), std::end(kWindows));
+    windows.push_back({"status page", kNewGame + "keys V 1\nwait 20\n", "t"});
+    for (const char* lang : {"", "--lang en "}) {
+        for (const Window& w : windows) {
+            SCOPED_TRACE(std::string(w.name) + " " + lang);
+            // The shoulder button sorts the item list and does nothing elsewhere.
+            const CommandResult r = RunReplay(w.reach + "pad leftshoulder 1\nwait 1\nstate -\n", lang + kStderrApart);
+            ASSERT_EQ(r.exitCode, 0);
+            const std::vector<Json> dumps = ParseDumps(r.out);
+            ASSERT_EQ(dumps.size(), 1u);
+            const Json& d = dumps[0];
+            if (w.mode[0]) ASSERT_EQ(d.At("uiMode"), w.mode);
+            ASSERT_EQ(d.At("inputDevice"), "pad");
+            const bool buttonRows = std::string(w.mode) == "f" || std::string(w.mode) == "A";
+            const std::string letters = buttonRows ? "ZCVB" : "ZXCVBASDFGQW";
+            for (const Json& o : d.Find("windowOptions")->items)
+                EXPECT_EQ(KeyboardNameIn(o.At("text"), letters), "") << o.At("text");
+            for (const Json& h : d.Find("windowHints")->items) EXPECT_EQ(KeyboardNameIn(h.text, letters), "") << h.text;
+            if (std::string(w.mode) != "f" && std::string(w.mode) != "t" && std::string(w.mode) != "A")
+                EXPECT_GE(d.Find("windowOptions")->items.size(), 1u);
+        }
+    }
+}
+
+// The controller has no Esc: the settings window's last row asks whether to
+// end the game, and yes ends it. Every device gets there; no is the answer
+// marked first, and back leaves the question.
+TEST(WindowOptions, EveryDeviceReachesQuitInTheSettingsWindow) {
+    struct Way {
+        const char* what;
+        std::string steps;
+    };
+    const Way ways[] = {
+        {"controller", "pad guide 1\nwait 2\npad dpup 1\nwait 2\npad a 1\nwait 2\npad dpup 1\nwait 2\npad a 1\nwait 2\n"},
+        {"keyboard", "keys F1 1\nwait 2\nkeys UP 1\nwait 2\nkeys Z 1\nwait 2\nkeys UP 1\nwait 2\nkeys Z 1\nwait 2\n"},
+        // The last row, then "はい" in the question.
+        {"pointer", "keys F1 1\nwait 2\nmove 200 338\nclick 200 338\nwait 2\nmove 270 238\nclick 270 238\nwait 2\n"},
+    };
+    for (const Way& way : ways) {
+        const CommandResult r = RunReplay(kNewGame + way.steps + "wait 10\nstate -\n", kStderrApart);
+        EXPECT_EQ(r.exitCode, 0) << way.what;
+        EXPECT_NE(r.out.find("ended at frame"), std::string::npos) << way.what << ": " << r.out.substr(0, 200);
+    }
+    // The first answer marked is no; back leaves the question and the window stays.
+    for (const char* answer : {"pad a 1\nwait 2\n", "pad b 1\nwait 2\npad a 1\nwait 2\n"}) {
+        const CommandResult r = RunReplay(kNewGame + "pad guide 1\nwait 2\npad dpup 1\nwait 2\npad a 1\nwait 2\n" + answer +
+                                              "wait 10\nstate -\n",
+                                          kStderrApart);
+        EXPECT_EQ(r.out.find("ended at frame"), std::string::npos) << answer;
+        EXPECT_EQ(ParseDumps(r.out).size(), 1u) << answer;
     }
 }
 

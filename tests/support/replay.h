@@ -149,10 +149,11 @@ inline std::vector<std::string> OutputLines(const std::string& out, const std::v
 
 // The fields of a dump that tell apart the input devices a state was
 // reached with: the pointer's or controller's cursor, the device, and the
-// window's options (their hints name the device's keys).
-inline const std::vector<std::string> kDeviceFields = {"padCursor", "inputDevice", "windowOptions"};
+// window's options and hints (they name the device's keys).
+inline const std::vector<std::string> kDeviceFields = {"padCursor", "inputDevice", "windowOptions", "windowHints"};
 // Those and the frame number, for runs whose devices take their own time.
-inline const std::vector<std::string> kDeviceFieldsAndFrame = {"frame", "padCursor", "inputDevice", "windowOptions"};
+inline const std::vector<std::string> kDeviceFieldsAndFrame = {"frame", "padCursor", "inputDevice", "windowOptions",
+                                                               "windowHints"};
 
 // The lines of a replay that must end well (exit 0), standard output only,
 // each dump without the named fields: of a script file, and of a script
