@@ -30,7 +30,7 @@ list(FILTER porpor_web_game EXCLUDE REGEX ".*/cp932/tools/.*")
 list(APPEND porpor_web_game ${PORPOR_CP932_ROOT}/tools/state_dump.cpp ${PORPOR_CP932_ROOT}/tools/setup_commands.cpp)
 file(GLOB porpor_web_media CONFIGURE_DEPENDS
   media/web_*.cpp media/glyph_text.cpp media/text_audit.cpp media/key_map.cpp media/key_bindings.cpp media/pad_map.cpp
-  media/frame_pace.cpp media/user_folders.cpp media/safe_file.cpp media/started_sounds.cpp)
+  media/frame_pace.cpp media/user_folders.cpp media/safe_file.cpp media/started_sounds.cpp media/os_posix.cpp)
 
 add_executable(porpor-web web/web_main.cpp ${porpor_web_game} ${porpor_web_media})
 # The browser's C library has no CP932: its text codes come from a table.

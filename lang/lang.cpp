@@ -8,9 +8,11 @@
 #include <cstdlib>
 #include <cstring>
 #include <iterator>
+#include <string>
 
 #include "lang/catalogue_index.h"
 #include "media/media.h"
+#include "media/os.h"
 
 namespace {
 
@@ -119,6 +121,9 @@ Language LanguageFromLocale() {
             break;
         }
     }
+    // No locale variable (Windows): the system's own language setting.
+    static std::string system;
+    if (!locale && OsUserLocale(&system)) locale = system.c_str();
     if (!locale || std::strcmp(locale, "C") == 0 || std::strcmp(locale, "POSIX") == 0 || StartsWith(locale, "C."))
         return Language::kJapanese;
     for (int i = 0; i < kLanguageCount; ++i) {

@@ -1,9 +1,6 @@
 // Naming the data files the game cannot use: a missing or unreadable picture,
 // sound or font still shows or plays nothing, but standard error gets one
 // line per file saying which and why, for the player or the packager.
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
@@ -11,6 +8,7 @@
 #include <string>
 
 #include "media/media_internal.h"
+#include "media/os.h"
 #include "media/safe_file.h"
 
 namespace {
@@ -40,7 +38,7 @@ int CloseOwnedMemory(SDL_RWops* rw) {
 }
 
 // The whole of an open file of `size` bytes as a stream, or null with *why.
-SDL_RWops* ReadWhole(int fd, size_t size, std::string* why) {
+SDL_RWops* ReadWhole(OsFile fd, size_t size, std::string* why) {
     auto* bytes = static_cast<Uint8*>(SDL_malloc(size));
     if (!bytes) {
         *why = "out of memory";
@@ -48,10 +46,9 @@ SDL_RWops* ReadWhole(int fd, size_t size, std::string* why) {
     }
     size_t got = 0;
     while (got < size) {
-        const ssize_t n = read(fd, bytes + got, size - got);
-        if (n < 0 && errno == EINTR) continue;
+        const long long n = OsRead(fd, bytes + got, size - got);
         if (n <= 0) {
-            *why = n < 0 ? std::strerror(errno) : "file shrank while read";
+            *why = n < 0 ? OsLastError() : "file shrank while read";
             SDL_free(bytes);
             return nullptr;
         }
@@ -82,31 +79,30 @@ SDL_RWops* OpenDataFile(const char* path, long* size) {
     // a FIFO or a device in the data folder cannot stall the game, and the
     // file checked is the file read.
     std::string why;
-    const int fd = OpenRegularFile(path, kMaxDataBytes, &why);
-    if (fd < 0) {
+    const OsFile fd = OpenRegularFile(path, kMaxDataBytes, &why);
+    if (fd == kNoFile) {
         ReportDataProblem(path, why.empty() ? std::strerror(ENOENT) : why.c_str());
         return nullptr;
     }
-    struct stat st {};
-    if (fstat(fd, &st) != 0 || st.st_size == 0) {
+    const OsFileInfo st = OsLookAtOpen(fd);
+    if (st.kind != OsKind::kRegular || st.size == 0) {
         ReportDataProblem(path, "empty file");
-        close(fd);
+        OsClose(fd);
         return nullptr;
     }
-    if (st.st_size <= kWholeFileBytes) {
-        SDL_RWops* rw = ReadWhole(fd, static_cast<size_t>(st.st_size), &why);
-        close(fd);
+    if (st.size <= kWholeFileBytes) {
+        SDL_RWops* rw = ReadWhole(fd, static_cast<size_t>(st.size), &why);
+        OsClose(fd);
         if (!rw) {
             ReportDataProblem(path, why.c_str());
             return nullptr;
         }
-        if (size) *size = static_cast<long>(st.st_size);
+        if (size) *size = static_cast<long>(st.size);
         return rw;
     }
-    FILE* f = fdopen(fd, "rb");
+    FILE* f = OsStreamOf(fd, "rb");
     if (!f) {
-        ReportDataProblem(path, std::strerror(errno));
-        close(fd);
+        ReportDataProblem(path, OsLastError().c_str());
         return nullptr;
     }
     SDL_RWops* rw = SDL_RWFromFP(f, SDL_TRUE);
@@ -115,6 +111,6 @@ SDL_RWops* OpenDataFile(const char* path, long* size) {
         std::fclose(f);
         return nullptr;
     }
-    if (size) *size = static_cast<long>(st.st_size);
+    if (size) *size = static_cast<long>(st.size);
     return rw;
 }

@@ -3,6 +3,7 @@
 // packed into one coverage picture (an 8-bit PNG) beside its table. Read
 // back here too, for the tests that hold the atlas's text against the kit's.
 #include <SDL_image.h>
+#include <SDL_ttf.h>
 
 #include <algorithm>
 #include <cstdio>

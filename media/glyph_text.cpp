@@ -162,8 +162,15 @@ int AtlasTextWidth(const GlyphAtlas& atlas, const char* utf8) {
     return n ? MeasureLine(atlas.face, 0, false, n).w : 0;
 }
 
-void DrawAtlasText(const GlyphAtlas& atlas, const TextTarget& target, int x, int y, const char* utf8,
-                   uint32_t colour, uint32_t edgeColour) {
+namespace {
+
+// The text's picture laid out and its two faces composed: the edge with the
+// face over it, one pixel in; each pixel ARGB (its alpha the coverage).
+// Calls put(lx, ly, pixel) for every pixel that inks anything.
+template <typename Put>
+void ComposeText(const GlyphAtlas& atlas, const char* utf8, uint32_t colour, uint32_t edgeColour, int* w, int* h,
+                 Put put) {
+    *w = *h = 0;
     if (!utf8 || !utf8[0]) return;
     const int n = TextGlyphs(atlas, utf8);
     if (n == 0) return;
@@ -175,33 +182,54 @@ void DrawAtlasText(const GlyphAtlas& atlas, const TextTarget& target, int x, int
     StampTildes(atlas, true, edge, edgeLine);
     colour &= 0xFFFFFF;
     edgeColour &= 0xFFFFFF;
-    // The edge picture with the face over it, one pixel in, then over the screen.
+    *w = edge.w;
+    *h = edge.h;
     for (int ly = 0; ly < edge.h; ++ly) {
-        const int sy = y - 1 + ly;
-        if (sy < 0 || sy >= target.height) continue;
-        uint32_t* row = target.pixels + static_cast<size_t>(sy) * target.width;
         const int fy = ly - 1;
         for (int lx = 0; lx < edge.w; ++lx) {
-            const int sx = x - 1 + lx;
-            if (sx < 0 || sx >= target.width) continue;
             uint32_t p = (static_cast<uint32_t>(edgeLine[ly][lx]) << 24) | edgeColour;
             const int fx = lx - 1;
             if (fy >= 0 && fy < face.h && fx >= 0 && fx < face.w) p = OverArgb(colour, faceLine[fy][fx], p);
-            const uint32_t a = p >> 24;
-            if (a == 0) continue;
-            uint32_t& d = row[sx];
-            const uint32_t r = (p >> 16) & 0xFF, gch = (p >> 8) & 0xFF, b = p & 0xFF;
-            const uint32_t keep = d & ~((0xFFu << target.redShift) | (0xFFu << target.greenShift) |
-                                        (0xFFu << target.blueShift));
-            if (a == 255) {
-                d = keep | (r << target.redShift) | (gch << target.greenShift) | (b << target.blueShift);
-                continue;
-            }
-            d = keep | (Mix(r, (d >> target.redShift) & 0xFF, a) << target.redShift) |
-                (Mix(gch, (d >> target.greenShift) & 0xFF, a) << target.greenShift) |
-                (Mix(b, (d >> target.blueShift) & 0xFF, a) << target.blueShift);
+            if (p >> 24) put(lx, ly, p);
         }
     }
+}
+
+}  // namespace
+
+bool ComposeAtlasText(const GlyphAtlas& atlas, const char* utf8, uint32_t colour, uint32_t edgeColour,
+                      uint32_t* pixels, int capacityW, int capacityH, int* w, int* h) {
+    int tw = 0, th = 0;
+    ComposeText(atlas, utf8, colour, edgeColour, &tw, &th, [](int, int, uint32_t) {});
+    *w = tw;
+    *h = th;
+    if (tw == 0 || th == 0 || tw > capacityW || th > capacityH) return false;
+    for (int i = 0; i < tw * th; ++i) pixels[i] = 0;
+    ComposeText(atlas, utf8, colour, edgeColour, &tw, &th,
+                [&](int lx, int ly, uint32_t p) { pixels[static_cast<size_t>(ly) * tw + lx] = p; });
+    return true;
+}
+
+void DrawAtlasText(const GlyphAtlas& atlas, const TextTarget& target, int x, int y, const char* utf8,
+                   uint32_t colour, uint32_t edgeColour) {
+    int w = 0, h = 0;
+    // The composed picture over the screen, one pixel up and left of (x, y).
+    ComposeText(atlas, utf8, colour, edgeColour, &w, &h, [&](int lx, int ly, uint32_t p) {
+        const int sy = y - 1 + ly, sx = x - 1 + lx;
+        if (sy < 0 || sy >= target.height || sx < 0 || sx >= target.width) return;
+        uint32_t& d = target.pixels[static_cast<size_t>(sy) * target.width + sx];
+        const uint32_t a = p >> 24;
+        const uint32_t r = (p >> 16) & 0xFF, gch = (p >> 8) & 0xFF, b = p & 0xFF;
+        const uint32_t keep =
+            d & ~((0xFFu << target.redShift) | (0xFFu << target.greenShift) | (0xFFu << target.blueShift));
+        if (a == 255) {
+            d = keep | (r << target.redShift) | (gch << target.greenShift) | (b << target.blueShift);
+            return;
+        }
+        d = keep | (Mix(r, (d >> target.redShift) & 0xFF, a) << target.redShift) |
+            (Mix(gch, (d >> target.greenShift) & 0xFF, a) << target.greenShift) |
+            (Mix(b, (d >> target.blueShift) & 0xFF, a) << target.blueShift);
+    });
 }
 
 // ---- The table --------------------------------------------------------------------

@@ -64,5 +64,10 @@ struct TextTarget {
 };
 void DrawAtlasText(const GlyphAtlas& atlas, const TextTarget& target, int x, int y, const char* utf8,
                    uint32_t colour, uint32_t edgeColour);
+// The composed picture of a text as the desktop's renderer makes it before
+// blending it: ARGB pixels, alpha the coverage, w x h (written to *w, *h) in
+// rows of w. False when the text draws nothing or exceeds the capacity.
+bool ComposeAtlasText(const GlyphAtlas& atlas, const char* utf8, uint32_t colour, uint32_t edgeColour,
+                      uint32_t* pixels, int capacityW, int capacityH, int* w, int* h);
 // The width of the face's picture of a text, as the desktop measures it.
 int AtlasTextWidth(const GlyphAtlas& atlas, const char* utf8);

@@ -13,7 +13,6 @@
 #include <cstring>
 
 #include "media/drawn_areas.h"
-#include "media/font_lookup.h"
 #include "media/key_bindings.h"
 #include "media/frame_list.h"
 #include "media/media_internal.h"
@@ -21,6 +20,7 @@
 #include "media/started_sounds.h"
 #include "media/text_audit.h"
 #include "media/text_cache.h"
+#include "media/text_face.h"
 
 MediaCore gMedia;
 
@@ -117,36 +117,6 @@ void SetWindowTitle(const char* sjisText) {
     if (gMedia.window) SDL_SetWindowTitle(gMedia.window, gMedia.title);
 }
 
-namespace {
-
-// The font is looked up once per process, so the one line about a fallback
-// (or a missing font) is written once however often the kit starts.
-const GameFont& GameFontOnce() {
-    static GameFont font{};
-    static bool looked = false;
-    if (!looked) {
-        looked = true;
-        if (!FindGameFont(&font))
-            std::fprintf(stderr, "font: no installed font covers Japanese (install fonts-ipafont-gothic); text is not drawn\n");
-        else if (font.fallback)
-            std::fprintf(stderr, "font: IPA Gothic not found, using %s (%s)\n", font.family, font.path);
-    }
-    return font;
-}
-
-}  // namespace
-
-bool CoreOpenFont() {
-    if (TTF_Init() != 0) return false;
-    const GameFont& found = GameFontOnce();
-    if (!found.path[0]) return true;  // text draws nothing, the game plays on
-    gMedia.font = TTF_OpenFontIndex(found.path, 16, found.index);
-    if (!gMedia.font) ReportDataProblem(found.path, TTF_GetError());
-    gMedia.edgeFont = TTF_OpenFontIndex(found.path, 16, found.index);
-    if (gMedia.edgeFont) TTF_SetFontOutline(gMedia.edgeFont, 1);
-    return true;
-}
-
 int InitMediaLibrary() {
     if (gMedia.initialised) return 0;
     gMedia.noDisplay = false;
@@ -154,7 +124,7 @@ int InitMediaLibrary() {
     if (!ok) return -1;
     int flags = IMG_INIT_PNG;
     IMG_Init(flags);
-    CoreOpenFont();
+    OpenTextFace();
     gMedia.initialised = true;
     ForgetLastFrame();
     gMedia.frames = 0;
@@ -174,10 +144,7 @@ void CoreReleaseAll() {
     DeleteAllImages(0);
     DeleteAllSounds(0);
     ClearTextCache();
-    if (gMedia.font) TTF_CloseFont(gMedia.font);
-    if (gMedia.edgeFont) TTF_CloseFont(gMedia.edgeFont);
-    gMedia.font = gMedia.edgeFont = nullptr;
-    TTF_Quit();
+    CloseTextFace();
     IMG_Quit();
 }
 
@@ -470,15 +437,7 @@ void DrawRect(int x1, int y1, int x2, int y2, uint32_t colour, int filled) {
     ListRect(SDL_Rect{x1, y1, x2 - x1, y2 - y1}, colour, filled != 0);
 }
 
-int TextWidth(const char* sjisText) {
-    if (!gMedia.font || !sjisText || !sjisText[0]) return 0;
-    char utf8[4096];
-    int tildeX[1];
-    FontText(sjisText, utf8, sizeof utf8, tildeX, 0);
-    int w = 0, h = 0;
-    if (TTF_SizeUTF8(gMedia.font, utf8, &w, &h) != 0) return 0;
-    return w;
-}
+int TextWidth(const char* sjisText) { return TextFaceWidth(sjisText); }
 
 void DrawText(int x, int y, const char* sjisText, uint32_t colour, uint32_t edgeColour) {
     AuditDrawnText(sjisText);
@@ -674,10 +633,17 @@ int SDLCALL CloseCollector(SDL_RWops* rw) {
 
 }  // namespace
 
-bool SaveScreenshotPng(const char* path, std::string* why) {
-    std::string ignored;
-    if (!why) why = &ignored;
-    *why = "no picture to save";
+bool SaveScreenshotPng(const char* path, char* whyOut, size_t whySize) {
+    std::string reason = "no picture to save";
+    // The reason, when asked for, is copied out on every way back.
+    struct CopyOut {
+        const std::string& text;
+        char* out;
+        size_t size;
+        ~CopyOut() {
+            if (out && size) std::snprintf(out, size, "%s", text.c_str());
+        }
+    } copyOut{reason, whyOut, whySize};
     if (!gMedia.renderer) return false;
     SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, kScreenW, kScreenH, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!shot) return false;
@@ -696,9 +662,11 @@ bool SaveScreenshotPng(const char* path, std::string* why) {
         out->write = CollectBytes;
         out->close = CloseCollector;
     }
-    ok = ok && SDL_RenderReadPixels(gMedia.renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) == 0 &&
-         IMG_SavePNG_RW(shot, out, 1) == 0 && !png.empty();
-    if (!ok && out) *why = SDL_GetError();
+    const bool read =
+        ok && SDL_RenderReadPixels(gMedia.renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) == 0;
+    if (out && !read) SDL_FreeRW(out);
+    ok = read && IMG_SavePNG_RW(shot, out, 1) == 0 && !png.empty();  // the save frees the stream
+    if (!ok && out) reason = SDL_GetError();
     SDL_FreeSurface(shot);
     if (!ok) return false;
     const ReplaceFile how{.path = path,
@@ -710,8 +678,8 @@ bool SaveScreenshotPng(const char* path, std::string* why) {
                           .faultStep = ReplaceStep::None,
                           .gameFolder = false,
                           .keep = nullptr};
-    why->clear();
-    return WriteOutFile(how, png.data(), png.size(), why) == WriteOutResult::kWritten;
+    reason.clear();
+    return WriteOutFile(how, png.data(), png.size(), &reason) == WriteOutResult::kWritten;
 }
 
 bool ReadScreen(uint32_t* pixels) {

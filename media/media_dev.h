@@ -5,7 +5,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <string>
 
 #include "media/media.h"
 
@@ -42,8 +41,8 @@ void SetDrawingEnabled(bool enabled);
 uint64_t PresentedFrames();
 // Saves the last presented frame as a 640x480 PNG, written whole or not at
 // all (a regular file through a temporary, a FIFO or pipe as a stream, no
-// device); false on failure, with the reason in *why when given.
-bool SaveScreenshotPng(const char* path, std::string* why = nullptr);
+// device); false on failure, with the reason in why (whySize bytes) when given.
+bool SaveScreenshotPng(const char* path, char* why = nullptr, size_t whySize = 0);
 // Reads one pixel (0xAARRGGBB) of the last presented frame.
 uint32_t ScreenPixel(int x, int y);
 // Converts Shift-JIS to UTF-8 into out (always NUL-terminated).

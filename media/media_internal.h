@@ -5,12 +5,14 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
-#include <SDL_ttf.h>
 
 #include <climits>
 #include <cstdint>
 
 #include "media/media.h"
+
+// SDL_ttf's face, held here on the desktops that draw with it (text_face_ttf.cpp).
+typedef struct _TTF_Font TTF_Font;
 
 constexpr int kScreenW = 640;
 constexpr int kScreenH = 480;
@@ -78,7 +80,6 @@ void HeadlessBackendPresent();
 // The game's keys are translated from liveKeys once after each change (or
 // a change of the bindings), not at every IsKeyDown.
 void LiveKeysChanged();
-bool CoreOpenFont();
 void CoreReleaseAll();
 // A text as UTF-8 for the font, each '~' blanked to a space (the game draws
 // its own tilde there: media/tilde_glyph.h); the left pixels of the first

@@ -8,11 +8,13 @@
 #include <cstddef>
 #include <string>
 
+#include "media/os.h"
+
 // Opens path for reading without blocking on a FIFO or a device: the file
-// must be a regular file of at most maxBytes. The descriptor (blocking again,
-// closed on exec) or -1 with the reason in *why ("" when there is no such
-// file, which callers usually take quietly).
-int OpenRegularFile(const char* path, long long maxBytes, std::string* why);
+// must be a regular file of at most maxBytes. The open file (read with
+// OsRead, closed with OsClose) or kNoFile with the reason in *why ("" when
+// there is no such file, which callers usually take quietly).
+OsFile OpenRegularFile(const char* path, long long maxBytes, std::string* why);
 
 // The whole of a regular file of at most maxBytes; false with *why as above.
 bool ReadRegularFile(const char* path, size_t maxBytes, std::string* text, std::string* why);
@@ -77,11 +79,10 @@ WriteOutResult WriteOutFile(const ReplaceFile& how, const char* data, size_t len
 // file the output is sent to), so that a report does not land in the data.
 bool IsStandardOutput(const char* path);
 
-// A running game's mark on its save folder, held while the descriptor
-// returned stays open (to the end of the process): other games still save
-// there, but an import from outside sees it. -1 when the folder cannot be
-// opened or marked.
-int HoldFolder(const char* folder);
+// A running game's mark on its save folder, held while *mark is (to the end
+// of the process): other games still save there, but an import from
+// outside sees it. False when the folder cannot be opened or marked.
+bool HoldFolder(const char* folder, OsFolderLock* mark);
 // True when a process holds the folder with HoldFolder.
 bool FolderHeld(const char* folder);
 

@@ -134,15 +134,15 @@ void SaveUserScreenshot() {
     }
     std::time_t t = std::time(nullptr);
     std::tm tmv{};
-    localtime_r(&t, &tmv);
+    if (const std::tm* local = std::localtime(&t)) tmv = *local;
     char stamp[64];
     std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &tmv);
     const std::string path = std::string(dir) + (dir[0] ? "/" : "") + "porpor-" + stamp + "-" +
                              std::to_string(static_cast<unsigned long long>(gMedia.frames)) + ".png";
-    std::string why;
+    char why[300];
     const std::string shown = NameForTerminal(path.c_str());
-    if (SaveScreenshotPng(path.c_str(), &why)) std::fprintf(stderr, "screenshot: %s\n", shown.c_str());
-    else std::fprintf(stderr, "screenshot: cannot write %s (%s)\n", shown.c_str(), why.c_str());
+    if (SaveScreenshotPng(path.c_str(), why, sizeof why)) std::fprintf(stderr, "screenshot: %s\n", shown.c_str());
+    else std::fprintf(stderr, "screenshot: cannot write %s (%s)\n", shown.c_str(), why);
 }
 
 // Where the 640x480 picture stands in the renderer's output: scaled by
@@ -302,7 +302,7 @@ bool SdlBackendInit() {
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     // The game reads keys, never typed text: skip parsing the X compose
     // table for the input method (half the start-up instructions on X11).
-    setenv("XCOMPOSEFILE", "/dev/null", 0);
+    SDL_setenv("XCOMPOSEFILE", "/dev/null", 0);
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_EVENTS) != 0) {
         gMedia.noDisplay = true;
         return false;

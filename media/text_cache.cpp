@@ -11,7 +11,7 @@
 #include "media/media.h"
 #include "media/media_dev.h"
 #include "media/media_internal.h"
-#include "media/tilde_glyph.h"
+#include "media/text_face.h"
 
 namespace {
 
@@ -51,60 +51,10 @@ uint64_t HashText(const char* s, uint32_t colour, uint32_t edge, uint32_t ground
     return h;
 }
 
-SDL_Color ToSdl(uint32_t c) {
-    return SDL_Color{static_cast<Uint8>(c >> 16), static_cast<Uint8>(c >> 8), static_cast<Uint8>(c), 255};
-}
-
-// Blends the game's tilde (or its edge) into a surface of blended text, its
-// cell's left at x and the font's baseline at y.
-void StampTilde(SDL_Surface* s, int x, int y, uint32_t colour, bool edge) {
-    int advance = 0;
-    if (TTF_GlyphMetrics(gMedia.font, ' ', nullptr, nullptr, nullptr, nullptr, &advance) != 0) return;
-    const int left = x + (advance - kTildeWidth) / 2, top = y - kTildeRaise - kTildeHeight / 2;
-    if (SDL_LockSurface(s) != 0) return;
-    for (int ty = -1; ty <= kTildeHeight; ++ty)
-        for (int tx = -1; tx <= kTildeWidth; ++tx) {
-            const uint8_t cover = edge ? TildeEdgeCoverage(tx, ty) : TildeCoverage(tx, ty);
-            const int px = left + tx, py = top + ty;
-            if (!cover || px < 0 || py < 0 || px >= s->w || py >= s->h) continue;
-            Uint32* pixel = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + py * s->pitch) + px;
-            Uint8 r, g, b, a;
-            SDL_GetRGBA(*pixel, s->format, &r, &g, &b, &a);
-            if (cover > a)
-                *pixel = SDL_MapRGBA(s->format, static_cast<Uint8>(colour >> 16), static_cast<Uint8>(colour >> 8),
-                                     static_cast<Uint8>(colour), cover);
-        }
-    SDL_UnlockSurface(s);
-}
-
 // Renders text with its edge into one texture (nullptr for empty text).
 SDL_Texture* RenderText(const char* sjis, uint32_t colour, uint32_t edge, int* w, int* h) {
-    if (!gMedia.font || !sjis[0]) return nullptr;
-    char utf8[4096];
-    int tildeX[64];
-    const int tildes = std::min(FontText(sjis, utf8, sizeof utf8, tildeX, 64), 64);
-    SDL_Surface* fg = TTF_RenderUTF8_Blended(gMedia.font, utf8, ToSdl(colour));
-    if (!fg) return nullptr;
-    const int baseline = TTF_FontAscent(gMedia.font);
-    for (int i = 0; i < tildes; ++i) StampTilde(fg, tildeX[i], baseline, colour, false);
-    SDL_Surface* out = nullptr;
-    if (gMedia.edgeFont) {
-        SDL_Surface* bg = TTF_RenderUTF8_Blended(gMedia.edgeFont, utf8, ToSdl(edge));
-        // The outline font's picture sits one pixel up and left of the text's.
-        if (bg)
-            for (int i = 0; i < tildes; ++i) StampTilde(bg, tildeX[i] + 1, baseline + 1, edge, true);
-        if (bg) {
-            SDL_Rect at{1, 1, fg->w, fg->h};
-            SDL_SetSurfaceBlendMode(fg, SDL_BLENDMODE_BLEND);
-            SDL_BlitSurface(fg, nullptr, bg, &at);
-            out = bg;
-        }
-    }
-    if (out) {
-        SDL_FreeSurface(fg);
-    } else {
-        out = fg;
-    }
+    SDL_Surface* out = RenderTextPicture(sjis, colour, edge);
+    if (!out) return nullptr;
     SDL_Texture* t = SDL_CreateTextureFromSurface(gMedia.renderer, out);
     *w = out->w;
     *h = out->h;
@@ -187,23 +137,6 @@ void Put(SDL_Texture* t, const SDL_Rect& at) {
 }
 
 }  // namespace
-
-int FontText(const char* sjis, char* utf8, size_t size, int* tildeX, int maxTildes) {
-    SjisToUtf8(sjis, utf8, size);
-    int tildes = 0;
-    for (char* p = utf8; *p; ++p) {
-        if (*p != '~') continue;
-        if (tildes < maxTildes) {
-            *p = '\0';
-            int w = 0, h = 0;
-            TTF_SizeUTF8(gMedia.font, utf8, &w, &h);
-            tildeX[tildes] = w;
-        }
-        ++tildes;
-        *p = ' ';
-    }
-    return tildes;
-}
 
 namespace {
 

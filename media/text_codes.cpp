@@ -42,8 +42,6 @@ void Convert(const char* from, const char* to, const char* in, char* out, size_t
 }
 }  // namespace
 
-void TextForTerminal(const char* sjis, char* out, size_t outSize) { SjisToUtf8(sjis, out, outSize); }
-
 void SjisToUtf8(const char* sjis, char* out, size_t outSize) {
     bool ok;
     Convert("CP932", "UTF-8", sjis, out, outSize, &ok);

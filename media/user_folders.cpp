@@ -1,30 +1,25 @@
-// Where the game's files live on a Linux desktop: the data folder, the save
-// folder (XDG data home) and the screenshot folder (XDG pictures folder, read
-// from the environment or user-dirs.dirs, else the save folder).
+// Where the game's files live on a desktop: the data folder, the save
+// folder (XDG data home; Windows' %APPDATA%) and the screenshot folder (XDG
+// pictures folder, read from the environment or user-dirs.dirs; Windows'
+// Pictures folder; else the save folder).
 #include "media/user_folders.h"
 
-#include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
-#include <pwd.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
+#include "media/os.h"
 #include "media/safe_file.h"
 
 namespace {
 
 std::string screenshotDir;
 
-bool IsAbsolute(const char* path) { return path && path[0] == '/'; }
+bool IsAbsolute(const char* path) { return OsIsAbsolutePath(path); }
 
-bool IsDir(const std::string& path) {
-    struct stat st {};
-    return stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
-}
+bool IsDir(const std::string& path) { return OsLookAt(path.c_str()).kind == OsKind::kFolder; }
 
 bool CopyOut(const std::string& s, char* out, size_t outSize) {
     if (!out || outSize == 0 || s.size() >= outSize) return false;
@@ -58,19 +53,10 @@ bool ParseQuotedValue(const char* p, const char* end, std::string* value) {
     return p < end;  // the closing quote
 }
 
-// The home folder the password database gives the user running the game
-// (null when it gives none).
-const char* HomeFromPasswords() {
-    static std::string home;
-    long size = sysconf(_SC_GETPW_R_SIZE_MAX);
-    std::string buf(size > 0 ? static_cast<size_t>(size) : 16384, '\0');
-    passwd entry {};
-    passwd* found = nullptr;
-    while (getpwuid_r(getuid(), &entry, buf.data(), buf.size(), &found) == ERANGE && buf.size() < (1u << 20))
-        buf.resize(buf.size() * 2);
-    if (!found || !IsAbsolute(found->pw_dir)) return nullptr;
-    home = found->pw_dir;
-    return home.c_str();
+// A folder of the user's, kept for the life of the process (null when the
+// system names none).
+const char* UserFolder(OsUserFolder which, std::string* keep) {
+    return OsFindUserFolder(which, keep) && !keep->empty() ? keep->c_str() : nullptr;
 }
 
 }  // namespace
@@ -78,14 +64,20 @@ const char* HomeFromPasswords() {
 UserEnv ReadUserEnv() {
     // Without $HOME (a service, `env -u HOME`, sudo -i variants), the home
     // the password database names, as the shell itself would use.
-    const char* home = std::getenv("HOME");
-    if (!IsAbsolute(home)) home = HomeFromPasswords();
-    return UserEnv{
-        .home = home,
+    static std::string home, appData, pictures;
+    UserEnv env{
+        .home = UserFolder(OsUserFolder::kHome, &home),
         .xdgDataHome = std::getenv("XDG_DATA_HOME"),
         .xdgConfigHome = std::getenv("XDG_CONFIG_HOME"),
         .xdgPicturesDir = std::getenv("XDG_PICTURES_DIR"),
+        .appData = UserFolder(OsUserFolder::kRoamingData, &appData),
+        .pictures = UserFolder(OsUserFolder::kPictures, &pictures),
     };
+#ifdef _WIN32
+    // Windows' folders are the system's own: XDG's variables mean nothing there.
+    env.xdgDataHome = env.xdgConfigHome = env.xdgPicturesDir = nullptr;
+#endif
+    return env;
 }
 
 bool FindDataDir(const char* exeDir, const char* installRel, char* out, size_t outSize) {
@@ -98,6 +90,8 @@ bool FindDataDir(const char* exeDir, const char* installRel, char* out, size_t o
 }
 
 bool ChooseSaveDir(const UserEnv& env, char* out, size_t outSize) {
+    if (env.appData && env.appData[0])
+        return CopyOut(std::string(env.appData) + "/" + kWindowsDataFolder + "/YAYO", out, outSize);
     // The XDG rule: a relative XDG_DATA_HOME is invalid and ignored.
     if (IsAbsolute(env.xdgDataHome)) return CopyOut(std::string(env.xdgDataHome) + "/porpor-quest/YAYO", out, outSize);
     if (IsAbsolute(env.home)) return CopyOut(std::string(env.home) + "/.local/share/porpor-quest/YAYO", out, outSize);
@@ -139,7 +133,9 @@ bool PicturesDirFromUserDirs(const char* text, const char* home, char* out, size
 
 void ChooseScreenshotDir(const UserEnv& env, const char* saveDir, char* out, size_t outSize) {
     std::string pictures;
-    if (IsAbsolute(env.xdgPicturesDir)) {
+    if (env.pictures && env.pictures[0]) {
+        pictures = env.pictures;
+    } else if (IsAbsolute(env.xdgPicturesDir)) {
         pictures = env.xdgPicturesDir;
     } else {
         std::string config;
@@ -160,11 +156,10 @@ bool MakeFolderPath(const char* path) {
     for (size_t i = 1; i < p.size(); ++i)
         if (p[i] == '/') {
             p[i] = '\0';
-            if (mkdir(p.c_str(), 0755) != 0 && errno != EEXIST) return false;
+            if (!OsMakeFolder(p.c_str())) return false;
             p[i] = '/';
         }
-    if (mkdir(p.c_str(), 0755) != 0 && errno != EEXIST) return false;
-    return IsDir(p);
+    return OsMakeFolder(p.c_str());
 }
 
 void SetScreenshotDir(const char* dir) { screenshotDir = dir ? dir : ""; }

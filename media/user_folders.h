@@ -1,5 +1,6 @@
-// Where the game's files live on a Linux desktop: the data folder, the save
-// folder and the folder F12 screenshots go to. The choices are functions of
+// Where the game's files live on a desktop: the data folder, the save
+// folder and the folder F12 screenshots go to (XDG's folders on Linux,
+// %APPDATA% and the Pictures folder on Windows). The choices are functions of
 // the environment passed in, so tests check them without the user's home.
 #pragma once
 
@@ -11,6 +12,8 @@ struct UserEnv {
     const char* xdgDataHome;     // $XDG_DATA_HOME
     const char* xdgConfigHome;   // $XDG_CONFIG_HOME
     const char* xdgPicturesDir;  // $XDG_PICTURES_DIR
+    const char* appData;         // Windows: %APPDATA% (the Roaming folder)
+    const char* pictures;        // Windows: the Pictures known folder
 };
 UserEnv ReadUserEnv();
 
@@ -18,8 +21,9 @@ UserEnv ReadUserEnv();
 // absolute) that holds a gazou folder; false when none does.
 bool FindDataDir(const char* exeDir, const char* installRel, char* out, size_t outSize);
 
-// $XDG_DATA_HOME/porpor-quest/YAYO, else ~/.local/share/porpor-quest/YAYO;
-// false when neither variable is an absolute path.
+// Windows: %APPDATA%/Porpor Quest/YAYO. Else $XDG_DATA_HOME/porpor-quest/YAYO,
+// else ~/.local/share/porpor-quest/YAYO; false when neither variable is an
+// absolute path.
 bool ChooseSaveDir(const UserEnv& env, char* out, size_t outSize);
 
 // XDG_PICTURES_DIR from the text of a user-dirs.dirs file, "$HOME/" expanded;
@@ -27,15 +31,18 @@ bool ChooseSaveDir(const UserEnv& env, char* out, size_t outSize);
 // xdg-user-dirs uses to mean "no such folder").
 bool PicturesDirFromUserDirs(const char* text, const char* home, char* out, size_t outSize);
 
+// The game's folder in Windows' %APPDATA% (its saves in YAYO under it).
+constexpr const char* kWindowsDataFolder = "Porpor Quest";
+
 // The folder F12's pictures go into inside the pictures folder: the game's
 // name in ASCII, which a reader of either language finds and every file
 // system takes. (Earlier versions used the Japanese name; the pictures
 // already there stay.)
 constexpr const char* kScreenshotFolder = "Porpor Quest";
 
-// F12's folder: <pictures>/Porpor Quest, the pictures folder taken from
-// $XDG_PICTURES_DIR or else from user-dirs.dirs in the config folder; with no
-// pictures folder, the save folder itself.
+// F12's folder: <pictures>/Porpor Quest, the pictures folder being Windows'
+// known folder, else $XDG_PICTURES_DIR, else user-dirs.dirs's in the config
+// folder; with no pictures folder, the save folder itself.
 void ChooseScreenshotDir(const UserEnv& env, const char* saveDir, char* out, size_t outSize);
 
 // Creates a folder and every missing parent; true when it exists afterwards.

@@ -268,9 +268,9 @@ void DrawTextFormat(int x, int y, uint32_t colour, const char* format, ...) {
 
 // ---- Looking at the picture ----------------------------------------------------------
 
-bool SaveScreenshotPng(const char* path, std::string* why) {
+bool SaveScreenshotPng(const char* path, char* why, size_t whySize) {
     const bool ok = stbi_write_png(path, kWebScreenW, kWebScreenH, 4, gCanvas.pixels, kWebScreenW * 4) != 0;
-    if (!ok && why) *why = "cannot write the picture";
+    if (!ok && why && whySize) std::snprintf(why, whySize, "cannot write the picture");
     return ok;
 }
 

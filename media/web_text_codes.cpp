@@ -1,5 +1,5 @@
 // Shift-JIS (CP932) <-> UTF-8 in the browser, whose C library knows only
-// plain Shift_JIS: two tables generated at build time from Python's cp932
+// plain Shift_JIS, and on Windows, which has no iconv: two tables generated at build time from Python's cp932
 // codec (cmake/cp932_table.py), searched by halves. Same results as the
 // desktop's iconv: an unknown byte or character becomes '?', and the output
 // is always NUL-terminated.

@@ -5,8 +5,6 @@
 // fails the save, and a link in the save's place stays a link. Loading
 // reads only a regular file into a scratch record and applies it when every
 // test passes.
-#include <unistd.h>
-
 #include <cerrno>
 #include <string>
 
@@ -37,10 +35,11 @@ bool refusalToShow = false;
 SaveStep faultStep = SaveStep::None;  // tests: the write step that fails
 // The running game's mark on its save folder (taken once the folder is there).
 bool holdWanted = false;
-int holdFd = -1;
+bool holding = false;
+OsFolderLock hold;
 
 void TakeHold() {
-    if (holdWanted && holdFd < 0 && GetSaveDir()[0]) holdFd = HoldFolder(GetSaveDir());
+    if (holdWanted && !holding && GetSaveDir()[0]) holding = HoldFolder(GetSaveDir(), &hold);
 }
 bool (*waitFrame)() = nullptr;
 
@@ -71,7 +70,7 @@ void HoldSaveFolder() {
     TakeHold();
 }
 
-bool SaveFolderHeldElsewhere() { return holdFd < 0 && GetSaveDir()[0] && FolderHeld(GetSaveDir()); }
+bool SaveFolderHeldElsewhere() { return !holding && GetSaveDir()[0] && FolderHeld(GetSaveDir()); }
 
 namespace {
 
@@ -133,23 +132,22 @@ SaveCheck ReadSaveBytes(const char* path, char* scrambled, size_t capacity, size
     // Without blocking, and only a regular file: a FIFO or a device in the
     // save's place is refused like any other bad save.
     std::string why;
-    int fd = OpenRegularFile(path, kMaxRecordBytes, &why);
-    if (fd < 0) {
+    const OsFile fd = OpenRegularFile(path, kMaxRecordBytes, &why);
+    if (fd == kNoFile) {
         if (why.empty()) return SaveCheck::kMissing;
         return why.rfind("too large", 0) == 0 ? SaveCheck::kTooLong : SaveCheck::kUnreadable;
     }
     *len = 0;
     while (*len < capacity) {
-        ssize_t r = read(fd, scrambled + *len, capacity - *len);
-        if (r < 0 && errno == EINTR) continue;
+        const long long r = OsRead(fd, scrambled + *len, capacity - *len);
         if (r < 0) {
-            close(fd);
+            OsClose(fd);
             return SaveCheck::kUnreadable;
         }
         if (r == 0) break;
         *len += static_cast<size_t>(r);
     }
-    close(fd);
+    OsClose(fd);
     return SaveCheck::kAccepted;
 }
 

@@ -347,7 +347,9 @@ bool ParseSettingValue(SettingId id, const char* text, int* value) {
 
 bool ChooseSettingsPath(const UserEnv& env, char* out, size_t outSize) {
     int n;
-    if (env.xdgConfigHome && env.xdgConfigHome[0] == '/')
+    if (env.appData && env.appData[0])
+        n = std::snprintf(out, outSize, "%s/%s/settings.ini", env.appData, kWindowsDataFolder);
+    else if (env.xdgConfigHome && env.xdgConfigHome[0] == '/')
         n = std::snprintf(out, outSize, "%s/porpor-quest/settings.ini", env.xdgConfigHome);
     else if (env.home && env.home[0] == '/')
         n = std::snprintf(out, outSize, "%s/.config/porpor-quest/settings.ini", env.home);

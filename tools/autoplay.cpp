@@ -129,7 +129,7 @@ int ToolAutoplay(int argc, char** argv) {
     gAuto = AutoRun{};
     gAuto.frameLimit = 3000000;
     for (int i = 2; i < argc; ++i) {
-        long number = 0;
+        long long number = 0;
         if (!std::strcmp(argv[i], "--seed") && i + 1 < argc) {
             // A seed is a whole number the game's random source takes as is.
             if (!ParseCount(argv[++i], &number, 0, 0xFFFFFFFFL)) {

@@ -5,9 +5,7 @@
 // whole game, and, on a display, what the paced window costs while nothing
 // happens against porpor-bare-window (the least SDL program showing a
 // picture at 60 fps) and how evenly its frames come.
-#include <spawn.h>
 #include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -24,12 +22,12 @@
 #include "items/items.h"
 #include "media/media.h"
 #include "media/media_dev.h"
+#include "media/os.h"
 #include "save/save.h"
 #include "shell/shell.h"
 #include "tools/commands.h"
 #include "world/world.h"
 
-extern char** environ;
 
 // Defined only by porpor-bench, whose heap counts allocations.
 extern "C" uint64_t PorporAllocCount() __attribute__((weak));
@@ -88,14 +86,22 @@ double Percentile(double* sorted, int n, double p) {
     return sorted[std::clamp(i, 0, n - 1)];
 }
 
+// The path of this program; false when it does not fit.
+bool ThisProgram(char* out, size_t size) {
+    std::string exe;
+    if (!OsExecutablePath(&exe) || exe.size() >= size) return false;
+    std::memcpy(out, exe.c_str(), exe.size() + 1);
+    return true;
+}
+
 // The folder holding this executable (the data of a build lives there).
 void ExeDir(char* out, size_t size) {
-    ssize_t n = readlink("/proc/self/exe", out, size - 1);
-    if (n <= 0) {
+    std::string exe;
+    if (!OsExecutablePath(&exe) || exe.size() >= size) {
         std::snprintf(out, size, ".");
         return;
     }
-    out[n] = '\0';
+    std::memcpy(out, exe.c_str(), exe.size() + 1);
     char* slash = std::strrchr(out, '/');
     if (slash) *slash = '\0';
 }
@@ -292,9 +298,7 @@ double Median(double* v, int n) {
 // a busy machine.
 StartupResult MeasureStartup(const Options& o) {
     char exe[PATH_MAX];
-    ssize_t len = readlink("/proc/self/exe", exe, sizeof exe - 1);
-    if (len <= 0) return StartupResult{-1, -1};
-    exe[len] = '\0';
+    if (!ThisProgram(exe, sizeof exe)) return StartupResult{-1, -1};
     char benchWord[] = "bench", childWord[] = "--first-frame", sdlWord[] = "--sdl", dirWord[] = "--dir";
     char dirCopy[PATH_MAX] = "";
     if (o.dir) std::snprintf(dirCopy, sizeof dirCopy, "%s", o.dir);
@@ -313,31 +317,16 @@ StartupResult MeasureStartup(const Options& o) {
     double runs[kStartupRuns], cpu[kStartupRuns];
     int done = 0;
     for (int r = 0; r < kStartupRuns; ++r) {
-        int fds[2];
-        if (pipe(fds) != 0) break;
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_adddup2(&actions, fds[1], 1);
-        posix_spawn_file_actions_addclose(&actions, fds[0]);
         const double t0 = WallNowMs();
-        pid_t pid = 0;
-        int rc = posix_spawn(&pid, exe, &actions, nullptr, args, environ);
-        posix_spawn_file_actions_destroy(&actions);
-        close(fds[1]);
-        if (rc != 0) {
-            close(fds[0]);
-            break;
-        }
+        OsChild child;
+        if (!OsStartChild(args, &child)) break;
         char buf[64];
-        ssize_t got = read(fds[0], buf, sizeof buf);
+        const long long got = OsRead(child.output, buf, sizeof buf);
         const double t1 = WallNowMs();
-        close(fds[0]);
-        int status = 0;
-        rusage u{};
-        wait4(pid, &status, 0, &u);
+        double used = 0;
+        OsFinishChild(&child, &used);
         if (got > 0 && std::strncmp(buf, "presented", 9) == 0) {
-            cpu[done] = u.ru_utime.tv_sec * 1000.0 + u.ru_utime.tv_usec / 1000.0 + u.ru_stime.tv_sec * 1000.0 +
-                        u.ru_stime.tv_usec / 1000.0;
+            cpu[done] = used;
             runs[done++] = t1 - t0;
         }
     }
@@ -355,47 +344,21 @@ void Beside(const char* name, char* out, size_t size) {
     if (access(out, X_OK) != 0) out[0] = '\0';
 }
 
-struct Child {
-    pid_t pid = -1;
-    int out = -1;  // its standard output
-};
+using Child = OsChild;
 
-// Starts args[0] with its standard output on a pipe.
-bool SpawnChild(char* const* args, Child* c) {
-    int fds[2];
-    if (pipe(fds) != 0) return false;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, fds[1], 1);
-    posix_spawn_file_actions_addclose(&actions, fds[0]);
-    const int rc = posix_spawn(&c->pid, args[0], &actions, nullptr, args, environ);
-    posix_spawn_file_actions_destroy(&actions);
-    close(fds[1]);
-    if (rc != 0) {
-        close(fds[0]);
-        return false;
-    }
-    c->out = fds[0];
-    return true;
-}
-
-double RusageCpuMs(const rusage& u) {
-    return u.ru_utime.tv_sec * 1000.0 + u.ru_utime.tv_usec / 1000.0 + u.ru_stime.tv_sec * 1000.0 +
-           u.ru_stime.tv_usec / 1000.0;
-}
+bool SpawnChild(char* const* args, Child* c) { return OsStartChild(args, c); }
 
 // Reads the child's whole output into out and waits for it; its CPU time
 // into *cpuMs. False when it failed.
 bool FinishChild(Child& c, char* out, size_t size, double* cpuMs) {
     size_t used = 0;
-    for (ssize_t got; used + 1 < size && (got = read(c.out, out + used, size - 1 - used)) > 0;) used += got;
+    for (long long got; used + 1 < size && (got = OsRead(c.output, out + used, size - 1 - used)) > 0;)
+        used += static_cast<size_t>(got);
     out[used] = '\0';
-    close(c.out);
-    int status = 0;
-    rusage u{};
-    wait4(c.pid, &status, 0, &u);
-    if (cpuMs) *cpuMs = RusageCpuMs(u);
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    double cpu = 0;
+    const bool ok = OsFinishChild(&c, &cpu);
+    if (cpuMs) *cpuMs = cpu;
+    return ok;
 }
 
 // ---- Start-up of the window against the bare program ----------------------------------
@@ -406,7 +369,7 @@ bool StartupOnce(char* const* args, double* wallMs, double* cpuMs) {
     const double t0 = WallNowMs();
     if (!SpawnChild(args, &c)) return false;
     char buf[64];
-    const ssize_t got = read(c.out, buf, sizeof buf);
+    const long long got = OsRead(c.output, buf, sizeof buf);
     *wallMs = WallNowMs() - t0;
     char rest[64];
     const bool ok = FinishChild(c, rest, sizeof rest, cpuMs);
@@ -421,9 +384,7 @@ struct WindowStartup {
 // The two take turns, so a busy moment slows both alike; medians of each.
 WindowStartup MeasureWindowStartup(const Options& o, const char* bare) {
     char exe[PATH_MAX];
-    ssize_t len = readlink("/proc/self/exe", exe, sizeof exe - 1);
-    if (len <= 0) return {};
-    exe[len] = '\0';
+    if (!ThisProgram(exe, sizeof exe)) return {};
     char benchWord[] = "bench", childWord[] = "--first-frame", sdlWord[] = "--sdl", dirWord[] = "--dir";
     char bareCopy[PATH_MAX], dirCopy[PATH_MAX] = "";
     std::snprintf(bareCopy, sizeof bareCopy, "%s", bare);
@@ -519,9 +480,7 @@ IdleRun MeasureIdle(const Options& o, const char* bare, int scale) {
     IdleRun run;
     run.scale = scale;
     char exe[PATH_MAX];
-    ssize_t len = readlink("/proc/self/exe", exe, sizeof exe - 1);
-    if (len <= 0) return run;
-    exe[len] = '\0';
+    if (!ThisProgram(exe, sizeof exe)) return run;
     char bareCopy[PATH_MAX], dirCopy[PATH_MAX] = "", scaleText[8], secondsText[32];
     std::snprintf(bareCopy, sizeof bareCopy, "%s", bare);
     if (o.dir) std::snprintf(dirCopy, sizeof dirCopy, "%s", o.dir);

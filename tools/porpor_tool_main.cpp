@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "media/os.h"
 #include "tools/commands.h"
 
 namespace {
@@ -39,6 +40,8 @@ void Usage(FILE* out) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Dumps and pictures printed are byte for byte the ones written to files.
+    OsBinaryStandardStreams();
     if (argc < 2) {
         Usage(stderr);
         return 2;

@@ -1,8 +1,6 @@
 // `porpor-tool replay`: runs the game headless from start-up following a
 // key script, with set-up commands for tests. The script language is a
 // contract: commands are added, never changed.
-#include <unistd.h>
-
 #include <cerrno>
 #include <climits>
 #include <cstdio>
@@ -17,6 +15,7 @@
 #include "media/key_bindings.h"
 #include "media/key_map.h"
 #include "media/media_dev.h"
+#include "media/os.h"
 #include "media/pad_map.h"
 #include "media/safe_file.h"
 #include "save/save.h"
@@ -164,7 +163,7 @@ struct Replay {
 
 // A point of the 640x480 picture from two script words.
 bool ParsePoint(const char* xs, const char* ys, PointerInput* p) {
-    long x = 0, y = 0;
+    long long x = 0, y = 0;
     if (!ParseCount(xs, &x, 0, 639) || !ParseCount(ys, &y, 0, 479)) return false;
     p->moved = x != p->x || y != p->y;
     p->x = static_cast<int>(x);
@@ -232,7 +231,7 @@ struct ScriptLine {
 };
 
 bool RunSeed(Replay& r, ScriptLine& l) {
-    long a = 0;
+    long long a = 0;
     const bool ok = l.Need(l.n == 2, "seed takes one number") &&
                     l.Need(!r.started, "seed must come before the first frame") &&
                     l.Need(ParseCount(l.tok[1], &a, 0, 0xFFFFFFFFL), "the seed must be 0 to 4294967295");
@@ -241,7 +240,7 @@ bool RunSeed(Replay& r, ScriptLine& l) {
 }
 
 bool RunWait(Replay& r, ScriptLine& l) {
-    long a = 0;
+    long long a = 0;
     const bool ok = l.Need(l.n == 2, "wait takes one frame count") &&
                     l.Need(ParseCount(l.tok[1], &a, 0, kMaxFrames), "the frame count must be 0 to 100000000") &&
                     l.Started(r);
@@ -251,7 +250,7 @@ bool RunWait(Replay& r, ScriptLine& l) {
 }
 
 bool RunKeys(Replay& r, ScriptLine& l) {
-    long a = 0;
+    long long a = 0;
     uint8_t keys[256];
     const bool ok = l.Need(l.n == 3, "keys takes KEY[+KEY...] FRAMES") &&
                     l.Need(ParseKeys(l.tok[1], keys),
@@ -263,7 +262,7 @@ bool RunKeys(Replay& r, ScriptLine& l) {
 }
 
 bool RunPad(Replay& r, ScriptLine& l) {
-    long a = 0;
+    long long a = 0;
     uint32_t buttons = 0;
     uint8_t none[256] = {};
     const bool ok =
@@ -293,7 +292,7 @@ bool RunTap(Replay& r, ScriptLine& l) { return RunPointer(r, l, true, false); }
 
 bool RunWheel(Replay& r, ScriptLine& l) {
     char* end = nullptr;
-    const long steps = l.n == 2 ? std::strtol(l.tok[1], &end, 10) : 0;
+    const long long steps = l.n == 2 ? std::strtoll(l.tok[1], &end, 10) : 0;
     const bool ok = l.Need(l.n == 2, "wheel takes one step count") &&
                     l.Need(end && *end == '\0' && end != l.tok[1] && steps >= -100 && steps <= 100,
                            "the wheel steps must be -100 to 100") &&
@@ -321,8 +320,8 @@ ReplaceFile ToolOutput(const char* path) {
 
 bool RunShot(Replay& r, ScriptLine& l) {
     const bool ok = l.Need(l.n == 2, "shot takes one file name") && l.Started(r);
-    std::string why;
-    if (ok && !SaveScreenshotPng(l.tok[1], &why)) l.CannotWrite(l.tok[1], why);
+    char why[300];
+    if (ok && !SaveScreenshotPng(l.tok[1], why, sizeof why)) l.CannotWrite(l.tok[1], why);
     return ok;
 }
 
@@ -335,18 +334,22 @@ bool RunState(Replay& r, ScriptLine& l) {
         if (std::fflush(stdout) != 0 || std::ferror(stdout)) l.CannotWrite("standard output", std::strerror(errno));
         return true;
     }
-    char* dump = nullptr;
-    size_t len = 0;
-    FILE* out = open_memstream(&dump, &len);
-    if (!out) {
+    // The dump is made whole first (in a scratch stream), then written.
+    FILE* scratch = std::tmpfile();
+    if (!scratch) {
         l.CannotWrite(file, std::strerror(errno));
         return true;
     }
-    DumpStateJson(out);
-    std::fclose(out);
-    std::string why;
-    if (WriteOutFile(ToolOutput(file), dump, len, &why) != WriteOutResult::kWritten) l.CannotWrite(file, why);
-    std::free(dump);
+    DumpStateJson(scratch);
+    std::string dump;
+    std::rewind(scratch);
+    char chunk[8192];
+    for (size_t n; (n = std::fread(chunk, 1, sizeof chunk, scratch)) > 0;) dump.append(chunk, n);
+    const bool made = !std::ferror(scratch);
+    std::fclose(scratch);
+    std::string why = made ? "" : "cannot make the dump";
+    if (!made || WriteOutFile(ToolOutput(file), dump.data(), dump.size(), &why) != WriteOutResult::kWritten)
+        l.CannotWrite(file, why);
     return true;
 }
 
@@ -372,7 +375,7 @@ bool RunRestart(Replay& r, ScriptLine& l) {
 
 // From now on each frame of wait, keys and pad is n game frames.
 bool RunFastForward(Replay& r, ScriptLine& l) {
-    long a = 0;
+    long long a = 0;
     static char range[64];
     std::snprintf(range, sizeof range, "the speed must be a whole number from 1 to %d", kMaxFastForward);
     const bool ok = l.Need(l.n == 2, "ff takes one speed (game frames per frame)") &&
@@ -541,38 +544,42 @@ int ToolReplay(int argc, char** argv) {
     if (std::strcmp(scriptPath, "-") != 0) {
         // A script is a file: a folder or a device is no script, not an empty one.
         std::string why;
-        const int fd = OpenRegularFile(scriptPath, kMaxScriptBytes, &why);
-        in = fd >= 0 ? fdopen(fd, "r") : nullptr;
+        const OsFile fd = OpenRegularFile(scriptPath, kMaxScriptBytes, &why);
+        in = fd != kNoFile ? OsStreamOf(fd, "r") : nullptr;  // closes fd when it fails
         if (!in) {
             std::fprintf(stderr, "replay: cannot read %s (%s)\n", NameForTerminal(scriptPath).c_str(),
                          why.empty() ? "no such file" : why.c_str());
-            if (fd >= 0) close(fd);
             return 2;
         }
     }
-    // A script line is short text; one longer than this is no script's.
+    // A script line is short text: one longer than this, or one holding a
+    // NUL byte, is no script's.
     constexpr size_t kMaxLineBytes = 4094;
-    // getline's buffer, grown as lines need and freed on every way out.
-    struct LineBuffer {
-        char* text = nullptr;
-        size_t capacity = 0;
-        ~LineBuffer() { std::free(text); }
-    } buffer;
+    char lineBuf[kMaxLineBytes + 2];
     int lineNo = 0;
     int rc = 0;
-    for (ssize_t got; !r.ended && (got = getline(&buffer.text, &buffer.capacity, in)) >= 0;) {
-        char* lineBuf = buffer.text;
+    for (int c = 0; !r.ended && c != EOF;) {
+        size_t len = 0;
+        bool nul = false;
+        while ((c = std::getc(in)) != EOF) {
+            nul = nul || c == '\0';
+            if (len <= kMaxLineBytes) lineBuf[len] = static_cast<char>(c);
+            ++len;
+            if (c == '\n') break;
+        }
+        if (len == 0) break;
         ++lineNo;
-        const size_t len = static_cast<size_t>(got);
-        const char* problem = std::memchr(lineBuf, '\0', len) ? "holds a NUL byte (a script is text)"
-                              : len - (lineBuf[len - 1] == '\n') > kMaxLineBytes ? "is longer than 4094 bytes"
-                                                                                 : nullptr;
+        const size_t text = len - (c == '\n');
+        const char* problem = nul                   ? "holds a NUL byte (a script is text)"
+                              : text > kMaxLineBytes ? "is longer than 4094 bytes"
+                                                     : nullptr;
         if (problem) {
             std::fprintf(stderr, "replay: line %d %s\n", lineNo, problem);
             if (in != stdin) std::fclose(in);
             r.Finish();
             return 2;
         }
+        lineBuf[len] = '\0';
         char* hash = std::strchr(lineBuf, '#');
         if (hash) *hash = '\0';
         char* tok[6] = {};

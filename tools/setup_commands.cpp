@@ -2,6 +2,7 @@
 // game, one row per command.
 #include "tools/setup_commands.h"
 
+#include <cerrno>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
@@ -52,11 +53,12 @@ int LastMonsterId() {
 
 }  // namespace
 
-bool ParseCount(const char* s, long* out, long min, long max) {
+bool ParseCount(const char* s, long long* out, long long min, long long max) {
     if (!s) return false;
     char* end = nullptr;
-    long v = std::strtol(s, &end, 10);
-    if (end == s || *end || v < min || v > max) return false;
+    errno = 0;
+    const long long v = std::strtoll(s, &end, 10);
+    if (end == s || *end || errno || v < min || v > max) return false;
     *out = v;
     return true;
 }
@@ -64,7 +66,7 @@ bool ParseCount(const char* s, long* out, long min, long max) {
 namespace {
 
 bool RunWarp(int n, char** tok, const char** why) {
-    long a = 0, b = 0, c = 0;
+    long long a = 0, b = 0, c = 0;
     if (n != 4) return (*why = "warp takes MAP X Y"), false;
     if (!ParseCount(tok[1], &a, 0, kMapCount - 1)) return (*why = Why("the map must be 0 to %d, got %s", kMapCount - 1, tok[1])), false;
     if (!ParseCount(tok[2], &b, 0, 127) || !ParseCount(tok[3], &c, 0, 127))
@@ -80,7 +82,7 @@ bool RunSet(int n, char** tok, const char** why) {
 }
 
 bool RunGive(int n, char** tok, const char** why) {
-    long a = 0;
+    long long a = 0;
     if (n != 2) return (*why = "give takes one item id"), false;
     if (!ParseCount(tok[1], &a, 1, kItemCatalogueSize - 1))
         return (*why = Why("the item id must be 1 to %d, got %s", kItemCatalogueSize - 1, tok[1])), false;
@@ -89,7 +91,7 @@ bool RunGive(int n, char** tok, const char** why) {
 }
 
 bool RunBattle(int n, char** tok, const char** why) {
-    long a = 0;
+    long long a = 0;
     if (n != 2) return (*why = "battle takes one monster id"), false;
     if (!ParseCount(tok[1], &a, 0, LastMonsterId()) || !MonsterName(static_cast<int>(a)))
         return (*why = Why("no monster has id %s (ids 0 to %d, a few empty)", tok[1], LastMonsterId())), false;

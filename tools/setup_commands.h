@@ -6,7 +6,7 @@
 #include <span>
 
 // A whole decimal number from min to max into *out; false otherwise.
-bool ParseCount(const char* s, long* out, long min, long max);
+bool ParseCount(const char* s, long long* out, long long min, long long max);
 
 // Runs one set-up line split into n tokens (tokens[0] is the command). False
 // for another command or a bad line. A warp leaves the title as Z would and

@@ -6,7 +6,6 @@
 
 #include <filesystem>
 #include <malloc.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -19,6 +18,7 @@
 #include "items/items.h"
 #include "media/media.h"
 #include "media/media_dev.h"
+#include "media/os.h"
 #include "save/save.h"
 #include "shell/shell.h"
 #include "world/map_catalogue.h"
@@ -233,14 +233,7 @@ namespace {
 
 constexpr uint64_t kFramesPerMinute = 60 * 60;
 
-double ResidentMib() {
-    long pages = 0, resident = 0;
-    if (FILE* f = std::fopen("/proc/self/statm", "r")) {
-        if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2) resident = 0;
-        std::fclose(f);
-    }
-    return resident * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
-}
+double ResidentMib() { return OsResidentMegabytes(); }
 
 // The memory after each minute of play, and the resident size after the
 // fifth minute and at the end, which the long run compares.
@@ -300,8 +293,9 @@ int ToolSoak(int argc, char** argv) {
         return 2;
     }
     // Saves made by the run go to a folder of their own, never the player's.
-    char saves[] = "/tmp/porpor-soak-XXXXXX";
-    if (!mkdtemp(saves)) return 2;
+    std::string folder;
+    if (!OsMakeTempFolder("porpor-soak", &folder)) return 2;
+    const char* saves = folder.c_str();
     SetSaveDir(saves);
     int rc = 0;
     unsigned long long total = 0;

@@ -332,11 +332,11 @@ void PrintFields(FILE* out, const char* base, const DumpField* rows, int rowCoun
 
 // ---- Setting ----------------------------------------------------------------
 
-bool ParseLong(const char* s, long* v) {
+bool ParseLong(const char* s, long long* v) {
     if (!s || !*s) return false;
     char* end = nullptr;
     errno = 0;
-    long x = std::strtol(s, &end, 10);
+    long long x = std::strtoll(s, &end, 10);
     if (errno || *end) return false;
     *v = x;
     return true;
@@ -348,7 +348,7 @@ bool Store(Kind kind, char* p, const char* value) {
         *p = value[0];
         return true;
     }
-    long v;
+    long long v;
     if (!ParseLong(value, &v)) return false;
     switch (kind) {
         case Kind::I8:
@@ -368,7 +368,7 @@ bool Store(Kind kind, char* p, const char* value) {
             *reinterpret_cast<i32*>(p) = static_cast<i32>(v);
             return true;
         case Kind::U32:
-            if (v < 0 || v > static_cast<long>(UINT32_MAX)) return false;
+            if (v < 0 || v > static_cast<long long>(UINT32_MAX)) return false;
             *reinterpret_cast<u32*>(p) = static_cast<u32>(v);
             return true;
         case Kind::ItemId: {
@@ -400,7 +400,7 @@ int SplitPath(const char* path, char parts[4][64]) {
 }
 
 bool Index(const char* s, int limit, int* out) {
-    long v;
+    long long v;
     if (!ParseLong(s, &v) || v < 0 || v >= limit) return false;
     *out = static_cast<int>(v);
     return true;

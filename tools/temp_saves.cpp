@@ -3,15 +3,13 @@
 // saved into); a replay or autoplay without a save folder of its own saves
 // into a fresh one under $TMPDIR (or /tmp), removed at the end, so a run
 // never touches a player's save or the game's data folder.
-#include <dirent.h>
-#include <unistd.h>
-
-#include <climits>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
+#include "media/os.h"
+#include "media/safe_file.h"
 #include "media/user_folders.h"
 #include "tools/commands.h"
 
@@ -26,17 +24,15 @@ namespace {
 
 // The folder of the running executable ("." when it cannot be told).
 std::string ExecutableFolder(const char* argv0) {
-    char exe[PATH_MAX];
-    const ssize_t n = readlink("/proc/self/exe", exe, sizeof exe - 1);
-    std::string path = n > 0 ? std::string(exe, static_cast<size_t>(n)) : std::string(argv0 ? argv0 : ".");
-    const size_t slash = path.find_last_of('/');
-    return slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+    std::string exe;
+    if (!OsExecutablePath(&exe)) exe = argv0 ? argv0 : ".";
+    return exe.find('/') == std::string::npos ? "." : ParentFolder(exe);
 }
 
-// The same folder by its real path, "" when it is not there.
-std::string RealFolder(const std::string& path) {
-    char real[PATH_MAX];
-    return realpath(path.c_str(), real) ? std::string(real) : std::string();
+// True when the two paths name one existing folder.
+bool SameFolder(const std::string& a, const std::string& b) {
+    const OsFileInfo x = OsLookAt(a.c_str()), y = OsLookAt(b.c_str());
+    return x.kind == OsKind::kFolder && y.kind == OsKind::kFolder && x.volume == y.volume && x.id == y.id;
 }
 
 }  // namespace
@@ -47,31 +43,26 @@ void FindToolData(const char* argv0, char* out, size_t outSize) {
 }
 
 bool IsInstalledData(const char* dir) {
-    const std::string real = RealFolder(dir);
-    if (real.empty()) return false;
     // Where an installed tool beside this one finds it, and where this build installs it.
     const std::string rel = PORPOR_INSTALL_DATA_REL;
     const std::string exe = ExecutableFolder(nullptr);
-    if (!rel.empty() && real != RealFolder(exe) &&
-        real == RealFolder(rel[0] == '/' ? rel : exe + "/" + rel))
+    if (!rel.empty() && !SameFolder(dir, exe) &&
+        SameFolder(dir, OsIsAbsolutePath(rel.c_str()) ? rel : exe + "/" + rel))
         return true;
-    return PORPOR_INSTALL_DATA_FULL[0] && real == RealFolder(PORPOR_INSTALL_DATA_FULL);
+    return PORPOR_INSTALL_DATA_FULL[0] && SameFolder(dir, PORPOR_INSTALL_DATA_FULL);
 }
 
 bool MakeTempSaveDir(char* out, size_t outSize, const char* tool) {
-    const char* base = std::getenv("TMPDIR");
-    if (!base || base[0] != '/') base = "/tmp";
-    const int n = std::snprintf(out, outSize, "%s/porpor-%s-XXXXXX", base, tool);
-    return n > 0 && static_cast<size_t>(n) < outSize && mkdtemp(out) != nullptr;
+    std::string dir;
+    if (!OsMakeTempFolder((std::string("porpor-") + tool).c_str(), &dir) || dir.size() >= outSize) return false;
+    std::memcpy(out, dir.c_str(), dir.size() + 1);
+    return true;
 }
 
 void RemoveTempSaveDir(const char* dir) {
     // The game writes only plain files into it.
-    if (DIR* d = opendir(dir)) {
-        while (dirent* e = readdir(d))
-            if (e->d_name[0] != '.' || (e->d_name[1] && (e->d_name[1] != '.' || e->d_name[2])))
-                unlinkat(dirfd(d), e->d_name, 0);
-        closedir(d);
-    }
-    rmdir(dir);
+    std::vector<std::string> names;
+    if (OsListFolder(dir, &names))
+        for (const std::string& name : names) OsRemoveFile((std::string(dir) + "/" + name).c_str());
+    OsRemoveFolder(dir);
 }

@@ -1,8 +1,6 @@
 // The game's entry point: read the command line and the settings, find the
 // data, choose the save and screenshot folders of the user, run the frame
 // loop until the window is closed or Esc is held.
-#include <unistd.h>
-
 #include <climits>
 #include <cstdarg>
 #include <cstdint>
@@ -12,9 +10,11 @@
 #include <ctime>
 #include <initializer_list>
 #include <span>
+#include <string>
 
 #include "lang/lang.h"
 #include "media/media.h"
+#include "media/os.h"
 #include "media/safe_file.h"
 #include "media/user_folders.h"
 #include "save/save.h"
@@ -43,15 +43,15 @@ void Say(FILE* out, const char* format, ...) {
     va_end(args);
 }
 
-bool IsAbsolute(const char* path) { return path && path[0] == '/'; }
+bool IsAbsolute(const char* path) { return OsIsAbsolutePath(path); }
 
 // The data folder: beside the executable in a build, share/porpor-quest in
 // an install, else the working directory. True when it is an install's.
 bool ChooseDataDir() {
+    std::string path;
+    if (!OsExecutablePath(&path) || path.size() >= PATH_MAX) return false;
     char exe[PATH_MAX];
-    ssize_t n = readlink("/proc/self/exe", exe, sizeof exe - 1);
-    if (n <= 0) return false;
-    exe[n] = '\0';
+    std::memcpy(exe, path.c_str(), path.size() + 1);
     char* slash = std::strrchr(exe, '/');
     if (!slash) return false;
     *slash = '\0';
@@ -242,13 +242,7 @@ Settings ChooseSettings(const CommandLine& cl) {
 }
 
 // SDL would fall back to an invisible window; say so instead.
-bool HasDisplay() {
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}) {
-        const char* v = std::getenv(name);
-        if (v && *v) return true;
-    }
-    return false;
-}
+bool HasDisplay() { return OsHasDisplay(); }
 
 void SayNoDisplay() {
     Say(stderr, N_("porpor: ウィンドウを開くディスプレイがありません (DISPLAY も WAYLAND_DISPLAY もありません)\n"));
@@ -257,6 +251,8 @@ void SayNoDisplay() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    OsUseParentConsole();
+    OsBinaryStandardStreams();  // an exported save on standard output stays whole
     CommandLine cl;
     ParseCommandLine(argc, argv, &cl);
     const Settings settings = ChooseSettings(cl);
