@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "battle/spells.h"
 #include "core/state.h"
@@ -90,6 +91,22 @@ void Fail(const char* why);
 // Writes a screenshot now, drawing the next frame first.
 void Shot(const char* name);
 void Log(const char* fmt, ...);
+
+// ---- Suspend checks (autoplay_suspend.cpp) ----------------------------------------
+
+// Checks every `every` frames (0: never), and at the first showings of each
+// scene, mode and battle phase, that a suspend and a resume in a new launch
+// give the frames that would have followed; the folders and seed of a launch.
+void ConfigureSuspendChecks(const char* dir, unsigned seed, const char* argv0, const char* saves, uint64_t every);
+// Around each frame Frame runs: may start a point; keeps what the frame showed.
+void SuspendCheckBeforeFrame();
+void SuspendCheckAfterFrame(int key1, int key2);
+// Before a leg's game shuts down: the point being kept is checked now.
+void FinishSuspendCheck();
+int SuspendCheckPoints();
+int SuspendCheckMismatches();
+// The kinds of frame checked, as "<scene><mode><phase>" strings for JSON.
+std::string SuspendCheckKinds();
 
 // ---- Paths (autoplay_path.cpp) --------------------------------------------------
 
