@@ -148,6 +148,8 @@ void CoreReleaseAll() {
 }
 
 void EndMediaLibrary() {
+    // The voice's thread ends with the kit, the last words dropped.
+    CloseSpeechOutput();
     if (!gMedia.initialised) return;
     CoreReleaseAll();
     if (gMedia.headless)
@@ -192,13 +194,19 @@ void ReadKeyboard(uint8_t* buffer) { std::memcpy(buffer, GameKeys(), 256); }
 void ReadPhysicalKeys(uint8_t* buffer) { std::memcpy(buffer, gMedia.liveKeys, 256); }
 
 void SetScriptedKeys(const uint8_t* keys256) {
-    std::memcpy(gMedia.liveKeys, keys256, 256);
-    LiveKeysChanged();
-    for (int i = 0; i < 256; ++i)
-        if (keys256[i]) {
-            gMedia.lastDevice = static_cast<uint8_t>(InputDevice::kKeyboard);
-            break;
-        }
+    // Scripts hand over the same keys frame after frame: the translation
+    // of the last ones still holds.
+    if (std::memcmp(gMedia.liveKeys, keys256, 256) != 0) {
+        std::memcpy(gMedia.liveKeys, keys256, 256);
+        LiveKeysChanged();
+    }
+    uint64_t held = 0;
+    for (int i = 0; i < 256; i += 8) {
+        uint64_t word;
+        std::memcpy(&word, keys256 + i, 8);
+        held |= word;
+    }
+    if (held) gMedia.lastDevice = static_cast<uint8_t>(InputDevice::kKeyboard);
 }
 
 uint32_t ReadPadButtons() { return TranslatePadButtons(gMedia.padButtons); }

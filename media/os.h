@@ -152,6 +152,11 @@ bool OsUserLocale(std::string* name);
 // A monotonic clock in milliseconds, and a pause.
 long long OsNowMs();
 void OsSleepMs(int ms);
+// The frame pace's clock in nanoseconds (monotonic), and a sleep until a
+// time of that clock that costs no processor time and wakes close to it
+// (tens of microseconds on Linux; a high-resolution timer on Windows).
+uint64_t OsNowNs();
+void OsSleepUntilNs(uint64_t deadline);
 
 // Standard output and error pass bytes through unchanged (no line-end
 // translation), so a dump printed is the dump written to a file.

@@ -366,5 +366,20 @@ void OsSleepMs(int ms) {
     nanosleep(&pause, nullptr);
 }
 
+uint64_t OsNowNs() {
+    timespec t{};
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return static_cast<uint64_t>(t.tv_sec) * 1000000000ull + static_cast<uint64_t>(t.tv_nsec);
+}
+
+void OsSleepUntilNs(uint64_t deadline) {
+    timespec t{};
+    t.tv_sec = static_cast<time_t>(deadline / 1000000000ull);
+    t.tv_nsec = static_cast<long>(deadline % 1000000000ull);
+    // A signal ends the sleep early; sleep on to the same deadline.
+    while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &t, nullptr) == EINTR) {
+    }
+}
+
 void OsBinaryStandardStreams() {}
 void OsUseParentConsole() {}

@@ -417,6 +417,37 @@ bool OsUserLocale(std::string* name) {
 long long OsNowMs() { return static_cast<long long>(GetTickCount64()); }
 void OsSleepMs(int ms) { Sleep(static_cast<DWORD>(ms)); }
 
+uint64_t OsNowNs() {
+    static LARGE_INTEGER frequency{};
+    if (!frequency.QuadPart) QueryPerformanceFrequency(&frequency);
+    LARGE_INTEGER now;
+    QueryPerformanceCounter(&now);
+    const uint64_t count = static_cast<uint64_t>(now.QuadPart), f = static_cast<uint64_t>(frequency.QuadPart);
+    return count / f * 1000000000ull + count % f * 1000000000ull / f;
+}
+
+void OsSleepUntilNs(uint64_t deadline) {
+    const uint64_t now = OsNowNs();
+    if (deadline <= now) return;
+    // A high-resolution waitable timer (Windows 10 1803 on) wakes within a
+    // fraction of a millisecond; without one, Sleep counts whole
+    // milliseconds at the timer resolution SDL asks for (1 ms).
+#ifndef CREATE_WAITABLE_TIMER_HIGH_RESOLUTION
+#define CREATE_WAITABLE_TIMER_HIGH_RESOLUTION 0x00000002
+#endif
+    static HANDLE timer = CreateWaitableTimerExW(nullptr, nullptr, CREATE_WAITABLE_TIMER_HIGH_RESOLUTION,
+                                                 TIMER_ALL_ACCESS);
+    if (timer) {
+        LARGE_INTEGER due;
+        due.QuadPart = -static_cast<LONGLONG>((deadline - now) / 100);  // relative, in 100 ns
+        if (SetWaitableTimer(timer, &due, 0, nullptr, nullptr, FALSE)) {
+            WaitForSingleObject(timer, INFINITE);
+            return;
+        }
+    }
+    Sleep(static_cast<DWORD>((deadline - now) / 1000000ull));
+}
+
 void OsBinaryStandardStreams() {
     _setmode(_fileno(stdout), _O_BINARY);
     _setmode(_fileno(stderr), _O_BINARY);

@@ -6,7 +6,6 @@
 
 #include <algorithm>
 
-#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -19,6 +18,7 @@
 #include "media/key_map.h"
 #include "media/media_dev.h"
 #include "media/media_internal.h"
+#include "media/os.h"
 #include "media/pad_map.h"
 #include "media/user_folders.h"
 
@@ -30,24 +30,11 @@ constexpr uint64_t kFrameNs = 1000000000ull / 60;
 static_assert(SDL_SCANCODE_A == 0x04 && SDL_SCANCODE_Z == 0x1D && SDL_SCANCODE_ESCAPE == 0x29 &&
               SDL_SCANCODE_UP == 0x52 && SDL_SCANCODE_LSHIFT == 0xE1 && SDL_SCANCODE_KP_8 == 0x60);
 
-// The pace keeps its deadlines on the monotonic clock and sleeps on that
-// same clock until each one, so the wait costs no processor time and wakes
-// within the kernel's timer slack (tens of microseconds). SDL's own counter
-// may run on another clock, and SDL_Delay only counts whole milliseconds.
-uint64_t NowNs() {
-    timespec t{};
-    clock_gettime(CLOCK_MONOTONIC, &t);
-    return static_cast<uint64_t>(t.tv_sec) * 1000000000ull + static_cast<uint64_t>(t.tv_nsec);
-}
-
-void SleepUntilNs(uint64_t deadline) {
-    timespec t{};
-    t.tv_sec = static_cast<time_t>(deadline / 1000000000ull);
-    t.tv_nsec = static_cast<long>(deadline % 1000000000ull);
-    // A signal ends the sleep early; sleep on to the same deadline.
-    while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &t, nullptr) == EINTR) {
-    }
-}
+// The pace keeps its deadlines on the system's monotonic clock and sleeps
+// until each one (media/os.h): the wait costs no processor time. SDL's own
+// counter may run on another clock, and SDL_Delay counts whole milliseconds.
+uint64_t NowNs() { return OsNowNs(); }
+void SleepUntilNs(uint64_t deadline) { OsSleepUntilNs(deadline); }
 
 static_assert(int{kPadA} == int{SDL_CONTROLLER_BUTTON_A} && int{kPadGuide} == int{SDL_CONTROLLER_BUTTON_GUIDE} &&
                   int{kPadDpRight} == int{SDL_CONTROLLER_BUTTON_DPAD_RIGHT},

@@ -40,6 +40,9 @@ constexpr WindowRow kRows[] = {
     {kSettingConfirm, N_("決定ボタン")},
     {kSettingFastForwardSpeed, N_("早送りの速さ")},
     {kSettingFastForwardMode, N_("早送りのしかた")},
+    {kSettingSpeech, N_("読み上げ")},
+    {kSettingSpeechRate, N_("読み上げの速さ")},
+    {kSettingMapSounds, N_("地図の音")},
     {kSuspendRow, N_("中断して終わる")},
     {kQuitRow, N_("ゲームを終わる")},
 };
@@ -58,8 +61,8 @@ constexpr int kRestoreRow = kBindListedCount;
 constexpr int kControlRowCount = kBindListedCount + 1;
 
 // The main page's box and rows.
-constexpr int kLeft = 100, kTop = 40, kRight = 540, kBottom = 470;
-constexpr int kLabelX = 130, kValueX = 380, kFirstRowY = 90, kRowStep = 30;
+constexpr int kLeft = 100, kTop = 40, kRight = 540, kBottom = 460;
+constexpr int kLabelX = 130, kValueX = 380, kFirstRowY = 90, kRowStep = 22;
 // The question whether to end the game, over the middle of the window: its
 // box, its two answers' rows.
 constexpr int kAskLeft = 140, kAskTop = 150, kAskRight = 500, kAskBottom = 330;
@@ -139,6 +142,8 @@ int ValueCount(SettingId id) {
             return n;
         }
         case kSettingFastForwardSpeed: return sizeof kFastForwardSpeeds / sizeof kFastForwardSpeeds[0];
+        case kSettingSpeechRate: return 11;  // -100 to 100 in steps of 20
+        case kSettingMapSounds: return 3;
         default: return 2;
     }
 }
@@ -147,6 +152,7 @@ int ValueAt(SettingId id, int i) {
         case kSettingMusicVolume:
         case kSettingSoundVolume: return i * 10;
         case kSettingFastForwardSpeed: return kFastForwardSpeeds[i];
+        case kSettingSpeechRate: return -100 + 20 * i;
         default: return i;
     }
 }
@@ -159,9 +165,9 @@ void Step(int direction) {
     int i = 0;
     while (i < n && ValueAt(id, i) != current) ++i;
     if (i == n) i = 0;
-    // Volumes stop at their ends; the other rows go round.
+    // Volumes and the speech rate stop at their ends; the other rows go round.
     int next = i + direction;
-    if (id == kSettingMusicVolume || id == kSettingSoundVolume) {
+    if (id == kSettingMusicVolume || id == kSettingSoundVolume || id == kSettingSpeechRate) {
         if (next < 0 || next >= n) return;
     } else {
         next = (next + n) % n;
@@ -186,6 +192,12 @@ const char* ValueText(SettingId id, int value, char* buf, int size) {
         case kSettingConfirm: return value ? "b" : "a";
         case kSettingFastForwardSpeed: std::snprintf(buf, size, _("%d倍"), value); return buf;
         case kSettingFastForwardMode: return value ? _("切り替え") : _("押している間");
+        case kSettingSpeech: return value ? _("オン") : _("オフ");
+        case kSettingSpeechRate: std::snprintf(buf, size, "%+d", value); return buf;
+        case kSettingMapSounds:
+            return value == static_cast<int>(MapSounds::kOn)    ? _("いつも")
+                   : value == static_cast<int>(MapSounds::kOff) ? _("なし")
+                                                                : _("読み上げ時");
         default: return "";
     }
 }
