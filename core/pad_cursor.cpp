@@ -8,6 +8,7 @@
 #include <initializer_list>
 
 #include "core/key_hints.h"
+#include "core/list_keys.h"
 #include "core/message_lines.h"
 #include "media/media.h"
 
@@ -84,15 +85,33 @@ const char* MessageLineAsDrawn(const PadWindow& w, int line) {
     return text;
 }
 
+int HeldChoice(const PadWindow& w, const u8* keys) {
+    for (int i = 0; i < w.count; ++i)
+        if (keys[w.choices[i].key]) return i;
+    return -1;
+}
+
+int ChoicePosition(const PadChoice& c) { return ListPositionOfKey(c.key); }
+
 const char* PadChoiceText(const PadWindow& w, int i) {
     if (i < 0 || i >= w.count) return "";
     const PadChoice& c = w.choices[i];
     return c.text[0] ? c.text : MessageLineAsDrawn(w, c.row);
 }
 
-void Ask(std::initializer_list<const char*> lines, std::initializer_list<PadChoice> answers, int backKey) {
-    SetPage(lines);
-    OfferChoices(answers, backKey);
+void Ask(std::initializer_list<const char*> question, std::initializer_list<AskAnswer> answers, int backKey) {
+    SetPage(question);
+    BeginPadWindow(&offered, 0, kMessageWindowShape, backKey);
+    int line = static_cast<int>(question.size());
+    for (const AskAnswer& a : answers) {
+        SetLine(line, a.line);
+        AddPadChoice(&offered, a.key, line++);
+    }
+}
+
+bool AnswerIs(int key) {
+    const int position = ListPositionOfKey(key);
+    return g.choiceKey == (position >= 0 ? ListLetterAt(position) : '0');
 }
 
 void OfferChoices(std::initializer_list<PadChoice> choices, int backKey) {

@@ -19,6 +19,7 @@
 #include "media/media_dev.h"
 #include "media/media_internal.h"
 #include "media/os.h"
+#include "media/safe_file.h"
 #include "media/pad_map.h"
 #include "media/user_folders.h"
 
@@ -127,7 +128,7 @@ bool HasScreen() {
 void SaveUserScreenshot() {
     const char* dir = GetScreenshotDir();
     if (dir[0] && !MakeFolderPath(dir)) {
-        std::fprintf(stderr, "screenshot: cannot create %s\n", dir);
+        std::fprintf(stderr, "screenshot: cannot create %s\n", NameForTerminal(dir).c_str());
         return;
     }
     std::time_t t = std::time(nullptr);
@@ -137,8 +138,10 @@ void SaveUserScreenshot() {
     std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &tmv);
     const std::string path = std::string(dir) + (dir[0] ? "/" : "") + "porpor-" + stamp + "-" +
                              std::to_string(static_cast<unsigned long long>(gMedia.frames)) + ".png";
-    if (SaveScreenshotPng(path.c_str())) std::fprintf(stderr, "screenshot: %s\n", path.c_str());
-    else std::fprintf(stderr, "screenshot: cannot write %s\n", path.c_str());
+    char why[300];
+    const std::string shown = NameForTerminal(path.c_str());
+    if (SaveScreenshotPng(path.c_str(), why, sizeof why)) std::fprintf(stderr, "screenshot: %s\n", shown.c_str());
+    else std::fprintf(stderr, "screenshot: cannot write %s (%s)\n", shown.c_str(), why);
 }
 
 // Where the 640x480 picture stands in the renderer's output: scaled by

@@ -25,6 +25,9 @@ enum SettingId : int {
     kSettingConfirm,
     kSettingFastForwardSpeed,
     kSettingFastForwardMode,
+    kSettingSpeech,
+    kSettingSpeechRate,
+    kSettingMapSounds,
     kSettingCount,
 };
 

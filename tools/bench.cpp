@@ -136,7 +136,7 @@ bool StartBenchGame(const Options& o) {
     if (o.dir)
         std::snprintf(base, sizeof base, "%s", o.dir);
     else
-        ExeDir(base, sizeof base);
+        FindToolData(nullptr, base, sizeof base);
     SetDataDir(base);
     if (!benchSaves[0] && !MakeTempSaveDir(benchSaves, sizeof benchSaves, "bench-saves")) {
         benchSaves[0] = '\0';
