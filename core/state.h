@@ -120,6 +120,7 @@ struct MediaHandles {
     int door1, door2, specialDoor;
     int fieldMusic, townMusic, dungeonMusic, battleMusic;
     int heroineHitSound, monsterHitSound;
+    int blockedSound, wayOutSound, besideSound;  // the sounds that tell the map
 };
 
 // A walk to a cell the pointer chose (field/field_walk.cpp).

@@ -418,8 +418,10 @@ void DrawTextFormat(int x, int y, uint32_t colour, const char* format, ...) {
 
 // ---- Looking at the picture ----------------------------------------------------------
 
-bool SaveScreenshotPng(const char* path) {
-    return stbi_write_png(path, kWebScreenW, kWebScreenH, 4, gCanvas.pixels, kWebScreenW * 4) != 0;
+bool SaveScreenshotPng(const char* path, char* why, size_t whySize) {
+    const bool ok = stbi_write_png(path, kWebScreenW, kWebScreenH, 4, gCanvas.pixels, kWebScreenW * 4) != 0;
+    if (!ok && why && whySize) std::snprintf(why, whySize, "cannot write the picture");
+    return ok;
 }
 
 uint32_t ScreenPixel(int x, int y) {

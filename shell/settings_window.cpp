@@ -18,6 +18,7 @@
 #include "media/pad_map.h"
 #include "shell/settings_file.h"
 #include "shell/shell.h"
+#include "shell/suspend.h"
 
 namespace {
 
@@ -29,6 +30,7 @@ struct WindowRow {
     const char* label;
 };
 constexpr SettingId kQuitRow = kSettingCount;
+constexpr SettingId kSuspendRow = static_cast<SettingId>(kSettingCount + 1);
 constexpr WindowRow kRows[] = {
     {kSettingMusicVolume, N_("音楽の音量")},
     {kSettingSoundVolume, N_("効果音の音量")},
@@ -41,8 +43,11 @@ constexpr WindowRow kRows[] = {
     {kSettingSpeech, N_("読み上げ")},
     {kSettingSpeechRate, N_("読み上げの速さ")},
     {kSettingMapSounds, N_("地図の音")},
+    {kSuspendRow, N_("中断して終わる")},
     {kQuitRow, N_("ゲームを終わる")},
 };
+// The rows that choose rather than step a value.
+constexpr bool IsActionRow(SettingId id) { return id == kQuitRow || id == kSuspendRow; }
 constexpr int kRowCount = sizeof kRows / sizeof kRows[0];
 
 // The controls page's rows: each listed action by its label, then the
@@ -106,6 +111,7 @@ int repeat = 0;
 u32 fixedHeldSince = 0;  // when F1 or guide went down; 0 while up
 bool restoredThisHold = false;
 u32 noticeUntil = 0;
+u32 suspendFailedUntil = 0;  // the suspend row could not write its record: the page says so
 
 unsigned HeldInputs() {
     uint8_t keys[256];
@@ -153,7 +159,7 @@ int ValueAt(SettingId id, int i) {
 
 void Step(int direction) {
     const SettingId id = kRows[row].id;
-    if (id == kQuitRow) return;
+    if (IsActionRow(id)) return;
     const int n = ValueCount(id);
     const int current = GetSetting(CurrentSettings(), id);
     int i = 0;
@@ -206,12 +212,14 @@ void DrawSettingsPage() {
     DrawRect(kLeft, kTop, kRight, kBottom, kWhite, 1);
     DrawRect(kLeft + 5, kTop + 5, kRight - 5, kBottom - 5, kBlack, 1);
     DrawText(kLabelX, kTop + 15, _("＜設定＞"), kWhite, 0);
+    // The reason is on standard error; the player at least learns the fact.
+    if (SettingsNotKept()) DrawText(kValueX - 80, kTop + 15, _("（変えても保存されません）"), kYellow, 0);
     char buf[32];
     for (int i = 0; i < kRowCount; ++i) {
         const int y = kFirstRowY + kRowStep * i;
         DrawText(kLabelX, y, _(kRows[i].label), kWhite, 0);
         if (i == row) DrawRect(kLabelX - 10, y - 4, kRight - 15, y + 22, kYellow, 0);
-        if (kRows[i].id == kQuitRow) continue;
+        if (IsActionRow(kRows[i].id)) continue;
         const int value = GetSetting(CurrentSettings(), kRows[i].id);
         DrawText(kValueX + 24, y, ValueText(kRows[i].id, value, buf, sizeof buf), kWhite, 0);
         if (i == row) {
@@ -220,6 +228,7 @@ void DrawSettingsPage() {
         }
     }
     DrawText(kLabelX, kControlsHintY, KeyHint(_("Z:キーとボタンの設定"), kKeyZ), kWhite, 0);
+    if (GetTickMs(0) < suspendFailedUntil) DrawText(kLabelX + 90, kTop + 15, _("中断のデータを書けなかったやよ～"), kYellow, 0);
     char change[96];
     const char* sideways = HintDevice() == InputDevice::kPad ? _("十字キー←→") : BoundKeysHint(_("←→"), {kBindLeft, kBindRight});
     std::snprintf(change, sizeof change, _("%s:変える"), sideways);
@@ -386,7 +395,7 @@ unsigned PointerInputs() {
         if (p.moved && hit >= 0) row = hit;
         if (!p.click || hit < 0) return 0;
         // A row without a value (ending the game) is chosen, not stepped.
-        if (kRows[row].id == kQuitRow) return kInConfirm;
+        if (IsActionRow(kRows[row].id)) return kInConfirm;
         return p.x < kValueX + 60 ? unsigned{kInLeft} : unsigned{kInRight};
     }
     const int hit = ControlRowAt(p.x, p.y);
@@ -515,7 +524,12 @@ bool SettingsWindowFrame() {
     } else if (act & kInDown) {
         row = (row + 1) % kRowCount;
     } else if (pressed & kInConfirm) {
-        if (kRows[row].id == kQuitRow) {
+        if (kRows[row].id == kSuspendRow) {
+            // The game keeps its place and ends; on the title there is no
+            // game to keep (a record already stored stays as it is).
+            if (SuspendGame() || g.sceneCode == kSceneTitle) quitChosen = true;
+            else suspendFailedUntil = GetTickMs(0) + kNoticeMs;
+        } else if (kRows[row].id == kQuitRow) {
             // The safe answer is marked first, unless the pointer rests on the other.
             page = Page::kQuitQuestion;
             const PointerInput p = ReadPointer();

@@ -214,7 +214,7 @@ int TransferSave(bool import, const char* file) {
         char text[1024];
         TextForTerminal(_(t.text), text, sizeof text);
         // A save written out to standard output is followed by no words of ours.
-        std::fprintf(ok && !(!import && IsStandardOutput(file)) ? stdout : stderr, "porpor: %s: %s\n", file, text);
+        std::fprintf(ok && !(!import && IsStandardOutput(file)) ? stdout : stderr, "porpor: %s: %s\n", NameForTerminal(file).c_str(), text);
         return ok ? 0 : 1;
     }
     return 1;
