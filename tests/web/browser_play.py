@@ -769,14 +769,39 @@ NO_INDEXEDDB = """Object.defineProperty(window, 'indexedDB', {
   get: function () { throw new DOMException('site data blocked', 'SecurityError'); } });"""
 
 
+FIREFOX = "Mozilla/5.0 (X11; Linux x86_64; rv:128.0) Gecko/20100101 Firefox/128.0"
+IPHONE = ("Mozilla/5.0 (iPhone; CPU iPhone OS 17_5 like Mac OS X) AppleWebKit/605.1.15 (KHTML, like Gecko)"
+          " Version/17.5 Mobile/15E148 Safari/604.1")
+
+
 def check_temporary_storage(url):
-    """Without lasting storage the title says the saves go with the window."""
+    """The title says the saves go with the window where the browser lets
+    that be known (IndexedDB refused; a Firefox private window, which has no
+    service workers), and nothing where it cannot tell (a small quota is a
+    small disk, not a private window); iOS Safari outside a home-screen app
+    says once how to keep the save."""
+    cases = [("IndexedDB refused", NO_INDEXEDDB, None, None, True),
+             ("a Firefox private window", "delete Navigator.prototype.serviceWorker;", FIREFOX, None, True),
+             ("a small quota in a lasting window", "", None, 50 * 1024 * 1024, False)]
+    for what, script, agent, quota, temporary in cases:
+        with chromium() as page:
+            if script:
+                page.call("Page.addScriptToEvaluateOnNewDocument", source=script)
+            if agent:
+                page.call("Emulation.setUserAgentOverride", userAgent=agent)
+            if quota:
+                page.call("Storage.overrideQuotaForOrigin", origin=url.split("/index.html")[0], quotaSize=quota)
+            open_game(page, url)
+            page.wait("porporState().sceneCode === '0' && Module._porpor_web_frames() > 10", "the title")
+            said = page.lit_pixels(TEMPORARY_BAND) > 200
+            check(page.js("Module.filesTemporary") is temporary and said == temporary,
+                  f"{what}: the title {'says' if temporary else 'says nothing of'} the saves going with the window")
     with chromium() as page:
-        page.call("Page.addScriptToEvaluateOnNewDocument", source=NO_INDEXEDDB)
+        page.call("Emulation.setUserAgentOverride", userAgent=IPHONE)
         open_game(page, url)
-        page.wait("porporState().sceneCode === '0' && Module._porpor_web_frames() > 10", "the title")
-        check(page.js("Module.filesTemporary") is True and page.lit_pixels(TEMPORARY_BAND) > 200,
-              "storage that will not last: the title says the saves go with the window")
+        page.wait("window.porporIosWarned === true", "the word on iOS storage")
+        told = page.js("window.porporLastNotice || ''")
+        check("ホーム画面に追加" in told and "書き出す" in told, f"iOS Safari outside a home-screen app says how to keep the save ({told})")
 
 
 def main():
