@@ -59,6 +59,18 @@ SDL_GameController* pads[kMaxPads];
 SDL_Joystick* virtualPad = nullptr;
 int virtualPadIndex = -1;
 
+// Controllers are optional: without the subsystem the keyboard plays.
+// Looking through the input devices costs about 2 ms, so it waits until the
+// first frame is on screen; controllers plugged in already are announced
+// and opened in the frame after.
+bool padsStarted = false;
+
+void StartPads() {
+    if (padsStarted) return;
+    padsStarted = true;
+    SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
+}
+
 void OpenPad(int deviceIndex) {
     if (!SDL_IsGameController(deviceIndex)) return;
     const SDL_JoystickID id = SDL_JoystickGetDeviceInstanceID(deviceIndex);
@@ -299,8 +311,7 @@ bool SdlBackendInit() {
         SDL_Quit();
         return false;
     }
-    // Controllers are optional: without the subsystem the keyboard plays.
-    SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
+    padsStarted = false;
     const int scale = StartScale();
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (gMedia.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
@@ -425,6 +436,7 @@ void SdlBackendWindowSize(int* w, int* h) {
 
 bool AttachVirtualPad() {
     if (gMedia.headless || !gMedia.initialised || virtualPad) return virtualPad != nullptr;
+    StartPads();
     virtualPadIndex = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX,
                                                 kPadSdlButtonCount, 0);
     if (virtualPadIndex < 0) {
@@ -471,6 +483,7 @@ void SdlBackendPresent() {
     } else {
         SDL_RenderPresent(r);
     }
+    StartPads();
     if (!gMedia.paced) return;
     // Pace at 60 frames per second whatever the display refresh: sleep to
     // the next deadline, then aim at the one after it.

@@ -598,6 +598,7 @@ void SetSettingsPath(const char* path) {
     failureSaid.clear();
 }
 const char* SettingsPath() { return settingsPath.c_str(); }
+bool SettingsNotKept() { return !settingsPath.empty() && (refusedPath == settingsPath || !failureSaid.empty()); }
 Settings& StoredSettings() { return stored; }
 
 void ChangeSetting(SettingId id, int value) {

@@ -212,6 +212,8 @@ void DrawSettingsPage() {
     DrawRect(kLeft, kTop, kRight, kBottom, kWhite, 1);
     DrawRect(kLeft + 5, kTop + 5, kRight - 5, kBottom - 5, kBlack, 1);
     DrawText(kLabelX, kTop + 15, _("＜設定＞"), kWhite, 0);
+    // The reason is on standard error; the player at least learns the fact.
+    if (SettingsNotKept()) DrawText(kValueX - 80, kTop + 15, _("（変えても保存されません）"), kYellow, 0);
     char buf[32];
     for (int i = 0; i < kRowCount; ++i) {
         const int y = kFirstRowY + kRowStep * i;
