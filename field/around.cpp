@@ -231,11 +231,12 @@ void DrawAroundWindow() {
     DrawPadWindowOptions(w);
 }
 
-bool WalkToAround(int position) {
+bool WalkToAround(int position, int key) {
     AroundEntry list[kListKeyCount];
     const int n = AroundList(list, kListKeyCount);
     if (position < 0 || position >= n) return false;
     const AroundEntry& e = list[position];
-    if (e.object >= 0) return StartWalk(e.x, e.y, false);
-    return StartWalk(e.x, e.y);
+    if (!StartWalk(e.x, e.y, e.object < 0)) return false;
+    g.walk.choosingKey = static_cast<i16>(key);
+    return true;
 }

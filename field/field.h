@@ -78,8 +78,9 @@ void AroundRowText(const AroundEntry& e, char* out, int size);
 struct PadWindow;
 void AroundPadWindow(PadWindow* w, int id);
 void DrawAroundWindow();
-// Walks her to entry `position` of the list: beside a thing, onto a way out.
-bool WalkToAround(int position);
+// Walks her to entry `position` of the list: beside a thing, onto a way out;
+// `key` chose it and does nothing more while it is held.
+bool WalkToAround(int position, int key);
 
 // Uses an item (21..43) from the field's item page.
 void UseItem(int id);

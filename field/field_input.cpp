@@ -5,6 +5,7 @@
 #include "core/key_hints.h"
 #include "core/list_keys.h"
 #include "core/pad_cursor.h"
+#include "core/settings.h"
 #include "events/events.h"
 #include "field/field.h"
 #include "items/items.h"
@@ -30,6 +31,18 @@ void SwitchMode(UiMode mode) {
     g.uiMode = mode;
 }
 
+// The sounds that tell the map, when they are on (with speech by default).
+void PlayMapSound(int handle) {
+    if (MapSoundsOn()) PlaySound(handle, 1, 1);
+}
+
+// A person, a chest or a door on one of her four neighbour cells.
+bool SomethingBeside() {
+    for (char d : kDirections)
+        if (ObjectAt(d)) return true;
+    return false;
+}
+
 bool ArrowHeld() { return Held(kKeyUp) || Held(kKeyDown) || Held(kKeyLeft) || Held(kKeyRight); }
 
 // Tries one step with the first held arrow. False when the frame's handling
@@ -46,13 +59,16 @@ bool TryStep() {
     int x = g.heroineX + dx;
     int y = g.heroineY + dy;
     switch (StepInto(x, y)) {
-        case StepBlock::kTile: return true;
-        case StepBlock::kObject: return false;
+        case StepBlock::kTile: PlayMapSound(g.media.blockedSound); return true;
+        case StepBlock::kObject: PlayMapSound(g.media.blockedSound); return false;
         case StepBlock::kNone: break;
     }
 
+    const bool besideBefore = SomethingBeside();
     g.heroineX = static_cast<i8>(x);
     g.heroineY = static_cast<i8>(y);
+    if (CellIsLink(x, y)) PlayMapSound(g.media.wayOutSound);
+    else if (!besideBefore && SomethingBeside()) PlayMapSound(g.media.besideSound);
     g.inputDelay = kStepDelay;
     const char scene = g.sceneCode;
     const char mode = g.uiMode;
@@ -239,7 +255,7 @@ void AroundKeys() {
             AroundEntry list[kListKeyCount];
             if (k >= AroundList(list, kListKeyCount)) return;
             SwitchMode(kModeWalking);
-            WalkToAround(k);
+            WalkToAround(k, ListKeyAt(k));
             return;
         }
 }

@@ -19,6 +19,7 @@
 #include "media/media_dev.h"
 #include "media/media_internal.h"
 #include "media/os.h"
+#include "media/safe_file.h"
 #include "media/pad_map.h"
 #include "media/user_folders.h"
 
@@ -57,6 +58,18 @@ constexpr int kMaxPads = 8;
 SDL_GameController* pads[kMaxPads];
 SDL_Joystick* virtualPad = nullptr;
 int virtualPadIndex = -1;
+
+// Controllers are optional: without the subsystem the keyboard plays.
+// Looking through the input devices costs about 2 ms, so it waits until the
+// first frame is on screen; controllers plugged in already are announced
+// and opened in the frame after.
+bool padsStarted = false;
+
+void StartPads() {
+    if (padsStarted) return;
+    padsStarted = true;
+    SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
+}
 
 void OpenPad(int deviceIndex) {
     if (!SDL_IsGameController(deviceIndex)) return;
@@ -115,7 +128,7 @@ bool HasScreen() {
 void SaveUserScreenshot() {
     const char* dir = GetScreenshotDir();
     if (dir[0] && !MakeFolderPath(dir)) {
-        std::fprintf(stderr, "screenshot: cannot create %s\n", dir);
+        std::fprintf(stderr, "screenshot: cannot create %s\n", NameForTerminal(dir).c_str());
         return;
     }
     std::time_t t = std::time(nullptr);
@@ -125,8 +138,10 @@ void SaveUserScreenshot() {
     std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &tmv);
     const std::string path = std::string(dir) + (dir[0] ? "/" : "") + "porpor-" + stamp + "-" +
                              std::to_string(static_cast<unsigned long long>(gMedia.frames)) + ".png";
-    if (SaveScreenshotPng(path.c_str())) std::fprintf(stderr, "screenshot: %s\n", path.c_str());
-    else std::fprintf(stderr, "screenshot: cannot write %s\n", path.c_str());
+    char why[300];
+    const std::string shown = NameForTerminal(path.c_str());
+    if (SaveScreenshotPng(path.c_str(), why, sizeof why)) std::fprintf(stderr, "screenshot: %s\n", shown.c_str());
+    else std::fprintf(stderr, "screenshot: cannot write %s (%s)\n", shown.c_str(), why);
 }
 
 // Where the 640x480 picture stands in the renderer's output: scaled by
@@ -296,8 +311,7 @@ bool SdlBackendInit() {
         SDL_Quit();
         return false;
     }
-    // Controllers are optional: without the subsystem the keyboard plays.
-    SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
+    padsStarted = false;
     const int scale = StartScale();
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (gMedia.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
@@ -422,6 +436,7 @@ void SdlBackendWindowSize(int* w, int* h) {
 
 bool AttachVirtualPad() {
     if (gMedia.headless || !gMedia.initialised || virtualPad) return virtualPad != nullptr;
+    StartPads();
     virtualPadIndex = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX,
                                                 kPadSdlButtonCount, 0);
     if (virtualPadIndex < 0) {
@@ -468,6 +483,7 @@ void SdlBackendPresent() {
     } else {
         SDL_RenderPresent(r);
     }
+    StartPads();
     if (!gMedia.paced) return;
     // Pace at 60 frames per second whatever the display refresh: sleep to
     // the next deadline, then aim at the one after it.

@@ -93,11 +93,38 @@ void MergeInput() {
 uint32_t shownPixels[kWebScreenW * kWebScreenH];
 bool shownOnce = false;
 
-void Present() {
-    if (shownOnce && std::memcmp(shownPixels, gCanvas.pixels, sizeof shownPixels) == 0) return;
+// True when a picture was presented.
+bool Present() {
+    if (!WebCanvasFinishFrame() && shownOnce) return false;
+    if (shownOnce && std::memcmp(shownPixels, gCanvas.pixels, sizeof shownPixels) == 0) return false;
     std::memcpy(shownPixels, gCanvas.pixels, sizeof shownPixels);
     shownOnce = true;
     porpor_web_present(gCanvas.pixels, kWebScreenW, kWebScreenH);
+    return true;
+}
+
+// While the picture stands still the loop runs on a plain timer, not the
+// display's animation frames: the browser then makes no frames of its own
+// (an animation frame costs the page a composited frame even when nothing
+// changed). The game frames keep their 60 a second from the clock either
+// way; the first changed picture goes back to the display's pace.
+constexpr int kStillFramesBeforeTimer = 30;
+constexpr int kTimerMs = 16;
+int stillFrames = 0;
+bool onTimer = false;
+
+void FollowStillness(bool presented, int frames) {
+    if (presented) {
+        stillFrames = 0;
+        if (onTimer) emscripten_set_main_loop_timing(EM_TIMING_RAF, 1);
+        onTimer = false;
+        return;
+    }
+    stillFrames += frames;
+    if (!onTimer && stillFrames >= kStillFramesBeforeTimer) {
+        emscripten_set_main_loop_timing(EM_TIMING_SETTIMEOUT, kTimerMs);
+        onTimer = true;
+    }
 }
 
 void OneAnimationFrame() {
@@ -116,7 +143,7 @@ void OneAnimationFrame() {
             return;
         }
     }
-    if (due > 0) Present();
+    if (due > 0) FollowStillness(Present(), due);
 }
 
 }  // namespace
@@ -125,7 +152,10 @@ void OneAnimationFrame() {
 
 extern "C" {
 
-// A key went down or up (KeyboardEvent.code); false when the game has no use for it.
+// A key went down or up (KeyboardEvent.code); true when the game takes it
+// from the browser. Only keys bound to an action (and F1, the settings) are
+// taken: F5 still reloads, F12 opens the developer tools, and so on. The
+// game still sees every key, so that the controls page can bind any of them.
 EMSCRIPTEN_KEEPALIVE int porpor_web_key(const char* code, int down) {
     int sc = ScanCodeFromWebName(code);
     // A page has no program to end (closing the tab does that), and Esc is
@@ -133,7 +163,10 @@ EMSCRIPTEN_KEEPALIVE int porpor_web_key(const char* code, int down) {
     if (sc == 0 || sc == kKeyEsc) return 0;
     web.keyboard[sc] = down ? 1 : 0;
     if (down) lastDevice = InputDevice::kKeyboard;
-    return 1;
+    const int action = ActionOfBoundKey(sc);
+    // A page's picture is the browser's to save (the game's file would stay
+    // inside the page): the screenshot key is left to the browser.
+    return sc == kKeyF1 || (action >= 0 && action != kBindScreenshot) ? 1 : 0;
 }
 
 // The pointer on the canvas, in picture coordinates: kind 0 moved there

@@ -39,6 +39,16 @@ constexpr SettingRow kSettingRows[kSettingCount] = {
      .field = FIELD(fastForwardMode), .kind = SettingValues::kNamed,
      .names = {{"hold", 0, N_("押している間")}, {"toggle", 1, N_("切り替え")}}, .min = 0, .max = 1, .step = 1,
      .shownFormat = nullptr, .stopsAtEnds = false},
+    {.id = kSettingSpeech, .key = "speech", .label = N_("読み上げ"), .field = FIELD(speech),
+     .kind = SettingValues::kNamed, .names = {{"false", 0, N_("オフ")}, {"true", 1, N_("オン")}}, .min = 0, .max = 1,
+     .step = 1, .shownFormat = nullptr, .stopsAtEnds = false},
+    {.id = kSettingSpeechRate, .key = "speech_rate", .label = N_("読み上げの速さ"), .field = FIELD(speechRate),
+     .kind = SettingValues::kSteps, .names = {}, .min = -100, .max = 100, .step = 20, .shownFormat = "%+d",
+     .stopsAtEnds = true},
+    {.id = kSettingMapSounds, .key = "map_sounds", .label = N_("地図の音"), .field = FIELD(mapSounds),
+     .kind = SettingValues::kNamed,
+     .names = {{"false", 0, N_("なし")}, {"true", 1, N_("いつも")}, {"with_speech", 2, N_("読み上げ時")}}, .min = 0,
+     .max = 2, .step = 1, .shownFormat = nullptr, .stopsAtEnds = false},
 };
 // clang-format on
 
@@ -48,7 +58,7 @@ constexpr bool RowsInIdOrder() {
     return true;
 }
 static_assert(RowsInIdOrder(), "one row per setting, in SettingId order");
-static_assert(sizeof(Settings) == 8, "every setting is one byte of the record");
+static_assert(sizeof(Settings) == kSettingCount, "every setting is one byte of the record");
 
 namespace {
 

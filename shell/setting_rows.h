@@ -18,6 +18,9 @@ enum SettingId : int {
     kSettingConfirm,
     kSettingFastForwardSpeed,
     kSettingFastForwardMode,
+    kSettingSpeech,
+    kSettingSpeechRate,
+    kSettingMapSounds,
     kSettingCount,
 };
 

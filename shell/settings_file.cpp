@@ -51,7 +51,7 @@ void Warn(const char* path, const char* format, ...) {
     va_start(ap, format);
     std::vsnprintf(message, sizeof message, format, ap);
     va_end(ap);
-    std::fprintf(stderr, "porpor: %s: %s\n", path, message);
+    std::fprintf(stderr, "porpor: %s: %s\n", NameForTerminal(path).c_str(), message);
 }
 
 // Text from the file as plain printable ASCII, cut to a readable length, for
@@ -525,6 +525,7 @@ void SetSettingsPath(const char* path) {
     failureSaid.clear();
 }
 const char* SettingsPath() { return settingsPath.c_str(); }
+bool SettingsNotKept() { return !settingsPath.empty() && (refusedPath == settingsPath || !failureSaid.empty()); }
 Settings& StoredSettings() { return stored; }
 
 void ChangeSetting(SettingId id, int value) {

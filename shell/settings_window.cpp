@@ -19,16 +19,28 @@
 #include "media/pad_map.h"
 #include "shell/settings_file.h"
 #include "shell/shell.h"
+#include "shell/suspend.h"
 
 namespace {
 
 // The window's rows: each setting by its row (shell/setting_rows.h), then
-// the row that ends the game (no setting), the way out of a controller,
-// which has no Esc. The confirm key on a setting opens the controls page.
-constexpr SettingId kQuitRow = kSettingCount;
-constexpr int kRowCount = kSettingCount + 1;
-SettingId RowSetting(int i) { return i < kSettingCount ? kSettingRows[i].id : kQuitRow; }
-const char* RowLabel(int i) { return i < kSettingCount ? kSettingRows[i].label : N_("ゲームを終わる"); }
+// the rows that choose rather than step a value: suspending the game, and
+// ending it (the way out of a controller, which has no Esc). The confirm
+// key on a setting opens the controls page.
+constexpr SettingId kSuspendRow = kSettingCount;
+constexpr SettingId kQuitRow = static_cast<SettingId>(kSettingCount + 1);
+struct ActionRow {
+    SettingId id;
+    const char* label;
+};
+constexpr ActionRow kActionRows[] = {
+    {kSuspendRow, N_("中断して終わる")},
+    {kQuitRow, N_("ゲームを終わる")},
+};
+constexpr int kRowCount = kSettingCount + static_cast<int>(sizeof kActionRows / sizeof kActionRows[0]);
+SettingId RowSetting(int i) { return i < kSettingCount ? kSettingRows[i].id : kActionRows[i - kSettingCount].id; }
+const char* RowLabel(int i) { return i < kSettingCount ? kSettingRows[i].label : kActionRows[i - kSettingCount].label; }
+constexpr bool IsActionRow(SettingId id) { return id >= kSettingCount; }
 
 // The controls page's rows: each listed action by its label, then the
 // row that restores the defaults.
@@ -41,8 +53,8 @@ constexpr int kRestoreRow = kBindListedCount;
 constexpr int kControlRowCount = kBindListedCount + 1;
 
 // The main page's box and rows.
-constexpr int kLeft = 100, kTop = 40, kRight = 540, kBottom = 440;
-constexpr int kLabelX = 130, kValueX = 380, kFirstRowY = 90, kRowStep = 30;
+constexpr int kLeft = 100, kTop = 40, kRight = 540, kBottom = 460;
+constexpr int kLabelX = 130, kValueX = 380, kFirstRowY = 90, kRowStep = 22;
 // The question whether to end the game, over the middle of the window: its
 // box, its two answers' rows.
 constexpr int kAskLeft = 140, kAskTop = 150, kAskRight = 500, kAskBottom = 330;
@@ -88,6 +100,7 @@ int repeat = 0;
 u32 fixedHeldSince = 0;  // when F1 or guide went down; 0 while up
 bool restoredThisHold = false;
 u32 noticeUntil = 0;
+u32 suspendFailedUntil = 0;  // the suspend row could not write its record: the page says so
 
 unsigned HeldInputs() {
     uint8_t keys[256];
@@ -107,7 +120,7 @@ unsigned HeldInputs() {
 
 void Step(int direction) {
     const SettingId id = RowSetting(row);
-    if (id == kQuitRow) return;
+    if (IsActionRow(id)) return;
     const int n = SettingValueCount(id);
     const int current = GetSetting(CurrentSettings(), id);
     int i = 0;
@@ -135,12 +148,14 @@ void DrawSettingsPage() {
     DrawRect(kLeft, kTop, kRight, kBottom, kWhite, 1);
     DrawRect(kLeft + 5, kTop + 5, kRight - 5, kBottom - 5, kBlack, 1);
     DrawText(kLabelX, kTop + 15, _("＜設定＞"), kWhite, 0);
+    // The reason is on standard error; the player at least learns the fact.
+    if (SettingsNotKept()) DrawText(kValueX - 80, kTop + 15, _("（変えても保存されません）"), kYellow, 0);
     char buf[32];
     for (int i = 0; i < kRowCount; ++i) {
         const int y = kFirstRowY + kRowStep * i;
         DrawText(kLabelX, y, _(RowLabel(i)), kWhite, 0);
         if (i == row) DrawRect(kLabelX - 10, y - 4, kRight - 15, y + 22, kYellow, 0);
-        if (RowSetting(i) == kQuitRow) continue;
+        if (IsActionRow(RowSetting(i))) continue;
         const int value = GetSetting(CurrentSettings(), RowSetting(i));
         DrawText(kValueX + 24, y, SettingShownText(RowSetting(i), value, buf, sizeof buf), kWhite, 0);
         if (i == row) {
@@ -149,6 +164,7 @@ void DrawSettingsPage() {
         }
     }
     DrawText(kLabelX, kControlsHintY, KeyHint(_("Z:キーとボタンの設定"), kKeyZ), kWhite, 0);
+    if (GetTickMs(0) < suspendFailedUntil) DrawText(kLabelX + 90, kTop + 15, _("中断のデータを書けなかったやよ～"), kYellow, 0);
     char change[96];
     const char* sideways = HintDevice() == InputDevice::kPad ? _("十字キー←→") : BoundKeysHint(_("←→"), {kBindLeft, kBindRight});
     std::snprintf(change, sizeof change, _("%s:変える"), sideways);
@@ -335,7 +351,7 @@ unsigned PointerInputs() {
         if (p.moved && hit >= 0) row = hit;
         if (!p.click || hit < 0) return 0;
         // A row without a value (ending the game) is chosen, not stepped.
-        if (RowSetting(row) == kQuitRow) return kInConfirm;
+        if (IsActionRow(RowSetting(row))) return kInConfirm;
         return p.x < kValueX + 60 ? unsigned{kInLeft} : unsigned{kInRight};
     }
     const int hit = ControlRowAt(p.x, p.y);
@@ -475,7 +491,12 @@ bool SettingsWindowFrame() {
     } else if (act & kInDown) {
         row = (row + 1) % kRowCount;
     } else if (pressed & kInConfirm) {
-        if (RowSetting(row) == kQuitRow) {
+        if (RowSetting(row) == kSuspendRow) {
+            // The game keeps its place and ends; on the title there is no
+            // game to keep (a record already stored stays as it is).
+            if (SuspendGame() || g.sceneCode == kSceneTitle) quitChosen = true;
+            else suspendFailedUntil = GetTickMs(0) + kNoticeMs;
+        } else if (RowSetting(row) == kQuitRow) {
             // The safe answer is marked first, unless the pointer rests on the other.
             page = Page::kQuitQuestion;
             const PointerInput p = ReadPointer();

@@ -42,6 +42,7 @@
     elsewhere: 'ポルポルクエストは別のタブかウィンドウで開いています。遊べるのは一度にひとつだけです。',
     stopped: 'このタブのゲームは止めました。別のタブかウィンドウで遊んでいます(ここでセーブしていない分は、そちらにはありません)。',
     takeOver: 'このタブで遊ぶ',
+    oddPad: 'コントローラー「%s」を見つけました。ボタンの並びが違うときは、設定(F1)の「キーとボタンの設定」で付け直してください。',
   });
   add('en', {
     noWasm: 'This browser cannot run WebAssembly, so the game cannot start. Please open it in a current Firefox, Chrome, Safari or Edge.',
@@ -67,6 +68,7 @@
     elsewhere: 'Porpor Quest is open in another tab or window. It plays in one at a time.',
     stopped: 'The game in this tab has stopped: it is being played in another tab or window (what was not saved here is not there).',
     takeOver: 'Play in this tab',
+    oddPad: 'Found the controller "%s". If its buttons are in other places, set them again in the settings (F1), "Keys and Buttons".',
   });
   function text(key) { return window.porporPageText ? window.porporPageText(key) : TEXTS.ja[key]; }
 
@@ -496,11 +498,18 @@
     tools.appendChild(out);
     tools.appendChild(inButton);
     tools.appendChild(input);
-    document.body.appendChild(tools);
-    document.body.appendChild(toggle);
+    // Before the picture, the panel after its button: Tab goes from one to the other.
+    var place = window.porporBeforePicture || function (el) { document.body.appendChild(el); };
+    place(toggle);
+    place(tools);
     if (window.porporSetPageLanguage && window.porporPageLanguage) window.porporSetPageLanguage(window.porporPageLanguage());
     if (window.porporLayout) window.porporLayout();
   }
+
+  Module.onOddPad = function (id) {
+    window.porporOddPad = id;
+    notice(text('oddPad').replace('%s', id), 10000);
+  };
 
   window.porporRelease = RELEASE;
   // The downloads start at once.

@@ -72,7 +72,6 @@ def main():
         "start_url": "./",
         "scope": "./",
         "display": "fullscreen",
-        "orientation": "landscape",
         "background_color": "#000000",
         "theme_color": "#ffb347",
         "icons": icons,

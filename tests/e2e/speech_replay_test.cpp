@@ -101,14 +101,36 @@ TEST(SpeechReplay, WhereStatusAndRepeatSayWhatTheyAsk) {
     EXPECT_EQ(dumps[2].At("speech"), "false");
 }
 
+// The map's sounds with speech on: something beside her once she stands
+// next to it, a blocked step against it, a way out as she steps onto it
+// (walked there from the around window); with speech off, none.
+TEST(SpeechReplay, MapSoundsTellBesideBlockedAndWayOut) {
+    const std::string walk =
+        "keys Z 1\nwait 40\nwarp 21 24 26\nstate -\nkeys UP 1\nwait 20\nstate -\nkeys UP 1\nwait 20\nstate -\n"
+        "say around\nwait 20\nkeys V 1\nwait 1000\nstate -\n";
+    const CommandResult on = RunReplay("seed 1\nspeech on\n" + walk, kStderrApart);
+    ASSERT_EQ(on.exitCode, 0) << on.out;
+    const std::vector<Json> dumps = ParseDumps(on.out);
+    ASSERT_EQ(dumps.size(), 4u);
+    EXPECT_EQ(JsonList(dumps[1], "sounds"), std::vector<std::string>{"beside"});
+    EXPECT_EQ(JsonList(dumps[2], "sounds"), std::vector<std::string>{"blocked"});
+    EXPECT_EQ(dumps[3].At("currentMap"), "0") << "the walk left by the way out";
+    const std::vector<std::string> walked = JsonList(dumps[3], "sounds");
+    ASSERT_FALSE(walked.empty());
+    EXPECT_EQ(walked.back(), "wayout");
+    const CommandResult off = RunReplay("seed 1\n" + walk, kStderrApart);
+    for (const Json& d : ParseDumps(off.out)) EXPECT_TRUE(JsonList(d, "sounds").empty());
+}
+
 // Speech changes nothing of the game: the golden walk through the shop and
-// into a battle ends in the same dump with speech on, but for what is said.
+// into a battle ends in the same dump with speech on, but for what is said
+// and the map's sounds that come with it.
 TEST(SpeechReplay, SpeechOnLeavesEveryOtherFieldAsItWas) {
     const std::string dir = std::string(PORPOR_SOURCE_DIR) + "/tests/e2e/";
     const std::string script = ReadFile(dir + "golden_replay.txt");
     const size_t seedEnd = script.find('\n', script.find("seed ")) + 1;
     const std::string spoken = script.substr(0, seedEnd) + "speech on\n" + script.substr(seedEnd);
-    const std::vector<std::string> without = {"speech", "spoken"};
+    const std::vector<std::string> without = {"speech", "spoken", "sounds"};
     const std::vector<std::string> off = ReplayDumps(script, without);
     const std::vector<std::string> on = ReplayDumps(spoken, without);
     ASSERT_EQ(off.size(), 1u);

@@ -221,15 +221,18 @@ TEST(WindowOptions, OnAControllerNoOptionOrHintNamesAKeyboardKey) {
             const std::vector<Json> dumps = ParseDumps(r.out);
             ASSERT_EQ(dumps.size(), 1u);
             const Json& d = dumps[0];
-            if (w.mode[0]) ASSERT_EQ(d.At("uiMode"), w.mode);
+            if (w.mode[0]) {
+                ASSERT_EQ(d.At("uiMode"), w.mode);
+            }
             ASSERT_EQ(d.At("inputDevice"), "pad");
             const bool buttonRows = std::string(w.mode) == "f" || std::string(w.mode) == "A";
             const std::string letters = buttonRows ? "ZCVB" : "ZXCVBASDFGQW";
             for (const Json& o : d.Find("windowOptions")->items)
                 EXPECT_EQ(KeyboardNameIn(o.At("text"), letters), "") << o.At("text");
             for (const Json& h : d.Find("windowHints")->items) EXPECT_EQ(KeyboardNameIn(h.text, letters), "") << h.text;
-            if (std::string(w.mode) != "f" && std::string(w.mode) != "t" && std::string(w.mode) != "A")
+            if (std::string(w.mode) != "f" && std::string(w.mode) != "t" && std::string(w.mode) != "A") {
                 EXPECT_GE(d.Find("windowOptions")->items.size(), 1u);
+            }
         }
     }
 }
@@ -245,8 +248,8 @@ TEST(WindowOptions, EveryDeviceReachesQuitInTheSettingsWindow) {
     const Way ways[] = {
         {"controller", "pad guide 1\nwait 2\npad dpup 1\nwait 2\npad a 1\nwait 2\npad dpup 1\nwait 2\npad a 1\nwait 2\n"},
         {"keyboard", "keys F1 1\nwait 2\nkeys UP 1\nwait 2\nkeys Z 1\nwait 2\nkeys UP 1\nwait 2\nkeys Z 1\nwait 2\n"},
-        // The last row, then "はい" in the question.
-        {"pointer", "keys F1 1\nwait 2\nmove 200 338\nclick 200 338\nwait 2\nmove 270 238\nclick 270 238\nwait 2\n"},
+        // The last row (after the one that suspends and ends), then "はい" in the question.
+        {"pointer", "keys F1 1\nwait 2\nmove 200 362\nclick 200 362\nwait 2\nmove 270 238\nclick 270 238\nwait 2\n"},
     };
     for (const Way& way : ways) {
         const CommandResult r = RunReplay(kNewGame + way.steps + "wait 10\nstate -\n", kStderrApart);
@@ -272,7 +275,8 @@ TEST(WindowOptions, TheSettingsWindowListsItsRowsFromTheSettingsTable) {
     ASSERT_EQ(d.size(), 2u);
     const Json first = ParseJson(d[0]);
     const std::vector<Json>& options = first.Find("windowOptions")->items;
-    ASSERT_EQ(options.size(), static_cast<size_t>(kSettingCount) + 1);
+    // The settings, then the rows that choose (suspend, end the game).
+    ASSERT_GT(options.size(), static_cast<size_t>(kSettingCount));
     for (int i = 0; i < kSettingCount; ++i) {
         char label[128];
         SjisToUtf8(_(kSettingRows[i].label), label, sizeof label);
