@@ -116,6 +116,13 @@ int ActionOfGameKey(int gameKey) {
     return -1;
 }
 
+int ActionOfBoundKey(int key) {
+    if (key <= 0) return -1;
+    for (int a = 0; a < kBindActionCount; ++a)
+        if (current.key[a] == key) return a;
+    return -1;
+}
+
 namespace {
 
 // What each physical key presses in the game under the current bindings

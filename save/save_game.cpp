@@ -118,6 +118,8 @@ SaveCheck ReadSaveBytes(const char* path, char* scrambled, size_t capacity, size
 SaveCheck CheckSaveBytes(const char* scrambled, size_t len, SaveRecord* record) {
     // A record longer than any the game writes is not one of ours.
     if (len > kMaxRecordBytes) return SaveCheck::kTooLong;
+    // An empty file holds no record at all (not one whose numbers are wrong).
+    if (len == 0) return SaveCheck::kNotARecord;
     char plain[kMaxRecordBytes + 1];
     len = UnscrambleRecord(scrambled, len, plain);
     plain[len] = '\0';
