@@ -73,6 +73,8 @@ int AroundList(AroundEntry* list, int max);
 const char* AroundKindName(AroundKind kind);
 // Eight directions and here, by the way from her: N_("北東").
 const char* DirectionName(int dx, int dy);
+// An entry's name in the current language ("お母さん", "世界地図への出口").
+void AroundName(const AroundEntry& e, char* out, int size);
 // An entry as the window shows it, in the current language ("お母さん　北東へ 3 歩").
 void AroundRowText(const AroundEntry& e, char* out, int size);
 struct PadWindow;

@@ -14,6 +14,12 @@ bool StartUp(uint32_t seed);
 bool RunFrame();
 void ShutDown();
 
+// Once a frame: a save the platform's storage refused after all (a browser's
+// IndexedDB) says so where it can: the results page says the save failed;
+// on the field the mother's "saved" page, or the field right after it,
+// becomes the failed page. The next save tries again.
+void FollowStoredSave();
+
 // Scene handlers.
 void TitleScreen();
 void TitleKeys();
@@ -22,6 +28,9 @@ void TitlePadWindow(PadWindow* w);
 // The options of the window on screen now (the current scene and mode):
 // what the cursor, the pointer and the dump's windowOptions see.
 void CurrentPadWindow(PadWindow* w);
+// Its marked option: the settings window's row while it is open, else the
+// cursor's (-1 while none is shown).
+int CurrentMark();
 void EndingRoll();
 void ResultsScreen();
 

@@ -95,8 +95,8 @@ void PrintLanguage(FILE* out) { std::fprintf(out, "\"%s\"", LanguageCode(Current
 void PrintUntranslatedDraws(FILE* out) {
     std::fprintf(out, "%llu", static_cast<unsigned long long>(UntranslatedDraws()));
 }
-// The controller cursor: the option under it, -1 while it is hidden.
-void PrintPadCursor(FILE* out) { std::fprintf(out, "%d", PadCursorIndex()); }
+// The marked option of the window on screen, -1 while none is shown.
+void PrintPadCursor(FILE* out) { std::fprintf(out, "%d", CurrentMark()); }
 // The device the player used last, which the hints speak of.
 void PrintInputDevice(FILE* out) {
     static constexpr const char* kNames[] = {"keyboard", "pad", "pointer"};
@@ -190,10 +190,7 @@ void PrintAround(FILE* out) {
     for (int i = 0; i < n; ++i) {
         const AroundEntry& e = list[i];
         char name[96];
-        if (e.kind == AroundKind::kExit)
-            std::snprintf(name, sizeof name, _("%sへの出口"), _(e.name));
-        else
-            std::snprintf(name, sizeof name, "%s", _(e.name));
+        AroundName(e, name, sizeof name);
         std::fprintf(out, "%s{\"kind\":\"%s\",\"name\":", i ? "," : "", AroundKindName(e.kind));
         JsonString(out, name);
         std::fprintf(out, ",\"dx\":%d,\"dy\":%d,\"steps\":%d}", e.dx, e.dy, e.steps);

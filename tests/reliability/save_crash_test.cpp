@@ -17,6 +17,7 @@
 
 #include "save/save_record.h"
 #include "support/files.h"
+#include "events/events.h"
 #include "support/run_command.h"
 #include "support/system_calls.h"
 #include "support/game_fixture.h"
@@ -171,7 +172,7 @@ TEST_F(SaveCrashTest, ReadOnlyOrVanishedFolderShowsTheFailPageAndKeepsTheOldSave
             g.currentMap = kMapHomeVillage;
             g.heroine.gold = kNewGold;
             for (auto& line : g.messageLines) line[0] = '\0';
-            SaveGame();
+            MotherSaves();
             bool page = g.uiMode == kModeMessage && Line(0) == "セーブに失敗しました・・。" && Line(1).empty();
             _exit(page ? 0 : 1);
         });
@@ -236,7 +237,7 @@ TEST_F(SaveCrashTest, AnExportOverAnOlderOneLeavesTheOldOrTheNewAtEveryStepAndBy
     const std::string carried = saveRoot + "/carried.poru";
     ASSERT_EQ(ExportSaveFile(carried.c_str()), SaveCheck::kAccepted);
     g.heroine.gold = kNewGold;
-    ASSERT_TRUE(SaveGame());
+    ASSERT_EQ(SaveGame(), kSaved);
     const std::string oldExport = ReadFile(carried), newExport = ReadFile(SavePath("55.poru"));
     ASSERT_NE(oldExport, newExport);
     auto exportIs = [&](const std::string& what) {
@@ -293,7 +294,7 @@ TEST_F(SaveCrashTest, KilledOrFailingAtEachSystemCallOfAnExportTheOldOrTheNewIsT
     const std::string home = saveRoot + "/home";
     g.heroine.gold = kNewGold;
     SetSaveDir((home + "/data/porpor-quest/YAYO").c_str());
-    ASSERT_TRUE(SaveGame());
+    ASSERT_EQ(SaveGame(), kSaved);
     const std::string newExport = ReadFile(SavePath("55.poru"));
     SetSaveDir(dir.c_str());
     ASSERT_NE(oldExport, newExport);
