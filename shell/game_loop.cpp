@@ -53,6 +53,8 @@ void FollowStoredSave() {
 }
 
 void CurrentPadWindow(PadWindow* w) {
+    // The settings window stands over every scene while it is open.
+    if (SettingsWindowOpen()) return SettingsPadWindow(w);
     switch (g.sceneCode) {
         case kSceneTitle: TitlePadWindow(w); break;
         case kSceneField: FieldPadWindow(w); break;
@@ -60,6 +62,8 @@ void CurrentPadWindow(PadWindow* w) {
         default: BeginPadWindow(w, g.sceneCode << 16, kSideWindowShape, kKeySpace); break;
     }
 }
+
+int CurrentMark() { return SettingsWindowOpen() ? SettingsMarkedOption() : PadCursorIndex(); }
 
 namespace {
 

@@ -28,6 +28,9 @@ void TitlePadWindow(PadWindow* w);
 // The options of the window on screen now (the current scene and mode):
 // what the cursor, the pointer and the dump's windowOptions see.
 void CurrentPadWindow(PadWindow* w);
+// Its marked option: the settings window's row while it is open, else the
+// cursor's (-1 while none is shown).
+int CurrentMark();
 void EndingRoll();
 void ResultsScreen();
 
