@@ -454,7 +454,6 @@ bool SettingsWindowFrame() {
         row = pointerInUse && SettingsRowAt(p.x, p.y) >= 0 ? SettingsRowAt(p.x, p.y) : 0;
         waitingForInput = false;
         repeat = kFirstRepeat;
-        DrawSettingsWindow();
         return true;
     }
     pressed |= PointerInputs();
@@ -510,6 +509,9 @@ bool SettingsWindowFrame() {
         Step(1);
     }
     NoteInputs(physical, physicalButtons);
-    if (shown) DrawSettingsWindow();
     return true;
+}
+
+void DrawOpenSettingsWindow() {
+    if (shown) DrawSettingsWindow();
 }

@@ -22,6 +22,10 @@ void FollowStoredSave();
 
 // Scene handlers.
 void TitleScreen();
+// The title as the last frame drew it, without running it (behind the
+// settings window), and the lines it draws after its keys.
+void DrawTitleBehind();
+void DrawTitleTexts();
 void TitleKeys();
 struct PadWindow;
 void TitlePadWindow(PadWindow* w);
