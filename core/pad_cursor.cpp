@@ -27,6 +27,17 @@ PadWindow offered;  // the choices of the event question on screen
 // added, not for the empty slots).
 void ClearRecord(void* record, size_t size) { std::memset(record, 0, size); }
 
+// A text into a fixed field, cut to fit: a plain copy, as this runs for
+// every option and hint of every frame.
+template <size_t N>
+void CopyText(char (&field)[N], const char* text) {
+    size_t n = 0;
+    if (text)
+        while (n + 1 < N && text[n]) ++n;
+    if (n) std::memcpy(field, text, n);
+    field[n] = '\0';
+}
+
 }  // namespace
 
 void ResetPadCursor() {
@@ -48,7 +59,7 @@ void AddPadChoice(PadWindow* w, int key, int row, const char* text, u32 colour) 
     c.row = static_cast<i16>(row);
     c.colour = colour;
     const char* shown = text && text[0] && !w->shortcuts ? ListKeyHint(text, key) : text;
-    std::snprintf(c.text, sizeof c.text, "%s", shown ? shown : "");
+    CopyText(c.text, shown);
 }
 
 void AddPadHint(PadWindow* w, int x, int y, const char* text) {
@@ -56,7 +67,7 @@ void AddPadHint(PadWindow* w, int x, int y, const char* text) {
     PadHint& h = w->hints[w->hintCount++];
     h.x = static_cast<i16>(x);
     h.y = static_cast<i16>(y);
-    std::snprintf(h.text, sizeof h.text, "%s", text ? text : "");
+    CopyText(h.text, text);
 }
 
 void AddPadChoiceFormat(PadWindow* w, int key, int row, u32 colour, const char* format, ...) {

@@ -71,6 +71,8 @@ constexpr PadButton kStandardButtons[17] = {
     kPadA, kPadB, kPadX, kPadY, kPadLeftShoulder, kPadRightShoulder, kPadLeftTrigger, kPadRightTrigger,
     kPadBack, kPadStart, kPadLeftStick, kPadRightStick, kPadDpUp, kPadDpDown, kPadDpLeft, kPadDpRight, kPadGuide,
 };
+// In the page's pad mask: the on-screen pad has just been shown.
+constexpr int kTouchPadShown = 1 << 20;
 PadButtons padHeld = 0;     // the game's buttons, bindings applied
 PadButtons padPhysical = 0; // as on the controller
 InputDevice lastDevice = InputDevice::kKeyboard;
@@ -79,6 +81,10 @@ PointerInput pointer;  // gathered from the page since the previous frame
 void MergeInput() {
     TranslateKeys(web.keyboard, web.live);
     const int standard = porpor_web_poll_pad();
+    // The page's on-screen pad was just shown (a touch screen, from the
+    // first frame; a touch after keys): its buttons are the device in use,
+    // so the hints name them (A, B, START, LB...) before any is pressed.
+    if (standard & kTouchPadShown) lastDevice = InputDevice::kPad;
     padPhysical = 0;
     for (int i = 0; i < 17; ++i)
         if ((standard & (1 << i)) && kStandardButtons[i] != kPadButtonCount) padPhysical |= PadBit(kStandardButtons[i]);
@@ -172,9 +178,22 @@ EMSCRIPTEN_KEEPALIVE int porpor_web_key(const char* code, int down) {
 // The pointer on the canvas, in picture coordinates: kind 0 moved there
 // (mouse only: a finger's move chooses no device), 1 a click or tap there,
 // 2 a right click or a two-finger tap, 3 a finger moved there; 8 added
-// when the mouse rests where it was (the page moved under it: no move).
+// when the mouse rests where it was (the page moved under it: no move);
+// 16 added for a finger. A finger on a touch screen keeps the on-screen
+// pad the device whose buttons the hints name, and a tap always picks
+// what lies under it.
 EMSCRIPTEN_KEEPALIVE void porpor_web_pointer(int x, int y, int kind) {
     if (x < 0 || y < 0 || x >= kWebScreenW || y >= kWebScreenH) return;
+    const bool finger = (kind & 16) != 0;
+    kind &= 15;
+    if (finger) {
+        pointer.x = x;
+        pointer.y = y;
+        if (kind == 1) pointer.click = pointer.moved = true;
+        if (kind == 2) pointer.rightClick = true;
+        if (kind == 1 || kind == 2) lastDevice = InputDevice::kPad;
+        return;
+    }
     const bool resting = kind >= 8;
     kind &= 7;
     if (!resting && (x != pointer.x || y != pointer.y)) pointer.moved = true;

@@ -46,6 +46,8 @@ mergeInto(LibraryManager.library, {
         if (e.pointerType !== 'touch') {
           if (mouseAt && mouseAt.x === e.clientX && mouseAt.y === e.clientY) kind += 8;
           mouseAt = { x: e.clientX, y: e.clientY };
+        } else {
+          kind += 16;
         }
         Module['_porpor_web_pointer'](x, y, kind);
       };
@@ -225,6 +227,11 @@ mergeInto(LibraryManager.library, {
   // (bit = button index); the left stick counts as the D-pad.
   porpor_web_poll_pad: function () {
     var touch = Module['touchButtons'] | 0;
+    // Bit 20: the on-screen pad was just shown (touch.js), told once.
+    if (Module['touchPadShown']) {
+      Module['touchPadShown'] = false;
+      touch |= 1 << 20;
+    }
     if (!navigator.getGamepads) return touch;
     var mask = 0, pads = navigator.getGamepads();
     for (var p = 0; p < pads.length; ++p) {

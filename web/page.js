@@ -18,6 +18,7 @@
     fullscreen: 'フルスクリーン',
     leaveFullscreen: 'フルスクリーンをやめる',
     settings: '設定',
+    sortItems: '道具の並べ替え',
   });
   add('en', {
     loading: 'Loading…',
@@ -25,6 +26,7 @@
     fullscreen: 'Fullscreen',
     leaveFullscreen: 'Leave fullscreen',
     settings: 'Settings',
+    sortItems: 'Sort the items',
   });
   var language = 'ja';
   try { language = localStorage.getItem('porpor-language') || 'ja'; } catch (e) {}
@@ -224,8 +226,10 @@
       place(b.ff, box.left + 12 + G + GAP, row);
       place(fullscreen, box.right - 12 - F, row);
       besideFullscreen();
-      place(b.back, centre - M - GAP / 2, row2);
-      place(b.start, centre + GAP / 2, row2);
+      var L = b.lb.offsetWidth, x0 = centre - (L + 2 * M + 2 * GAP) / 2;
+      place(b.lb, x0, row2);
+      place(b.back, x0 + L + GAP, row2);
+      place(b.start, x0 + L + GAP + M + GAP, row2);
       var first = row2 + R + GAP, mid = first + (box.bottom - first) / 2;
       var size = Math.max(D, faceSize(U));
       if (mid - size / 2 < first) mid = first + size / 2;
@@ -239,6 +243,7 @@
       place(pad, leftMid - D / 2, midY - D / 2);
       face(rightMid, midY);
       place(b.back, leftMid - M / 2, box.top + GAP);
+      place(b.lb, leftMid - b.lb.offsetWidth / 2, box.top + GAP + R + GAP);
       var low = box.bottom - GAP - R;
       place(b.guide, leftMid - (G + GAP + b.ff.offsetWidth) / 2, low);
       place(b.ff, leftMid - (G + GAP + b.ff.offsetWidth) / 2 + G + GAP, low);

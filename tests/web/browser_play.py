@@ -643,6 +643,9 @@ def check_phone(page, url, name, width, height, dpr, upright, play, shots):
     open_game(page, url)
     page.wait("porporState().sceneCode === '0'", "the title")
     page.wait("porporTouch.visible()", "the touch controls")
+    page.wait("porporState().padCursor >= 0", "the title's cursor")
+    check(page.state()["inputDevice"] == "pad",
+          f"{name} {side}: before any touch the title names the on-screen buttons (the device is the on-screen pad)")
     picture = page.rect("#canvas")
     inside = picture[0] >= 0 and picture[1] >= 0 and picture[2] <= w + 0.01 and picture[3] <= h + 0.01
     pw, ph = picture[2] - picture[0], picture[3] - picture[1]
@@ -650,7 +653,7 @@ def check_phone(page, url, name, width, height, dpr, upright, play, shots):
           f"{name} {side}: the whole 640x480 picture is inside the viewport ({picture})")
     page.wait("!!document.getElementById('porpor-saves')", "the save file button")
     boxes = {}
-    for control in CONTROLS + ["guide", "ff", "fullscreen", "saves"]:
+    for control in CONTROLS + ["guide", "ff", "lb", "fullscreen", "saves"]:
         r = page.rect(f'[data-button="{control}"]')
         shown = r is not None and r[0] >= 0 and r[1] >= 0 and r[2] <= w + 0.01 and r[3] <= h + 0.01
         check(shown and not overlap(r, picture), f"{name} {side}: {control} shown, beside the picture")
@@ -691,6 +694,22 @@ def check_phone(page, url, name, width, height, dpr, upright, play, shots):
     talk_to_mother(page, 777, lambda name: taps[name]())
     page.wait(f"porporState().messageLines[1] === {json.dumps(SAVED_LINE)}", "the mother's save by touch")
     check(True, f"{name} {side}: taps talk to the mother and save")
+
+    # Sorting the items by touch: the item window's LB is on the screen.
+    page.touch('[data-button="a"]')
+    page.wait("porporState().uiMode === 'f'", "the field after the mother")
+    for line in ("give 30", "give 27"):
+        check(page.js(f"porporCommand({json.dumps(line)})"), f"porporCommand('{line}')")
+    page.touch('[data-button="y"]')
+    page.wait("porporState().uiMode !== 'f'", "the item window")
+    before = page.state()["inventory"]
+    page.touch('[data-button="lb"]')
+    page.wait(f"JSON.stringify(porporState().inventory) !== {json.dumps(json.dumps(before, separators=(',', ':')))}",
+              "the items sorted")
+    after = page.state()["inventory"]
+    check(after[:2] == sorted(before[:2]), f"{name} {side}: the on-screen LB sorts the items ({before[:3]} -> {after[:3]})")
+    page.touch('[data-button="b"]')
+    page.wait("porporState().uiMode === 'f'", "the field again")
 
     # The world map: slide along the d-pad until a monster comes, then fight.
     page.touch('[data-button="a"]')
@@ -750,14 +769,39 @@ NO_INDEXEDDB = """Object.defineProperty(window, 'indexedDB', {
   get: function () { throw new DOMException('site data blocked', 'SecurityError'); } });"""
 
 
+FIREFOX = "Mozilla/5.0 (X11; Linux x86_64; rv:128.0) Gecko/20100101 Firefox/128.0"
+IPHONE = ("Mozilla/5.0 (iPhone; CPU iPhone OS 17_5 like Mac OS X) AppleWebKit/605.1.15 (KHTML, like Gecko)"
+          " Version/17.5 Mobile/15E148 Safari/604.1")
+
+
 def check_temporary_storage(url):
-    """Without lasting storage the title says the saves go with the window."""
+    """The title says the saves go with the window where the browser lets
+    that be known (IndexedDB refused; a Firefox private window, which has no
+    service workers), and nothing where it cannot tell (a small quota is a
+    small disk, not a private window); iOS Safari outside a home-screen app
+    says once how to keep the save."""
+    cases = [("IndexedDB refused", NO_INDEXEDDB, None, None, True),
+             ("a Firefox private window", "delete Navigator.prototype.serviceWorker;", FIREFOX, None, True),
+             ("a small quota in a lasting window", "", None, 50 * 1024 * 1024, False)]
+    for what, script, agent, quota, temporary in cases:
+        with chromium() as page:
+            if script:
+                page.call("Page.addScriptToEvaluateOnNewDocument", source=script)
+            if agent:
+                page.call("Emulation.setUserAgentOverride", userAgent=agent)
+            if quota:
+                page.call("Storage.overrideQuotaForOrigin", origin=url.split("/index.html")[0], quotaSize=quota)
+            open_game(page, url)
+            page.wait("porporState().sceneCode === '0' && Module._porpor_web_frames() > 10", "the title")
+            said = page.lit_pixels(TEMPORARY_BAND) > 200
+            check(page.js("Module.filesTemporary") is temporary and said == temporary,
+                  f"{what}: the title {'says' if temporary else 'says nothing of'} the saves going with the window")
     with chromium() as page:
-        page.call("Page.addScriptToEvaluateOnNewDocument", source=NO_INDEXEDDB)
+        page.call("Emulation.setUserAgentOverride", userAgent=IPHONE)
         open_game(page, url)
-        page.wait("porporState().sceneCode === '0' && Module._porpor_web_frames() > 10", "the title")
-        check(page.js("Module.filesTemporary") is True and page.lit_pixels(TEMPORARY_BAND) > 200,
-              "storage that will not last: the title says the saves go with the window")
+        page.wait("window.porporIosWarned === true", "the word on iOS storage")
+        told = page.js("window.porporLastNotice || ''")
+        check("ホーム画面に追加" in told and "書き出す" in told, f"iOS Safari outside a home-screen app says how to keep the save ({told})")
 
 
 def main():
