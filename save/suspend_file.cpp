@@ -59,5 +59,9 @@ bool SuspendFileStored() {
 
 bool RemoveSuspendFile() {
     if (!GetSaveDir()[0]) return true;
-    return unlink(SavePath(kSuspendFile)) == 0 || errno == ENOENT;
+    const char* path = SavePath(kSuspendFile);
+    if (unlink(path) != 0 && errno != ENOENT) return false;
+    // Where the folder is kept apart (a browser), the kept copy goes too.
+    ForgetUserFile(path);
+    return true;
 }

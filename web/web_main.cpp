@@ -15,6 +15,7 @@
 #include "save/save.h"
 #include "shell/settings_file.h"
 #include "shell/shell.h"
+#include "shell/suspend.h"
 #include "tools/setup_commands.h"
 #include "tools/state_dump.h"
 
@@ -78,6 +79,8 @@ int main() {
     StoredSettings() = s;
     ApplySettings(s);
     if (!StartUp(static_cast<uint32_t>(std::time(nullptr)))) return -1;
+    // A page hidden or frozen keeps the game's place between two frames.
+    OnPageHidden([] { SuspendGame(); });
     RunBrowserLoop(RunFrame, ShutDown);
     return 0;
 }
