@@ -9,7 +9,14 @@
 // it is open, reads its keys and draws it over the frozen last frame. True
 // while the game is paused (the scene must not run in this frame).
 bool SettingsWindowFrame();
+// Draws the window over the frame, while it is open.
+void DrawOpenSettingsWindow();
 bool SettingsWindowOpen();
+// The options of the page on screen (settings, the question whether to end
+// the game, or the controls), one per row, and the one marked.
+struct PadWindow;
+void SettingsPadWindow(PadWindow* w);
+int SettingsMarkedOption();
 // The player chose to end the game in the window's last row (the
 // controller's way out: it has no Esc).
 bool SettingsWindowQuitChosen();
