@@ -538,10 +538,25 @@ def lower_music(page):
     page.wait(f"(Module.savesSynced || 0) > {synced}", "the settings stored in IndexedDB")
 
 
-def load_from_title(page, gold, what):
+# The title asks before Z or X throws a suspended game away (another tab of
+# the game kept its place when it went behind).
+ASKS_TO_THROW_AWAY = ("porporState().sceneCode === '0' && porporState().suspendRecord"
+                      " && porporState().windowOptions.length === 2")
+
+
+def choose_on_title(page, code, what):
+    """Z or X on the title; a suspended game the title offers is thrown away
+    (yes), as the question asks."""
     page.wait("porporState().sceneCode === '0'", "the title")
-    page.press("KeyX")
-    page.wait("porporState().sceneCode === '1'", "the loaded game")
+    page.press(code)
+    page.wait(f"porporState().sceneCode === '1' || ({ASKS_TO_THROW_AWAY})", what)
+    if page.state()["sceneCode"] == "0":
+        page.press("KeyZ")
+        page.wait("porporState().sceneCode === '1'", what)
+
+
+def load_from_title(page, gold, what):
+    choose_on_title(page, "KeyX", "the loaded game")
     check(page.state()["heroine"]["gold"] == gold, what)
 
 
@@ -577,8 +592,7 @@ def check_two_tabs(url):
         first.front().click("#porpor-elsewhere button")
         open_game(first, url)
         second.wait(ELSEWHERE % "stopped", "the second tab stopped")
-        first.press("KeyZ")
-        first.wait("porporState().sceneCode === '1'", "the field in the first tab")
+        choose_on_title(first, "KeyZ", "the field in the first tab")
         lower_music(first)
         stored = first.js(SETTINGS_IN_INDEXEDDB)
         check(stored is not None and "music_volume=90" in stored, "the first tab stores its setting")
@@ -599,8 +613,7 @@ def check_two_tabs(url):
         second.call("Page.addScriptToEvaluateOnNewDocument", source=NO_TAB_COORDINATION)
         open_game(second.front(), url)
         for tab in (first, second):
-            tab.front().press("KeyZ")
-            tab.wait("porporState().sceneCode === '1'", "the field")
+            choose_on_title(tab.front(), "KeyZ", "the field")
         first.front()
         keys = {"talk": lambda: first.press("KeyZ"), "yes": lambda: first.press("KeyZ")}
         talk_to_mother(first, 3333, lambda name: keys[name]())
