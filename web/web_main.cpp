@@ -19,6 +19,7 @@
 #include "media/media_dev.h"
 #include "shell/shell.h"
 #include "shell/speech_screen.h"
+#include "shell/suspend.h"
 #include "tools/setup_commands.h"
 #include "tools/state_dump.h"
 
@@ -124,6 +125,8 @@ int main() {
     ApplySettings(s);
     AllowSpeechVoice(true);
     if (!StartUp(static_cast<uint32_t>(std::time(nullptr)))) return -1;
+    // A page hidden or frozen keeps the game's place between two frames.
+    OnPageHidden([] { SuspendGame(); });
     RunBrowserLoop(RunFrame, ShutDown);
     return 0;
 }
