@@ -149,6 +149,10 @@ bool OsHasDisplay();
 // environment's.
 bool OsUserLocale(std::string* name);
 
+// The monotonic clock in nanoseconds, and a sleep until a time of it (woken
+// early, by a signal say, it sleeps on to the same time).
+uint64_t OsMonotonicNs();
+void OsSleepUntilNs(uint64_t deadline);
 // A monotonic clock in milliseconds, and a pause.
 long long OsNowMs();
 void OsSleepMs(int ms);

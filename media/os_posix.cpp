@@ -355,6 +355,20 @@ bool OsHasDisplay() {
 
 bool OsUserLocale(std::string*) { return false; }
 
+uint64_t OsMonotonicNs() {
+    timespec t{};
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return static_cast<uint64_t>(t.tv_sec) * 1000000000ull + static_cast<uint64_t>(t.tv_nsec);
+}
+
+void OsSleepUntilNs(uint64_t deadline) {
+    timespec t{};
+    t.tv_sec = static_cast<time_t>(deadline / 1000000000ull);
+    t.tv_nsec = static_cast<long>(deadline % 1000000000ull);
+    while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &t, nullptr) == EINTR) {
+    }
+}
+
 long long OsNowMs() {
     timespec t{};
     clock_gettime(CLOCK_MONOTONIC, &t);

@@ -14,12 +14,17 @@
 #include <fcntl.h>
 #include <io.h>
 #include <knownfolders.h>
+#include <mmsystem.h>
 #include <psapi.h>
 #include <shlobj.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+
+#ifndef CREATE_WAITABLE_TIMER_HIGH_RESOLUTION
+#define CREATE_WAITABLE_TIMER_HIGH_RESOLUTION 0x00000002
+#endif
 
 namespace {
 
@@ -322,9 +327,9 @@ OsLockResult OsTryLockFolder(const char* folder, OsFolderLock* lock) {
         lock->handle = reinterpret_cast<intptr_t>(h);
         return OsLockResult::kTaken;
     }
-    const bool busy = GetLastError() == ERROR_LOCK_VIOLATION || GetLastError() == ERROR_IO_PENDING;
+    // The lock file is open: a lock refused at once is another game's.
     CloseHandle(h);
-    return busy ? OsLockResult::kBusy : OsLockResult::kFailed;
+    return OsLockResult::kBusy;
 }
 
 void OsUnlockFolder(OsFolderLock* lock) {
@@ -412,6 +417,36 @@ bool OsUserLocale(std::string* name) {
     if (GetUserDefaultLocaleName(locale, LOCALE_NAME_MAX_LENGTH) <= 0) return false;
     *name = Narrow(locale);
     return !name->empty();
+}
+
+uint64_t OsMonotonicNs() {
+    static LARGE_INTEGER frequency{};
+    if (!frequency.QuadPart) QueryPerformanceFrequency(&frequency);
+    LARGE_INTEGER now{};
+    QueryPerformanceCounter(&now);
+    const uint64_t ticks = static_cast<uint64_t>(now.QuadPart), hz = static_cast<uint64_t>(frequency.QuadPart);
+    return ticks / hz * 1000000000ull + ticks % hz * 1000000000ull / hz;
+}
+
+void OsSleepUntilNs(uint64_t deadline) {
+    // A high-resolution waitable timer where Windows has one (10 1803 on),
+    // else an ordinary one with the system's timer at 1 ms while it waits.
+    static HANDLE timer = nullptr;
+    static bool highResolution = false;
+    if (!timer) {
+        timer = CreateWaitableTimerExW(nullptr, nullptr, CREATE_WAITABLE_TIMER_HIGH_RESOLUTION, TIMER_ALL_ACCESS);
+        highResolution = timer != nullptr;
+        if (!timer) timer = CreateWaitableTimerW(nullptr, TRUE, nullptr);
+    }
+    for (uint64_t now = OsMonotonicNs(); now < deadline; now = OsMonotonicNs()) {
+        LARGE_INTEGER due{};
+        due.QuadPart = -static_cast<LONGLONG>((deadline - now + 99) / 100);  // relative, in 100 ns
+        if (!highResolution) timeBeginPeriod(1);
+        const bool waited = timer && SetWaitableTimer(timer, &due, 0, nullptr, nullptr, FALSE) &&
+                            WaitForSingleObject(timer, INFINITE) == WAIT_OBJECT_0;
+        if (!highResolution) timeEndPeriod(1);
+        if (!waited) Sleep(static_cast<DWORD>((deadline - now) / 1000000ull + 1));
+    }
 }
 
 long long OsNowMs() { return static_cast<long long>(GetTickCount64()); }

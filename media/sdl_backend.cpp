@@ -15,6 +15,7 @@
 #include <string>
 
 #include "media/media.h"
+#include "media/os.h"
 #include "media/key_bindings.h"
 #include "media/key_map.h"
 #include "media/media_dev.h"
@@ -31,23 +32,13 @@ static_assert(SDL_SCANCODE_A == 0x04 && SDL_SCANCODE_Z == 0x1D && SDL_SCANCODE_E
               SDL_SCANCODE_UP == 0x52 && SDL_SCANCODE_LSHIFT == 0xE1 && SDL_SCANCODE_KP_8 == 0x60);
 
 // The pace keeps its deadlines on the monotonic clock and sleeps on that
-// same clock until each one, so the wait costs no processor time and wakes
-// within the kernel's timer slack (tens of microseconds). SDL's own counter
-// may run on another clock, and SDL_Delay only counts whole milliseconds.
-uint64_t NowNs() {
-    timespec t{};
-    clock_gettime(CLOCK_MONOTONIC, &t);
-    return static_cast<uint64_t>(t.tv_sec) * 1000000000ull + static_cast<uint64_t>(t.tv_nsec);
-}
+// same clock until each one, so the wait costs no processor time (the OS
+// layer's sleep: within the kernel's timer slack on Linux, a millisecond on
+// Windows). SDL's own counter may run on another clock, and SDL_Delay only
+// counts whole milliseconds.
+uint64_t NowNs() { return OsMonotonicNs(); }
 
-void SleepUntilNs(uint64_t deadline) {
-    timespec t{};
-    t.tv_sec = static_cast<time_t>(deadline / 1000000000ull);
-    t.tv_nsec = static_cast<long>(deadline % 1000000000ull);
-    // A signal ends the sleep early; sleep on to the same deadline.
-    while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &t, nullptr) == EINTR) {
-    }
-}
+void SleepUntilNs(uint64_t deadline) { OsSleepUntilNs(deadline); }
 
 static_assert(int{kPadA} == int{SDL_CONTROLLER_BUTTON_A} && int{kPadGuide} == int{SDL_CONTROLLER_BUTTON_GUIDE} &&
                   int{kPadDpRight} == int{SDL_CONTROLLER_BUTTON_DPAD_RIGHT},

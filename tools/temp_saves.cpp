@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "media/os.h"
+#include "save/save.h"
 #include "tools/commands.h"
 
 bool MakeTempSaveDir(char* out, size_t outSize, const char* tool) {
@@ -16,7 +17,8 @@ bool MakeTempSaveDir(char* out, size_t outSize, const char* tool) {
 }
 
 void RemoveTempSaveDir(const char* dir) {
-    // The game writes only plain files into it.
+    // The game writes only plain files into it; the folder's mark is let go first.
+    ReleaseSaveFolder();
     std::vector<std::string> names;
     if (OsListFolder(dir, &names))
         for (const std::string& name : names) OsRemoveFile((std::string(dir) + "/" + name).c_str());
