@@ -101,7 +101,9 @@ struct OsFolderLock {
     intptr_t handle = -1;
 };
 enum class OsLockResult : uint8_t { kTaken, kBusy, kFailed };
-// One try, never waiting: kBusy while another process holds it.
+// One try, never waiting: kBusy while another process holds it. Tries
+// again with the same record after kBusy; OsUnlockFolder ends the tries
+// (whatever their result) or lets go of the lock.
 OsLockResult OsTryLockFolder(const char* folder, OsFolderLock* lock);
 void OsUnlockFolder(OsFolderLock* lock);
 

@@ -320,15 +320,17 @@ bool OsFolderMarked(const char* folder) {
 }
 
 OsLockResult OsTryLockFolder(const char* folder, OsFolderLock* lock) {
-    HANDLE h = OpenLockFile(folder);
-    if (h == INVALID_HANDLE_VALUE) return OsLockResult::kFailed;
-    OVERLAPPED at{};
-    if (LockFileEx(h, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &at)) {
+    // The lock file stays open between tries: a wait of many tries opens it once.
+    if (lock->handle == -1) {
+        HANDLE h = OpenLockFile(folder);
+        if (h == INVALID_HANDLE_VALUE) return OsLockResult::kFailed;
         lock->handle = reinterpret_cast<intptr_t>(h);
-        return OsLockResult::kTaken;
     }
+    OVERLAPPED at{};
+    if (LockFileEx(reinterpret_cast<HANDLE>(lock->handle), LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0,
+                   &at))
+        return OsLockResult::kTaken;
     // The lock file is open: a lock refused at once is another game's.
-    CloseHandle(h);
     return OsLockResult::kBusy;
 }
 
@@ -449,7 +451,9 @@ void OsSleepUntilNs(uint64_t deadline) {
     }
 }
 
-long long OsNowMs() { return static_cast<long long>(GetTickCount64()); }
+// The performance counter, not GetTickCount64, whose steps of the system
+// timer can run a wait short.
+long long OsNowMs() { return static_cast<long long>(OsMonotonicNs() / 1000000ull); }
 void OsSleepMs(int ms) { Sleep(static_cast<DWORD>(ms)); }
 
 void OsBinaryStandardStreams() {

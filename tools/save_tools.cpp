@@ -79,6 +79,7 @@ int ToolHoldLock(int argc, char** argv) {
     }
     OsFolderLock lock;
     if (OsTryLockFolder(argv[2], &lock) != OsLockResult::kTaken) {
+        OsUnlockFolder(&lock);
         std::fprintf(stderr, "hold-lock: cannot take the lock of %s\n", argv[2]);
         return 1;
     }
