@@ -16,8 +16,10 @@ set -e
 PACKAGES="build-essential cmake pkg-config libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev libfontconfig-dev fonts-ipafont-gothic librsvg2-bin imagemagick fluidsynth timgm6mb-soundfont lame python3"
 # Tests: GoogleTest; Xvfb, xdotool and a window manager for the real window;
 # the desktop entry, AppStream, man page and package checks; the catalogue
-# check (gettext); clang for the fuzzer.
-TEST_PACKAGES="libgtest-dev googletest xvfb xauth xdotool evilwm desktop-file-utils appstream groff-base dpkg-dev lintian gettext clang"
+# check (gettext); clang for the fuzzer; strace, which kills the game at each
+# system call of a write; speech-dispatcher for the speech test, which starts
+# one of its own.
+TEST_PACKAGES="libgtest-dev googletest xvfb xauth xdotool evilwm desktop-file-utils appstream groff-base dpkg-dev lintian gettext clang strace speech-dispatcher"
 # The browser build (Debian's emscripten, stb for its pictures) and its test
 # (headless chromium, driven over a websocket); installed without the
 # packages they merely recommend.

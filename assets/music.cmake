@@ -41,13 +41,16 @@ foreach(row IN LISTS PORPOR_SONGS)
   list(APPEND PORPOR_MUSIC_OUTPUTS ${PORPOR_DATA_DIR}/${out})
 endforeach()
 
+set(PORPOR_EFFECTS hitP hitT blocked wayout beside)
+list(TRANSFORM PORPOR_EFFECTS PREPEND ${PORPOR_DATA_DIR}/oto/ OUTPUT_VARIABLE PORPOR_EFFECT_FILES)
+list(TRANSFORM PORPOR_EFFECT_FILES APPEND .mp3)
 add_custom_command(
-  OUTPUT ${PORPOR_DATA_DIR}/oto/hitP.mp3 ${PORPOR_DATA_DIR}/oto/hitT.mp3
+  OUTPUT ${PORPOR_EFFECT_FILES}
   COMMAND ${PORPOR_PYTHON3} ${PORPOR_MUSIC_SRC}/hits.py ${PORPOR_DATA_DIR}/oto
           --work ${PORPOR_MUSIC_WORK} --lame ${PORPOR_LAME}
   DEPENDS ${PORPOR_MUSIC_SRC}/hits.py
-  COMMENT "Synthesising hit sounds"
+  COMMENT "Synthesising the sound effects"
   VERBATIM)
-list(APPEND PORPOR_MUSIC_OUTPUTS ${PORPOR_DATA_DIR}/oto/hitP.mp3 ${PORPOR_DATA_DIR}/oto/hitT.mp3)
+list(APPEND PORPOR_MUSIC_OUTPUTS ${PORPOR_EFFECT_FILES})
 
 add_custom_target(porpor_music ALL DEPENDS ${PORPOR_MUSIC_OUTPUTS})

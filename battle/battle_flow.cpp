@@ -110,7 +110,7 @@ void EndOfCycle() {
         } else {
             g.uiMode = kModeBattleCommands;
             g.battleClock = 999;
-            SetLineFormat(0, _("どうする？"));
+            SetLine(0, _("どうする？"));
         }
         return;
     }
@@ -206,7 +206,7 @@ void StartBattle(int monsterId) {
     ClearMessageLines();
     g.battleClock = 999;
     SetLineFormat(0, _("%sが現れた"), MonsterName());
-    SetLineFormat(1, _("どうする？"));
+    SetLine(1, _("どうする？"));
 }
 
 void BattleFrame() {

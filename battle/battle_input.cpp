@@ -71,23 +71,27 @@ void CommandKeys() {
     if (Held(kKeySpace)) OpenMode(kModeBattleCommands);
 }
 
+// The list position of the battle window's option whose key is held, or -1.
+int HeldListOption() {
+    PadWindow w;
+    BattlePadWindow(&w);
+    const int i = HeldChoice(w, g.keySnapshot);
+    return i < 0 ? -1 : ChoicePosition(w.choices[i]);
+}
+
 void SpellKeys() {
-    for (int k = 0; const Spell* spell = BattleSpellAt(k); ++k) {
-        if (Held(ListKeyAt(k)) && g.heroineInBattle.level >= spell->level) {
-            StartAction(spell->battleCode);
-            return;
-        }
+    if (const int k = HeldListOption(); k >= 0) {
+        StartAction(BattleSpellAt(k)->battleCode);
+        return;
     }
     if (Held(kKeySpace)) OpenMode(kModeBattleCommands);
 }
 
 void ItemKeys() {
-    for (int slot = 0; slot < kInventorySize; ++slot) {
-        if (Held(ListKeyAt(slot)) && g.inventory[slot].id > 0) {
-            g.selectedSlot = static_cast<i8>(slot);
-            StartAction(kItemUseBase + g.inventory[slot].id);
-            return;
-        }
+    if (const int slot = HeldListOption(); slot >= 0) {
+        g.selectedSlot = static_cast<i8>(slot);
+        StartAction(kItemUseBase + g.inventory[slot].id);
+        return;
     }
     if (Held(kKeySpace)) OpenMode(kModeBattleCommands);
 }

@@ -40,7 +40,7 @@ void CastSpell(const Spell& spell) {
         return;
     }
     if (H().mp < spell.mp) {
-        SetLineFormat(1, _("しかし、ＭＰが足りない！"));
+        SetLine(1, _("しかし、ＭＰが足りない！"));
         return;
     }
     H().mp = static_cast<i16>(H().mp - spell.mp);
@@ -90,7 +90,7 @@ void Flee() {
     }
     const int r = Rand() % 20;
     if (r + H().level - M().level - 10 < 0) {
-        SetLineFormat(1, _("しかし回り込まれてしまった"));
+        SetLine(1, _("しかし回り込まれてしまった"));
         return;
     }
     u8& escapes = H().tail[kTailEscapeCount];
@@ -143,14 +143,14 @@ void UseItemStep(int id, int step) {
                 SetLineFormat(1, TrPlural(use.battleDone, n), n);
             }
             if (step == 2 && g.beadsAmount <= kBeadsBreakAtMost) {
-                SetLineFormat(2, _(use.breakLine));
+                SetLine(2, _(use.breakLine));
                 RemoveSlot(g.selectedSlot);
             }
             if (step == 3) EndAction();
             return;
         default:
             if (step == 0) SetLineFormat(0, _("%sは道具を使おうとした"), HeroineName());
-            if (step == 1) SetLineFormat(1, _("しかし、その道具は戦闘中に使っても効果がない"));
+            if (step == 1) SetLine(1, _("しかし、その道具は戦闘中に使っても効果がない"));
             if (step == 2) EndAction();
             return;
     }
@@ -244,7 +244,7 @@ void DoHeroineAction(int code) {
             break;
         case kSpearFlip:
             if (step == 0) SetLineFormat(0, _("%sの攻撃"), HeroineName());
-            if (step == 1) SetLineFormat(1, _("一発！ウラガエシ！"));
+            if (step == 1) SetLine(1, _("一発！ウラガエシ！"));
             if (step == 2) HeroineWeaponHit(2, 0, false, false);
             if (step == 3) {
                 SetLineFormat(3, _("%sをひっくり返した！"), MonsterName());
@@ -264,7 +264,7 @@ void DoHeroineAction(int code) {
             break;
         case kCriticalBlow:
             if (step == 0) SetLineFormat(0, _("%sの攻撃"), HeroineName());
-            if (step == 1) SetLineFormat(1, _("大火の会心!!!"));
+            if (step == 1) SetLine(1, _("大火の会心!!!"));
             if (step == 2) CriticalBlow();
             if (step == 3) EndAction();
             break;

@@ -42,7 +42,7 @@ bool MonsterSpellCheck(int cost) {
         return false;
     }
     if (M().mp < cost) {
-        SetLineFormat(1, _("しかし、ＭＰが足りない！"));
+        SetLine(1, _("しかし、ＭＰが足りない！"));
         return false;
     }
     M().mp = static_cast<i16>(M().mp - cost);
@@ -72,7 +72,7 @@ bool MonsterMisses(int line) {
         return true;
     }
     if (IsEquipped(kMissMail) && Rand() % 5 == 0) {
-        SetLineFormat(line, _("ミス。ミススルメイルの効果で攻撃が外れた"));
+        SetLine(line, _("ミス。ミススルメイルの効果で攻撃が外れた"));
         return true;
     }
     return false;

@@ -28,7 +28,7 @@ void SetName(Combatant& c, const char* name) {
 // The monster's own mp test of the spells that sealed magic cannot stop.
 bool PayMpUnsealed(int cost, int jumpTo) {
     if (M().mp < cost) {
-        SetLineFormat(1, _("しかし、ＭＰが足りない！"));
+        SetLine(1, _("しかし、ＭＰが足りない！"));
         JumpToStep(jumpTo);
         return false;
     }
@@ -155,7 +155,7 @@ void Moshasuuru(int step) {
         if (!MonsterSpellCheck(0)) { JumpToStep(3); break; }
         BecomeDouble();
         break;
-    case 2: SetLineFormat(1, _("なんとモンスターがころみんそっくりに変身した")); break;
+    case 2: SetLine(1, _("なんとモンスターがころみんそっくりに変身した")); break;
     case 3: EndAction(); break;
     }
 }
@@ -208,7 +208,7 @@ void SoulDrain(int step) {
     switch (step) {
     case 0: SetLineFormat(0, _("%sはソウルドレインの魔法を唱えた"), MonsterName()); break;
     case 1:
-        if (PayMpUnsealed(12, 5)) SetLineFormat(1, _("川＇v＇）＜「お前の魂をいただこう！」"));
+        if (PayMpUnsealed(12, 5)) SetLine(1, _("川＇v＇）＜「お前の魂をいただこう！」"));
         break;
     case 2: SetLineFormat(2, _("%sの魂が吸い取られていく!"), HeroineName()); break;
     case 3: {
@@ -261,7 +261,7 @@ void CrushingBlow(int step) {
     case 0: SetLineFormat(0, _("%sの攻撃"), MonsterName()); break;
     case 1:
         if (MonsterMisses(1)) { JumpToStep(3); break; }
-        SetLineFormat(1, _("ポルポルな一撃！！"));
+        SetLine(1, _("ポルポルな一撃！！"));
         break;
     case 2: {
         const int r = RollDamage(M(), H());
@@ -523,7 +523,7 @@ void CallAndMerge(int step) {
     case 1: SetLineFormat(1, _("%sが次々と集まってきた"), MonsterName()); break;
     case 2: SetLineFormat(2, _("%s達はどんどん合体していく・・・"), MonsterName()); break;
     case 3: BecomeNasubiKing(); break;
-    case 4: SetLineFormat(3, _("なんと、なすびキングに変身した！")); break;
+    case 4: SetLine(3, _("なんと、なすびキングに変身した！")); break;
     case 5: EndAction(); break;
     }
 }
@@ -562,7 +562,7 @@ void PorporDakko(int step) {
         if (g.guardFlag) {
             SetLineFormat(2, _("%sは防御しているがあまり効果がない！"), HeroineName());
         } else {
-            SetLineFormat(2, _("ポルポルすぎる一撃！"));
+            SetLine(2, _("ポルポルすぎる一撃！"));
         }
         break;
     case 3: {

@@ -15,6 +15,9 @@ else()
   file(RELATIVE_PATH PORPOR_DATA_REL ${CMAKE_INSTALL_FULL_BINDIR} ${CMAKE_INSTALL_FULL_DATADIR}/porpor-quest)
 endif()
 target_compile_definitions(porpor PRIVATE PORPOR_INSTALL_DATA_REL="${PORPOR_DATA_REL}")
+# The tool finds the installed data the same way, and never saves into it.
+target_compile_definitions(porpor_tools PRIVATE PORPOR_INSTALL_DATA_REL="${PORPOR_DATA_REL}"
+  PORPOR_INSTALL_DATA_FULL="${CMAKE_INSTALL_FULL_DATADIR}/porpor-quest")
 
 # The 48 px icon is baked from the scalable one.
 find_program(PORPOR_RSVG rsvg-convert)

@@ -33,7 +33,7 @@ list(FILTER PORPOR_MEDIA_SOURCES EXCLUDE REGEX
 add_library(porpor_media STATIC ${PORPOR_MEDIA_SOURCES})
 target_include_directories(porpor_media PUBLIC ${CMAKE_SOURCE_DIR})
 target_include_directories(porpor_media PRIVATE ${PORPOR_WIN_SDL_INCLUDE})
-target_link_libraries(porpor_media PRIVATE ${PORPOR_WIN_SDL_LIBS} shell32 ole32 uuid psapi winmm)
+target_link_libraries(porpor_media PRIVATE ${PORPOR_WIN_SDL_LIBS} shell32 ole32 uuid psapi)
 target_compile_options(porpor_media PRIVATE ${porpor_warnings})
 target_compile_definitions(porpor_media PRIVATE UNICODE _UNICODE)
 porpor_cp932_table(porpor_media ${CMAKE_BINARY_DIR}/generated)

@@ -8,6 +8,7 @@
 #include <initializer_list>
 
 #include "core/key_hints.h"
+#include "core/list_keys.h"
 #include "core/message_lines.h"
 #include "media/media.h"
 
@@ -25,6 +26,17 @@ PadWindow offered;  // the choices of the event question on screen
 // state reset clears the game (a choice's default colour is for choices
 // added, not for the empty slots).
 void ClearRecord(void* record, size_t size) { std::memset(record, 0, size); }
+
+// A text into a fixed field, cut to fit: a plain copy, as this runs for
+// every option and hint of every frame.
+template <size_t N>
+void CopyText(char (&field)[N], const char* text) {
+    size_t n = 0;
+    if (text)
+        while (n + 1 < N && text[n]) ++n;
+    if (n) std::memcpy(field, text, n);
+    field[n] = '\0';
+}
 
 }  // namespace
 
@@ -47,7 +59,7 @@ void AddPadChoice(PadWindow* w, int key, int row, const char* text, u32 colour) 
     c.row = static_cast<i16>(row);
     c.colour = colour;
     const char* shown = text && text[0] && !w->shortcuts ? ListKeyHint(text, key) : text;
-    std::snprintf(c.text, sizeof c.text, "%s", shown ? shown : "");
+    CopyText(c.text, shown);
 }
 
 void AddPadHint(PadWindow* w, int x, int y, const char* text) {
@@ -55,7 +67,7 @@ void AddPadHint(PadWindow* w, int x, int y, const char* text) {
     PadHint& h = w->hints[w->hintCount++];
     h.x = static_cast<i16>(x);
     h.y = static_cast<i16>(y);
-    std::snprintf(h.text, sizeof h.text, "%s", text ? text : "");
+    CopyText(h.text, text);
 }
 
 void AddPadChoiceFormat(PadWindow* w, int key, int row, u32 colour, const char* format, ...) {
@@ -84,15 +96,33 @@ const char* MessageLineAsDrawn(const PadWindow& w, int line) {
     return text;
 }
 
+int HeldChoice(const PadWindow& w, const u8* keys) {
+    for (int i = 0; i < w.count; ++i)
+        if (keys[w.choices[i].key]) return i;
+    return -1;
+}
+
+int ChoicePosition(const PadChoice& c) { return ListPositionOfKey(c.key); }
+
 const char* PadChoiceText(const PadWindow& w, int i) {
     if (i < 0 || i >= w.count) return "";
     const PadChoice& c = w.choices[i];
     return c.text[0] ? c.text : MessageLineAsDrawn(w, c.row);
 }
 
-void Ask(std::initializer_list<const char*> lines, std::initializer_list<PadChoice> answers, int backKey) {
-    SetPage(lines);
-    OfferChoices(answers, backKey);
+void Ask(std::initializer_list<const char*> question, std::initializer_list<AskAnswer> answers, int backKey) {
+    SetPage(question);
+    BeginPadWindow(&offered, 0, kMessageWindowShape, backKey);
+    int line = static_cast<int>(question.size());
+    for (const AskAnswer& a : answers) {
+        SetLine(line, a.line);
+        AddPadChoice(&offered, a.key, line++);
+    }
+}
+
+bool AnswerIs(int key) {
+    const int position = ListPositionOfKey(key);
+    return g.choiceKey == (position >= 0 ? ListLetterAt(position) : '0');
 }
 
 void OfferChoices(std::initializer_list<PadChoice> choices, int backKey) {

@@ -97,6 +97,12 @@ void AddPadChoiceFormat(PadWindow* w, int key, int row, u32 colour, const char* 
 void AddPadHint(PadWindow* w, int x, int y, const char* text);
 // Draws the options that carry their text, each on its row, and the hints.
 void DrawPadWindowOptions(const PadWindow& w);
+// The first option of a window (in its order) whose key is held in a key
+// snapshot, or -1: the option a scene's key handler runs.
+int HeldChoice(const PadWindow& w, const u8* keys);
+// The list position an option's key stands for (Z 0, X 1 ...), or -1 (SPACE).
+int ChoicePosition(const PadChoice& c);
+
 // Option i's text as the screen shows it: its own, or (a question's answer)
 // its line of the message window as that window draws it.
 const char* PadChoiceText(const PadWindow& w, int i);
@@ -104,10 +110,19 @@ const char* PadChoiceText(const PadWindow& w, int i);
 // and an answer's key as its option shows it.
 const char* MessageLineAsDrawn(const PadWindow& w, int line);
 
-// An event's question in one call: its page (as SetPage) and its answers,
-// each the key and the line it stands on; backKey answers the back button
-// and a right click (SPACE, or X for a no).
-void Ask(std::initializer_list<const char*> lines, std::initializer_list<PadChoice> answers, int backKey);
+// One answer of a question: the key that gives it and its line as the
+// keyboard reads it ("　　Z : はい").
+struct AskAnswer {
+    i16 key;
+    const char* line;
+};
+// An event's question in one call: its lines from line 0 on (as SetPage),
+// then each answer's line below them, each answer an option of the page on
+// its line; backKey answers the back button and a right click (SPACE, or X
+// for a no). The event reads the answer with AnswerIs.
+void Ask(std::initializer_list<const char*> question, std::initializer_list<AskAnswer> answers, int backKey);
+// The answer the field input passed on (choiceKey) is this option's key.
+bool AnswerIs(int key);
 
 // The options an event question offers, written by the event that asks it
 // (its page text is the event's); cleared whenever an event runs.

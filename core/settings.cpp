@@ -1,6 +1,7 @@
 // The one record of the settings in force, and how they reach the media kit.
 #include "core/settings.h"
 
+#include "core/speech.h"
 #include "media/key_bindings.h"
 #include "media/media.h"
 
@@ -22,5 +23,10 @@ void ApplySettings(const Settings& s) {
     SetSoundVolume(s.soundVolume);
     if (IsFullscreen() != (s.fullscreen != 0)) SetFullscreen(s.fullscreen != 0);
     if (!applied || old.windowScale != s.windowScale) SetWindowScale(s.windowScale);
+    SetSpeechRate(s.speechRate);
     applied = true;
+}
+
+bool MapSoundsOn() {
+    return current.mapSounds == MapSounds::kOn || (current.mapSounds == MapSounds::kWithSpeech && SpeechOn());
 }

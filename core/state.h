@@ -120,6 +120,7 @@ struct MediaHandles {
     int door1, door2, specialDoor;
     int fieldMusic, townMusic, dungeonMusic, battleMusic;
     int heroineHitSound, monsterHitSound;
+    int blockedSound, wayOutSound, besideSound;  // the sounds that tell the map
 };
 
 // A walk to a cell the pointer chose (field/field_walk.cpp).
@@ -127,6 +128,7 @@ struct FieldWalk {
     u8 active;
     u8 examine;    // the goal holds an object: stop beside it (and examine it, unless quiet)
     u8 quiet;      // stop beside the object without examining it
+    i16 choosingKey;  // the key that chose the walk: it does nothing until released (0: none)
     i8 map;        // the map it was chosen on
     i8 x, y;       // the goal
     i8 fromX, fromY;  // where the last step it pressed started

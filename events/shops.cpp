@@ -183,13 +183,12 @@ void RunInn(int n) {
             state = 1;
             break;
         case 1:
-            Ask({"", _("Z:はい"), _("X:いいえ")},
-                {{kKeyZ, 1}, {kKeyX, 2}}, kKeyX);
+            Ask({""}, {{kKeyZ, _("Z:はい")}, {kKeyX, _("X:いいえ")}}, kKeyX);
             g.uiMode = kModeEventQuestion;
             state = 2;
             break;
         case 2:
-            if (g.choiceKey != 'z') {
+            if (!AnswerIs(kKeyZ)) {
                 SetLine(0, _(kFarewell));
                 state = 0;
             } else if (g.heroine.gold < inn->price) {
@@ -220,14 +219,13 @@ void RunBuyBack(int n) {
     i8& state = StateOf(n);
     switch (state) {
         case 0:
-            Ask({_("＜買取屋＞"), _("いらっしゃいませ。いかがいたしましょう？"), "", _("　　Z : 道具を売る"),
-                     _("　　X : やめる")},
-                {{kKeyZ, 3}, {kKeyX, 4}}, kKeyX);
+            Ask({_("＜買取屋＞"), _("いらっしゃいませ。いかがいたしましょう？"), ""},
+                {{kKeyZ, _("　　Z : 道具を売る")}, {kKeyX, _("　　X : やめる")}}, kKeyX);
             g.uiMode = kModeEventQuestion;
             state = 1;
             break;
         case 1:
-            if (g.choiceKey != 'z') {
+            if (!AnswerIs(kKeyZ)) {
                 SetLine(0, _(kFarewell));
                 state = 0;
             } else if (InventoryEmpty()) {

@@ -104,15 +104,15 @@ void RunStorage(int n) {
     i8& state = StateOf(n);
     switch (state) {
         case 0:
-            Ask({_("＜預かり屋＞"), _("ここでは、お客様の道具をお預かりします。"), _("いかがいたしましょう？"),
-                     _("　　Z : 道具を預ける"), _("　　X : 道具を引取る"), _("　　C : やめる")},
-                {{kKeyZ, 3}, {kKeyX, 4}, {kKeyC, 5}}, kKeySpace);
+            Ask({_("＜預かり屋＞"), _("ここでは、お客様の道具をお預かりします。"), _("いかがいたしましょう？")},
+                {{kKeyZ, _("　　Z : 道具を預ける")}, {kKeyX, _("　　X : 道具を引取る")}, {kKeyC, _("　　C : やめる")}},
+                kKeySpace);
             g.uiMode = kModeEventQuestion;
             state = 1;
             break;
         case 1:
             // The refusals keep the menu's 's', so the next key greets again.
-            if (g.choiceKey == 'z') {
+            if (AnswerIs(kKeyZ)) {
                 if (InventoryEmpty()) {
                     SetPage({_("おや、ころみんさんは今"), _("道具をお持ちでないようですね。"),
                              _("またのお越しをお待ちしております。")});
@@ -125,7 +125,7 @@ void RunStorage(int n) {
                     g.uiMode = kModeDepositList;
                     state = 2;
                 }
-            } else if (g.choiceKey == 'x') {
+            } else if (AnswerIs(kKeyX)) {
                 if (g.storage[0] == 0) {
                     SetPage({_("おや、ころみんさんからは今"), _("道具をお預かりしてないようですね。"),
                              _("またのお越しをお待ちしております。")});

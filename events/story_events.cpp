@@ -51,6 +51,24 @@ const char* const kHiddenGreeting = N_("「おや、こんなところまで人�
 
 }  // namespace
 
+const char kSaveFailedLine[] = N_("セーブに失敗しました・・。");
+
+void ShowSaveFailedPage() {
+    g.uiMode = kModeMessage;
+    SetLine(0, _(kSaveFailedLine));
+}
+
+void MotherSaves() {
+    u8& saves = HeroineTailByte(kTailSaveCount);
+    if (saves < kMaxCounter) ++saves;
+    if (SaveGame() == kSaveFailed) {
+        ShowSaveFailedPage();
+        return;
+    }
+    g.uiMode = kModeMessage;
+    SetPage({_("＜お母さん＞"), _("セーブしといたやよ～")});
+}
+
 void RunMother(int n) {
     i8& state = StateOf(n);
     switch (state) {
@@ -59,16 +77,15 @@ void RunMother(int n) {
                      _("挨拶してから行くんやよ～。")});
             break;
         case kMotherOffersSave:
-            Ask({_("＜お母さん＞"), _("お帰りなさい。ころみん。"), _("冒険の記録をセーブするかの？"),
-                     _("　　Z : はい"), _("　　X : いいえ")},
-                {{kKeyZ, 3}, {kKeyX, 4}}, kKeyX);
+            Ask({_("＜お母さん＞"), _("お帰りなさい。ころみん。"), _("冒険の記録をセーブするかの？")},
+                {{kKeyZ, _("　　Z : はい")}, {kKeyX, _("　　X : いいえ")}}, kKeyX);
             g.uiMode = kModeEventQuestion;
             state = kMotherAsking;
             break;
         case kMotherAsking:
             state = kMotherOffersSave;
-            if (g.choiceKey == 'z')
-                SaveGame();  // writes its own result page
+            if (AnswerIs(kKeyZ))
+                MotherSaves();
             else
                 SetPage({_("＜お母さん＞"), _("無理せんで、疲れたら帰ってくるんやよ～。")});
             break;
@@ -193,18 +210,17 @@ void RunThief(int n) {
             state = 1;
             break;
         case 1:
-            Ask({_("Z : めぐんでやる"), _("X : やるかボケ")},
-                {{kKeyZ, 0}, {kKeyX, 1}}, kKeyX);
+            Ask({}, {{kKeyZ, _("Z : めぐんでやる")}, {kKeyX, _("X : やるかボケ")}}, kKeyX);
             g.uiMode = kModeEventQuestion;
             state = 2;
             break;
         case 2:
-            if (g.choiceKey == 'z' && g.heroine.gold >= kThiefFee) {
+            if (AnswerIs(kKeyZ) && g.heroine.gold >= kThiefFee) {
                 g.heroine.gold -= kThiefFee;
                 SetPage({_("＜盗賊ゴンザ＞"), _("ありがとよ。じゃあいいことを教えてやる。"),
                          _("この城から東に行った洞窟に「盗賊のカギ」"), _("が隠してあるからオマエにやるよ。"),
                          _("勝手に持って行きな。")});
-            } else if (g.choiceKey == 'z') {
+            } else if (AnswerIs(kKeyZ)) {
                 SetPage({_("＜盗賊ゴンザ＞"), _("ちっ、金持ってないのかよ。"), _("バカヤロー。")});
             } else {
                 SetPage({_("＜盗賊ゴンザ＞"), _("ちっ、あっち行けよ。"), _("バカヤロー。")});
@@ -220,14 +236,13 @@ void RunSingingTest(int n) {
     i8& state = StateOf(n);
     switch (state) {
         case 0:
-            Ask({_("わしは伝説の歌い手を探しておる。"), _("ちょっと歌ってみてくれんか？"), _("　　Z : いいやよ"),
-                     _("　　X : いややよ")},
-                {{kKeyZ, 2}, {kKeyX, 3}}, kKeyX);
+            Ask({_("わしは伝説の歌い手を探しておる。"), _("ちょっと歌ってみてくれんか？")},
+                {{kKeyZ, _("　　Z : いいやよ")}, {kKeyX, _("　　X : いややよ")}}, kKeyX);
             g.uiMode = kModeEventQuestion;
             state = 1;
             break;
         case 1:
-            if (g.choiceKey == 'z') {
+            if (AnswerIs(kKeyZ)) {
                 SetLine(0, _("ころみんは歌を歌った。"));
                 g.uiMode = kModeEventPage;
                 state = 2;
@@ -260,14 +275,13 @@ void RunCape(int n) {
             SetLine(0, _("ここはクイーフの名所、ボウジントウ岬だ。"));
             break;
         case kCapeSingable:
-            Ask({_("ここはクイーフの名所、ボウジントウ岬だ。"), _("『ソレントの歌』を歌いますか？"), "",
-                     _("　　　Z:はい"), _("　　　X:いいえ")},
-                {{kKeyZ, 3}, {kKeyX, 4}}, kKeyX);
+            Ask({_("ここはクイーフの名所、ボウジントウ岬だ。"), _("『ソレントの歌』を歌いますか？"), ""},
+                {{kKeyZ, _("　　　Z:はい")}, {kKeyX, _("　　　X:いいえ")}}, kKeyX);
             g.uiMode = kModeEventQuestion;
             state = kCapeAsking;
             break;
         case kCapeAsking:
-            if (g.choiceKey == 'z') {
+            if (AnswerIs(kKeyZ)) {
                 SetPage({_("ころみんは『ソレント』の歌を歌った。"), "", _("♪波よ　しずまれ　ポルポルと"),
                          _("♪ソレントの海に　道よ　できろ"), _("♪ラララ　ラ～ラ　ポルポル～")});
                 g.uiMode = kModeEventPage;
@@ -341,14 +355,13 @@ void RunGod(int n) {
                      _("そこの宝箱を開けるが良い。")});
             break;
         case kGodOffering:
-            Ask({_("よくぞここまで来た。ころみん。"), _("わしと戦ってみるか？"), "", _("　　　Z:はい"),
-                     _("　　　X:いいえ")},
-                {{kKeyZ, 3}, {kKeyX, 4}}, kKeyX);
+            Ask({_("よくぞここまで来た。ころみん。"), _("わしと戦ってみるか？"), ""},
+                {{kKeyZ, _("　　　Z:はい")}, {kKeyX, _("　　　X:いいえ")}}, kKeyX);
             g.uiMode = kModeEventQuestion;
             state = kGodAsking;
             break;
         case kGodAsking:
-            if (g.choiceKey == 'z') {
+            if (AnswerIs(kKeyZ)) {
                 StartBattle(kGodMonster);  // the battle's end writes kGodBeaten or kGodOffering
             } else {
                 SetLine(0, _("そうか、残念じゃ。"));

@@ -1,5 +1,6 @@
-// What is around her: the people, chests, doors, shops and inns and the
-// ways out of the current map within sight, nearest first, each with its
+// What is around her: the people, chests and doors in sight, the shops,
+// inns and people of the story and the ways out of the current map
+// wherever they are, nearest first, each with its
 // direction and the steps a walk there takes by the real step rules (the
 // same rules the pointer's walk follows). The around window lists them;
 // choosing one walks her there.
@@ -152,9 +153,12 @@ int AroundList(AroundEntry* list, int max) {
     int count = 0;
     for (int k = 0; k < kObjectCount; ++k) {
         const MapObject& o = g.objects[k];
-        if (o.map != g.currentMap || !InSight(o.x, o.y)) continue;
+        if (o.map != g.currentMap) continue;
         AroundEntry e{};
         if (!DescribeObject(k, &e.kind, &e.name)) continue;
+        // The named (the shops, the inns, the people of the story) are told
+        // from anywhere on the map, the rest once in sight.
+        if (!kObjectPlaces[k].name && !InSight(o.x, o.y)) continue;
         e.steps = StepsBeside(o.x, o.y);
         if (e.steps == kFar) continue;
         e.object = static_cast<i8>(k);
@@ -162,13 +166,14 @@ int AroundList(AroundEntry* list, int max) {
         e.y = o.y;
         Insert(list, &count, max, e);
     }
-    // Ways out: the nearest cell of each link rule in sight.
+    // Ways out: the nearest cell of each link rule a walk reaches, however
+    // far: a player who does not see the map finds the towns and the doorways
+    // by them.
     static i16 nearestOfRule[256];
     static i16 cellOfRule[256];
     for (int i = 0; i < kLinkRuleCount && i < 256; ++i) nearestOfRule[i] = kFar;
-    const int r = g.viewRadius;
-    for (int y = g.heroineY - r; y <= g.heroineY + r; ++y)
-        for (int x = g.heroineX - r; x <= g.heroineX + r; ++x) {
+    for (int y = 0; y < kSide; ++y)
+        for (int x = 0; x < kSide; ++x) {
             if (!CellIsLink(x, y) || (x == g.heroineX && y == g.heroineY)) continue;
             const i16 s = StepsTo(x, y);
             const int rule = FindLinkRule(g.currentMap, x, y);
@@ -197,12 +202,19 @@ int AroundList(AroundEntry* list, int max) {
     return count;
 }
 
+void AroundName(const AroundEntry& e, char* out, int size) {
+    const bool world = kMapCatalogue[g.currentMap].kind == MapKind::kWorld;
+    if (e.kind != AroundKind::kExit)
+        std::snprintf(out, size, "%s", _(e.name));
+    else if (world)
+        std::snprintf(out, size, _("%sの入口"), _(e.name));
+    else
+        std::snprintf(out, size, _("%sへの出口"), _(e.name));
+}
+
 void AroundRowText(const AroundEntry& e, char* out, int size) {
     char name[64];
-    if (e.kind == AroundKind::kExit)
-        std::snprintf(name, sizeof name, _("%sへの出口"), _(e.name));
-    else
-        std::snprintf(name, sizeof name, "%s", _(e.name));
+    AroundName(e, name, sizeof name);
     if (e.steps == 0)
         std::snprintf(out, size, _("%s　%s、となり"), name, _(DirectionName(e.dx, e.dy)));
     else
@@ -231,11 +243,12 @@ void DrawAroundWindow() {
     DrawPadWindowOptions(w);
 }
 
-bool WalkToAround(int position) {
+bool WalkToAround(int position, int key) {
     AroundEntry list[kListKeyCount];
     const int n = AroundList(list, kListKeyCount);
     if (position < 0 || position >= n) return false;
     const AroundEntry& e = list[position];
-    if (e.object >= 0) return StartWalk(e.x, e.y, false);
-    return StartWalk(e.x, e.y);
+    if (!StartWalk(e.x, e.y, e.object < 0)) return false;
+    g.walk.choosingKey = static_cast<i16>(key);
+    return true;
 }

@@ -73,13 +73,16 @@ int AroundList(AroundEntry* list, int max);
 const char* AroundKindName(AroundKind kind);
 // Eight directions and here, by the way from her: N_("北東").
 const char* DirectionName(int dx, int dy);
+// An entry's name in the current language ("お母さん", "世界地図への出口").
+void AroundName(const AroundEntry& e, char* out, int size);
 // An entry as the window shows it, in the current language ("お母さん　北東へ 3 歩").
 void AroundRowText(const AroundEntry& e, char* out, int size);
 struct PadWindow;
 void AroundPadWindow(PadWindow* w, int id);
 void DrawAroundWindow();
-// Walks her to entry `position` of the list: beside a thing, onto a way out.
-bool WalkToAround(int position);
+// Walks her to entry `position` of the list: beside a thing, onto a way out;
+// `key` chose it and does nothing more while it is held.
+bool WalkToAround(int position, int key);
 
 // Uses an item (21..43) from the field's item page.
 void UseItem(int id);

@@ -5,6 +5,7 @@
 #include "core/key_hints.h"
 #include "core/list_keys.h"
 #include "core/pad_cursor.h"
+#include "core/settings.h"
 #include "events/events.h"
 #include "field/field.h"
 #include "items/items.h"
@@ -30,6 +31,18 @@ void SwitchMode(UiMode mode) {
     g.uiMode = mode;
 }
 
+// The sounds that tell the map, when they are on (with speech by default).
+void PlayMapSound(int handle) {
+    if (MapSoundsOn()) PlaySound(handle, 1, 1);
+}
+
+// A person, a chest or a door on one of her four neighbour cells.
+bool SomethingBeside() {
+    for (char d : kDirections)
+        if (ObjectAt(d)) return true;
+    return false;
+}
+
 bool ArrowHeld() { return Held(kKeyUp) || Held(kKeyDown) || Held(kKeyLeft) || Held(kKeyRight); }
 
 // Tries one step with the first held arrow. False when the frame's handling
@@ -46,13 +59,16 @@ bool TryStep() {
     int x = g.heroineX + dx;
     int y = g.heroineY + dy;
     switch (StepInto(x, y)) {
-        case StepBlock::kTile: return true;
-        case StepBlock::kObject: return false;
+        case StepBlock::kTile: PlayMapSound(g.media.blockedSound); return true;
+        case StepBlock::kObject: PlayMapSound(g.media.blockedSound); return false;
         case StepBlock::kNone: break;
     }
 
+    const bool besideBefore = SomethingBeside();
     g.heroineX = static_cast<i8>(x);
     g.heroineY = static_cast<i8>(y);
+    if (CellIsLink(x, y)) PlayMapSound(g.media.wayOutSound);
+    else if (!besideBefore && SomethingBeside()) PlayMapSound(g.media.besideSound);
     g.inputDelay = kStepDelay;
     const char scene = g.sceneCode;
     const char mode = g.uiMode;
@@ -95,24 +111,34 @@ void WalkingKeys() {
     }
 }
 
+// The option of the window on screen whose key is held: its list
+// position (Z 0, X 1 ...; -1 for SPACE), or kNoOption. The handlers below
+// run it; what is not a row of the window (the arrows, Shift) they read
+// themselves.
+constexpr int kNoOption = -2;
+int HeldOption() {
+    PadWindow w;
+    FieldPadWindow(&w);
+    const int i = HeldChoice(w, g.keySnapshot);
+    return i < 0 ? kNoOption : ChoicePosition(w.choices[i]);
+}
+
 void MagicListKeys() {
     ClearMessageLines();
-    for (int k = 0; const Spell* spell = FieldSpellAt(k); ++k)
-        if (Held(ListKeyAt(k)) && g.heroine.level >= spell->level) {
-            g.inputDelay = kKeyDelay;
-            CastFieldSpell(*spell);
-            return;
-        }
+    if (const int k = HeldOption(); k >= 0) {
+        g.inputDelay = kKeyDelay;
+        CastFieldSpell(*FieldSpellAt(k));
+        return;
+    }
     if (Held(kKeySpace) || ArrowHeld()) SwitchMode(kModeWalking);
 }
 
 void ItemListKeys() {
-    for (int k = 0; k < kInventorySize; ++k)
-        if (Held(ListKeyAt(k)) && g.inventory[k].id > 0) {
-            g.inputDelay = kKeyDelay;
-            OpenItemPage(k);
-            return;
-        }
+    if (const int k = HeldOption(); k >= 0) {
+        g.inputDelay = kKeyDelay;
+        OpenItemPage(k);
+        return;
+    }
     if (Held(kKeyLShift) || Held(kKeyRShift)) {
         g.inputDelay = kKeyDelay;
         SortInventory();
@@ -136,17 +162,20 @@ void ItemPageAction() {
     }
 }
 
+// The item page's rows: Z uses (or equips) the item, X throws it away,
+// SPACE goes back.
 void ItemPageKeys() {
-    if (Held(kKeyZ)) {
+    const int k = HeldOption();
+    if (k == ListPositionOfKey(kKeyZ)) {
         g.inputDelay = kKeyDelay;
         ClearMessageLines();
         ItemPageAction();
-    } else if (Held(kKeyX)) {
+    } else if (k == ListPositionOfKey(kKeyX)) {
         g.inputDelay = kKeyDelay;
         g.uiMode = kModeMessage;
         ClearMessageLines();
         DiscardItem(g.selectedSlot);
-    } else if (Held(kKeySpace) || ArrowHeld()) {
+    } else if (k == -1 || ArrowHeld()) {
         g.uiMode = kModeWalking;  // straight back to walking, without a delay
     }
 }
@@ -157,13 +186,12 @@ void StatusKeys() {
 
 
 void ConfigKeys() {
-    for (int k = 0; k < kMessageSpeedCount; ++k)
-        if (Held(ListKeyAt(k))) {
-            g.inputDelay = kKeyDelay;
-            g.messageSpeed = kMessageSpeeds[k].frames;
-            g.uiMode = kModeWalking;
-            return;
-        }
+    if (const int k = HeldOption(); k >= 0) {
+        g.inputDelay = kKeyDelay;
+        g.messageSpeed = kMessageSpeeds[k].frames;
+        g.uiMode = kModeWalking;
+        return;
+    }
     if (Held(kKeySpace) || ArrowHeld()) SwitchMode(kModeWalking);
 }
 
@@ -178,15 +206,21 @@ void Answer(char letter, void (*secondStep)()) {
     secondStep();
 }
 
+// The answer of a question: its letter, '0' for SPACE.
+char AnswerLetter(int position) { return position >= 0 ? ListLetterAt(position) : '0'; }
+
+// The towns reached and SPACE are the rows; an arrow cancels too.
 void WarpQuestionKeys() {
-    for (int k = 0; k < kWarpTownCount; ++k)
-        if (Held(ListKeyAt(k)) && WarpTownReached(kWarpTowns[k])) return Answer(ListLetterAt(k), CastWarp);
-    if (Held(kKeySpace) || ArrowHeld()) Answer('0', CastWarp);
+    const int k = HeldOption();
+    if (k != kNoOption) return Answer(AnswerLetter(k), CastWarp);
+    if (ArrowHeld()) Answer('0', CastWarp);
 }
 
+// Z and X are the rows; SPACE and the arrows answer no.
 void EscapeQuestionKeys() {
-    if (Held(kKeyZ)) Answer('z', CastEscape);
-    else if (Held(kKeyX) || Held(kKeySpace) || ArrowHeld()) Answer('x', CastEscape);
+    const int k = HeldOption();
+    if (k >= 0) Answer(AnswerLetter(k), CastEscape);
+    else if (Held(kKeySpace) || ArrowHeld()) Answer('x', CastEscape);
 }
 
 // Passes an answer to the event in progress, after setting the next mode.
@@ -203,12 +237,10 @@ void EventPageKeys() {
     if (Held(kKeySpace)) AnswerEvent('0', g.uiMode);
 }
 
-// The sell, deposit and withdraw lists: Z is passed on as it is, the other
-// letters only for an occupied position; cancel leaves with a message page.
-void ListKeys(UiMode stayMode, bool (*occupied)(int)) {
-    if (Held(kKeyZ)) return AnswerEvent('z', stayMode);
-    for (int k = 1; k < kInventorySize; ++k)
-        if (Held(ListKeyAt(k)) && occupied(k)) return AnswerEvent(ListLetterAt(k), stayMode);
+// The sell, deposit and withdraw lists: their rows are Z always and the
+// other letters of occupied positions; cancel leaves with a message page.
+void ListKeys(UiMode stayMode) {
+    if (const int k = HeldOption(); k >= 0) return AnswerEvent(ListLetterAt(k), stayMode);
     if (Held(kKeySpace) || ArrowHeld()) AnswerEvent('0', kModeMessage);
 }
 
@@ -223,7 +255,7 @@ void AroundKeys() {
             AroundEntry list[kListKeyCount];
             if (k >= AroundList(list, kListKeyCount)) return;
             SwitchMode(kModeWalking);
-            WalkToAround(k);
+            WalkToAround(k, ListKeyAt(k));
             return;
         }
 }
@@ -252,9 +284,9 @@ void FieldInput() {
         case kModeEventPage:
         case kModeEventQuestion: EventPageKeys(); break;
         // The sell list ends in a message page whatever is chosen.
-        case kModeSellList: ListKeys(kModeMessage, SlotHoldsItem); break;
-        case kModeDepositList: ListKeys(kModeDepositList, SlotHoldsItem); break;
-        case kModeWithdrawList: ListKeys(kModeWithdrawList, StorageHoldsItem); break;
+        case kModeSellList: ListKeys(kModeMessage); break;
+        case kModeDepositList: ListKeys(kModeDepositList); break;
+        case kModeWithdrawList: ListKeys(kModeWithdrawList); break;
         case kModeAround: AroundKeys(); break;
         default: break;
     }

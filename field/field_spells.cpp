@@ -106,7 +106,7 @@ void CastEscape() {
     }
     const int cost = SpellOf(kSpellRireniito).mp;
     if (g.uiMode == kModeEscapeQuestion) {
-        if (g.choiceKey == 'z') {
+        if (AnswerIs(kKeyZ)) {
             g.heroine.mp = static_cast<i16>(g.heroine.mp - cost);
             i8 x, y;
             if (EscapeExit(map, &x, &y)) LoadMap(kMapWorld, x, y);
@@ -115,7 +115,6 @@ void CastEscape() {
         return;
     }
     if (g.heroine.mp < cost) return SayNoMp();
-    Ask({_("リレニートの魔法で地上に脱出しますか？"), _("　　Z : はい"), _("　　X : いいえ")}, {{kKeyZ, 1}, {kKeyX, 2}},
-        kKeyX);
+    Ask({_("リレニートの魔法で地上に脱出しますか？")}, {{kKeyZ, _("　　Z : はい")}, {kKeyX, _("　　X : いいえ")}}, kKeyX);
     g.uiMode = kModeEscapeQuestion;
 }

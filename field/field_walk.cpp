@@ -126,6 +126,9 @@ bool WalkTakesPointer() {
 
 bool PressWalkKeys(u8* snapshot) {
     if (!W().active) return false;
+    // The key that chose the walk in a window, still held, neither ends it nor does anything else.
+    if (W().choosingKey && snapshot[W().choosingKey]) snapshot[W().choosingKey] = 0;
+    else W().choosingKey = 0;
     if (g.uiMode != kModeWalking || g.currentMap != W().map || AnyKeyHeld(snapshot)) {
         StopWalk();
         return false;

@@ -23,9 +23,16 @@ namespace {
 
 GameState newGame;  // the state the title screen loads on top of
 char saveFile[1200];
+char saveFolder[64];  // the run's own, removed when the run ends
+
+void RemoveSaveFolder() {
+    if (saveFile[0]) unlink(saveFile);
+    if (saveFolder[0]) rmdir(saveFolder);
+}
 
 [[noreturn]] void Fail(const char* what) {
     std::fprintf(stderr, "save_load_fuzzer: %s\n", what);
+    RemoveSaveFolder();  // libFuzzer keeps the input that failed
     std::abort();
 }
 
@@ -79,6 +86,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     const char* made = mkdtemp(dir);
     if (!made) made = mkdtemp(fallback);
     if (!made) Fail("no temporary folder");
+    std::snprintf(saveFolder, sizeof saveFolder, "%s", made);
+    std::atexit(RemoveSaveFolder);
     SetSaveDir(made);
     std::snprintf(saveFile, sizeof saveFile, "%s", SavePath("55.poru"));
     std::memcpy(&newGame, &g, sizeof g);

@@ -12,7 +12,9 @@ struct GameFont {
 };
 
 // Looks up the font the game draws its text with; false (and an empty path)
-// when no installed font covers Japanese.
+// when no installed font covers Japanese. IPA Gothic at its packaged place
+// is taken without asking fontconfig, unless the environment sets fontconfig
+// up (FONTCONFIG_FILE, FONTCONFIG_PATH, FONTCONFIG_SYSROOT).
 bool FindGameFont(GameFont* out);
 
 // The same lookup against one fontconfig configuration file instead of the

@@ -4,8 +4,10 @@
 #include <fontconfig/fontconfig.h>
 
 #include <cstdio>
+#include <cstdlib>
 
 #include "media/font_lookup.h"
+#include "media/os.h"
 
 namespace {
 
@@ -71,7 +73,27 @@ bool Search(FcConfig* config, GameFont* out) {
 
 }  // namespace
 
+// IPA Gothic where its packages put it (Debian and Ubuntu, Fedora, Arch).
+constexpr const char* kPackagedFiles[] = {
+    "/usr/share/fonts/opentype/ipafont-gothic/ipag.ttf",
+    "/usr/share/fonts/ipa-gothic/ipag.ttf",
+    "/usr/share/fonts/OTF/ipag.ttf",
+};
+
 bool FindGameFont(GameFont* out) {
+    // Starting fontconfig reads its whole configuration, an eighth of the
+    // game's start-up. Where IPA Gothic lies where its package puts it and
+    // the environment names no fontconfig setup of its own, that file is
+    // the one fontconfig would give.
+    if (!std::getenv("FONTCONFIG_FILE") && !std::getenv("FONTCONFIG_PATH") && !std::getenv("FONTCONFIG_SYSROOT")) {
+        for (const char* file : kPackagedFiles) {
+            if (OsLookAt(file).kind != OsKind::kRegular) continue;
+            *out = GameFont{};
+            std::snprintf(out->path, sizeof out->path, "%s", file);
+            std::snprintf(out->family, sizeof out->family, "%s", kPreferredFamily);
+            return true;
+        }
+    }
     FcConfig* config = FcInitLoadConfigAndFonts();
     bool found = Search(config, out);
     if (config) FcConfigDestroy(config);

@@ -116,21 +116,44 @@ int ActionOfGameKey(int gameKey) {
     return -1;
 }
 
-void TranslateKeys(const uint8_t physical[256], uint8_t game[256]) {
-    std::memset(game, 0, 256);
+int ActionOfBoundKey(int key) {
+    if (key <= 0) return -1;
+    for (int a = 0; a < kBindActionCount; ++a)
+        if (current.key[a] == key) return a;
+    return -1;
+}
+
+namespace {
+
+// What each physical key presses in the game under the current bindings
+// (0: nothing), made again when the bindings change.
+uint8_t keyTarget[256];
+uint32_t keyTargetSerial = ~0u;
+
+void MakeKeyTargets() {
     // Keys no action holds pass as they are (nothing in the game reads
     // them, but a second Shift still sorts); a game key comes only from
     // the key bound to its action.
-    bool bound[256] = {};
+    for (int code = 1; code < 256; ++code) keyTarget[code] = IsGameKey(code) ? 0 : static_cast<uint8_t>(code);
+    keyTarget[0] = 0;
     for (int a = 0; a < kBindActionCount; ++a) {
         const int key = current.key[a];
-        bound[key] = true;
-        if (key && physical[key]) game[kBindActions[a].gameKey] = 1;
+        if (!key) continue;
+        keyTarget[key] = static_cast<uint8_t>(kBindActions[a].gameKey);
     }
+    // Esc and F1 always reach the game (F1 is bound to nothing but the settings).
+    keyTarget[kKeyEsc] = kKeyEsc;
+    keyTarget[kKeyF1] = kKeyF1;
+    keyTargetSerial = serial;
+}
+
+}  // namespace
+
+void TranslateKeys(const uint8_t physical[256], uint8_t game[256]) {
+    if (keyTargetSerial != serial) MakeKeyTargets();
+    std::memset(game, 0, 256);
     for (int code = 1; code < 256; ++code)
-        if (physical[code] && !bound[code] && !IsGameKey(code)) game[code] = 1;
-    if (physical[kKeyEsc]) game[kKeyEsc] = 1;
-    if (physical[kKeyF1]) game[kKeyF1] = 1;
+        if (physical[code] && keyTarget[code]) game[keyTarget[code]] = 1;
 }
 
 uint32_t TranslatePadButtons(uint32_t physical) {

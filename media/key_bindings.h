@@ -136,6 +136,8 @@ bool BindButton(KeyBindings* b, int action, int button);
 int BoundButton(int action, PadConfirm confirm);
 // The action that presses a game key (kKeyZ: confirm), or -1.
 int ActionOfGameKey(int gameKey);
+// The action a physical key is bound to now, or -1 (a key no action holds).
+int ActionOfBoundKey(int key);
 
 // The kit's side: the game's key snapshot from the physical keys, and the
 // game's buttons (the default layout's) from the physical buttons.

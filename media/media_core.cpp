@@ -16,6 +16,7 @@
 #include "media/key_bindings.h"
 #include "media/frame_list.h"
 #include "media/media_internal.h"
+#include "media/safe_file.h"
 #include "media/started_sounds.h"
 #include "media/text_audit.h"
 #include "media/text_cache.h"
@@ -148,6 +149,8 @@ void CoreReleaseAll() {
 }
 
 void EndMediaLibrary() {
+    // The voice's thread ends with the kit, the last words dropped.
+    CloseSpeechOutput();
     if (!gMedia.initialised) return;
     CoreReleaseAll();
     if (gMedia.headless)
@@ -192,13 +195,19 @@ void ReadKeyboard(uint8_t* buffer) { std::memcpy(buffer, GameKeys(), 256); }
 void ReadPhysicalKeys(uint8_t* buffer) { std::memcpy(buffer, gMedia.liveKeys, 256); }
 
 void SetScriptedKeys(const uint8_t* keys256) {
-    std::memcpy(gMedia.liveKeys, keys256, 256);
-    LiveKeysChanged();
-    for (int i = 0; i < 256; ++i)
-        if (keys256[i]) {
-            gMedia.lastDevice = static_cast<uint8_t>(InputDevice::kKeyboard);
-            break;
-        }
+    // Scripts hand over the same keys frame after frame: the translation
+    // of the last ones still holds.
+    if (std::memcmp(gMedia.liveKeys, keys256, 256) != 0) {
+        std::memcpy(gMedia.liveKeys, keys256, 256);
+        LiveKeysChanged();
+    }
+    uint64_t held = 0;
+    for (int i = 0; i < 256; i += 8) {
+        uint64_t word;
+        std::memcpy(&word, keys256 + i, 8);
+        held |= word;
+    }
+    if (held) gMedia.lastDevice = static_cast<uint8_t>(InputDevice::kKeyboard);
 }
 
 uint32_t ReadPadButtons() { return TranslatePadButtons(gMedia.padButtons); }
@@ -609,14 +618,76 @@ void DeleteAllSounds(int) {
 
 // ---- Screenshots ------------------------------------------------------------------
 
-bool SaveScreenshotPng(const char* path) {
+namespace {
+
+// An SDL stream that collects what is written into a growing byte buffer.
+size_t SDLCALL CollectBytes(SDL_RWops* rw, const void* data, size_t size, size_t count) {
+    auto* bytes = static_cast<std::string*>(rw->hidden.unknown.data1);
+    bytes->append(static_cast<const char*>(data), size * count);
+    return count;
+}
+Sint64 SDLCALL CollectedSize(SDL_RWops* rw) {
+    return static_cast<Sint64>(static_cast<std::string*>(rw->hidden.unknown.data1)->size());
+}
+Sint64 SDLCALL CollectedSeek(SDL_RWops* rw, Sint64 offset, int whence) {
+    // Only "where am I" is asked of a stream that is written straight through.
+    return whence == RW_SEEK_SET ? offset : CollectedSize(rw) + (whence == RW_SEEK_CUR ? offset : 0);
+}
+size_t SDLCALL ReadNothing(SDL_RWops*, void*, size_t, size_t) { return 0; }
+int SDLCALL CloseCollector(SDL_RWops* rw) {
+    SDL_FreeRW(rw);
+    return 0;
+}
+
+}  // namespace
+
+bool SaveScreenshotPng(const char* path, char* whyOut, size_t whySize) {
+    std::string reason = "no picture to save";
+    // The reason, when asked for, is copied out on every way back.
+    struct CopyOut {
+        const std::string& text;
+        char* out;
+        size_t size;
+        ~CopyOut() {
+            if (out && size) std::snprintf(out, size, "%s", text.c_str());
+        }
+    } copyOut{reason, whyOut, whySize};
     if (!gMedia.renderer) return false;
     SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, kScreenW, kScreenH, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!shot) return false;
-    bool ok = SDL_RenderReadPixels(gMedia.renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) == 0 &&
-              IMG_SavePNG(shot, path) == 0;
+    // The picture is made in memory, then written as the game writes any
+    // file: a temporary file, synced and renamed, so a full disk leaves no
+    // empty or half picture behind and says so.
+    std::string png;
+    SDL_RWops* out = SDL_AllocRW();
+    bool ok = out != nullptr;
+    if (ok) {
+        out->type = SDL_RWOPS_UNKNOWN;
+        out->hidden.unknown.data1 = &png;
+        out->size = CollectedSize;
+        out->seek = CollectedSeek;
+        out->read = ReadNothing;
+        out->write = CollectBytes;
+        out->close = CloseCollector;
+    }
+    const bool read =
+        ok && SDL_RenderReadPixels(gMedia.renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) == 0;
+    if (out && !read) SDL_FreeRW(out);
+    ok = read && IMG_SavePNG_RW(shot, out, 1) == 0 && !png.empty();  // the save frees the stream
+    if (!ok && out) reason = SDL_GetError();
     SDL_FreeSurface(shot);
-    return ok;
+    if (!ok) return false;
+    const ReplaceFile how{.path = path,
+                          .tempPrefix = "porpor-shot-",
+                          .tempSuffix = ".tmp",
+                          .lockWaitMs = 0,
+                          .writeWhenBusy = true,
+                          .waitFrame = nullptr,
+                          .faultStep = ReplaceStep::None,
+                          .gameFolder = false,
+                          .keep = nullptr};
+    reason.clear();
+    return WriteOutFile(how, png.data(), png.size(), &reason) == WriteOutResult::kWritten;
 }
 
 bool ReadScreen(uint32_t* pixels) {

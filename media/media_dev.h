@@ -39,8 +39,10 @@ void SetDrawingEnabled(bool enabled);
 // Number of game frames since InitMediaLibrary: the frames presented and,
 // under fast-forward, those run without being shown.
 uint64_t PresentedFrames();
-// Saves the last presented frame as a 640x480 PNG; false on failure.
-bool SaveScreenshotPng(const char* path);
+// Saves the last presented frame as a 640x480 PNG, written whole or not at
+// all (a regular file through a temporary, a FIFO or pipe as a stream, no
+// device); false on failure, with the reason in why (whySize bytes) when given.
+bool SaveScreenshotPng(const char* path, char* why = nullptr, size_t whySize = 0);
 // Reads one pixel (0xAARRGGBB) of the last presented frame.
 uint32_t ScreenPixel(int x, int y);
 // Converts Shift-JIS to UTF-8 into out (always NUL-terminated).

@@ -130,6 +130,10 @@ bool OsStartChild(char* const* args, OsChild* child);
 // Closes its output, waits for its end and gives the CPU time it used;
 // true when it exited with 0.
 bool OsFinishChild(OsChild* child, double* cpuMs);
+// What write puts into the stream it is given, as a string (a memory
+// stream on POSIX, a temporary file deleted on close on Windows); false
+// when no stream can be had.
+bool OsWriteToString(void (*write)(FILE*), std::string* out);
 // The memory the process has resident now, in MiB (0 when unknown).
 double OsResidentMegabytes();
 // A new private folder for throwaway files: <temporary folder>/prefix-XXXXXX.
@@ -151,13 +155,14 @@ bool OsHasDisplay();
 // environment's.
 bool OsUserLocale(std::string* name);
 
-// The monotonic clock in nanoseconds, and a sleep until a time of it (woken
-// early, by a signal say, it sleeps on to the same time).
-uint64_t OsMonotonicNs();
-void OsSleepUntilNs(uint64_t deadline);
 // A monotonic clock in milliseconds, and a pause.
 long long OsNowMs();
 void OsSleepMs(int ms);
+// The frame pace's clock in nanoseconds (monotonic), and a sleep until a
+// time of that clock that costs no processor time and wakes close to it
+// (tens of microseconds on Linux; a high-resolution timer on Windows).
+uint64_t OsNowNs();
+void OsSleepUntilNs(uint64_t deadline);
 
 // Standard output and error pass bytes through unchanged (no line-end
 // translation), so a dump printed is the dump written to a file.

@@ -307,6 +307,18 @@ bool OsFinishChild(OsChild* child, double* cpuMs) {
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
+bool OsWriteToString(void (*write)(FILE*), std::string* out) {
+    char* text = nullptr;
+    size_t len = 0;
+    FILE* stream = open_memstream(&text, &len);
+    if (!stream) return false;
+    write(stream);
+    std::fclose(stream);
+    out->assign(text, len);
+    std::free(text);
+    return true;
+}
+
 double OsResidentMegabytes() {
     long pages = 0, resident = 0;
     if (FILE* f = std::fopen("/proc/self/statm", "r")) {
@@ -355,20 +367,6 @@ bool OsHasDisplay() {
 
 bool OsUserLocale(std::string*) { return false; }
 
-uint64_t OsMonotonicNs() {
-    timespec t{};
-    clock_gettime(CLOCK_MONOTONIC, &t);
-    return static_cast<uint64_t>(t.tv_sec) * 1000000000ull + static_cast<uint64_t>(t.tv_nsec);
-}
-
-void OsSleepUntilNs(uint64_t deadline) {
-    timespec t{};
-    t.tv_sec = static_cast<time_t>(deadline / 1000000000ull);
-    t.tv_nsec = static_cast<long>(deadline % 1000000000ull);
-    while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &t, nullptr) == EINTR) {
-    }
-}
-
 long long OsNowMs() {
     timespec t{};
     clock_gettime(CLOCK_MONOTONIC, &t);
@@ -378,6 +376,21 @@ long long OsNowMs() {
 void OsSleepMs(int ms) {
     timespec pause{ms / 1000, static_cast<long>(ms % 1000) * 1000000L};
     nanosleep(&pause, nullptr);
+}
+
+uint64_t OsNowNs() {
+    timespec t{};
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return static_cast<uint64_t>(t.tv_sec) * 1000000000ull + static_cast<uint64_t>(t.tv_nsec);
+}
+
+void OsSleepUntilNs(uint64_t deadline) {
+    timespec t{};
+    t.tv_sec = static_cast<time_t>(deadline / 1000000000ull);
+    t.tv_nsec = static_cast<long>(deadline % 1000000000ull);
+    // A signal ends the sleep early; sleep on to the same deadline.
+    while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &t, nullptr) == EINTR) {
+    }
 }
 
 void OsBinaryStandardStreams() {}

@@ -14,7 +14,6 @@
 #include <fcntl.h>
 #include <io.h>
 #include <knownfolders.h>
-#include <mmsystem.h>
 #include <psapi.h>
 #include <shlobj.h>
 
@@ -367,6 +366,25 @@ bool OsExecutablePath(std::string* path) {
 bool OsStartChild(char* const*, OsChild*) { return false; }
 bool OsFinishChild(OsChild*, double*) { return false; }
 
+bool OsWriteToString(void (*write)(FILE*), std::string* out) {
+    wchar_t folder[MAX_PATH + 1], file[MAX_PATH + 1];
+    if (!GetTempPathW(MAX_PATH + 1, folder) || !GetTempFileNameW(folder, L"ppq", 0, file)) return false;
+    // "D": the file goes when the stream is closed.
+    FILE* stream = _wfopen(file, L"w+bD");
+    if (!stream) {
+        DeleteFileW(file);
+        return false;
+    }
+    write(stream);
+    std::fflush(stream);
+    std::rewind(stream);
+    out->clear();
+    char buf[4096];
+    for (size_t n; (n = std::fread(buf, 1, sizeof buf, stream)) > 0;) out->append(buf, n);
+    std::fclose(stream);
+    return true;
+}
+
 double OsResidentMegabytes() {
     PROCESS_MEMORY_COUNTERS counters{};
     counters.cb = sizeof counters;
@@ -421,40 +439,38 @@ bool OsUserLocale(std::string* name) {
     return !name->empty();
 }
 
-uint64_t OsMonotonicNs() {
+// The performance counter, not GetTickCount64, whose steps of the system
+// timer can run a wait short.
+long long OsNowMs() { return static_cast<long long>(OsNowNs() / 1000000ull); }
+void OsSleepMs(int ms) { Sleep(static_cast<DWORD>(ms)); }
+
+uint64_t OsNowNs() {
     static LARGE_INTEGER frequency{};
     if (!frequency.QuadPart) QueryPerformanceFrequency(&frequency);
-    LARGE_INTEGER now{};
+    LARGE_INTEGER now;
     QueryPerformanceCounter(&now);
-    const uint64_t ticks = static_cast<uint64_t>(now.QuadPart), hz = static_cast<uint64_t>(frequency.QuadPart);
-    return ticks / hz * 1000000000ull + ticks % hz * 1000000000ull / hz;
+    const uint64_t count = static_cast<uint64_t>(now.QuadPart), f = static_cast<uint64_t>(frequency.QuadPart);
+    return count / f * 1000000000ull + count % f * 1000000000ull / f;
 }
 
 void OsSleepUntilNs(uint64_t deadline) {
-    // A high-resolution waitable timer where Windows has one (10 1803 on),
-    // else an ordinary one with the system's timer at 1 ms while it waits.
-    static HANDLE timer = nullptr;
-    static bool highResolution = false;
-    if (!timer) {
-        timer = CreateWaitableTimerExW(nullptr, nullptr, CREATE_WAITABLE_TIMER_HIGH_RESOLUTION, TIMER_ALL_ACCESS);
-        highResolution = timer != nullptr;
-        if (!timer) timer = CreateWaitableTimerW(nullptr, TRUE, nullptr);
+    const uint64_t now = OsNowNs();
+    if (deadline <= now) return;
+    // A high-resolution waitable timer (Windows 10 1803 on) wakes within a
+    // fraction of a millisecond; without one, Sleep counts whole
+    // milliseconds at the timer resolution SDL asks for (1 ms).
+    static HANDLE timer = CreateWaitableTimerExW(nullptr, nullptr, CREATE_WAITABLE_TIMER_HIGH_RESOLUTION,
+                                                 TIMER_ALL_ACCESS);
+    if (timer) {
+        LARGE_INTEGER due;
+        due.QuadPart = -static_cast<LONGLONG>((deadline - now) / 100);  // relative, in 100 ns
+        if (SetWaitableTimer(timer, &due, 0, nullptr, nullptr, FALSE)) {
+            WaitForSingleObject(timer, INFINITE);
+            return;
+        }
     }
-    for (uint64_t now = OsMonotonicNs(); now < deadline; now = OsMonotonicNs()) {
-        LARGE_INTEGER due{};
-        due.QuadPart = -static_cast<LONGLONG>((deadline - now + 99) / 100);  // relative, in 100 ns
-        if (!highResolution) timeBeginPeriod(1);
-        const bool waited = timer && SetWaitableTimer(timer, &due, 0, nullptr, nullptr, FALSE) &&
-                            WaitForSingleObject(timer, INFINITE) == WAIT_OBJECT_0;
-        if (!highResolution) timeEndPeriod(1);
-        if (!waited) Sleep(static_cast<DWORD>((deadline - now) / 1000000ull + 1));
-    }
+    Sleep(static_cast<DWORD>((deadline - now) / 1000000ull));
 }
-
-// The performance counter, not GetTickCount64, whose steps of the system
-// timer can run a wait short.
-long long OsNowMs() { return static_cast<long long>(OsMonotonicNs() / 1000000ull); }
-void OsSleepMs(int ms) { Sleep(static_cast<DWORD>(ms)); }
 
 void OsBinaryStandardStreams() {
     _setmode(_fileno(stdout), _O_BINARY);

@@ -276,3 +276,21 @@ bool IsStandardOutput(const char* path) { return OsIsStandardOutput(path); }
 bool HoldFolder(const char* folder, OsFolderLock* mark) { return OsMarkFolder(folder, mark); }
 
 bool FolderHeld(const char* folder) { return OsFolderMarked(folder); }
+
+std::string NameForTerminal(const char* name) {
+    std::string out;
+    for (const unsigned char* p = reinterpret_cast<const unsigned char*>(name); *p; ++p) {
+        // C0 controls, DEL, and the C1 controls as UTF-8 writes them (C2 80..9F).
+        const bool c1 = p[0] == 0xC2 && p[1] >= 0x80 && p[1] <= 0x9F;
+        if (*p < 0x20 || *p == 0x7F || c1) {
+            const unsigned value = c1 ? *++p : *p;
+            static const char kHex[] = "0123456789abcdef";
+            out += "\\x";
+            out += kHex[value >> 4];
+            out += kHex[value & 15];
+        } else {
+            out += static_cast<char>(*p);
+        }
+    }
+    return out;
+}

@@ -85,3 +85,8 @@ bool IsStandardOutput(const char* path);
 bool HoldFolder(const char* folder, OsFolderLock* mark);
 // True when a process holds the folder with HoldFolder.
 bool FolderHeld(const char* folder);
+
+// A file name as it may be printed to a terminal: control characters (an
+// ESC that would start a colour or move the cursor, a line break that would
+// forge a line) become \xNN; everything else, Japanese included, is kept.
+std::string NameForTerminal(const char* name);

@@ -6,7 +6,6 @@
 
 #include <algorithm>
 
-#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -15,11 +14,12 @@
 #include <string>
 
 #include "media/media.h"
-#include "media/os.h"
 #include "media/key_bindings.h"
 #include "media/key_map.h"
 #include "media/media_dev.h"
 #include "media/media_internal.h"
+#include "media/os.h"
+#include "media/safe_file.h"
 #include "media/pad_map.h"
 #include "media/user_folders.h"
 
@@ -31,13 +31,10 @@ constexpr uint64_t kFrameNs = 1000000000ull / 60;
 static_assert(SDL_SCANCODE_A == 0x04 && SDL_SCANCODE_Z == 0x1D && SDL_SCANCODE_ESCAPE == 0x29 &&
               SDL_SCANCODE_UP == 0x52 && SDL_SCANCODE_LSHIFT == 0xE1 && SDL_SCANCODE_KP_8 == 0x60);
 
-// The pace keeps its deadlines on the monotonic clock and sleeps on that
-// same clock until each one, so the wait costs no processor time (the OS
-// layer's sleep: within the kernel's timer slack on Linux, a millisecond on
-// Windows). SDL's own counter may run on another clock, and SDL_Delay only
-// counts whole milliseconds.
-uint64_t NowNs() { return OsMonotonicNs(); }
-
+// The pace keeps its deadlines on the system's monotonic clock and sleeps
+// until each one (media/os.h): the wait costs no processor time. SDL's own
+// counter may run on another clock, and SDL_Delay counts whole milliseconds.
+uint64_t NowNs() { return OsNowNs(); }
 void SleepUntilNs(uint64_t deadline) { OsSleepUntilNs(deadline); }
 
 static_assert(int{kPadA} == int{SDL_CONTROLLER_BUTTON_A} && int{kPadGuide} == int{SDL_CONTROLLER_BUTTON_GUIDE} &&
@@ -61,6 +58,19 @@ constexpr int kMaxPads = 8;
 SDL_GameController* pads[kMaxPads];
 SDL_Joystick* virtualPad = nullptr;
 int virtualPadIndex = -1;
+
+// Controllers are optional: without the subsystem the keyboard plays.
+// Looking through the input devices costs about 2 ms, so it waits until the
+// first frame is on screen: the next frame's events announce and open the
+// controllers plugged in already, before that frame reads them.
+bool padsStarted = false;
+bool firstFrameShown = false;
+
+void StartPads() {
+    if (padsStarted) return;
+    padsStarted = true;
+    SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
+}
 
 void OpenPad(int deviceIndex) {
     if (!SDL_IsGameController(deviceIndex)) return;
@@ -119,7 +129,7 @@ bool HasScreen() {
 void SaveUserScreenshot() {
     const char* dir = GetScreenshotDir();
     if (dir[0] && !MakeFolderPath(dir)) {
-        std::fprintf(stderr, "screenshot: cannot create %s\n", dir);
+        std::fprintf(stderr, "screenshot: cannot create %s\n", NameForTerminal(dir).c_str());
         return;
     }
     std::time_t t = std::time(nullptr);
@@ -129,8 +139,10 @@ void SaveUserScreenshot() {
     std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &tmv);
     const std::string path = std::string(dir) + (dir[0] ? "/" : "") + "porpor-" + stamp + "-" +
                              std::to_string(static_cast<unsigned long long>(gMedia.frames)) + ".png";
-    if (SaveScreenshotPng(path.c_str())) std::fprintf(stderr, "screenshot: %s\n", path.c_str());
-    else std::fprintf(stderr, "screenshot: cannot write %s\n", path.c_str());
+    char why[300];
+    const std::string shown = NameForTerminal(path.c_str());
+    if (SaveScreenshotPng(path.c_str(), why, sizeof why)) std::fprintf(stderr, "screenshot: %s\n", shown.c_str());
+    else std::fprintf(stderr, "screenshot: cannot write %s (%s)\n", shown.c_str(), why);
 }
 
 // Where the 640x480 picture stands in the renderer's output: scaled by
@@ -300,8 +312,8 @@ bool SdlBackendInit() {
         SDL_Quit();
         return false;
     }
-    // Controllers are optional: without the subsystem the keyboard plays.
-    SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
+    padsStarted = false;
+    firstFrameShown = false;
     const int scale = StartScale();
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (gMedia.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
@@ -357,6 +369,7 @@ int SdlBackendProcessMessage() {
     // Clicks, taps, the wheel and movement count for one frame; the place stays.
     gMedia.pointer.moved = gMedia.pointer.click = gMedia.pointer.rightClick = false;
     gMedia.pointer.wheel = 0;
+    if (firstFrameShown) StartPads();
     while (SDL_PollEvent(&e)) {
         PointerEvent(e);
         // A quit with no window closed first is the system's: SIGTERM (SDL
@@ -426,6 +439,7 @@ void SdlBackendWindowSize(int* w, int* h) {
 
 bool AttachVirtualPad() {
     if (gMedia.headless || !gMedia.initialised || virtualPad) return virtualPad != nullptr;
+    StartPads();
     virtualPadIndex = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX,
                                                 kPadSdlButtonCount, 0);
     if (virtualPadIndex < 0) {
@@ -472,6 +486,7 @@ void SdlBackendPresent() {
     } else {
         SDL_RenderPresent(r);
     }
+    firstFrameShown = true;
     if (!gMedia.paced) return;
     // Pace at 60 frames per second whatever the display refresh: sleep to
     // the next deadline, then aim at the one after it.

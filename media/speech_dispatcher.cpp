@@ -21,15 +21,14 @@ namespace {
 
 // libspeechd's calls, by the library's C interface (libspeechd.h).
 struct SpdConnection;
-using SpdOpen = SpdConnection* (*)(const char*, const char*, const char*, int);
+using SpdOpen2 = SpdConnection* (*)(const char*, const char*, const char*, int, const void*, int, char**);
 using SpdClose = void (*)(SpdConnection*);
 using SpdSay = int (*)(SpdConnection*, int, const char*);
 using SpdCancel = int (*)(SpdConnection*);
 using SpdSetText = int (*)(SpdConnection*, const char*);
 using SpdSetInt = int (*)(SpdConnection*, int);
 constexpr int kSpdModeThreaded = 1;  // SPD_MODE_THREADED
-constexpr int kSpdMessage = 2;       // SPD_MESSAGE: said in order, after what is being said
-constexpr int kSpdImportant = 1;     // SPD_IMPORTANT: not dropped for a newer text
+constexpr int kSpdMessage = 2;       // SPD_MESSAGE: said in order, never dropped for a newer text
 
 constexpr int kRingTexts = 64;
 constexpr int kTextBytes = 1024;
@@ -41,7 +40,7 @@ struct Request {
 
 struct Voice {
     void* library = nullptr;
-    SpdOpen open = nullptr;
+    SpdOpen2 open = nullptr;
     SpdClose close = nullptr;
     SpdSay say = nullptr;
     SpdCancel cancel = nullptr;
@@ -68,7 +67,7 @@ bool LoadLibrary(char* why, size_t whySize) {
         std::snprintf(why, whySize, "speech-dispatcher's library libspeechd.so.2 is not installed (%s)", dlerror());
         return false;
     }
-    voice.open = reinterpret_cast<SpdOpen>(dlsym(lib, "spd_open"));
+    voice.open = reinterpret_cast<SpdOpen2>(dlsym(lib, "spd_open2"));
     voice.close = reinterpret_cast<SpdClose>(dlsym(lib, "spd_close"));
     voice.say = reinterpret_cast<SpdSay>(dlsym(lib, "spd_say"));
     voice.cancel = reinterpret_cast<SpdCancel>(dlsym(lib, "spd_cancel"));
@@ -83,7 +82,18 @@ bool LoadLibrary(char* why, size_t whySize) {
     return true;
 }
 
-SpdConnection* Connect() { return voice.open("porpor-quest", "main", nullptr, kSpdModeThreaded); }
+// A connection to the service at SPEECHD_ADDRESS, or the user's own (which
+// libspeechd starts when it is not running; a given address it only joins).
+SpdConnection* Connect(char* why = nullptr, size_t whySize = 0) {
+    const char* address = std::getenv("SPEECHD_ADDRESS");
+    const int autospawn = address && *address ? 0 : 1;
+    char* error = nullptr;
+    SpdConnection* c = voice.open("porpor-quest", "main", nullptr, kSpdModeThreaded, nullptr, autospawn, &error);
+    if (!c && why && whySize)
+        std::snprintf(why, whySize, "speech-dispatcher does not answer (%s)", error ? error : "no reason given");
+    std::free(error);
+    return c;
+}
 
 void Work() {
     SpdConnection* connection = nullptr;
@@ -115,7 +125,7 @@ void Work() {
                 voice.setRate(connection, rate);
             }
             if (r.interrupt) voice.cancel(connection);
-            if (voice.say(connection, r.interrupt ? kSpdImportant : kSpdMessage, r.text) >= 0) break;
+            if (voice.say(connection, kSpdMessage, r.text) >= 0) break;
             voice.close(connection);
             connection = nullptr;
         }
@@ -134,11 +144,8 @@ bool OpenSpeechOutput(char* why, size_t whySize) {
     if (voice.running) return true;
     if (!LoadLibrary(why, whySize)) return false;
     // One connection now tells whether the service answers at all.
-    SpdConnection* probe = Connect();
-    if (!probe) {
-        std::snprintf(why, whySize, "speech-dispatcher does not answer (is the service installed and running?)");
-        return false;
-    }
+    SpdConnection* probe = Connect(why, whySize);
+    if (!probe) return false;
     voice.close(probe);
     voice.running = true;
     voice.settingsChanged = true;

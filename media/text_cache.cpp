@@ -41,6 +41,7 @@ struct TextEntry {
 };
 TextEntry textCache[kTextCacheSize];
 uint64_t textUseClock = 0;
+int textEntries = 0;  // slots in use: a run that draws nothing never sweeps
 
 uint64_t HashText(const char* s, uint32_t colour, uint32_t edge, uint32_t ground) {
     uint64_t h = 1469598103934665603ull;
@@ -105,6 +106,7 @@ TextEntry* Find(uint64_t hash, const char* sjis, uint32_t colour, uint32_t edge,
 void Store(TextEntry* slot, uint64_t hash, const char* sjis, size_t len, uint32_t colour, uint32_t edge,
            uint32_t ground, SDL_Texture* texture, int w, int h) {
     if (slot->texture) SDL_DestroyTexture(slot->texture);
+    if (!slot->used) ++textEntries;
     *slot = TextEntry{};
     slot->hash = hash;
     slot->colour = colour;
@@ -203,15 +205,17 @@ void ClearTextCache() {
         if (e.texture) SDL_DestroyTexture(e.texture);
         e = TextEntry{};
     }
+    textEntries = 0;
 }
 
 void AgeTextCache() {
     ++textUseClock;
-    if (textUseClock % kSweepFrames != 0) return;
+    if (textUseClock % kSweepFrames != 0 || textEntries == 0) return;
     for (TextEntry& e : textCache) {
         if (!e.used || textUseClock - e.lastUse <= kTextKeepFrames) continue;
         if (e.texture) SDL_DestroyTexture(e.texture);
         e = TextEntry{};
+        --textEntries;
     }
 }
 

@@ -71,6 +71,8 @@ constexpr PadButton kStandardButtons[17] = {
     kPadA, kPadB, kPadX, kPadY, kPadLeftShoulder, kPadRightShoulder, kPadLeftTrigger, kPadRightTrigger,
     kPadBack, kPadStart, kPadLeftStick, kPadRightStick, kPadDpUp, kPadDpDown, kPadDpLeft, kPadDpRight, kPadGuide,
 };
+// In the page's pad mask: the on-screen pad has just been shown.
+constexpr int kTouchPadShown = 1 << 20;
 PadButtons padHeld = 0;     // the game's buttons, bindings applied
 PadButtons padPhysical = 0; // as on the controller
 InputDevice lastDevice = InputDevice::kKeyboard;
@@ -79,6 +81,10 @@ PointerInput pointer;  // gathered from the page since the previous frame
 void MergeInput() {
     TranslateKeys(web.keyboard, web.live);
     const int standard = porpor_web_poll_pad();
+    // The page's on-screen pad was just shown (a touch screen, from the
+    // first frame; a touch after keys): its buttons are the device in use,
+    // so the hints name them (A, B, START, LB...) before any is pressed.
+    if (standard & kTouchPadShown) lastDevice = InputDevice::kPad;
     padPhysical = 0;
     for (int i = 0; i < 17; ++i)
         if ((standard & (1 << i)) && kStandardButtons[i] != kPadButtonCount) padPhysical |= PadBit(kStandardButtons[i]);
@@ -93,11 +99,38 @@ void MergeInput() {
 uint32_t shownPixels[kWebScreenW * kWebScreenH];
 bool shownOnce = false;
 
-void Present() {
-    if (shownOnce && std::memcmp(shownPixels, gCanvas.pixels, sizeof shownPixels) == 0) return;
+// True when a picture was presented.
+bool Present() {
+    if (!WebCanvasFinishFrame() && shownOnce) return false;
+    if (shownOnce && std::memcmp(shownPixels, gCanvas.pixels, sizeof shownPixels) == 0) return false;
     std::memcpy(shownPixels, gCanvas.pixels, sizeof shownPixels);
     shownOnce = true;
     porpor_web_present(gCanvas.pixels, kWebScreenW, kWebScreenH);
+    return true;
+}
+
+// While the picture stands still the loop runs on a plain timer, not the
+// display's animation frames: the browser then makes no frames of its own
+// (an animation frame costs the page a composited frame even when nothing
+// changed). The game frames keep their 60 a second from the clock either
+// way; the first changed picture goes back to the display's pace.
+constexpr int kStillFramesBeforeTimer = 30;
+constexpr int kTimerMs = 16;
+int stillFrames = 0;
+bool onTimer = false;
+
+void FollowStillness(bool presented, int frames) {
+    if (presented) {
+        stillFrames = 0;
+        if (onTimer) emscripten_set_main_loop_timing(EM_TIMING_RAF, 1);
+        onTimer = false;
+        return;
+    }
+    stillFrames += frames;
+    if (!onTimer && stillFrames >= kStillFramesBeforeTimer) {
+        emscripten_set_main_loop_timing(EM_TIMING_SETTIMEOUT, kTimerMs);
+        onTimer = true;
+    }
 }
 
 void OneAnimationFrame() {
@@ -116,7 +149,7 @@ void OneAnimationFrame() {
             return;
         }
     }
-    if (due > 0) Present();
+    if (due > 0) FollowStillness(Present(), due);
 }
 
 }  // namespace
@@ -125,7 +158,10 @@ void OneAnimationFrame() {
 
 extern "C" {
 
-// A key went down or up (KeyboardEvent.code); false when the game has no use for it.
+// A key went down or up (KeyboardEvent.code); true when the game takes it
+// from the browser. Only keys bound to an action (and F1, the settings) are
+// taken: F5 still reloads, F12 opens the developer tools, and so on. The
+// game still sees every key, so that the controls page can bind any of them.
 EMSCRIPTEN_KEEPALIVE int porpor_web_key(const char* code, int down) {
     int sc = ScanCodeFromWebName(code);
     // A page has no program to end (closing the tab does that), and Esc is
@@ -133,15 +169,31 @@ EMSCRIPTEN_KEEPALIVE int porpor_web_key(const char* code, int down) {
     if (sc == 0 || sc == kKeyEsc) return 0;
     web.keyboard[sc] = down ? 1 : 0;
     if (down) lastDevice = InputDevice::kKeyboard;
-    return 1;
+    const int action = ActionOfBoundKey(sc);
+    // A page's picture is the browser's to save (the game's file would stay
+    // inside the page): the screenshot key is left to the browser.
+    return sc == kKeyF1 || (action >= 0 && action != kBindScreenshot) ? 1 : 0;
 }
 
 // The pointer on the canvas, in picture coordinates: kind 0 moved there
 // (mouse only: a finger's move chooses no device), 1 a click or tap there,
 // 2 a right click or a two-finger tap, 3 a finger moved there; 8 added
-// when the mouse rests where it was (the page moved under it: no move).
+// when the mouse rests where it was (the page moved under it: no move);
+// 16 added for a finger. A finger on a touch screen keeps the on-screen
+// pad the device whose buttons the hints name, and a tap always picks
+// what lies under it.
 EMSCRIPTEN_KEEPALIVE void porpor_web_pointer(int x, int y, int kind) {
     if (x < 0 || y < 0 || x >= kWebScreenW || y >= kWebScreenH) return;
+    const bool finger = (kind & 16) != 0;
+    kind &= 15;
+    if (finger) {
+        pointer.x = x;
+        pointer.y = y;
+        if (kind == 1) pointer.click = pointer.moved = true;
+        if (kind == 2) pointer.rightClick = true;
+        if (kind == 1 || kind == 2) lastDevice = InputDevice::kPad;
+        return;
+    }
     const bool resting = kind >= 8;
     kind &= 7;
     if (!resting && (x != pointer.x || y != pointer.y)) pointer.moved = true;

@@ -10,6 +10,7 @@ mergeInto(LibraryManager.library, {
     // Volumes (0..1) and their gains: music through one, effects the other.
     volumes: [1, 1], gains: [null, null],
     wantFullscreen: false,
+    oddPads: {},  // ids of the pads without the standard layout, told once
     // The AudioContext starts suspended until the player's first key press
     // (browsers forbid sound before); music started earlier begins then.
     audioContext: function () {
@@ -45,6 +46,8 @@ mergeInto(LibraryManager.library, {
         if (e.pointerType !== 'touch') {
           if (mouseAt && mouseAt.x === e.clientX && mouseAt.y === e.clientY) kind += 8;
           mouseAt = { x: e.clientX, y: e.clientY };
+        } else {
+          kind += 16;
         }
         Module['_porpor_web_pointer'](x, y, kind);
       };
@@ -180,6 +183,12 @@ mergeInto(LibraryManager.library, {
       // (reload, find, zoom, copy...): the game never sees it go down. Its
       // release still comes through, so no key of the game's stays held.
       if (down && (e.ctrlKey || e.altKey || e.metaKey)) return;
+      // A key on a page control (a button, the file input) is the
+      // control's: Tab walks them, Enter and Space press them.
+      var t = e.target;
+      if (down && t && t !== PorporWeb.canvas && t !== document.body && t !== document.documentElement) return;
+      // Shift+Tab leaves the picture for the page's buttons.
+      if (down && e.code === 'Tab' && e.shiftKey) return;
       if (down) unlock();
       if (Module['ccall']('porpor_web_key', 'number', ['string', 'number'], [e.code, down ? 1 : 0])) e.preventDefault();
     };
@@ -218,11 +227,22 @@ mergeInto(LibraryManager.library, {
   // (bit = button index); the left stick counts as the D-pad.
   porpor_web_poll_pad: function () {
     var touch = Module['touchButtons'] | 0;
+    // Bit 20: the on-screen pad was just shown (touch.js), told once.
+    if (Module['touchPadShown']) {
+      Module['touchPadShown'] = false;
+      touch |= 1 << 20;
+    }
     if (!navigator.getGamepads) return touch;
     var mask = 0, pads = navigator.getGamepads();
     for (var p = 0; p < pads.length; ++p) {
       var pad = pads[p];
-      if (!pad || !pad.connected || pad.mapping !== 'standard') continue;
+      if (!pad || !pad.connected) continue;
+      // A pad the browser knows no layout for is read as the common one;
+      // the player hears once which pad it is and that it may need binding.
+      if (pad.mapping !== 'standard' && !PorporWeb.oddPads[pad.id]) {
+        PorporWeb.oddPads[pad.id] = true;
+        if (Module['onOddPad']) Module['onOddPad'](pad.id);
+      }
       for (var b = 0; b < pad.buttons.length && b < 17; ++b)
         if (pad.buttons[b].pressed) mask |= 1 << b;
       if (pad.axes.length >= 2) {

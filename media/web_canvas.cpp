@@ -57,11 +57,13 @@ struct ImageSlot {
     int w, h;
     bool opaque;
     bool used;
+    uint32_t serial;  // which picture the slot holds (a reused slot holds another)
     // A picture the page brings after the title (loader.js): its file,
     // read into the slot once it is there; until then it draws nothing.
     char later[96];
 };
 ImageSlot images[kMaxImages];
+uint32_t nextSerial = 1;  // serials of the pictures slots take
 int liveImages = 0;
 
 // Reads a picture file into a slot; false when it is missing or no picture.
@@ -85,7 +87,7 @@ bool DecodeImage(const char* full, ImageSlot* slot) {
             px[i] = p | 0xFF000000u;
         }
     }
-    *slot = ImageSlot{px, w, h, opaque, true, {}};
+    *slot = ImageSlot{px, w, h, opaque, true, slot->serial, {}};
     return true;
 }
 
@@ -99,6 +101,7 @@ ImageSlot* ImageFor(int handle) {
         char full[sizeof s->later];
         std::memcpy(full, s->later, sizeof full);
         if (!DecodeImage(full, s)) s->later[0] = '\0';  // there, but no picture: stays empty
+        else s->serial = nextSerial++;  // another picture than the empty one listed before
     }
     return s;
 }
@@ -154,42 +157,47 @@ void WebCanvasRelease() {
     atlasReady = false;
 }
 
-// ---- Drawing -------------------------------------------------------------------
+// ---- The frame's drawing, listed ------------------------------------------------
 
-void SetDrawTarget(int) {}
-void SetFontSize(int) {}
-void SetDrawingEnabled(bool enabled) { gCanvas.drawing = enabled; }
-bool PicturesDrawn() { return gCanvas.drawing; }
-bool TextsRead() { return gCanvas.drawing || TextAuditOn(); }
+namespace {
 
-void ClearScreen() {
-    if (!gCanvas.drawing) return;
+// From a clear to the end of the frame the drawing operations are listed,
+// not done. A frame whose list is the last shown frame's draws nothing at
+// all (a still screen costs next to nothing); any other is drawn whole from
+// its list. A picture about to go away first draws what is listed.
+
+enum OpKind : uint32_t { kOpClear, kOpImage, kOpRect, kOpText };
+
+// Only 32-bit fields, so that two lists compare as plain bytes.
+struct DrawOp {
+    uint32_t kind;
+    int32_t x, y, x2, y2;
+    uint32_t handle, serial;  // a picture: its slot and which picture the slot held
+    uint32_t colour, edge, filled;
+    uint32_t textAt, textLen;  // a text's bytes in the list's pool
+};
+
+constexpr int kMaxOps = 4096;
+constexpr uint32_t kTextPool = 64 * 1024;
+
+struct DrawList {
+    DrawOp ops[kMaxOps];
+    int count;
+    char text[kTextPool];
+    uint32_t textUsed;
+};
+DrawList drawLists[2];
+int building = 0;          // the list of the frame being drawn; the other is the last shown
+bool shownKnown = false;   // the last shown list alone made the picture
+bool drawnOutside = false; // drawn from a list since the last shown picture (a flush)
+DrawList& Building() { return drawLists[building]; }
+
+void RasterClear() {
     for (uint32_t& p : gCanvas.pixels) p = 0xFF000000u;
 }
 
-int LoadImage(const char* path) {
-    char full[1024];
-    WebResolvePath(path, full, sizeof full);
-    int free = -1;
-    for (int i = 0; i < kMaxImages && free < 0; ++i)
-        if (!images[i].used) free = i;
-    if (free < 0) return -1;
-    ImageSlot& slot = images[free];
-    if (!DecodeImage(full, &slot)) {
-        // Not in the package: a picture that arrives after the title.
-        if (access(full, F_OK) == 0 || std::strlen(full) >= sizeof slot.later) return -1;
-        slot = ImageSlot{};
-        slot.used = true;
-        std::memcpy(slot.later, full, std::strlen(full) + 1);
-    }
-    ++liveImages;
-    return free + 1;
-}
-
-void DrawImage(int x, int y, int handle, int) {
-    if (!gCanvas.drawing) return;
-    const ImageSlot* s = ImageFor(handle);
-    if (!s) return;
+void RasterImage(int x, int y, const ImageSlot* s) {
+    if (!s || !s->pixels) return;
     const int x0 = x < 0 ? -x : 0, x1 = x + s->w > kWebScreenW ? kWebScreenW - x : s->w;
     if (x0 >= x1) return;
     for (int row = 0; row < s->h; ++row) {
@@ -205,30 +213,8 @@ void DrawImage(int x, int y, int handle, int) {
     }
 }
 
-void GetImageSize(int handle, int* w, int* h) {
-    const ImageSlot* s = ImageFor(handle);
-    *w = s ? s->w : 0;
-    *h = s ? s->h : 0;
-}
-
-void DeleteImage(int handle, int) {
-    ImageSlot* s = ImageFor(handle);
-    if (!s) return;
-    stbi_image_free(s->pixels);
-    *s = ImageSlot{};
-    --liveImages;
-}
-
-void DeleteAllImages(int) {
-    for (int i = 0; i < kMaxImages; ++i) DeleteImage(i + 1, 0);
-}
-
-int LiveImageCount() { return liveImages; }
-
 // The same pixels as the desktop renderer: x1..x2-1 by y1..y2-1.
-void DrawRect(int x1, int y1, int x2, int y2, uint32_t colour, int filled) {
-    if (!gCanvas.drawing) return;
-    const uint32_t c = Pix(colour);
+void RasterRect(int x1, int y1, int x2, int y2, uint32_t c, bool filled) {
     auto span = [&](int y, int from, int to) {
         if (y < 0 || y >= kWebScreenH) return;
         if (from < 0) from = 0;
@@ -248,12 +234,176 @@ void DrawRect(int x1, int y1, int x2, int y2, uint32_t colour, int filled) {
     }
 }
 
+void RasterText(int x, int y, const char* sjis, uint32_t colour, uint32_t edge) {
+    char utf8[4096];
+    SjisToUtf8(sjis, utf8, sizeof utf8);
+    DrawAtlasText(atlas, kCanvasTarget, x, y, utf8, colour, edge);
+}
+
+// Draws a list into the picture.
+void Raster(const DrawList& list) {
+    for (int i = 0; i < list.count; ++i) {
+        const DrawOp& op = list.ops[i];
+        switch (op.kind) {
+            case kOpClear: RasterClear(); break;
+            case kOpImage: {
+                const ImageSlot* s = &images[op.handle - 1];
+                if (s->used && s->serial == op.serial) RasterImage(op.x, op.y, s);
+                break;
+            }
+            case kOpRect: RasterRect(op.x, op.y, op.x2, op.y2, op.colour, op.filled != 0); break;
+            case kOpText: {
+                char text[1024];
+                const uint32_t n = op.textLen < sizeof text ? op.textLen : sizeof text - 1;
+                std::memcpy(text, list.text + op.textAt, n);
+                text[n] = '\0';
+                RasterText(op.x, op.y, text, op.colour, op.edge);
+                break;
+            }
+        }
+    }
+}
+
+// Draws what is listed so far (the list is full, or a picture in it goes away).
+void FlushDrawing() {
+    DrawList& list = Building();
+    if (list.count == 0) return;
+    Raster(list);
+    list.count = 0;
+    list.textUsed = 0;
+    drawnOutside = true;
+}
+
+DrawOp* NewOp(uint32_t kind, uint32_t textLen = 0) {
+    if (Building().count >= kMaxOps || Building().textUsed + textLen > kTextPool) FlushDrawing();
+    DrawList& list = Building();
+    DrawOp* op = &list.ops[list.count++];
+    std::memset(op, 0, sizeof *op);
+    op->kind = kind;
+    return op;
+}
+
+}  // namespace
+
+// Ends the frame's drawing; true when the picture changed since the last
+// shown frame (it is then drawn), false when it is the same.
+bool WebCanvasFinishFrame() {
+    DrawList& now = drawLists[building];
+    DrawList& shown = drawLists[1 - building];
+    const bool whole = now.count > 0 && now.ops[0].kind == kOpClear;
+    const bool same = !drawnOutside && shownKnown && whole && now.count == shown.count &&
+                      now.textUsed == shown.textUsed &&
+                      std::memcmp(now.ops, shown.ops, sizeof(DrawOp) * static_cast<size_t>(now.count)) == 0 &&
+                      std::memcmp(now.text, shown.text, now.textUsed) == 0;
+    if (same || (now.count == 0 && !drawnOutside)) {
+        now.count = 0;
+        now.textUsed = 0;
+        return false;
+    }
+    Raster(now);
+    shownKnown = whole && !drawnOutside;
+    drawnOutside = false;
+    building = 1 - building;
+    drawLists[building].count = 0;
+    drawLists[building].textUsed = 0;
+    return true;
+}
+
+// ---- Drawing -------------------------------------------------------------------
+
+void SetDrawTarget(int) {}
+void SetFontSize(int) {}
+void SetDrawingEnabled(bool enabled) { gCanvas.drawing = enabled; }
+bool PicturesDrawn() { return gCanvas.drawing; }
+bool TextsRead() { return gCanvas.drawing || TextAuditOn(); }
+
+void ClearScreen() {
+    if (!gCanvas.drawing) return;
+    // What was listed before the clear can never show.
+    Building().count = 0;
+    Building().textUsed = 0;
+    NewOp(kOpClear);
+}
+
+int LoadImage(const char* path) {
+    char full[1024];
+    WebResolvePath(path, full, sizeof full);
+    int free = -1;
+    for (int i = 0; i < kMaxImages && free < 0; ++i)
+        if (!images[i].used) free = i;
+    if (free < 0) return -1;
+    ImageSlot& slot = images[free];
+    if (!DecodeImage(full, &slot)) {
+        // Not in the package: a picture that arrives after the title.
+        if (access(full, F_OK) == 0 || std::strlen(full) >= sizeof slot.later) return -1;
+        slot = ImageSlot{};
+        slot.used = true;
+        std::memcpy(slot.later, full, std::strlen(full) + 1);
+    }
+    slot.serial = nextSerial++;
+    ++liveImages;
+    return free + 1;
+}
+
+void DrawImage(int x, int y, int handle, int) {
+    if (!gCanvas.drawing) return;
+    const ImageSlot* s = ImageFor(handle);
+    if (!s || !s->pixels) return;
+    DrawOp* op = NewOp(kOpImage);
+    op->x = x;
+    op->y = y;
+    op->handle = static_cast<uint32_t>(handle);
+    op->serial = s->serial;
+}
+
+void GetImageSize(int handle, int* w, int* h) {
+    const ImageSlot* s = ImageFor(handle);
+    *w = s ? s->w : 0;
+    *h = s ? s->h : 0;
+}
+
+void DeleteImage(int handle, int) {
+    ImageSlot* s = ImageFor(handle);
+    if (!s) return;
+    // Drawn earlier in this frame, it still shows in it.
+    FlushDrawing();
+    stbi_image_free(s->pixels);
+    *s = ImageSlot{};
+    --liveImages;
+}
+
+void DeleteAllImages(int) {
+    for (int i = 0; i < kMaxImages; ++i) DeleteImage(i + 1, 0);
+}
+
+int LiveImageCount() { return liveImages; }
+
+void DrawRect(int x1, int y1, int x2, int y2, uint32_t colour, int filled) {
+    if (!gCanvas.drawing || x2 <= x1 || y2 <= y1) return;
+    DrawOp* op = NewOp(kOpRect);
+    op->x = x1;
+    op->y = y1;
+    op->x2 = x2;
+    op->y2 = y2;
+    op->colour = Pix(colour);
+    op->filled = filled ? 1 : 0;
+}
+
 void DrawText(int x, int y, const char* sjisText, uint32_t colour, uint32_t edgeColour) {
     AuditDrawnText(sjisText);
     if (!gCanvas.drawing || !sjisText || !sjisText[0] || !atlasReady) return;
-    char utf8[4096];
-    SjisToUtf8(sjisText, utf8, sizeof utf8);
-    DrawAtlasText(atlas, kCanvasTarget, x, y, utf8, colour, edgeColour);
+    const size_t n = std::strlen(sjisText);
+    const uint32_t len = n < 1023 ? static_cast<uint32_t>(n) : 1023;
+    DrawOp* op = NewOp(kOpText, len);
+    DrawList& list = Building();
+    op->x = x;
+    op->y = y;
+    op->colour = colour;
+    op->edge = edgeColour;
+    op->textAt = list.textUsed;
+    op->textLen = len;
+    std::memcpy(list.text + list.textUsed, sjisText, len);
+    list.textUsed += len;
 }
 
 void DrawTextFormat(int x, int y, uint32_t colour, const char* format, ...) {
@@ -268,8 +418,10 @@ void DrawTextFormat(int x, int y, uint32_t colour, const char* format, ...) {
 
 // ---- Looking at the picture ----------------------------------------------------------
 
-bool SaveScreenshotPng(const char* path) {
-    return stbi_write_png(path, kWebScreenW, kWebScreenH, 4, gCanvas.pixels, kWebScreenW * 4) != 0;
+bool SaveScreenshotPng(const char* path, char* why, size_t whySize) {
+    const bool ok = stbi_write_png(path, kWebScreenW, kWebScreenH, 4, gCanvas.pixels, kWebScreenW * 4) != 0;
+    if (!ok && why && whySize) std::snprintf(why, whySize, "cannot write the picture");
+    return ok;
 }
 
 uint32_t ScreenPixel(int x, int y) {

@@ -17,5 +17,8 @@ extern WebCanvas gCanvas;
 // Opens the font (data folder first, then the path given at build time).
 bool WebCanvasOpenFont();
 void WebCanvasRelease();
+// Ends a frame's drawing, which is listed until then: true when the picture
+// changed since the last shown frame (and is now drawn in gCanvas).
+bool WebCanvasFinishFrame();
 // Resolves a game path ('\\' or '/') against the data folder.
 void WebResolvePath(const char* path, char* out, unsigned long outSize);

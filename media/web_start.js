@@ -129,6 +129,8 @@ var PorporFiles = {
       if (err) {
         console.warn('porpor: ' + path + ' could not be stored in the browser', err);
         Module['saveFailures'] = (Module['saveFailures'] || 0) + 1;
+      } else {
+        PorporFiles.askToKeep();
       }
       Module['savesSynced'] = (Module['savesSynced'] || 0) + 1;
       if (--PorporFiles.pending === 0) {
@@ -136,6 +138,16 @@ var PorporFiles = {
       }
       waiting.forEach(function (f) { f(err); });
     });
+  },
+
+  // Once a file is stored, the browser is asked (once a visit) to keep the
+  // site's storage when space runs short (Firefox asks the player).
+  askToKeep: function () {
+    if (PorporFiles.asked || !navigator.storage || !navigator.storage.persist) return;
+    PorporFiles.asked = true;
+    navigator.storage.persisted().then(function (kept) {
+      return kept || navigator.storage.persist();
+    }).then(function (kept) { Module['filesKept'] = !!kept; }, function () {});
   },
 
   // The transaction of one write: all of it or nothing, every outcome
@@ -231,17 +243,13 @@ Module['preRun'].push(function () {
   addRunDependency('porpor-saves');
   PorporFiles.loadAll(function (err) {
     if (err) console.warn('porpor: the saves in this browser could not be read', err);
-    // Saves that go with this session: IndexedDB refused, or (Chromium) a
-    // private window, whose quota is kept under twice the script heap.
-    var temporary = function (yes) {
-      Module['filesTemporary'] = yes;
-      removeRunDependency('porpor-saves');
-    };
-    if (err) return temporary(true);
-    var memory = performance.memory;
-    if (!navigator.storage || !navigator.storage.estimate || !memory || !memory.jsHeapSizeLimit) return temporary(false);
-    navigator.storage.estimate().then(function (e) {
-      temporary(e.quota < 2 * memory.jsHeapSizeLimit);
-    }, function () { temporary(false); });
+    // Saves that go with this session, where the browser lets it be known:
+    // IndexedDB refused, or a Firefox private window (which has no service
+    // workers in a secure page). Chromium and Safari make a private window
+    // look like any other (the same quota, the same storage), so there the
+    // game says nothing rather than something false.
+    var firefoxPrivate = /Firefox\//.test(navigator.userAgent) && window.isSecureContext && !('serviceWorker' in navigator);
+    Module['filesTemporary'] = !!err || firefoxPrivate;
+    removeRunDependency('porpor-saves');
   });
 });

@@ -17,8 +17,9 @@ constexpr const char* kSuspendFile = "suspend.poru";
 constexpr const char* kTempPrefix = "chudan-";
 constexpr const char* kTempSuffix = ".tmp";
 // A suspend is written while the game is being put away: the lock of a
-// second game saving is waited for a little, never long.
-constexpr int kLockWaitMs = 500;
+// second game saving is waited for a little, never long (a system that
+// stops the game gives it a few seconds).
+constexpr int kLockWaitMs = 1000;
 
 SaveStep faultStep = SaveStep::None;
 
@@ -32,11 +33,11 @@ bool WriteSuspendFile(const char* bytes, size_t len) {
                           .tempPrefix = kTempPrefix,
                           .tempSuffix = kTempSuffix,
                           .lockWaitMs = kLockWaitMs,
-                          // Past the wait the record is written all the same:
-                          // the rename is whole either way, and the game is going.
-                          .writeWhenBusy = true,
+                          .writeWhenBusy = false,
                           .waitFrame = nullptr,
-                          .faultStep = static_cast<ReplaceStep>(faultStep)};
+                          .faultStep = static_cast<ReplaceStep>(faultStep),
+                          .gameFolder = true,
+                          .keep = nullptr};
     std::string why;
     if (ReplaceFileContents(how, bytes, len, &why) != ReplaceResult::kReplaced) return false;
     PersistUserFile(SavePath(kSuspendFile));

@@ -4,8 +4,10 @@
 
 #include "battle/battle.h"
 #include "core/pad_cursor.h"
+#include "core/message_lines.h"
 #include "core/play_clock.h"
 #include "core/scene.h"
+#include "events/events.h"
 #include "field/field.h"
 #include "lang/lang.h"
 #include "media/media.h"
@@ -31,7 +33,24 @@ void FieldFrame() {
     FieldInput();
 }
 
+// A save the platform's storage refused, whose words wait for a page that
+// can show them.
+bool refusalToShow = false;
+
 }  // namespace
+
+void FollowStoredSave() {
+    if (TakeStoredSaveRefusal()) refusalToShow = true;
+    if (!refusalToShow) return;
+    if (g.sceneCode == kSceneEnding) {
+        g.results.saveFailed = 1;
+        refusalToShow = false;
+    } else if (g.sceneCode == kSceneField && (g.uiMode == kModeWalking || g.uiMode == kModeMessage)) {
+        ClearMessageLines();
+        ShowSaveFailedPage();
+        refusalToShow = false;
+    }
+}
 
 void CurrentPadWindow(PadWindow* w) {
     switch (g.sceneCode) {

@@ -25,6 +25,9 @@ void LoadResources() {
     m.battleMusic = LoadSound("oto/teki.mp3", 3);
     m.heroineHitSound = LoadSound("oto/hitP.mp3", 3);
     m.monsterHitSound = LoadSound("oto/hitT.mp3", 3);
+    m.blockedSound = LoadSound("oto/blocked.mp3", 3);
+    m.wayOutSound = LoadSound("oto/wayout.mp3", 3);
+    m.besideSound = LoadSound("oto/beside.mp3", 3);
 }
 
 void NewGame() {

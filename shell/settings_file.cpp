@@ -51,6 +51,10 @@ constexpr SettingRow kSettingRows[kSettingCount] = {
      .names = {{"2", 2}, {"3", 3}, {"4", 4}, {"6", 6}, {"8", 8}}, .min = 2, .max = 8, .step = 1},
     {.id = kSettingFastForwardMode, .key = "fast_forward_mode", .names = {{"hold", 0}, {"toggle", 1}},
      .min = 0, .max = 1, .step = 1},
+    {.id = kSettingSpeech, .key = "speech", .names = {{"false", 0}, {"true", 1}}, .min = 0, .max = 1, .step = 1},
+    {.id = kSettingSpeechRate, .key = "speech_rate", .names = {}, .min = -100, .max = 100, .step = 20},
+    {.id = kSettingMapSounds, .key = "map_sounds", .names = {{"false", 0}, {"true", 1}, {"with_speech", 2}},
+     .min = 0, .max = 2, .step = 1},
 };
 
 std::string settingsPath;
@@ -81,7 +85,7 @@ void Warn(const char* path, const char* format, ...) {
     va_start(ap, format);
     std::vsnprintf(message, sizeof message, format, ap);
     va_end(ap);
-    std::fprintf(stderr, "porpor: %s: %s\n", path, message);
+    std::fprintf(stderr, "porpor: %s: %s\n", NameForTerminal(path).c_str(), message);
 }
 
 // Text from the file as plain printable ASCII, cut to a readable length, for
@@ -283,6 +287,9 @@ int GetSetting(const Settings& s, SettingId id) {
         case kSettingConfirm: return static_cast<int>(s.confirm);
         case kSettingFastForwardSpeed: return s.fastForwardSpeed;
         case kSettingFastForwardMode: return static_cast<int>(s.fastForwardMode);
+        case kSettingSpeech: return s.speech;
+        case kSettingSpeechRate: return s.speechRate;
+        case kSettingMapSounds: return static_cast<int>(s.mapSounds);
         default: return 0;
     }
 }
@@ -302,6 +309,9 @@ void SetSetting(Settings* s, SettingId id, int value) {
         case kSettingConfirm: s->confirm = static_cast<PadConfirm>(value); break;
         case kSettingFastForwardSpeed: s->fastForwardSpeed = static_cast<u8>(value); break;
         case kSettingFastForwardMode: s->fastForwardMode = static_cast<FastForwardMode>(value); break;
+        case kSettingSpeech: s->speech = static_cast<u8>(value); break;
+        case kSettingSpeechRate: s->speechRate = static_cast<i8>(value); break;
+        case kSettingMapSounds: s->mapSounds = static_cast<MapSounds>(value); break;
         default: break;
     }
 }
@@ -588,6 +598,7 @@ void SetSettingsPath(const char* path) {
     failureSaid.clear();
 }
 const char* SettingsPath() { return settingsPath.c_str(); }
+bool SettingsNotKept() { return !settingsPath.empty() && (refusedPath == settingsPath || !failureSaid.empty()); }
 Settings& StoredSettings() { return stored; }
 
 void ChangeSetting(SettingId id, int value) {

@@ -25,6 +25,9 @@ enum SettingId : int {
     kSettingConfirm,
     kSettingFastForwardSpeed,
     kSettingFastForwardMode,
+    kSettingSpeech,
+    kSettingSpeechRate,
+    kSettingMapSounds,
     kSettingCount,
 };
 
@@ -76,6 +79,9 @@ bool WriteSettingsFile(const char* path, const Settings& s, const KeyBindings& b
 // The file the game keeps its settings in ("" = none: tools and tests).
 void SetSettingsPath(const char* path);
 const char* SettingsPath();
+// True when this run's changes do not reach the file (it was refused at the
+// start, or the last write failed): the settings window says so.
+bool SettingsNotKept();
 // The settings as the file holds them (the command line changes only the
 // settings in force, not these).
 Settings& StoredSettings();

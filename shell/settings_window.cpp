@@ -18,6 +18,7 @@
 #include "media/pad_map.h"
 #include "shell/settings_file.h"
 #include "shell/shell.h"
+#include "shell/suspend.h"
 
 namespace {
 
@@ -29,6 +30,7 @@ struct WindowRow {
     const char* label;
 };
 constexpr SettingId kQuitRow = kSettingCount;
+constexpr SettingId kSuspendRow = static_cast<SettingId>(kSettingCount + 1);
 constexpr WindowRow kRows[] = {
     {kSettingMusicVolume, N_("音楽の音量")},
     {kSettingSoundVolume, N_("効果音の音量")},
@@ -38,8 +40,14 @@ constexpr WindowRow kRows[] = {
     {kSettingConfirm, N_("決定ボタン")},
     {kSettingFastForwardSpeed, N_("早送りの速さ")},
     {kSettingFastForwardMode, N_("早送りのしかた")},
+    {kSettingSpeech, N_("読み上げ")},
+    {kSettingSpeechRate, N_("読み上げの速さ")},
+    {kSettingMapSounds, N_("地図の音")},
+    {kSuspendRow, N_("中断して終わる")},
     {kQuitRow, N_("ゲームを終わる")},
 };
+// The rows that choose rather than step a value.
+constexpr bool IsActionRow(SettingId id) { return id == kQuitRow || id == kSuspendRow; }
 constexpr int kRowCount = sizeof kRows / sizeof kRows[0];
 
 // The controls page's rows: each listed action by its label, then the
@@ -53,8 +61,8 @@ constexpr int kRestoreRow = kBindListedCount;
 constexpr int kControlRowCount = kBindListedCount + 1;
 
 // The main page's box and rows.
-constexpr int kLeft = 100, kTop = 40, kRight = 540, kBottom = 440;
-constexpr int kLabelX = 130, kValueX = 380, kFirstRowY = 90, kRowStep = 30;
+constexpr int kLeft = 100, kTop = 40, kRight = 540, kBottom = 460;
+constexpr int kLabelX = 130, kValueX = 380, kFirstRowY = 90, kRowStep = 22;
 // The question whether to end the game, over the middle of the window: its
 // box, its two answers' rows.
 constexpr int kAskLeft = 140, kAskTop = 150, kAskRight = 500, kAskBottom = 330;
@@ -103,6 +111,7 @@ int repeat = 0;
 u32 fixedHeldSince = 0;  // when F1 or guide went down; 0 while up
 bool restoredThisHold = false;
 u32 noticeUntil = 0;
+u32 suspendFailedUntil = 0;  // the suspend row could not write its record: the page says so
 
 unsigned HeldInputs() {
     uint8_t keys[256];
@@ -133,6 +142,8 @@ int ValueCount(SettingId id) {
             return n;
         }
         case kSettingFastForwardSpeed: return sizeof kFastForwardSpeeds / sizeof kFastForwardSpeeds[0];
+        case kSettingSpeechRate: return 11;  // -100 to 100 in steps of 20
+        case kSettingMapSounds: return 3;
         default: return 2;
     }
 }
@@ -141,21 +152,22 @@ int ValueAt(SettingId id, int i) {
         case kSettingMusicVolume:
         case kSettingSoundVolume: return i * 10;
         case kSettingFastForwardSpeed: return kFastForwardSpeeds[i];
+        case kSettingSpeechRate: return -100 + 20 * i;
         default: return i;
     }
 }
 
 void Step(int direction) {
     const SettingId id = kRows[row].id;
-    if (id == kQuitRow) return;
+    if (IsActionRow(id)) return;
     const int n = ValueCount(id);
     const int current = GetSetting(CurrentSettings(), id);
     int i = 0;
     while (i < n && ValueAt(id, i) != current) ++i;
     if (i == n) i = 0;
-    // Volumes stop at their ends; the other rows go round.
+    // Volumes and the speech rate stop at their ends; the other rows go round.
     int next = i + direction;
-    if (id == kSettingMusicVolume || id == kSettingSoundVolume) {
+    if (id == kSettingMusicVolume || id == kSettingSoundVolume || id == kSettingSpeechRate) {
         if (next < 0 || next >= n) return;
     } else {
         next = (next + n) % n;
@@ -180,6 +192,12 @@ const char* ValueText(SettingId id, int value, char* buf, int size) {
         case kSettingConfirm: return value ? "b" : "a";
         case kSettingFastForwardSpeed: std::snprintf(buf, size, _("%d倍"), value); return buf;
         case kSettingFastForwardMode: return value ? _("切り替え") : _("押している間");
+        case kSettingSpeech: return value ? _("オン") : _("オフ");
+        case kSettingSpeechRate: std::snprintf(buf, size, "%+d", value); return buf;
+        case kSettingMapSounds:
+            return value == static_cast<int>(MapSounds::kOn)    ? _("いつも")
+                   : value == static_cast<int>(MapSounds::kOff) ? _("なし")
+                                                                : _("読み上げ時");
         default: return "";
     }
 }
@@ -194,12 +212,14 @@ void DrawSettingsPage() {
     DrawRect(kLeft, kTop, kRight, kBottom, kWhite, 1);
     DrawRect(kLeft + 5, kTop + 5, kRight - 5, kBottom - 5, kBlack, 1);
     DrawText(kLabelX, kTop + 15, _("＜設定＞"), kWhite, 0);
+    // The reason is on standard error; the player at least learns the fact.
+    if (SettingsNotKept()) DrawText(kValueX - 80, kTop + 15, _("（変えても保存されません）"), kYellow, 0);
     char buf[32];
     for (int i = 0; i < kRowCount; ++i) {
         const int y = kFirstRowY + kRowStep * i;
         DrawText(kLabelX, y, _(kRows[i].label), kWhite, 0);
         if (i == row) DrawRect(kLabelX - 10, y - 4, kRight - 15, y + 22, kYellow, 0);
-        if (kRows[i].id == kQuitRow) continue;
+        if (IsActionRow(kRows[i].id)) continue;
         const int value = GetSetting(CurrentSettings(), kRows[i].id);
         DrawText(kValueX + 24, y, ValueText(kRows[i].id, value, buf, sizeof buf), kWhite, 0);
         if (i == row) {
@@ -208,6 +228,7 @@ void DrawSettingsPage() {
         }
     }
     DrawText(kLabelX, kControlsHintY, KeyHint(_("Z:キーとボタンの設定"), kKeyZ), kWhite, 0);
+    if (GetTickMs(0) < suspendFailedUntil) DrawText(kLabelX + 90, kTop + 15, _("中断のデータを書けなかったやよ～"), kYellow, 0);
     char change[96];
     const char* sideways = HintDevice() == InputDevice::kPad ? _("十字キー←→") : BoundKeysHint(_("←→"), {kBindLeft, kBindRight});
     std::snprintf(change, sizeof change, _("%s:変える"), sideways);
@@ -374,7 +395,7 @@ unsigned PointerInputs() {
         if (p.moved && hit >= 0) row = hit;
         if (!p.click || hit < 0) return 0;
         // A row without a value (ending the game) is chosen, not stepped.
-        if (kRows[row].id == kQuitRow) return kInConfirm;
+        if (IsActionRow(kRows[row].id)) return kInConfirm;
         return p.x < kValueX + 60 ? unsigned{kInLeft} : unsigned{kInRight};
     }
     const int hit = ControlRowAt(p.x, p.y);
@@ -503,7 +524,12 @@ bool SettingsWindowFrame() {
     } else if (act & kInDown) {
         row = (row + 1) % kRowCount;
     } else if (pressed & kInConfirm) {
-        if (kRows[row].id == kQuitRow) {
+        if (kRows[row].id == kSuspendRow) {
+            // The game keeps its place and ends; on the title there is no
+            // game to keep (a record already stored stays as it is).
+            if (SuspendGame() || g.sceneCode == kSceneTitle) quitChosen = true;
+            else suspendFailedUntil = GetTickMs(0) + kNoticeMs;
+        } else if (kRows[row].id == kQuitRow) {
             // The safe answer is marked first, unless the pointer rests on the other.
             page = Page::kQuitQuestion;
             const PointerInput p = ReadPointer();

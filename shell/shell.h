@@ -14,6 +14,12 @@ bool StartUp(uint32_t seed);
 bool RunFrame();
 void ShutDown();
 
+// Once a frame: a save the platform's storage refused after all (a browser's
+// IndexedDB) says so where it can: the results page says the save failed;
+// on the field the mother's "saved" page, or the field right after it,
+// becomes the failed page. The next save tries again.
+void FollowStoredSave();
+
 // Scene handlers.
 void TitleScreen();
 void TitleKeys();

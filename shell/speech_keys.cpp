@@ -4,12 +4,14 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "core/settings.h"
 #include "core/speech.h"
 #include "field/field.h"
 #include "lang/lang.h"
 #include "media/key_bindings.h"
 #include "media/media.h"
 #include "media/pad_map.h"
+#include "shell/settings_file.h"
 #include "shell/shell.h"
 #include "shell/speech_screen.h"
 #include "world/map_catalogue.h"
@@ -22,7 +24,17 @@ struct SpeechKey {
     void (*run)();
 };
 
-void ToggleSpeech() { TurnSpeech(!SpeechOn(), true); }
+bool voiceAllowed = false;  // the game opens the voice; a replay or a test stays silent
+u8 followedSetting = 0;     // the speech setting the switch last followed
+
+// The key that turns speech on and off anywhere; the setting follows, so
+// the choice is kept like one made in the settings window.
+void ToggleSpeech() {
+    const bool on = !SpeechOn();
+    TurnSpeech(on, true);
+    followedSetting = on ? 1 : 0;
+    if (CurrentSettings().speech != followedSetting) ChangeSetting(kSettingSpeech, followedSetting);
+}
 void WhereKey() { SayWhere(true); }
 void StatusKey() { SayStatus(true); }
 void LogOlder() { ReadSpeechLog(-1); }
@@ -35,7 +47,7 @@ constexpr SpeechKey kSpeechKeys[] = {
 
 bool held[sizeof kSpeechKeys / sizeof kSpeechKeys[0]];
 
-bool voiceWanted = false;  // the voice opens with speech (the game); a replay stays silent
+bool voiceWanted = false;  // the voice is open
 
 }  // namespace
 
@@ -83,14 +95,16 @@ void TurnSpeech(bool on, bool withVoice) {
         voiceWanted = false;
         return;
     }
-    voiceWanted = withVoice;
-    if (withVoice) {
+    voiceWanted = withVoice && voiceAllowed;
+    if (voiceWanted) {
         char why[256];
         if (OpenSpeechOutput(why, sizeof why)) {
             SetSpeechLanguage(LanguageCode(CurrentLanguage()));
         } else {
-            // Said once: the game plays on without a voice.
-            std::fprintf(stderr, "porpor: no speech: %s\n", why);
+            // Said once a run: the game plays on without a voice.
+            static bool reasonSaid = false;
+            if (!reasonSaid) std::fprintf(stderr, "porpor: no speech: %s\n", why);
+            reasonSaid = true;
             voiceWanted = false;
         }
     }
@@ -103,7 +117,14 @@ void SpeechLanguageChanged() {
     if (voiceWanted) SetSpeechLanguage(LanguageCode(CurrentLanguage()));
 }
 
+void AllowSpeechVoice(bool on) { voiceAllowed = on; }
+
 void SpeechKeysFrame() {
+    // The settings window's row, --speech and a running screen reader set the setting.
+    if (CurrentSettings().speech != followedSetting) {
+        followedSetting = CurrentSettings().speech;
+        TurnSpeech(followedSetting != 0, true);
+    }
     u8 keys[256];
     ReadKeyboard(keys);
     PadToKeys(ReadPadButtons(), PadConfirm::kA, keys);

@@ -105,7 +105,7 @@ void SayOptions(const PadWindow& w, int mark) {
     char all[kUtteranceBytes] = "";
     for (int i = 0; i < w.count; ++i) {
         const size_t n = std::strlen(all);
-        std::snprintf(all + n, sizeof all - n, "%s%s", i ? "\x81\x41" : "", OptionText(w, i));  // 、
+        std::snprintf(all + n, sizeof all - n, "%s%s", i ? _("、") : "", OptionText(w, i));
     }
     Say(all, false);
 }

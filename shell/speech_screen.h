@@ -14,6 +14,8 @@ void SayStatus(bool interrupt);
 // Speech on or off; with a voice (the game) the media kit's voice opens
 // too, and a voice that cannot open is named once on standard error.
 void TurnSpeech(bool on, bool withVoice);
+// The game itself (not a replay) lets speech open the media kit's voice.
+void AllowSpeechVoice(bool on);
 // The voice follows the game's language.
 void SpeechLanguageChanged();
 // Once per frame: the keys that speak (toggle, where, status, repeat, log).

@@ -91,6 +91,8 @@ void PrintSummary(const Summary& s, bool json, unsigned seed) {
             gAuto.bonusCollected ? "true" : "false", gAuto.failure, LanguageCode(CurrentLanguage()),
             static_cast<unsigned long long>(UntranslatedDraws()));
         PrintDefeatsJson();
+        std::printf(", \"suspendChecks\": %d, \"suspendMismatches\": %d, \"suspendKinds\": [%s]", SuspendCheckPoints(),
+                    SuspendCheckMismatches(), SuspendCheckKinds().c_str());
         std::printf("}\n");
         return;
     }
@@ -108,6 +110,8 @@ void PrintSummary(const Summary& s, bool json, unsigned seed) {
     std::printf("  save loaded     %s\n", gAuto.saveLoaded ? "yes" : "no");
     std::printf("  god beaten      %s\n", gAuto.godBeaten ? "yes" : "no");
     std::printf("  bonus collected %s\n", gAuto.bonusCollected ? "yes" : "no");
+    if (SuspendCheckPoints())
+        std::printf("  suspend checks  %d, %d not resumed exactly\n", SuspendCheckPoints(), SuspendCheckMismatches());
     std::printf("  level at bosses witch %d, final monster %d, god %d\n", gAuto.witchLevel, gAuto.finalLevel,
                 gAuto.godLevel);
     for (int i = 0; i < gAuto.defeatCount; ++i) {
@@ -126,6 +130,7 @@ int ToolAutoplay(int argc, char** argv) {
     const char* saves = nullptr;
     bool json = false;
     unsigned seed = 1;
+    uint64_t suspendEvery = 0;
     gAuto = AutoRun{};
     gAuto.frameLimit = 3000000;
     for (int i = 2; i < argc; ++i) {
@@ -149,6 +154,12 @@ int ToolAutoplay(int argc, char** argv) {
                 return 2;
             }
             gAuto.frameLimit = static_cast<unsigned long long>(number);
+        } else if (!std::strcmp(argv[i], "--suspend-every") && i + 1 < argc) {
+            if (!ParseCount(argv[++i], &number, 1, 0x7FFFFFFFL)) {
+                std::fprintf(stderr, "autoplay: --suspend-every %s: not a number of frames\n", argv[i]);
+                return 2;
+            }
+            suspendEvery = static_cast<uint64_t>(number);
         } else if (!std::strcmp(argv[i], "--json")) {
             json = true;
         } else if (!std::strcmp(argv[i], "--verbose")) {
@@ -160,7 +171,7 @@ int ToolAutoplay(int argc, char** argv) {
         } else {
             std::fprintf(stderr,
                          "usage: porpor-tool autoplay [--seed N] [--dir DIR] [--json] [--shots DIR] [--saves DIR] "
-                         "[--max-frames N] [--verbose] [--lang en|ja]\n");
+                         "[--max-frames N] [--verbose] [--lang en|ja] [--suspend-every N]\n");
             return 2;
         }
     }
@@ -173,6 +184,7 @@ int ToolAutoplay(int argc, char** argv) {
         }
         saves = tmpSaves;
     }
+    ConfigureSuspendChecks(dir, seed, argv[0], saves, suspendEvery);
     if (!Start(dir, seed, argv[0], saves)) {
         std::fprintf(stderr, "autoplay: the media kit could not start\n");
         if (tmpSaves[0]) RemoveTempSaveDir(tmpSaves);
@@ -199,6 +211,7 @@ int ToolAutoplay(int argc, char** argv) {
     s.level = g.heroine.level;
     s.gold = g.heroine.gold;
     gAuto.storyDefeats = s.defeats;
+    FinishSuspendCheck();
     ShutDown();
 
     // Second leg: load the save from the title and take what the ending opened.
@@ -216,6 +229,7 @@ int ToolAutoplay(int argc, char** argv) {
         s.defeats = g.heroine.tail[kTailDeathCount];
         s.fled = g.heroine.tail[kTailEscapeCount];
         s.chestsOpened = ChestsOpened();
+        FinishSuspendCheck();
         ShutDown();
     }
     s.frames = gAuto.frames;
@@ -223,5 +237,5 @@ int ToolAutoplay(int argc, char** argv) {
     PrintSummary(s, json, seed);
     if (gAuto.verbose) PrintUntranslated();
     if (tmpSaves[0]) RemoveTempSaveDir(tmpSaves);
-    return s.reachedResults ? 0 : 1;
+    return s.reachedResults && SuspendCheckMismatches() == 0 ? 0 : 1;
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "battle/spells.h"
 #include "core/state.h"
@@ -91,6 +92,22 @@ void Fail(const char* why);
 void Shot(const char* name);
 void Log(const char* fmt, ...);
 
+// ---- Suspend checks (autoplay_suspend.cpp) ----------------------------------------
+
+// Checks every `every` frames (0: never), and at the first showings of each
+// scene, mode and battle phase, that a suspend and a resume in a new launch
+// give the frames that would have followed; the folders and seed of a launch.
+void ConfigureSuspendChecks(const char* dir, unsigned seed, const char* argv0, const char* saves, uint64_t every);
+// Around each frame Frame runs: may start a point; keeps what the frame showed.
+void SuspendCheckBeforeFrame();
+void SuspendCheckAfterFrame(int key1, int key2);
+// Before a leg's game shuts down: the point being kept is checked now.
+void FinishSuspendCheck();
+int SuspendCheckPoints();
+int SuspendCheckMismatches();
+// The kinds of frame checked, as "<scene><mode><phase>" strings for JSON.
+std::string SuspendCheckKinds();
+
 // ---- Paths (autoplay_path.cpp) --------------------------------------------------
 
 // A cell of a map, for the planner.
@@ -125,6 +142,9 @@ void BattleStep();
 bool Converse(int obj, const char* answers);
 // Opens a chest or tries a door (object index). False when unreachable.
 bool Examine(int obj);
+// A full bag takes nothing from a chest (the game refuses it, rightly): one
+// of the consumables she holds most of goes, when tidying left no room.
+void MakeRoom();
 // Uses the first inventory slot holding item id on the field.
 bool UseFieldItem(int id);
 // Casts the field heals until hp reaches the fraction or the MP runs out.

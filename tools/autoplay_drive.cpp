@@ -113,11 +113,13 @@ void Frame(int key1, int key2) {
     uint8_t keys[256] = {};
     if (key1) keys[key1] = 1;
     if (key2) keys[key2] = 1;
+    SuspendCheckBeforeFrame();
     SetScriptedKeys(keys);
     const bool wasBattle = g.sceneCode == kSceneBattle;
     const bool wasPlaying = g.sceneCode == kSceneField || wasBattle;
     const AutoRun::Defeat before = {g.currentMap, g.heroineX, g.heroineY, g.heroine.level, 0, 0, gAuto.secondLeg};
     if (!RunFrame()) gAuto.ended = true;
+    SuspendCheckAfterFrame(key1, key2);
     ++gAuto.frames;
     // A defeat, in battle or in the swamp, wakes her beside her mother; the
     // count itself only grows when the mother speaks.
@@ -142,8 +144,10 @@ void Shot(const char* name) {
     if (!gAuto.shotDir || gAuto.ended) return;
     SetDrawingEnabled(true);
     uint8_t none[256] = {};
+    SuspendCheckBeforeFrame();
     SetScriptedKeys(none);
     if (!RunFrame()) gAuto.ended = true;
+    SuspendCheckAfterFrame(0, 0);
     ++gAuto.frames;
     char path[1024];
     std::snprintf(path, sizeof path, "%s/%s.png", gAuto.shotDir, name);

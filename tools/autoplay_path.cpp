@@ -28,10 +28,34 @@ constexpr int kTileCost[kTileCount] = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 2, 2, 3, 4,
 
 inline int Node(int map, int x, int y) { return map * kCells + y * kSide + x; }
 
+// The maps as built and their zones' levels never change: each cell is
+// looked up once per run, not at every step of every search.
+struct MapFacts {
+    int8_t tile[kNodes];
+    int16_t zoneLevel[kNodes];  // -1: not looked up yet
+    bool tilesOf[kMapCount];
+    bool ready;
+};
+MapFacts& Facts() {
+    static MapFacts* facts = nullptr;
+    if (!facts) facts = new MapFacts{};
+    if (!facts->ready) {
+        for (int16_t& z : facts->zoneLevel) z = -1;
+        facts->ready = true;
+    }
+    return *facts;
+}
+
 int TileAt(int map, int x, int y) {
     if (x < 0 || y < 0 || x >= kSide || y >= kSide) return kTileWall;
     if (map == g.currentMap) return g.mapBuffer[y * kSide + x];
-    return BuiltInTile(map, x, y);
+    MapFacts& f = Facts();
+    if (!f.tilesOf[map]) {
+        for (int cy = 0; cy < kSide; ++cy)
+            for (int cx = 0; cx < kSide; ++cx) f.tile[Node(map, cx, cy)] = static_cast<int8_t>(BuiltInTile(map, cx, cy));
+        f.tilesOf[map] = true;
+    }
+    return f.tile[Node(map, x, y)];
 }
 
 bool ObjectOn(int map, int x, int y) {
@@ -42,11 +66,14 @@ bool ObjectOn(int map, int x, int y) {
 
 // Average level of a zone's monsters, 0 where nothing attacks.
 int ZoneLevel(int map, int x, int y) {
+    int16_t& known = Facts().zoneLevel[Node(map, x, y)];
+    if (known >= 0) return known;
     const int* zone = EncounterZone(map, x, y);
-    if (!zone) return 0;
     int sum = 0;
-    for (int i = 0; i < 10; ++i) sum += MonsterLevel(zone[i]);
-    return sum / 10;
+    if (zone)
+        for (int i = 0; i < 10; ++i) sum += MonsterLevel(zone[i]);
+    known = static_cast<int16_t>(sum / 10);
+    return known;
 }
 
 struct Step {
@@ -59,26 +86,36 @@ using Goal = std::function<bool(int map, int x, int y)>;
 // The cheapest path from the heroine to a goal cell; empty when none (or
 // when she already stands on one).
 std::vector<Step> Search(const Goal& goal, bool endingIsGoal) {
-    static std::vector<int> dist, prev, prevDir;
-    static std::vector<uint8_t> blocked;
-    dist.assign(kNodes, 1 << 30);
-    prev.assign(kNodes, -1);
-    prevDir.assign(kNodes, -1);
-    blocked.assign(kNodes, 0);
+    // A node's distance and blocking count only when stamped by this search:
+    // no clearing of every map's cells each time.
+    static std::vector<int> distOf, prev, prevDir;
+    static std::vector<uint32_t> reached, blockedIn;
+    static uint32_t search = 0;
+    if (reached.empty()) {
+        distOf.assign(kNodes, 0);
+        prev.assign(kNodes, -1);
+        prevDir.assign(kNodes, -1);
+        reached.assign(kNodes, 0);
+        blockedIn.assign(kNodes, 0);
+    }
+    ++search;
+    auto dist = [&](int n) { return reached[n] == search ? distOf[n] : 1 << 30; };
+    auto blocked = [&](int n) { return blockedIn[n] == search; };
     for (const MapObject& o : g.objects)
-        if (o.map >= 0 && o.map < kMapCount && o.x >= 0 && o.y >= 0) blocked[Node(o.map, o.x, o.y)] = 1;
+        if (o.map >= 0 && o.map < kMapCount && o.x >= 0 && o.y >= 0) blockedIn[Node(o.map, o.x, o.y)] = search;
     const bool slippers = HasItem(kSafetySlippers);
     const int level = g.heroine.level;
     const int start = Node(g.currentMap, g.heroineX, g.heroineY);
     using Item = std::pair<int, int>;
     std::priority_queue<Item, std::vector<Item>, std::greater<Item>> open;
-    dist[start] = 0;
+    distOf[start] = 0;
+    reached[start] = search;
     open.push({0, start});
     int found = -1;
     while (!open.empty()) {
         auto [d, n] = open.top();
         open.pop();
-        if (d != dist[n]) continue;
+        if (d != dist(n)) continue;
         const int map = n / kCells, x = n % kSide, y = (n % kCells) / kSide;
         if (n != start && goal(map, x, y)) {
             found = n;
@@ -89,7 +126,7 @@ std::vector<Step> Search(const Goal& goal, bool endingIsGoal) {
             const int t = TileAt(map, nx, ny);
             if (!TileOf(t).walkable) continue;
             int next = Node(map, nx, ny);
-            if (blocked[next]) continue;
+            if (blocked(next)) continue;
             int cost = kTileCost[t];
             if (t == kTileSwamp && slippers) cost = 2;
             if (t >= 8) {
@@ -109,11 +146,12 @@ std::vector<Step> Search(const Goal& goal, bool endingIsGoal) {
                     }
                 }
             }
-            if (d + cost < dist[next]) {
-                dist[next] = d + cost;
+            if (d + cost < dist(next)) {
+                distOf[next] = d + cost;
+                reached[next] = search;
                 prev[next] = n;
                 prevDir[next] = dir;
-                open.push({dist[next], next});
+                open.push({d + cost, next});
             }
         }
     }

@@ -37,6 +37,9 @@ namespace {
 
 constexpr int kMaxFrames = 100000;
 constexpr int kStartupRuns = 5;
+// The window start-up against the bare program: more runs, its wall time
+// waits on the X server and varies more.
+constexpr int kWindowStartupRuns = 11;
 constexpr long kSimFrames = 6000;
 constexpr int kSimRuns = 3;
 
@@ -133,7 +136,7 @@ bool StartBenchGame(const Options& o) {
     if (o.dir)
         std::snprintf(base, sizeof base, "%s", o.dir);
     else
-        ExeDir(base, sizeof base);
+        FindToolData(nullptr, base, sizeof base);
     SetDataDir(base);
     if (!benchSaves[0] && !MakeTempSaveDir(benchSaves, sizeof benchSaves, "bench-saves")) {
         benchSaves[0] = '\0';
@@ -270,6 +273,9 @@ int FirstFrameChild(const Options& o) {
         return 1;
     }
     const double t1 = WallNowMs();
+    // The picture is on screen once presented: the pace's wait after it
+    // (up to a frame from the window's opening) is not start-up.
+    SetFramePacing(false);
     RunFrame();
     const double t2 = WallNowMs();
     std::fputs("presented\n", stdout);
@@ -395,9 +401,9 @@ WindowStartup MeasureWindowStartup(const Options& o, const char* bare) {
         game[5] = dirCopy;
     }
     char* yardstick[3] = {bareCopy, childWord, nullptr};
-    double gw[kStartupRuns], gc[kStartupRuns], bw[kStartupRuns], bc[kStartupRuns];
+    double gw[kWindowStartupRuns], gc[kWindowStartupRuns], bw[kWindowStartupRuns], bc[kWindowStartupRuns];
     int games = 0, bares = 0;
-    for (int r = 0; r < kStartupRuns; ++r) {
+    for (int r = 0; r < kWindowStartupRuns; ++r) {
         if (StartupOnce(yardstick, &bw[bares], &bc[bares])) ++bares;
         if (StartupOnce(game, &gw[games], &gc[games])) ++games;
     }
@@ -666,7 +672,7 @@ void PrintTable(const Report& rep, const Options& o) {
         std::printf("window start-up:             %.1f ms wall, %.1f ms CPU; porpor-bare-window %.1f ms, %.1f ms CPU "
                     "(x%.2f wall, x%.2f CPU; medians of %d, in turns)\n",
                     w.gameMs, w.gameCpuMs, w.bareMs, w.bareCpuMs, Over(w.gameMs, w.bareMs),
-                    Over(w.gameCpuMs, w.bareCpuMs), kStartupRuns);
+                    Over(w.gameCpuMs, w.bareCpuMs), kWindowStartupRuns);
         for (const IdleRun& run : rep.idle) {
             std::printf("idle window at %dx, paced, %.0f s each, all three at once (x: against the bare program):\n",
                         run.scale, o.idleSeconds);

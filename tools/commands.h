@@ -18,6 +18,14 @@ int ToolHoldLock(int argc, char** argv);
 // executable when dir is null. False when the kit cannot start.
 bool StartHeadlessGame(const char* dir, unsigned seed, const char* argv0);
 
+// The game's data for a tool run without --dir: the executable's own folder
+// in a build, else the installed game's data folder found from it (the
+// executable's folder when neither holds the data, so that the errors name it).
+void FindToolData(const char* argv0, char* out, size_t outSize);
+// True when dir is the installed game's data folder, which belongs to the
+// system: a tool never saves into it.
+bool IsInstalledData(const char* dir);
+
 // A fresh save folder /tmp/porpor-TOOL-XXXXXX (false when none can be made),
 // and its removal with the files in it.
 bool MakeTempSaveDir(char* out, size_t outSize, const char* tool);

@@ -23,7 +23,7 @@ constexpr Command kCommands[] = {
     {"save-encode", ToolSaveEncode, "save-encode PLAINFILE OUT"},
     {"bench", ToolBench, "bench [--json] [--sdl] [--dir DIR] [--frames N] [--warmup N] [--idle-seconds S] [--first-frame]"},
     {"autoplay", ToolAutoplay,
-     "autoplay [--seed N] [--dir DIR] [--saves DIR] [--lang ja|en] [--json] [--verbose] [--shots DIR] [--max-frames N]"},
+     "autoplay [--seed N] [--dir DIR] [--saves DIR] [--lang ja|en] [--json] [--verbose] [--shots DIR] [--max-frames N] [--suspend-every N]"},
     {"glyph-atlas", ToolGlyphAtlas, "glyph-atlas OUT.png OUT.txt [TEXT_FILE...]"},
     {"hold-lock", ToolHoldLock, "hold-lock DIR SECONDS"},
 };

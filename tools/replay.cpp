@@ -1,6 +1,7 @@
 // `porpor-tool replay`: runs the game headless from start-up following a
 // key script, with set-up commands for tests. The script language is a
 // contract: commands are added, never changed.
+#include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
@@ -118,7 +119,7 @@ struct Replay {
             SetSaveDir(saves);
         } else if (tempSaves[0]) {
             SetSaveDir(tempSaves);
-        } else if (!dir) {
+        } else if (!dir || IsInstalledData(dir)) {
             if (!MakeTempSaveDir(tempSaves, sizeof tempSaves, "replay-saves")) {
                 tempSaves[0] = '\0';
                 std::fprintf(stderr, "replay: cannot make a save folder\n");
@@ -189,20 +190,17 @@ bool StartHeadlessGame(const char* dir, unsigned seed, const char* argv0) {
     if (dir) {
         std::snprintf(base, sizeof base, "%s", dir);
     } else {
-        std::string exe;
-        if (!OsExecutablePath(&exe) || exe.size() >= sizeof base) {
-            std::snprintf(base, sizeof base, "%s", argv0 ? argv0 : ".");
-        } else {
-            std::memcpy(base, exe.c_str(), exe.size() + 1);
-        }
-        char* slash = std::strrchr(base, '/');
-        if (slash) *slash = '\0';
-        else std::snprintf(base, sizeof base, ".");
+        FindToolData(argv0, base, sizeof base);
     }
     SetDataDir(base);
-    char saves[PATH_MAX + 8];
-    std::snprintf(saves, sizeof saves, "%s/YAYO", base);
-    SetSaveDir(saves);
+    // An installed game's data belongs to the system: nothing is saved there.
+    if (IsInstalledData(base)) {
+        SetNoSaveDir();
+    } else {
+        char saves[PATH_MAX + 8];
+        std::snprintf(saves, sizeof saves, "%s/YAYO", base);
+        SetSaveDir(saves);
+    }
     return StartUp(seed);
 }
 
@@ -225,8 +223,9 @@ struct ScriptLine {
     }
     bool Started(Replay& r) { return Need(r.EnsureStarted(), "the game could not start"); }
     // A file named by the line could not be written: the script goes on, the exit code says so.
-    void CannotWrite(const char* file) {
-        std::fprintf(stderr, "replay: line %d: cannot write %s\n", lineNo, file);
+    void CannotWrite(const char* file, const std::string& reason) {
+        std::fprintf(stderr, "replay: line %d: cannot write %s (%s)\n", lineNo, NameForTerminal(file).c_str(),
+                     reason.c_str());
         *rc = 1;
     }
 };
@@ -304,9 +303,25 @@ bool RunWheel(Replay& r, ScriptLine& l) {
     return ok;
 }
 
+// How the tool writes a file a script names: as the game writes its own
+// (whole, through a temporary), to a FIFO or a pipe without waiting for a
+// reader that is not there, and never to a device.
+ReplaceFile ToolOutput(const char* path) {
+    return ReplaceFile{.path = path,
+                       .tempPrefix = "porpor-tool-",
+                       .tempSuffix = ".tmp",
+                       .lockWaitMs = 0,
+                       .writeWhenBusy = true,
+                       .waitFrame = nullptr,
+                       .faultStep = ReplaceStep::None,
+                       .gameFolder = false,
+                       .keep = nullptr};
+}
+
 bool RunShot(Replay& r, ScriptLine& l) {
     const bool ok = l.Need(l.n == 2, "shot takes one file name") && l.Started(r);
-    if (ok && !SaveScreenshotPng(l.tok[1])) l.CannotWrite(l.tok[1]);
+    char why[300];
+    if (ok && !SaveScreenshotPng(l.tok[1], why, sizeof why)) l.CannotWrite(l.tok[1], why);
     return ok;
 }
 
@@ -314,16 +329,27 @@ bool RunState(Replay& r, ScriptLine& l) {
     const bool ok = l.Need(l.n == 2, "state takes a file name or -") && l.Started(r);
     if (!ok) return false;
     const char* file = l.tok[1];
-    FILE* out = std::strcmp(file, "-") == 0 ? stdout : std::fopen(file, "wb");
-    if (!out) {
-        l.CannotWrite(file);
+    if (std::strcmp(file, "-") == 0) {
+        DumpStateJson(stdout);
+        if (std::fflush(stdout) != 0 || std::ferror(stdout)) l.CannotWrite("standard output", std::strerror(errno));
         return true;
     }
-    DumpStateJson(out);
-    // A full disk shows only when the bytes leave the buffer.
-    const bool written =
-        out != stdout ? std::fclose(out) == 0 : std::fflush(stdout) == 0 && !std::ferror(stdout);
-    if (!written) l.CannotWrite(file);
+    // The dump is made whole first (in a scratch stream), then written.
+    FILE* scratch = std::tmpfile();
+    if (!scratch) {
+        l.CannotWrite(file, std::strerror(errno));
+        return true;
+    }
+    DumpStateJson(scratch);
+    std::string dump;
+    std::rewind(scratch);
+    char chunk[8192];
+    for (size_t n; (n = std::fread(chunk, 1, sizeof chunk, scratch)) > 0;) dump.append(chunk, n);
+    const bool made = !std::ferror(scratch);
+    std::fclose(scratch);
+    std::string why = made ? "" : "cannot make the dump";
+    if (!made || WriteOutFile(ToolOutput(file), dump.data(), dump.size(), &why) != WriteOutResult::kWritten)
+        l.CannotWrite(file, why);
     return true;
 }
 
@@ -350,7 +376,10 @@ bool RunRestart(Replay& r, ScriptLine& l) {
 // From now on each frame of wait, keys and pad is n game frames.
 bool RunFastForward(Replay& r, ScriptLine& l) {
     long long a = 0;
-    const bool ok = l.n == 2 && ParseCount(l.tok[1], &a, 1, kMaxFastForward);
+    static char range[64];
+    std::snprintf(range, sizeof range, "the speed must be a whole number from 1 to %d", kMaxFastForward);
+    const bool ok = l.Need(l.n == 2, "ff takes one speed (game frames per frame)") &&
+                    l.Need(ParseCount(l.tok[1], &a, 1, kMaxFastForward), range);
     if (ok) r.fastForward = static_cast<int>(a);
     if (ok && r.started) ForceFastForward(r.fastForward);
     return ok;
@@ -518,23 +547,39 @@ int ToolReplay(int argc, char** argv) {
         const OsFile fd = OpenRegularFile(scriptPath, kMaxScriptBytes, &why);
         in = fd != kNoFile ? OsStreamOf(fd, "r") : nullptr;  // closes fd when it fails
         if (!in) {
-            std::fprintf(stderr, "replay: cannot read %s (%s)\n", scriptPath, why.empty() ? "no such file" : why.c_str());
+            std::fprintf(stderr, "replay: cannot read %s (%s)\n", NameForTerminal(scriptPath).c_str(),
+                         why.empty() ? "no such file" : why.c_str());
             return 2;
         }
     }
-    char lineBuf[4096];
+    // A script line is short text: one longer than this, or one holding a
+    // NUL byte, is no script's.
+    constexpr size_t kMaxLineBytes = 4094;
+    char lineBuf[kMaxLineBytes + 2];
     int lineNo = 0;
     int rc = 0;
-    while (!r.ended && std::fgets(lineBuf, sizeof lineBuf, in)) {
+    for (int c = 0; !r.ended && c != EOF;) {
+        size_t len = 0;
+        bool nul = false;
+        while ((c = std::getc(in)) != EOF) {
+            nul = nul || c == '\0';
+            if (len <= kMaxLineBytes) lineBuf[len] = static_cast<char>(c);
+            ++len;
+            if (c == '\n') break;
+        }
+        if (len == 0) break;
         ++lineNo;
-        // A line longer than the buffer would be cut, and its tail run as a
-        // command of its own.
-        if (!std::strchr(lineBuf, '\n') && !std::feof(in)) {
-            std::fprintf(stderr, "replay: line %d is longer than %zu bytes\n", lineNo, sizeof lineBuf - 2);
+        const size_t text = len - (c == '\n');
+        const char* problem = nul                   ? "holds a NUL byte (a script is text)"
+                              : text > kMaxLineBytes ? "is longer than 4094 bytes"
+                                                     : nullptr;
+        if (problem) {
+            std::fprintf(stderr, "replay: line %d %s\n", lineNo, problem);
             if (in != stdin) std::fclose(in);
             r.Finish();
             return 2;
         }
+        lineBuf[len] = '\0';
         char* hash = std::strchr(lineBuf, '#');
         if (hash) *hash = '\0';
         char* tok[6] = {};
@@ -550,7 +595,7 @@ int ToolReplay(int argc, char** argv) {
         }
     }
     if (std::ferror(in)) {
-        std::fprintf(stderr, "replay: cannot read %s\n", scriptPath);
+        std::fprintf(stderr, "replay: cannot read %s\n", NameForTerminal(scriptPath).c_str());
         rc = 2;
     }
     if (in != stdin) std::fclose(in);

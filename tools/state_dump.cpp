@@ -190,10 +190,7 @@ void PrintAround(FILE* out) {
     for (int i = 0; i < n; ++i) {
         const AroundEntry& e = list[i];
         char name[96];
-        if (e.kind == AroundKind::kExit)
-            std::snprintf(name, sizeof name, _("%sへの出口"), _(e.name));
-        else
-            std::snprintf(name, sizeof name, "%s", _(e.name));
+        AroundName(e, name, sizeof name);
         std::fprintf(out, "%s{\"kind\":\"%s\",\"name\":", i ? "," : "", AroundKindName(e.kind));
         JsonString(out, name);
         std::fprintf(out, ",\"dx\":%d,\"dy\":%d,\"steps\":%d}", e.dx, e.dy, e.steps);

@@ -42,6 +42,8 @@
     elsewhere: 'ポルポルクエストは別のタブかウィンドウで開いています。遊べるのは一度にひとつだけです。',
     stopped: 'このタブのゲームは止めました。別のタブかウィンドウで遊んでいます(ここでセーブしていない分は、そちらにはありません)。',
     takeOver: 'このタブで遊ぶ',
+    keepOnIos: 'この Safari はサイトのデータを 7 日来ないと消すことがあります。セーブを残すには、セーブのボタンで書き出すか、共有ボタンから「ホーム画面に追加」して遊んでください。',
+    oddPad: 'コントローラー「%s」を見つけました。ボタンの並びが違うときは、設定(F1)の「キーとボタンの設定」で付け直してください。',
   });
   add('en', {
     noWasm: 'This browser cannot run WebAssembly, so the game cannot start. Please open it in a current Firefox, Chrome, Safari or Edge.',
@@ -67,6 +69,8 @@
     elsewhere: 'Porpor Quest is open in another tab or window. It plays in one at a time.',
     stopped: 'The game in this tab has stopped: it is being played in another tab or window (what was not saved here is not there).',
     takeOver: 'Play in this tab',
+    keepOnIos: 'This Safari may delete a site\'s data after 7 days without a visit. To keep your save, export it with the save button, or add the game to the home screen (Share, "Add to Home Screen") and play it there.',
+    oddPad: 'Found the controller "%s". If its buttons are in other places, set them again in the settings (F1), "Keys and Buttons".',
   });
   function text(key) { return window.porporPageText ? window.porporPageText(key) : TEXTS.ja[key]; }
 
@@ -352,8 +356,21 @@
   }
 
   // ---- After the title: offline, new releases, export and import ----------------------
+  // iOS Safari outside a home-screen app deletes script storage after seven
+  // days without a visit, and refuses to keep it: the player hears it once.
+  function warnIosStorage() {
+    var ua = navigator.userAgent;
+    var ios = /iPhone|iPad|iPod/.test(ua) || (/Macintosh/.test(ua) && navigator.maxTouchPoints > 1);
+    var app = navigator.standalone === true ||
+      (window.matchMedia && window.matchMedia('(display-mode: standalone), (display-mode: fullscreen)').matches);
+    if (!ios || app) return;
+    window.porporIosWarned = true;
+    notice(text('keepOnIos'), 15000);
+  }
+
   function afterTitle() {
     addSaveTools();
+    warnIosStorage();
     fetchLater(0);
     if (!('serviceWorker' in navigator) || location.protocol !== 'https:' && location.hostname !== '127.0.0.1' &&
         location.hostname !== 'localhost') return;
@@ -496,11 +513,18 @@
     tools.appendChild(out);
     tools.appendChild(inButton);
     tools.appendChild(input);
-    document.body.appendChild(tools);
-    document.body.appendChild(toggle);
+    // Before the picture, the panel after its button: Tab goes from one to the other.
+    var place = window.porporBeforePicture || function (el) { document.body.appendChild(el); };
+    place(toggle);
+    place(tools);
     if (window.porporSetPageLanguage && window.porporPageLanguage) window.porporSetPageLanguage(window.porporPageLanguage());
     if (window.porporLayout) window.porporLayout();
   }
+
+  Module.onOddPad = function (id) {
+    window.porporOddPad = id;
+    notice(text('oddPad').replace('%s', id), 10000);
+  };
 
   window.porporRelease = RELEASE;
   // The downloads start at once.

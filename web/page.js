@@ -18,6 +18,7 @@
     fullscreen: 'フルスクリーン',
     leaveFullscreen: 'フルスクリーンをやめる',
     settings: '設定',
+    sortItems: '道具の並べ替え',
   });
   add('en', {
     loading: 'Loading…',
@@ -25,6 +26,7 @@
     fullscreen: 'Fullscreen',
     leaveFullscreen: 'Leave fullscreen',
     settings: 'Settings',
+    sortItems: 'Sort the items',
   });
   var language = 'ja';
   try { language = localStorage.getItem('porpor-language') || 'ja'; } catch (e) {}
@@ -112,12 +114,18 @@
   // w x h device pixels. A whole number where that keeps the picture near
   // its largest (or the player's chosen scale where it fits); otherwise the
   // largest size that fits.
-  window.porporPictureScale = function (w, h, chosen) {
+  window.porporPictureScale = function (w, h, chosen, largest) {
     var fit = Math.min(w / W, h / H);
     if (chosen >= 1 && chosen <= fit) return chosen;
+    if (largest) return fit;
     var whole = Math.floor(fit);
     return whole >= 1 && whole >= fit * 0.75 ? whole : fit;
   };
+
+  // The face buttons' diamond: each button's distance from the centre, and
+  // the diamond's width, for buttons of u CSS px.
+  function faceSpread(u) { return u / 2 + 6; }
+  function faceSize(u) { return 2 * (u + faceSpread(u)); }
 
   function place(el, x, y) {
     el.style.left = Math.round(x) + 'px';
@@ -142,14 +150,26 @@
     var touch = window.porporTouch && window.porporTouch.visible() ? window.porporTouch : null;
     var upright = vh > vw;
     var area = { left: box.left, top: box.top, right: box.right, bottom: box.bottom };
-    var SIDE = 176, BELOW = 250;
-    if (touch && upright) area.bottom = Math.max(area.top + 60, box.bottom - BELOW);
+    // The room the controls take: a column each side on its side, rows
+    // below upright, measured from the controls themselves (each at least
+    // 44 CSS px, GAP apart), so the picture keeps all the rest.
+    var GAP = 8, side = 0, below = 0;
+    if (touch) {
+      var tb = touch.buttons, tu = tb.a.offsetWidth, td = touch.dpad.offsetWidth;
+      var rowH = Math.max(tb.back.offsetHeight, tb.guide.offsetHeight, fullscreen.offsetHeight || 44);
+      side = Math.max(td, faceSize(tu), tb.back.offsetWidth, tb.guide.offsetWidth + GAP + tb.ff.offsetWidth) + 2 * GAP;
+      below = GAP + rowH + GAP + rowH + GAP + Math.max(td, faceSize(tu)) + 2 * GAP;
+    }
+    if (touch && upright) area.bottom = Math.max(area.top + 60, box.bottom - below);
     if (touch && !upright) {
-      area.left = box.left + SIDE;
-      area.right = box.right - SIDE;
+      area.left = box.left + side;
+      area.right = box.right - side;
     }
     var aw = Math.max(1, area.right - area.left), ah = Math.max(1, area.bottom - area.top);
-    var scale = window.porporPictureScale(Math.floor(aw * dpr), Math.floor(ah * dpr), Module['pictureScale'] | 0);
+    // With thumbs on the screen every pixel of the picture counts more than
+    // whole-number sharpness: a phone's picture is as large as it fits.
+    var scale = window.porporPictureScale(Math.floor(aw * dpr), Math.floor(ah * dpr), Module['pictureScale'] | 0,
+                                          !!touch);
     var cw = W * scale / dpr, ch = H * scale / dpr;
     var cx = area.left + (aw - cw) / 2;
     // Upright with controls, the picture keeps to the top: the thumbs' room is below.
@@ -172,7 +192,7 @@
       if (!saves) return;
       saves.classList.toggle('in-controls', !!touch);
       var fx = parseFloat(fullscreen.style.left) || 0, fy = parseFloat(fullscreen.style.top) || 0;
-      var sx = fullscreen.hidden ? fx + fullscreen.offsetWidth - saves.offsetWidth : fx - 8 - saves.offsetWidth;
+      var sx = fullscreen.hidden ? fx + fullscreen.offsetWidth - saves.offsetWidth : fx - GAP - saves.offsetWidth;
       place(saves, sx, fy);
       if (!panel) return;
       var below = fy + saves.offsetHeight + 6;
@@ -181,41 +201,55 @@
             below + ph <= box.bottom ? below : fy - 6 - ph);
     }
     if (!touch) {
-      place(fullscreen, box.right - 44, box.top + 8);
+      place(fullscreen, box.right - 52, box.top + 8);
       besideFullscreen();
       return;
     }
     var b = touch.buttons, pad = touch.dpad;
     var D = pad.offsetWidth, U = b.a.offsetWidth, M = b.start.offsetWidth, G = b.guide.offsetWidth;
-    var face = function (x, y) {  // the diamond of a, b, x, y around (x, y)
-      place(b.y, x - U / 2, y - U * 1.5);
-      place(b.a, x - U / 2, y + U * 0.5);
-      place(b.x, x - U * 1.5, y - U / 2);
-      place(b.b, x + U * 0.5, y - U / 2);
+    var S = faceSpread(U);
+    var face = function (x, y) {  // the diamond of a, b, x, y around (x, y), a gap between neighbours
+      place(b.y, x - U / 2, y - U - S);
+      place(b.a, x - U / 2, y + S);
+      place(b.x, x - U - S, y - U / 2);
+      place(b.b, x + S, y - U / 2);
     };
+    var R = b.back.offsetHeight, F = fullscreen.offsetWidth;
     if (upright) {
-      var top = cy + ch, room = box.bottom - top;
-      var row = top + 12;
+      // Below the picture: settings and fast-forward left, the save file and
+      // fullscreen buttons right; back and start on the next row; then the
+      // d-pad and the face buttons.
+      var top = cy + ch;
+      var row = top + GAP, row2 = row + R + GAP;
       var centre = (box.left + box.right) / 2;
-      place(b.back, centre - M - 8, row);
-      place(b.start, centre + 8, row);
       place(b.guide, box.left + 12, row);
-      place(b.ff, box.left + 12 + G + 8, row);
-      place(fullscreen, box.right - 12 - fullscreen.offsetWidth, row);
+      place(b.ff, box.left + 12 + G + GAP, row);
+      place(fullscreen, box.right - 12 - F, row);
       besideFullscreen();
-      var mid = top + 44 + (room - 44) / 2;
-      place(pad, box.left + 16, mid - D / 2);
-      face(box.right - 16 - U * 1.5, mid);
+      var L = b.lb.offsetWidth, x0 = centre - (L + 2 * M + 2 * GAP) / 2;
+      place(b.lb, x0, row2);
+      place(b.back, x0 + L + GAP, row2);
+      place(b.start, x0 + L + GAP + M + GAP, row2);
+      var first = row2 + R + GAP, mid = first + (box.bottom - first) / 2;
+      var size = Math.max(D, faceSize(U));
+      if (mid - size / 2 < first) mid = first + size / 2;
+      place(pad, box.left + 12, mid - D / 2);
+      face(box.right - 12 - faceSize(U) / 2, mid);
     } else {
+      // Beside it: back, the d-pad, then settings and fast-forward on the
+      // left; start, the face buttons, then the save file and fullscreen
+      // buttons on the right.
       var leftMid = (box.left + cx) / 2, rightMid = (cx + cw + box.right) / 2, midY = (box.top + box.bottom) / 2;
-      place(pad, leftMid - D / 2, midY - D / 2 + 16);
-      face(rightMid, midY + 16);
-      place(b.back, leftMid - M / 2, box.top + 8);
-      place(b.guide, leftMid - G / 2, box.bottom - 8 - b.guide.offsetHeight);
-      place(b.ff, leftMid - G / 2, box.bottom - 16 - 2 * b.guide.offsetHeight);
-      place(b.start, rightMid - M / 2, box.top + 8);
-      var pair = saves ? (saves.offsetWidth + 8) / 2 : 0;
-      place(fullscreen, rightMid - fullscreen.offsetWidth / 2 + pair, box.bottom - 8 - fullscreen.offsetHeight);
+      place(pad, leftMid - D / 2, midY - D / 2);
+      face(rightMid, midY);
+      place(b.back, leftMid - M / 2, box.top + GAP);
+      place(b.lb, leftMid - b.lb.offsetWidth / 2, box.top + GAP + R + GAP);
+      var low = box.bottom - GAP - R;
+      place(b.guide, leftMid - (G + GAP + b.ff.offsetWidth) / 2, low);
+      place(b.ff, leftMid - (G + GAP + b.ff.offsetWidth) / 2 + G + GAP, low);
+      place(b.start, rightMid - M / 2, box.top + GAP);
+      var pair = saves ? (saves.offsetWidth + GAP) / 2 : 0;
+      place(fullscreen, rightMid - F / 2 + pair, box.bottom - GAP - fullscreen.offsetHeight);
       besideFullscreen();
     }
   }
@@ -235,8 +269,19 @@
     q.addEventListener('change', again);
   }
 
+  // ---- The page's buttons by keyboard ------------------------------------------
+  // The game takes Tab (fast-forward) while it has the keyboard; Shift+Tab
+  // is the browser's, and the page's buttons come before the picture in the
+  // page, so Shift+Tab reaches them from the game, Tab walks them and comes
+  // back to the picture, and Enter or Space presses one.
+  window.porporBeforePicture = function (el) {
+    var stage = document.getElementById('stage');
+    if (stage && stage.parentNode === document.body) document.body.insertBefore(el, stage);
+    else document.body.appendChild(el);
+  };
+
   function start() {
-    document.body.appendChild(fullscreen);
+    window.porporBeforePicture(fullscreen);
     showTexts();
     layout();
     watchZoom();

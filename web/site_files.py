@@ -11,6 +11,7 @@ import argparse
 import hashlib
 import json
 import os
+import re
 import shutil
 
 # Fetched before the title, in this order, by the loader.
@@ -31,6 +32,23 @@ def write_if_changed(path, text):
         f.write(text)
 
 
+def steady_package_id(site):
+    """Emscripten's file packager writes a random id for the data package into
+    porpor.js, so that two builds of one commit would differ and every fresh
+    build would look like a new release. The id only names the package: it
+    is made from the package's own bytes instead."""
+    script_path, data_path = os.path.join(site, "porpor.js"), os.path.join(site, "porpor.data")
+    if not (os.path.exists(script_path) and os.path.exists(data_path)):
+        return
+    digest = hashlib.sha256(open(data_path, "rb").read()).hexdigest()
+    steady = f"{digest[:8]}-{digest[8:12]}-{digest[12:16]}-{digest[16:20]}-{digest[20:32]}"
+    script = open(script_path, encoding="utf-8").read()
+    fixed = re.sub(r'"package_uuid":"[0-9a-f-]*"', f'"package_uuid":"{steady}"', script)
+    if fixed != script:
+        with open(script_path, "w", encoding="utf-8") as f:
+            f.write(fixed)
+
+
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("site")
@@ -41,6 +59,7 @@ def main():
     ap.add_argument("--icon", action="append", default=[])
     args = ap.parse_args()
     site = args.site
+    steady_package_id(site)
 
     for song in args.song:
         copy_if_changed(os.path.join(args.data, song), os.path.join(site, song))
@@ -72,7 +91,6 @@ def main():
         "start_url": "./",
         "scope": "./",
         "display": "fullscreen",
-        "orientation": "landscape",
         "background_color": "#000000",
         "theme_color": "#ffb347",
         "icons": icons,

@@ -13,6 +13,7 @@
     { name: 'a', bit: 0 }, { name: 'b', bit: 1 }, { name: 'x', bit: 2 }, { name: 'y', bit: 3 },
     { name: 'back', bit: 8 }, { name: 'start', bit: 9 }, { name: 'guide', bit: 16 },
     { name: 'ff', bit: 7 },  // the right trigger: fast-forward while held
+    { name: 'lb', bit: 4 },  // the left shoulder: sorts the items
   ];
   var DIRECTIONS = { up: 12, down: 13, left: 14, right: 15 };
 
@@ -36,6 +37,7 @@
     el.className = 'button ' + b.name;
     el.setAttribute('data-button', b.name);
     el.textContent = b.name === 'guide' ? '\u2699' : b.name === 'ff' ? '\u25b6\u25b6' : b.name.toUpperCase();
+    if (b.name === 'lb') el.setAttribute('data-label', 'sortItems');
     if (b.name === 'guide') el.setAttribute('data-label', 'settings');
     buttons[b.name] = el;
     root.appendChild(el);
@@ -112,6 +114,8 @@
       update();
     }
     document.body.classList.toggle('touch-controls', on);
+    // The game's hints name these buttons from now on.
+    if (on) Module['touchPadShown'] = true;
     if (window.porporLayout) window.porporLayout();
   }
   window.addEventListener('keydown', function (e) {

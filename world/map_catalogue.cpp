@@ -134,8 +134,16 @@ void LoadMapSilently(i8 mapId, i8 x, i8 y) {
     const MapInfo& info = kMapCatalogue[mapId];
     // Only the map's own rectangle is written: the rest of the buffer keeps
     // older cells, which the map's walls keep out of reach and out of view.
-    for (int r = 0; r < info.text->height; ++r)
-        for (int c = 0; c < info.text->width; ++c)
-            g.mapBuffer[r * kMapBufferSide + c] = BuiltInTile(mapId, c, r);
+    // Row by row, as BuiltInTile reads one cell: past a short row's end
+    // (or for a missing row) the cells are wall.
+    for (int r = 0; r < info.text->height; ++r) {
+        const char* row = info.text->rows[r];
+        bool ended = !row;
+        for (int c = 0; c < info.text->width; ++c) {
+            ended = ended || !row[c];
+            const int code = ended ? -1 : TileFromChar(row[c]);
+            g.mapBuffer[r * kMapBufferSide + c] = static_cast<TileCode>(code < 0 ? kTileWall : code);
+        }
+    }
     if (info.viewRadius) g.viewRadius = info.viewRadius;
 }

@@ -1,6 +1,9 @@
 # Synthesises the two hit sounds straight into WAV and encodes them with lame:
 # the heroine's hit is a bright paper-fan slap, the monster's a dull bonk that
-# sags in pitch, so the ear tells who was struck without looking.
+# sags in pitch, so the ear tells who was struck without looking. Also the
+# three sounds that tell the map to a player who does not see it: a blocked
+# step (a short low knock), a way out (two rising notes) and something beside
+# her (a soft high tick), each unlike the others and unlike the hits.
 import argparse
 import array
 import math
@@ -67,6 +70,37 @@ def monster_hit():
     return out
 
 
+def blocked_step():
+    rng = random.Random(21)
+    n = int(0.09 * RATE)
+    knock = sweep(0.09, 180, 110, 0.03)
+    lp = 0.0
+    out = []
+    for i in range(n):
+        t = i / RATE
+        lp += 0.2 * (rng.uniform(-1, 1) - lp)
+        out.append(math.sin(knock[i]) * envelope(t, 0.001, 0.025) + 0.4 * lp * envelope(t, 0.0005, 0.008))
+    return out
+
+
+def way_out():
+    out = []
+    for f, start, length in ((660, 0.0, 0.12), (990, 0.11, 0.18)):
+        first = int(start * RATE)
+        while len(out) < first + int(length * RATE):
+            out.append(0.0)
+        for i in range(int(length * RATE)):
+            t = i / RATE
+            tone = math.sin(2 * math.pi * f * t) + 0.3 * math.sin(2 * math.pi * 2 * f * t)
+            out[first + i] += 0.6 * tone * envelope(t, 0.004, 0.06)
+    return out
+
+
+def beside():
+    n = int(0.06 * RATE)
+    return [math.sin(2 * math.pi * 1320 * i / RATE) * envelope(i / RATE, 0.002, 0.012) for i in range(n)]
+
+
 def write(path, samples, peak=0.8):
     fade = int(0.01 * RATE)                     # end exactly at zero: no click on cut-off
     for k in range(fade):
@@ -88,9 +122,11 @@ def main():
     a = ap.parse_args()
     os.makedirs(a.work, exist_ok=True)
     os.makedirs(a.outdir, exist_ok=True)
-    for name, make in (('hitP', heroine_hit), ('hitT', monster_hit)):
+    sounds = (('hitP', heroine_hit, 0.8), ('hitT', monster_hit, 0.8), ('blocked', blocked_step, 0.6),
+              ('wayout', way_out, 0.6), ('beside', beside, 0.3))
+    for name, make, peak in sounds:
         wav = os.path.join(a.work, name + '.wav')
-        write(wav, make())
+        write(wav, make(), peak)
         subprocess.run([a.lame, '--quiet', '-m', 'm', '-b', '128', '--noreplaygain', wav,
                         os.path.join(a.outdir, name + '.mp3')], check=True)
 

@@ -21,6 +21,7 @@
 #include "core/settings.h"
 #include "shell/settings_file.h"
 #include "shell/shell.h"
+#include "shell/speech_screen.h"
 
 // Where an install puts the data, relative to the executable's folder (set
 // by cmake/install.cmake from GNUInstallDirs).
@@ -86,6 +87,7 @@ struct CommandLine {
     int fullscreen = -1;
     int scale = -1;
     int lang = -1;
+    bool speech = false;  // --speech
     bool help = false;
     bool version = false;
     const char* importSave = nullptr;  // --import-save FILE
@@ -104,6 +106,7 @@ void Usage(FILE* out) {
           "  --windowed      ウィンドウで遊ぶ\n"
           "  --scale N       ウィンドウの倍率 (auto, 1, 2, 3, 4)\n"
           "  --lang ja|en    言語 (ja: 日本語, en: English。既定は設定ファイル、なければロケール)\n"
+          "  --speech        画面の文を読み上げる (speech-dispatcher、F2 でいつでも切り替え)\n"
           "  --import-save FILE  FILE のセーブを取り込む (ロードできるセーブだけ)\n"
           "  --export-save FILE  今のセーブを FILE に書き出す\n"
           "  --version       版を表示して終わる\n"
@@ -145,6 +148,7 @@ void ParseCommandLine(int argc, char** argv, CommandLine* cl) {
         else if (flag("--version")) cl->version = true;
         else if (flag("--fullscreen")) cl->fullscreen = 1;
         else if (flag("--windowed")) cl->fullscreen = 0;
+        else if (flag("--speech")) cl->speech = true;
         else if (takes("--scale")) {
             int v;
             if (!value) fail(N_("porpor: %sには値が要ります (auto, 1, 2, 3, 4)\n"), "--scale", "");
@@ -210,7 +214,7 @@ int TransferSave(bool import, const char* file) {
         char text[1024];
         TextForTerminal(_(t.text), text, sizeof text);
         // A save written out to standard output is followed by no words of ours.
-        std::fprintf(ok && !(!import && IsStandardOutput(file)) ? stdout : stderr, "porpor: %s: %s\n", file, text);
+        std::fprintf(ok && !(!import && IsStandardOutput(file)) ? stdout : stderr, "porpor: %s: %s\n", NameForTerminal(file).c_str(), text);
         return ok ? 0 : 1;
     }
     return 1;
@@ -237,6 +241,8 @@ Settings ChooseSettings(const CommandLine& cl) {
     if (cl.fullscreen >= 0) s.fullscreen = static_cast<u8>(cl.fullscreen);
     if (cl.scale >= 0) s.windowScale = static_cast<i8>(cl.scale);
     if (cl.lang >= 0) s.lang = static_cast<Language>(cl.lang);
+    // Asked for, or the desktop's screen reader runs: speech for this run.
+    if (cl.speech || ScreenReaderRunning()) s.speech = 1;
     SetLanguage(s.lang);
     return s;
 }
@@ -287,6 +293,7 @@ int main(int argc, char** argv) {
     ChooseUserDirs(ChooseDataDir());
     HoldSaveFolder();
     ApplySettings(settings);
+    AllowSpeechVoice(true);
     if (!StartUp(static_cast<uint32_t>(std::time(nullptr)))) {
         if (!MediaHadNoDisplay()) return -1;
         SayNoDisplay();

@@ -91,6 +91,9 @@ const SoundCase kSounds[] = {
     {"YAYO/00.poru", 40.0, 120.0, true},
     {"oto/hitP.mp3", 0.05, 0.4, false},
     {"oto/hitT.mp3", 0.05, 0.4, false},
+    {"oto/blocked.mp3", 0.05, 0.3, false},
+    {"oto/wayout.mp3", 0.1, 0.5, false},
+    {"oto/beside.mp3", 0.03, 0.3, false},
 };
 
 void PrintTo(const SoundCase& c, std::ostream* os) { *os << c.path; }
@@ -135,6 +138,19 @@ TEST(HitSounds, HeroineHitIsBrighterThanMonsterHit) {
     ASSERT_GT(heroine.samples.size(), 0u);
     ASSERT_GT(monster.samples.size(), 0u);
     EXPECT_GT(Crossings(heroine), 1.5 * Crossings(monster));
+}
+
+// The map's three sounds are told apart by pitch: the blocked step low, the
+// way out in the middle, something beside her high.
+TEST(MapSounds, EachHasItsOwnPitch) {
+    Pcm blocked = Decode("oto/blocked.mp3");
+    Pcm wayOut = Decode("oto/wayout.mp3");
+    Pcm beside = Decode("oto/beside.mp3");
+    ASSERT_GT(blocked.samples.size(), 0u);
+    ASSERT_GT(wayOut.samples.size(), 0u);
+    ASSERT_GT(beside.samples.size(), 0u);
+    EXPECT_GT(Crossings(wayOut), 2 * Crossings(blocked));
+    EXPECT_GT(Crossings(beside), 1.2 * Crossings(wayOut));
 }
 
 }  // namespace

@@ -83,7 +83,7 @@ TEST(BoundKeys, TheControlsPageBindsTheNextKeyOrButton) {
 // page, a click on a row waits for its key, a right click goes back.
 TEST(BoundKeys, TheControlsPageByPointer) {
     const CommandResult r = ReplayInBothLanguages(
-        "keys Z 1\nwait 40\nkeys F1 1\nwait 2\nclick 200 380\nwait 2\nclick 100 190\nwait 2\nkeys N 1\nwait 2\n"
+        "keys Z 1\nwait 40\nkeys F1 1\nwait 2\nclick 200 398\nwait 2\nclick 100 190\nwait 2\nkeys N 1\nwait 2\n"
         "click 100 190 right\nwait 2\nclick 100 190 right\nwait 2\nkeys N 1\nwait 20\nstate -\n",
         "2>&1");
     ASSERT_EQ(r.exitCode, 0) << r.out;

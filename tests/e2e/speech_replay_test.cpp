@@ -4,6 +4,8 @@
 // speech on or off the game itself runs exactly the same.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -101,14 +103,46 @@ TEST(SpeechReplay, WhereStatusAndRepeatSayWhatTheyAsk) {
     EXPECT_EQ(dumps[2].At("speech"), "false");
 }
 
+// The map's sounds with speech on: something beside her once she stands
+// next to it, a blocked step against it, a way out as she steps onto it
+// (walked there from the around window); with speech off, none.
+TEST(SpeechReplay, MapSoundsTellBesideBlockedAndWayOut) {
+    const std::string steps =
+        "keys Z 1\nwait 40\nwarp 21 24 26\nstate -\nkeys UP 1\nwait 20\nstate -\nkeys UP 1\nwait 20\nstate -\n"
+        "say around\nwait 20\nstate -\n";
+    // The around window's row of the way out, by the list it shows.
+    const std::vector<Json> listed = ParseDumps(RunReplay("seed 1\nspeech on\n" + steps, kStderrApart).out);
+    ASSERT_EQ(listed.size(), 4u);
+    const char* const keys = "ZXCVBASDFGQW";
+    std::string key;
+    const std::vector<Json>& around = listed[3].Find("around")->items;
+    for (size_t i = 0; i < around.size() && i < 12; ++i)
+        if (around[i].At("kind") == "exit" && key.empty()) key = keys[i];
+    ASSERT_FALSE(key.empty()) << "a way out is listed";
+    const std::string walk = steps + "keys " + key + " 1\nwait 1000\nstate -\n";
+    const CommandResult on = RunReplay("seed 1\nspeech on\n" + walk, kStderrApart);
+    ASSERT_EQ(on.exitCode, 0) << on.out;
+    const std::vector<Json> dumps = ParseDumps(on.out);
+    ASSERT_EQ(dumps.size(), 5u);
+    EXPECT_EQ(JsonList(dumps[1], "sounds"), std::vector<std::string>{"beside"});
+    EXPECT_EQ(JsonList(dumps[2], "sounds"), std::vector<std::string>{"blocked"});
+    EXPECT_EQ(dumps[4].At("currentMap"), "0") << "the walk left by the way out";
+    const std::vector<std::string> walked = JsonList(dumps[4], "sounds");
+    ASSERT_FALSE(walked.empty());
+    EXPECT_EQ(walked.back(), "wayout");
+    const CommandResult off = RunReplay("seed 1\n" + walk, kStderrApart);
+    for (const Json& d : ParseDumps(off.out)) EXPECT_TRUE(JsonList(d, "sounds").empty());
+}
+
 // Speech changes nothing of the game: the golden walk through the shop and
-// into a battle ends in the same dump with speech on, but for what is said.
+// into a battle ends in the same dump with speech on, but for what is said
+// and the map's sounds that come with it.
 TEST(SpeechReplay, SpeechOnLeavesEveryOtherFieldAsItWas) {
     const std::string dir = std::string(PORPOR_SOURCE_DIR) + "/tests/e2e/";
     const std::string script = ReadFile(dir + "golden_replay.txt");
     const size_t seedEnd = script.find('\n', script.find("seed ")) + 1;
     const std::string spoken = script.substr(0, seedEnd) + "speech on\n" + script.substr(seedEnd);
-    const std::vector<std::string> without = {"speech", "spoken"};
+    const std::vector<std::string> without = {"speech", "spoken", "sounds"};
     const std::vector<std::string> off = ReplayDumps(script, without);
     const std::vector<std::string> on = ReplayDumps(spoken, without);
     ASSERT_EQ(off.size(), 1u);
@@ -122,6 +156,35 @@ TEST(SpeechReplay, SpeechOnLeavesEveryOtherFieldAsItWas) {
     EXPECT_TRUE(Has(all, U8(u8"Z:戦う、X:魔法、C:道具、V:身を守る、B:逃げる"))) << all;
     // Each battle line once.
     EXPECT_EQ(all.find(U8(u8"ころみんの攻撃")), all.rfind(U8(u8"ころみんの攻撃"))) << all;
+}
+
+// Every utterance of a replay, one line each: "! " before one that cuts
+// off what was being said, two spaces before one that waits its turn.
+std::string UtteranceLog(const std::string& out) {
+    std::string log;
+    for (const Json& d : ParseDumps(out))
+        for (const Said& s : Spoken(d)) log += (s.interrupt ? "! " : "  ") + s.text + "\n";
+    return log;
+}
+
+// The opening as the scripted blind player played it (tests/blind_player.py
+// wrote speech_opening.txt): title, mother, chief, chests, the weapon and
+// item shops, the world map, battles won, the castle. What it says, in
+// Japanese and in English, is held in speech_opening.ja.txt and .en.txt.
+// When a change of what is said is meant, remake them with
+//   PORPOR_WRITE_GOLDEN=1 build/test_e2e --gtest_filter='SpeechReplay.TheOpening*'
+TEST(SpeechReplay, TheOpeningSaysWhatTheGoldenLogsHold) {
+    const std::string dir = std::string(PORPOR_SOURCE_DIR) + "/tests/e2e/";
+    for (const char* lang : {"ja", "en"}) {
+        const CommandResult r = RunReplayFile(dir + "speech_opening.txt", std::string("--lang ") + lang + " " + kStderrApart);
+        ASSERT_EQ(r.exitCode, 0) << lang << "\n" << r.out;
+        const std::string log = UtteranceLog(r.out);
+        const std::string golden = dir + "speech_opening." + lang + ".txt";
+        if (std::getenv("PORPOR_WRITE_GOLDEN")) std::ofstream(golden) << log;
+        EXPECT_EQ(log, ReadFile(golden)) << "what the opening says in " << lang << " differs from " << golden;
+        // The walk reached the castle, and nothing was left in Japanese in English.
+        EXPECT_TRUE(Has(log, lang == std::string("ja") ? U8(u8"クイーフ城\n") : "Kuif Castle\n")) << log;
+    }
 }
 
 }  // namespace

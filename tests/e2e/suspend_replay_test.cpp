@@ -268,3 +268,38 @@ TEST_F(SuspendReplay, ANewGameOrTheSaveAsksBeforeThrowingTheRecordAway) {
     EXPECT_EQ(d[0].Int("loadFailed"), 1);
     EXPECT_TRUE(RecordStored()) << "a load that fails throws nothing away";
 }
+
+// The settings window's "中断して終わる" row, by every device: the game keeps
+// its place and ends; the next launch resumes it. Where the record cannot be
+// written the game does not end, and the window says so.
+TEST_F(SuspendReplay, TheSettingsRowSuspendsAndEndsTheGameByEveryDevice) {
+    const std::string play = "seed 8\nwarp 24 20 20\nwait 3\n";
+    const struct {
+        const char* what;
+        std::string steps;
+    } ways[] = {
+        {"keyboard", "keys F1 1\nwait 2\nkeys UP 1\nwait 2\nkeys UP 1\nwait 2\nkeys Z 1\nwait 2\n"},
+        {"controller", "pad guide 1\nwait 2\npad dpup 1\nwait 2\npad dpup 1\nwait 2\npad a 1\nwait 2\n"},
+        {"pointer", "keys F1 1\nwait 2\nmove 200 338\nclick 200 338\nwait 2\n"},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.what);
+        fs::remove(Record());
+        const CommandResult r = Run(play + way.steps + "wait 10\n");
+        EXPECT_EQ(r.exitCode, 0);
+        EXPECT_NE(r.out.find("ended at frame"), std::string::npos) << r.out;
+        ASSERT_TRUE(RecordStored());
+        const CommandResult resumed = Run("wait 2\nkeys C 1\nwait 3\nstate -\n");
+        const std::vector<Json> d = ParseDumps(resumed.out);
+        ASSERT_EQ(d.size(), 1u);
+        EXPECT_EQ(d[0].Int("currentMap"), 24);
+        EXPECT_EQ(d[0].At("sceneCode"), "1");
+    }
+    // A save folder that cannot be made: the record cannot be written.
+    const std::string blocked = saves + "/file";
+    std::ofstream(blocked) << "x";
+    const CommandResult r = RunReplay(play + ways[0].steps + "wait 10\nstate -\n",
+                                      "--saves " + blocked + "/YAYO " + kStderrApart);
+    EXPECT_EQ(r.out.find("ended at frame"), std::string::npos) << "the game goes on";
+    EXPECT_EQ(ParseDumps(r.out).size(), 1u);
+}

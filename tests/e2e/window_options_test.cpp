@@ -242,8 +242,8 @@ TEST(WindowOptions, EveryDeviceReachesQuitInTheSettingsWindow) {
     const Way ways[] = {
         {"controller", "pad guide 1\nwait 2\npad dpup 1\nwait 2\npad a 1\nwait 2\npad dpup 1\nwait 2\npad a 1\nwait 2\n"},
         {"keyboard", "keys F1 1\nwait 2\nkeys UP 1\nwait 2\nkeys Z 1\nwait 2\nkeys UP 1\nwait 2\nkeys Z 1\nwait 2\n"},
-        // The last row, then "はい" in the question.
-        {"pointer", "keys F1 1\nwait 2\nmove 200 338\nclick 200 338\nwait 2\nmove 270 238\nclick 270 238\nwait 2\n"},
+        // The last row (after the one that suspends and ends), then "はい" in the question.
+        {"pointer", "keys F1 1\nwait 2\nmove 200 362\nclick 200 362\nwait 2\nmove 270 238\nclick 270 238\nwait 2\n"},
     };
     for (const Way& way : ways) {
         const CommandResult r = RunReplay(kNewGame + way.steps + "wait 10\nstate -\n", kStderrApart);

@@ -186,14 +186,20 @@ TEST_F(FieldInputTest, SpellKeysFollowTheLevel) {
     }
 }
 
+// The question offers the towns reached when it is asked; C answers only
+// once Garz is one of them.
 TEST_F(FieldInputTest, WarpKeysOnlyForReachedTowns) {
     g.currentMap = kMapHomeVillage;
-    g.uiMode = kModeWarpQuestion;
+    g.uiMode = kModeWalking;
+    CastWarp();
+    ASSERT_EQ(g.uiMode, kModeWarpQuestion);
     HoldKeys({kKeyC});
     RunFrames(1);
     EXPECT_EQ(g.uiMode, kModeWarpQuestion);
     EXPECT_EQ(g.inputDelay, 0);
     HeroineTailByte(kTailWarpTowns) = 2;
+    g.uiMode = kModeWalking;
+    CastWarp();
     RunFrames(1);
     EXPECT_EQ(g.choiceKey, 'c');
     EXPECT_EQ(g.currentMap, kMapTown);

@@ -84,4 +84,27 @@ if command -v xvfb-run >/dev/null && command -v xdotool >/dev/null && command -v
 else
   echo "skipped the run of the installed game (xvfb-run, xdotool or convert missing)"
 fi
+
+# The installed tool, run from elsewhere, finds the installed data by itself,
+# and a replay that saves (the results page) writes nothing into the data
+# folder, even when pointed at it with --dir; its throwaway saves go too.
+mkdir -p "$P/tmp"
+touch "$P/before-tool"
+for dir_arg in "" "--dir $S/porpor-quest"; do
+  # shellcheck disable=SC2086
+  out=$(cd / && HOME="$P/home" TMPDIR="$P/tmp" "$P/prefix/bin/porpor-tool" replay - $dir_arg 2>&1 <<'EOF'
+keys Z 1
+wait 5
+set sceneCode 9
+wait 6010
+state -
+EOF
+)
+  rc=$?
+  [ $rc -eq 0 ]; check "installed porpor-tool replay ${dir_arg:-without --dir} ends with 0 (got $rc)" $?
+  ! echo "$out" | grep -q "cannot use"; check "installed porpor-tool ${dir_arg:-without --dir} reads every data file" $?
+  echo "$out" | grep -q '"sceneCode"'; check "installed porpor-tool ${dir_arg:-without --dir} dumps the state" $?
+done
+[ -z "$(find "$S/porpor-quest" -newer "$P/before-tool")" ]; check "nothing written into the data folder by the tool" $?
+[ -z "$(ls -A "$P/tmp")" ]; check "the tool's throwaway save folders are gone" $?
 exit $fail

@@ -17,6 +17,7 @@
 
 #include "save/save_record.h"
 #include "support/files.h"
+#include "events/events.h"
 #include "support/game_fixture.h"
 
 namespace {
@@ -169,7 +170,7 @@ TEST_F(SaveCrashTest, ReadOnlyOrVanishedFolderShowsTheFailPageAndKeepsTheOldSave
             g.currentMap = kMapHomeVillage;
             g.heroine.gold = kNewGold;
             for (auto& line : g.messageLines) line[0] = '\0';
-            SaveGame();
+            MotherSaves();
             bool page = g.uiMode == kModeMessage && Line(0) == "セーブに失敗しました・・。" && Line(1).empty();
             _exit(page ? 0 : 1);
         });

@@ -135,6 +135,12 @@ TEST(SaveTransfer, RefusedFilesChangeNothingAndSayWhy) {
         EXPECT_TRUE(Has(r.out, c.says)) << c.what << "\n" << r.out;
         EXPECT_EQ(ReadFile(home.Save()), stored) << c.what << ": the stored save is untouched";
     }
+    // An empty file is no save at all, not a save with wrong numbers.
+    WriteFile(home.root + "/empty.poru", "");
+    CommandResult empty = home.Game("--import-save '" + home.root + "/empty.poru'");
+    EXPECT_EQ(empty.exitCode, 1) << empty.out;
+    EXPECT_TRUE(Has(empty.out, "not a Porpor Quest save")) << empty.out;
+    EXPECT_EQ(ReadFile(home.Save()), stored);
 }
 
 TEST(SaveTransfer, ExportWithoutASaveOrToAnUnwritablePlaceFails) {

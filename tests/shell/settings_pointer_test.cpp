@@ -14,7 +14,7 @@ namespace {
 
 // The middle of a main-page row's left half (its value steps down there).
 constexpr int kRowX = 300;
-int RowY(int row) { return 90 + 30 * row + 8; }
+int RowY(int row) { return 90 + 22 * row + 8; }
 
 class SettingsPointerTest : public GameTest {
 protected:

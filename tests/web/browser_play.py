@@ -36,23 +36,38 @@ CHROMIUM_FLAGS = [
     "--autoplay-policy=user-gesture-required", "--window-size=1280,1000",
 ]
 
-# Replaces the display's animation frames and the clock with a virtual pair
-# that the test advances: each tick is one refresh of a display of __hz.
+# Replaces the display's animation frames, the clock and the timers with a
+# virtual set that the test advances: each tick is one refresh of a display
+# of __hz, and runs the timers due by then (a still picture's loop runs on a
+# timer, as the clock's time passes).
 VIRTUAL_DISPLAY = """
 (function () {
-  var now = 0, pending = [];
+  var now = 0, pending = [], timers = [], nextTimer = 1;
   performance.now = function () { return now; };
   window.requestAnimationFrame = function (cb) { pending.push(cb); return pending.length; };
+  window.setTimeout = function (cb, ms) {
+    var args = Array.prototype.slice.call(arguments, 2);
+    timers.push({ id: nextTimer, due: now + (+ms || 0), run: function () { cb.apply(window, args); } });
+    return nextTimer++;
+  };
+  window.clearTimeout = function (id) { timers = timers.filter(function (t) { return t.id !== id; }); };
   window.__ticks = 0;
   window.__tick = function (ms) {
     now += ms;
     window.__ticks++;
     var run = pending; pending = [];
     run.forEach(function (cb) { cb(now); });
+    for (;;) {
+      var due = timers.filter(function (t) { return t.due <= now; });
+      if (!due.length) break;
+      due.sort(function (a, b) { return a.due - b.due; });
+      timers = timers.filter(function (t) { return t !== due[0]; });
+      due[0].run();
+    }
   };
   window.__refresh = function (hz, n) { for (var i = 0; i < n; ++i) window.__tick(1000 / hz); };
   // Keep the game loading and starting while no test drives the clock.
-  window.__idle = setInterval(function () { if (pending.length) window.__tick(1000 / 60); }, 4);
+  window.__idle = setInterval(function () { if (pending.length || timers.length) window.__tick(1000 / 60); }, 4);
 })();
 """
 
@@ -62,6 +77,8 @@ KEYS = {  # code: (key, windowsVirtualKeyCode)
     "ArrowLeft": ("ArrowLeft", 37), "ArrowRight": ("ArrowRight", 39),
     "Escape": ("Escape", 27), "Tab": ("Tab", 9), "KeyR": ("r", 82), "KeyF": ("f", 70),
     "KeyD": ("d", 68), "KeyS": ("s", 83), "Minus": ("-", 189), "Equal": ("=", 187),
+    "F3": ("F3", 114), "F5": ("F5", 116), "F6": ("F6", 117), "F7": ("F7", 118), "F10": ("F10", 121),
+    "F12": ("F12", 123), "Enter": ("Enter", 13),
 }
 MODIFIERS = {"Alt": 1, "Ctrl": 2, "Meta": 4}
 
@@ -297,6 +314,48 @@ def check_keys_stay_the_browsers(page):
     page.press("Space")
     check(page.js("window.__prevented.Space") is True, "a game key alone is still the game's")
 
+    # Keys no action is bound to stay the browser's (F5 reloads, F12 opens
+    # the developer tools); so does the game's own screenshot key.
+    free = ("F3", "F5", "F6", "F7", "F10", "F12")
+    for code in free:
+        page.key(code, True)
+        page.key(code, False)
+    prevented = page.js("window.__prevented")
+    check(all(prevented.get(code) is False for code in free),
+          f"keys bound to no action reach the browser ({', '.join(free)}: {[prevented.get(c) for c in free]})")
+
+
+def check_page_buttons_by_keyboard(page):
+    """Tab is fast-forward while the game has the keyboard; Shift+Tab goes
+    to the page's buttons, Tab walks them and back to the picture, and a
+    game key on a button is the button's."""
+    page.js("window.__prevented = {};"
+            "window.addEventListener('keydown', function (e) { __prevented[e.code] = e.defaultPrevented; }); true")
+    page.js("document.getElementById('canvas').focus(); true")
+    page.key("Tab", True)
+    page.key("Tab", False)
+    check(page.js("window.__prevented.Tab") is True and page.js("document.activeElement.id") == "canvas",
+          "on the picture Tab is the game's (fast-forward)")
+    shift = 8
+    page.key("Tab", True, shift)
+    page.key("Tab", False, shift)
+    check(page.js("document.activeElement.id") == "porpor-saves", "Shift+Tab from the picture reaches the page's buttons")
+    page.key("Tab", True, shift)
+    page.key("Tab", False, shift)
+    check(page.js("document.activeElement.id") == "fullscreen", "Shift+Tab walks them")
+    mode = page.state()["uiMode"]
+    page.key("KeyC", True)
+    page.key("KeyC", False)
+    check(page.js("window.__prevented.KeyC") is False and page.state()["uiMode"] == mode,
+          "a game key on a page button is not the game's")
+    check(page.js("getComputedStyle(document.getElementById('fullscreen')).opacity") in ("1", 1),
+          "a focused page button is shown in full")
+    page.key("Tab", True)
+    page.key("Tab", False)
+    page.key("Tab", True)
+    page.key("Tab", False)
+    check(page.js("document.activeElement.id") == "canvas", "Tab walks the buttons back to the picture")
+
 
 def play_opening(page, url, shots):
     open_game(page, url)
@@ -317,6 +376,7 @@ def play_opening(page, url, shots):
     page.wait("porporState().sceneCode === '1'", "the field after Z")
     check(page.state()["sceneCode"] == "1", "Esc ends nothing; Z then starts a new game (sceneCode 1)")
     check_keys_stay_the_browsers(page)
+    check_page_buttons_by_keyboard(page)
 
     before = page.state()
     moved = False
@@ -560,6 +620,8 @@ NO_TAB_COORDINATION = "delete Navigator.prototype.locks; delete window.Broadcast
 
 # Phones: name, CSS width and height upright, device pixels per CSS pixel.
 PHONES = [("390x844", 390, 844, 3), ("412x915", 412, 915, 2.625)]
+# Small phones, looked at and measured but not played through.
+SMALL_PHONES = [("360x640", 360, 640, 2)]
 # The on-screen controls.
 CONTROLS = ["up", "down", "left", "right", "a", "b", "x", "y", "start", "back"]
 
@@ -581,16 +643,28 @@ def check_phone(page, url, name, width, height, dpr, upright, play, shots):
     open_game(page, url)
     page.wait("porporState().sceneCode === '0'", "the title")
     page.wait("porporTouch.visible()", "the touch controls")
+    page.wait("porporState().padCursor >= 0", "the title's cursor")
+    check(page.state()["inputDevice"] == "pad",
+          f"{name} {side}: before any touch the title names the on-screen buttons (the device is the on-screen pad)")
     picture = page.rect("#canvas")
     inside = picture[0] >= 0 and picture[1] >= 0 and picture[2] <= w + 0.01 and picture[3] <= h + 0.01
     pw, ph = picture[2] - picture[0], picture[3] - picture[1]
     check(inside and abs(pw * 3 - ph * 4) < 2 and pw * dpr >= 640,
           f"{name} {side}: the whole 640x480 picture is inside the viewport ({picture})")
     page.wait("!!document.getElementById('porpor-saves')", "the save file button")
-    for control in CONTROLS + ["guide", "ff", "fullscreen", "saves"]:
+    boxes = {}
+    for control in CONTROLS + ["guide", "ff", "lb", "fullscreen", "saves"]:
         r = page.rect(f'[data-button="{control}"]')
         shown = r is not None and r[0] >= 0 and r[1] >= 0 and r[2] <= w + 0.01 and r[3] <= h + 0.01
         check(shown and not overlap(r, picture), f"{name} {side}: {control} shown, beside the picture")
+        boxes[control] = r
+    # Thumb-sized controls (the d-pad's arrows are its parts) with a gap between any two.
+    small = [c for c, r in boxes.items() if r[2] - r[0] < 44 - 0.01 or r[3] - r[1] < 44 - 0.01]
+    check(not small, f"{name} {side}: every control at least 44 x 44 CSS px ({small or 'all'})")
+    grown = {c: (r[0] - 2, r[1] - 2, r[2] + 2, r[3] + 2) for c, r in boxes.items()}
+    close = [(a, c) for a in grown for c in grown if a < c and overlap(grown[a], grown[c])
+             and not {a, c} <= {"up", "down", "left", "right"}]
+    check(not close, f"{name} {side}: no two controls touch ({close or 'none'})")
     if shots:
         page.wait("Module._porpor_web_frames() > 20", "title frames")
         page.shot(os.path.join(shots, f"web_touch_{name}_{'upright' if upright else 'side'}.png"))
@@ -621,6 +695,22 @@ def check_phone(page, url, name, width, height, dpr, upright, play, shots):
     page.wait(f"porporState().messageLines[1] === {json.dumps(SAVED_LINE)}", "the mother's save by touch")
     check(True, f"{name} {side}: taps talk to the mother and save")
 
+    # Sorting the items by touch: the item window's LB is on the screen.
+    page.touch('[data-button="a"]')
+    page.wait("porporState().uiMode === 'f'", "the field after the mother")
+    for line in ("give 30", "give 27"):
+        check(page.js(f"porporCommand({json.dumps(line)})"), f"porporCommand('{line}')")
+    page.touch('[data-button="y"]')
+    page.wait("porporState().uiMode !== 'f'", "the item window")
+    before = page.state()["inventory"]
+    page.touch('[data-button="lb"]')
+    page.wait(f"JSON.stringify(porporState().inventory) !== {json.dumps(json.dumps(before, separators=(',', ':')))}",
+              "the items sorted")
+    after = page.state()["inventory"]
+    check(after[:2] == sorted(before[:2]), f"{name} {side}: the on-screen LB sorts the items ({before[:3]} -> {after[:3]})")
+    page.touch('[data-button="b"]')
+    page.wait("porporState().uiMode === 'f'", "the field again")
+
     # The world map: slide along the d-pad until a monster comes, then fight.
     page.touch('[data-button="a"]')
     for line in ("set messageSpeed 20", "warp 0 76 37"):
@@ -644,6 +734,34 @@ def check_touch(url, shots):
         for name, width, height, dpr in PHONES:
             for upright in (True, False):
                 check_phone(page, url, name, width, height, dpr, upright, True, shots)
+        for name, width, height, dpr in SMALL_PHONES:
+            for upright in (True, False):
+                check_phone(page, url, name, width, height, dpr, upright, False, shots)
+
+
+# A controller the browser knows no layout for (mapping ""), button 0 held on demand.
+ODD_PAD = """(function () {
+  var buttons = []; for (var i = 0; i < 17; ++i) buttons.push({ pressed: false, value: 0 });
+  window.__pad = { id: 'Porpor Test Pad (Vendor: 1234 Product: 5678)', index: 0, connected: true,
+                   mapping: '', buttons: buttons, axes: [0, 0, 0, 0], timestamp: 0 };
+  navigator.getGamepads = function () { return [window.__pad]; };
+})();"""
+
+
+def check_odd_pad(url):
+    """A pad that reports no standard layout still plays, read as the common
+    layout, and the page says once which pad it found."""
+    with chromium() as page:
+        page.call("Page.addScriptToEvaluateOnNewDocument", source=ODD_PAD)
+        open_game(page, url)
+        page.wait("porporState().sceneCode === '0' && porporState().inputDelay === 0", "the title")
+        page.js("__pad.buttons[0].pressed = true; true")
+        page.wait("porporState().sceneCode === '1'", "the field after the pad's a")
+        page.js("__pad.buttons[0].pressed = false; true")
+        check(True, "a pad with mapping \"\" plays: its a starts a new game")
+        told = page.js("window.porporLastNotice || ''")
+        check("Porpor Test Pad" in told and page.js("window.porporOddPad") is not None,
+              f"the page says once which pad it found ({told})")
 
 
 # Storage the browser refuses (as a private window or blocked site data may).
@@ -651,14 +769,39 @@ NO_INDEXEDDB = """Object.defineProperty(window, 'indexedDB', {
   get: function () { throw new DOMException('site data blocked', 'SecurityError'); } });"""
 
 
+FIREFOX = "Mozilla/5.0 (X11; Linux x86_64; rv:128.0) Gecko/20100101 Firefox/128.0"
+IPHONE = ("Mozilla/5.0 (iPhone; CPU iPhone OS 17_5 like Mac OS X) AppleWebKit/605.1.15 (KHTML, like Gecko)"
+          " Version/17.5 Mobile/15E148 Safari/604.1")
+
+
 def check_temporary_storage(url):
-    """Without lasting storage the title says the saves go with the window."""
+    """The title says the saves go with the window where the browser lets
+    that be known (IndexedDB refused; a Firefox private window, which has no
+    service workers), and nothing where it cannot tell (a small quota is a
+    small disk, not a private window); iOS Safari outside a home-screen app
+    says once how to keep the save."""
+    cases = [("IndexedDB refused", NO_INDEXEDDB, None, None, True),
+             ("a Firefox private window", "delete Navigator.prototype.serviceWorker;", FIREFOX, None, True),
+             ("a small quota in a lasting window", "", None, 50 * 1024 * 1024, False)]
+    for what, script, agent, quota, temporary in cases:
+        with chromium() as page:
+            if script:
+                page.call("Page.addScriptToEvaluateOnNewDocument", source=script)
+            if agent:
+                page.call("Emulation.setUserAgentOverride", userAgent=agent)
+            if quota:
+                page.call("Storage.overrideQuotaForOrigin", origin=url.split("/index.html")[0], quotaSize=quota)
+            open_game(page, url)
+            page.wait("porporState().sceneCode === '0' && Module._porpor_web_frames() > 10", "the title")
+            said = page.lit_pixels(TEMPORARY_BAND) > 200
+            check(page.js("Module.filesTemporary") is temporary and said == temporary,
+                  f"{what}: the title {'says' if temporary else 'says nothing of'} the saves going with the window")
     with chromium() as page:
-        page.call("Page.addScriptToEvaluateOnNewDocument", source=NO_INDEXEDDB)
+        page.call("Emulation.setUserAgentOverride", userAgent=IPHONE)
         open_game(page, url)
-        page.wait("porporState().sceneCode === '0' && Module._porpor_web_frames() > 10", "the title")
-        check(page.js("Module.filesTemporary") is True and page.lit_pixels(TEMPORARY_BAND) > 200,
-              "storage that will not last: the title says the saves go with the window")
+        page.wait("window.porporIosWarned === true", "the word on iOS storage")
+        told = page.js("window.porporLastNotice || ''")
+        check("ホーム画面に追加" in told and "書き出す" in told, f"iOS Safari outside a home-screen app says how to keep the save ({told})")
 
 
 def main():
@@ -676,6 +819,7 @@ def main():
             with chromium() as page:
                 check_refused_save(page, test_url, args.shots)
             check_two_tabs(test_url)
+            check_odd_pad(test_url)
             check_touch(test_url, args.shots)
             check_temporary_storage(test_url)
             with chromium() as page:

@@ -216,7 +216,7 @@ TEST(VirtualPadWindow, AScaleChangeUnderTheRestingMouseKeepsTheMark) {
     ASSERT_TRUE(Press(kPadGuide));
     ASSERT_TRUE(SettingsWindowOpen());
     // The mouse onto the window's size row, at twice the picture's size.
-    ASSERT_TRUE(MoveMouseInWindow(2 * 300, 2 * (90 + 30 * kSettingWindowScale + 8))) << "xdotool moves the mouse";
+    ASSERT_TRUE(MoveMouseInWindow(2 * 300, 2 * (90 + 22 * kSettingWindowScale + 8))) << "xdotool moves the mouse";
     ASSERT_TRUE(RunUntil([] { return SettingsWindowRow() == kSettingWindowScale; }, 60)) << "the mouse marks the row";
     // 2x to 1x (the window shrinks under the mouse), then back to 2x (it grows again).
     for (const auto& [button, width] : {std::pair{kPadDpLeft, 640}, std::pair{kPadDpRight, 1280}}) {
