@@ -119,10 +119,15 @@ def make_prefix():
 
 def compare_replays():
     scripts = sorted(glob.glob(os.path.join(TOP, "tests", "e2e", "*.txt")))
-    check(len(scripts) >= 5, f"the end-to-end replay scripts are there ({len(scripts)})")
+    check(len(scripts) >= 5, f"the end-to-end replay files are there ({len(scripts)})")
     for script in scripts:
         name = os.path.splitext(os.path.basename(script))[0]
         text = open(script, encoding="utf-8").read() + "\nshot last.png\n"
+        # The expected lines of other tests (a spoken transcript) lie beside the scripts.
+        probe = run([LINUX_TOOL, "replay", script], env=linux_env(WORK))
+        if probe.returncode == 2 and b"bad script line 1:" in probe.stderr:
+            print(f"skip: {name} is no replay script", flush=True)
+            continue
         for lang in ("ja", "en"):
             results = {}
             for side, tool in (("linux", [LINUX_TOOL]), ("windows", [WINE, os.path.join(PACKAGE, "porpor-tool.exe")])):
@@ -342,11 +347,17 @@ def console_checks():
 
 
 def installer_checks(user):
+    wait_wine()  # the windows' processes are gone
     r = wine([SETUP, "/S"], timeout=300)
-    wait_wine()
     programs = os.path.join(user, "Local", "Programs", "Porpor Quest")
+    # The installer may hand its work to a process of its own: wait for the files.
+    deadline = time.time() + 60
+    while not os.path.isfile(os.path.join(programs, "font", "glyphs.png")) and time.time() < deadline:
+        time.sleep(0.5)
+    wait_wine()
     check(r.returncode == 0 and os.path.isfile(os.path.join(programs, "porpor.exe"))
-          and os.path.isfile(os.path.join(programs, "font", "glyphs.png")), "the installer installs the game")
+          and os.path.isfile(os.path.join(programs, "font", "glyphs.png")), "the installer installs the game",
+          f"exit {r.returncode}: {r.stderr.decode(errors='replace')[-300:]}")
     links = glob.glob(os.path.join(PREFIX, "drive_c", "users", "*", "AppData", "Roaming", "Microsoft", "Windows",
                                    "Start Menu", "Programs", "Porpor Quest.lnk"))
     check(bool(links), "the Start menu has Porpor Quest")
