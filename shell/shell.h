@@ -22,12 +22,19 @@ void FollowStoredSave();
 
 // Scene handlers.
 void TitleScreen();
+// The title as the last frame drew it, without running it (behind the
+// settings window), and the lines it draws after its keys.
+void DrawTitleBehind();
+void DrawTitleTexts();
 void TitleKeys();
 struct PadWindow;
 void TitlePadWindow(PadWindow* w);
 // The options of the window on screen now (the current scene and mode):
 // what the cursor, the pointer and the dump's windowOptions see.
 void CurrentPadWindow(PadWindow* w);
+// Its marked option: the settings window's row while it is open, else the
+// cursor's (-1 while none is shown).
+int CurrentMark();
 void EndingRoll();
 void ResultsScreen();
 

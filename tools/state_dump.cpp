@@ -95,8 +95,8 @@ void PrintLanguage(FILE* out) { std::fprintf(out, "\"%s\"", LanguageCode(Current
 void PrintUntranslatedDraws(FILE* out) {
     std::fprintf(out, "%llu", static_cast<unsigned long long>(UntranslatedDraws()));
 }
-// The controller cursor: the option under it, -1 while it is hidden.
-void PrintPadCursor(FILE* out) { std::fprintf(out, "%d", PadCursorIndex()); }
+// The marked option of the window on screen, -1 while none is shown.
+void PrintPadCursor(FILE* out) { std::fprintf(out, "%d", CurrentMark()); }
 // The device the player used last, which the hints speak of.
 void PrintInputDevice(FILE* out) {
     static constexpr const char* kNames[] = {"keyboard", "pad", "pointer"};
