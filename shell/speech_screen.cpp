@@ -227,6 +227,14 @@ void FollowEnding() {
 
 }  // namespace
 
+const char* ScreenOptionText(const PadWindow& w, int i) { return i >= 0 && i < w.count ? OptionText(w, i) : ""; }
+
+const char* ScreenPageLine(const PadWindow& w, int k) {
+    if (k < 0 || k >= kMessageLineCount) return "";
+    const bool page = (g.sceneCode == kSceneField && FieldPageMode(g.uiMode)) || g.sceneCode == kSceneBattle;
+    return page ? DrawnLine(w, k) : "";
+}
+
 void ForgetSpokenScreen() {
     std::memset(&heard, 0, sizeof heard);
     heard.windowId = -1;

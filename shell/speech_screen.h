@@ -18,5 +18,11 @@ void TurnSpeech(bool on, bool withVoice);
 void AllowSpeechVoice(bool on);
 // The voice follows the game's language.
 void SpeechLanguageChanged();
+// What a page shows in large text beside the picture (the browser's text
+// panel): an option's text as drawn, and a line of the page on screen ("" when
+// no page is shown). Shift-JIS, in the current language.
+struct PadWindow;
+const char* ScreenOptionText(const PadWindow& w, int i);
+const char* ScreenPageLine(const PadWindow& w, int k);
 // Once per frame: the keys that speak (toggle, where, status, repeat, log).
 void SpeechKeysFrame();
