@@ -158,6 +158,24 @@ TEST(SpeechReplay, SpeechOnLeavesEveryOtherFieldAsItWas) {
     EXPECT_EQ(all.find(U8(u8"ころみんの攻撃")), all.rfind(U8(u8"ころみんの攻撃"))) << all;
 }
 
+// The ending: each rolling line said once as it rises into view (the
+// decorative tildes left unsaid), then the results page line by line, once.
+TEST(SpeechReplay, TheEndingRollAndTheResultsAreSaidOnce) {
+    const CommandResult r = RunReplay(
+        "seed 1\nspeech on\nkeys Z 1\nwait 40\nset sceneCode 9\nwait 100\nstate -\nwait 6200\nstate -\nwait 300\nstate -\n",
+        kStderrApart);
+    ASSERT_EQ(r.exitCode, 0) << r.out;
+    const std::vector<Json> dumps = ParseDumps(r.out);
+    ASSERT_EQ(dumps.size(), 3u);
+    EXPECT_EQ(Spoken(dumps[0]).back().text, U8(u8"こうして、勇者ころみんは"));
+    const std::string rest = Texts(Spoken(dumps[1]));
+    for (const char8_t* line : {u8"ＴＨＥ ＥＮＤ\n", u8"スタッフ\n", u8"おしまい\n", u8"おちまい\n", u8"最終レベル ：1\n",
+                                u8"（現在の状態をセーブしておきました）\n"})
+        EXPECT_TRUE(Has(rest, U8(line))) << U8(line) << " in\n" << rest;
+    EXPECT_EQ(rest.find(U8(u8"おちまい")), rest.rfind(U8(u8"おちまい"))) << rest;
+    EXPECT_TRUE(Spoken(dumps[2]).empty()) << "a results page that stays is not said again";
+}
+
 // Every utterance of a replay, one line each: "! " before one that cuts
 // off what was being said, two spaces before one that waits its turn.
 std::string UtteranceLog(const std::string& out) {
