@@ -421,6 +421,30 @@ int SettingsMarkedOption() {
 bool SettingsWindowQuitChosen() { return quitChosen; }
 u32 SettingsPauseMs() { return shown || waitRelease ? GetTickMs(0) - pausedAt : 0; }
 int SettingsWindowRow() { return row; }
+
+const char* SettingsPageTitle() {
+    switch (page) {
+        case Page::kSettings: return _("＜設定＞");
+        case Page::kQuitQuestion: return _("ゲームを終わりますか？");
+        case Page::kControls: return _("＜キーとボタンの設定＞");
+    }
+    return "";
+}
+
+const char* SettingsMarkedValue() {
+    static char buf[96];
+    switch (page) {
+        case Page::kSettings:
+            if (IsActionRow(RowSetting(row))) return "";
+            return SettingShownText(RowSetting(row), GetSetting(CurrentSettings(), RowSetting(row)), buf, sizeof buf);
+        case Page::kControls:
+            if (controlRow == kRestoreRow) return "";
+            std::snprintf(buf, sizeof buf, "%s", KeyLabel(CurrentBindings().key[controlRow]));
+            return buf;
+        case Page::kQuitQuestion: return "";
+    }
+    return "";
+}
 bool SettingsControlsPageOpen() { return shown && page == Page::kControls; }
 
 bool SettingsWindowFrame() {
