@@ -158,6 +158,30 @@ TEST(SpeechReplay, SpeechOnLeavesEveryOtherFieldAsItWas) {
     EXPECT_EQ(all.find(U8(u8"ころみんの攻撃")), all.rfind(U8(u8"ころみんの攻撃"))) << all;
 }
 
+// The settings window, with the game paused: its title, the marked row with
+// its value and how to work it when it opens; then each move and each change.
+TEST(SpeechReplay, TheSettingsWindowSaysItsRowsAndValues) {
+    const CommandResult r = RunReplay(
+        "seed 1\nspeech on\nkeys Z 1\nwait 40\nkeys F1 1\nwait 3\nstate -\nkeys DOWN 1\nwait 3\nstate -\n"
+        "keys LEFT 1\nwait 3\nstate -\nwait 30\nstate -\n",
+        kStderrApart);
+    ASSERT_EQ(r.exitCode, 0) << r.out;
+    const std::vector<Json> dumps = ParseDumps(r.out);
+    ASSERT_EQ(dumps.size(), 4u);
+    const std::vector<Said> opened = Spoken(dumps[0]);
+    ASSERT_GE(opened.size(), 3u) << Texts(opened);
+    const size_t at = opened.size() - 3;
+    EXPECT_EQ(opened[at].text, U8(u8"設定"));
+    EXPECT_EQ(opened[at + 1].text, U8(u8"音楽の音量 100"));
+    for (const auto& [dump, text] : {std::pair{1, U8(u8"効果音の音量 100")}, std::pair{2, U8(u8"効果音の音量 90")}}) {
+        const std::vector<Said> said = Spoken(dumps[dump]);
+        ASSERT_EQ(said.size(), 1u) << Texts(said);
+        EXPECT_EQ(said[0].text, text);
+        EXPECT_TRUE(said[0].interrupt);
+    }
+    EXPECT_TRUE(Spoken(dumps[3]).empty()) << Texts(Spoken(dumps[3]));
+}
+
 // The ending: each rolling line said once as it rises into view (the
 // decorative tildes left unsaid), then the results page line by line, once.
 TEST(SpeechReplay, TheEndingRollAndTheResultsAreSaidOnce) {
