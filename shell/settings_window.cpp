@@ -294,20 +294,17 @@ void PageWindow(PadWindow* w, Page which) {
     BeginPadWindow(w, id, kSettingsShape, kKeySpace);
     switch (which) {
         case Page::kSettings:
-            w->shortcuts = 1;  // the labels name no key: they are written as they stand
-            for (int i = 0; i < kRowCount; ++i) AddPadChoice(w, kKeyZ, i, _(RowLabel(i)));
+            for (int i = 0; i < kRowCount; ++i) AddPadChoice(w, 0, i, _(RowLabel(i)));  // picked by the mark, not by a key
             break;
         case Page::kQuitQuestion:
             BeginPadWindow(w, id, kAnswerShape, kKeySpace);
-            w->shortcuts = 1;
-            AddPadChoice(w, kKeyZ, kAnswerYes, _("はい"));
-            AddPadChoice(w, kKeyZ, kAnswerNo, _("いいえ"));
+            AddPadChoice(w, 0, kAnswerYes, _("はい"));
+            AddPadChoice(w, 0, kAnswerNo, _("いいえ"));
             break;
         case Page::kControls:
             BeginPadWindow(w, id, kControlsShape, kKeySpace);
-            w->shortcuts = 1;
             for (int i = 0; i < kControlRowCount; ++i)
-                AddPadChoice(w, kKeyZ, i, i == kRestoreRow ? _("初期設定に戻す") : _(kActionLabels[i]));
+                AddPadChoice(w, 0, i, i == kRestoreRow ? _("初期設定に戻す") : _(kActionLabels[i]));
             break;
     }
 }
