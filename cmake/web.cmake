@@ -55,7 +55,7 @@ set(CMAKE_CXX_LINKER_LAUNCHER ${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodej
 set_target_properties(porpor-web PROPERTIES CXX_LINKER_LAUNCHER "${CMAKE_CXX_LINKER_LAUNCHER}")
 
 # The page of our own (Emscripten's HTML output step does not work here).
-foreach(page index.html page.js page.css touch.js)
+foreach(page index.html page.js page.css touch.js speech.js speech.css)
   configure_file(${CMAKE_SOURCE_DIR}/web/${page} ${PORPOR_WEB_SITE}/${page} COPYONLY)
 endforeach()
 

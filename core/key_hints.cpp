@@ -186,6 +186,36 @@ const char* KeyHint(const char* keyboardText, int key) {
     return out;
 }
 
+const char* FitListRow(const char* text, int key, int width, bool buttons) {
+    const char* shown = buttons ? KeyHint(text, key) : ListKeyHint(text, key);
+    if (shown == text || TextWidth(shown) <= width) return shown;
+    // The bound key's name in at most three letters.
+    const char* written = DefaultNameOf(key);
+    size_t length = 0;
+    const char* at = FindName(text, written, &length);
+    char* out = NextBuffer();
+    if (at) {
+        char name[8];
+        std::snprintf(name, sizeof name, "%.3s", KeyHintName(key));
+        std::snprintf(out, kHintBytes, "%.*s%s%s", static_cast<int>(at - text), text, name, at + length);
+    } else {
+        std::snprintf(out, kHintBytes, "%s", shown);
+    }
+    // Still too wide: cut whole characters off the end, then "..".
+    size_t n = std::strlen(out);
+    while (n > 0 && TextWidth(out) > width) {
+        size_t cut = 0;  // the start of the last character
+        for (size_t i = 0; i < n;) {
+            cut = i;
+            i += IsLeadByte(static_cast<unsigned char>(out[i])) && out[i + 1] ? 2 : 1;
+        }
+        n = cut;
+        std::snprintf(out + n, kHintBytes - n, "..");
+        if (n == 0) break;
+    }
+    return out;
+}
+
 const char* ListKeyHint(const char* text, int key) {
     if (HintDevice() != InputDevice::kPad) return KeyHint(text, key);
     const char* rest = AfterKeyName(text, DefaultNameOf(key));

@@ -6,6 +6,14 @@
 
 // Runs one page of event n (0..108).
 void RunEvent(int n);
+// The mother's save: counted among the village's saves, written, and her
+// "saved" page or the failed page.
+void MotherSaves();
+// The page of a failed save: its line over the page on screen. Shown by the
+// mother's save, and later when the platform's storage refuses a save.
+void ShowSaveFailedPage();
+// The words of a failed save (the failed page and the results page).
+extern const char kSaveFailedLine[];
 // The frames and hints of the sell, deposit and withdraw lists; their rows
 // are the options of the field window.
 void DrawSellList();

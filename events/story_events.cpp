@@ -51,6 +51,24 @@ const char* const kHiddenGreeting = N_("「おや、こんなところまで人�
 
 }  // namespace
 
+const char kSaveFailedLine[] = N_("セーブに失敗しました・・。");
+
+void ShowSaveFailedPage() {
+    g.uiMode = kModeMessage;
+    SetLine(0, _(kSaveFailedLine));
+}
+
+void MotherSaves() {
+    u8& saves = HeroineTailByte(kTailSaveCount);
+    if (saves < kMaxCounter) ++saves;
+    if (SaveGame() == kSaveFailed) {
+        ShowSaveFailedPage();
+        return;
+    }
+    g.uiMode = kModeMessage;
+    SetPage({_("＜お母さん＞"), _("セーブしといたやよ～")});
+}
+
 void RunMother(int n) {
     i8& state = StateOf(n);
     switch (state) {
@@ -67,7 +85,7 @@ void RunMother(int n) {
         case kMotherAsking:
             state = kMotherOffersSave;
             if (AnswerIs(kKeyZ))
-                SaveGame();  // writes its own result page
+                MotherSaves();
             else
                 SetPage({_("＜お母さん＞"), _("無理せんで、疲れたら帰ってくるんやよ～。")});
             break;

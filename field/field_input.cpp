@@ -322,7 +322,7 @@ void FieldPadWindow(PadWindow* w) {
             w->pointerOnly = 1;
             w->shortcuts = 1;
             int row = 0;
-            for (const CommandRow& c : kCommandRows) AddPadChoice(w, c.key, row++, KeyHint(_(c.text), c.key));
+            for (const CommandRow& c : kCommandRows) AddPadChoice(w, c.key, row++, _(c.text));
             AddPadHint(w, 495, 340, MoveHint(_("↑・←・↓・→")));
             // The controller has no Esc: its settings button leads to the quit row.
             AddPadHint(w, 498, 450, KeyHint(_("　　[Esc]"), kKeyEsc));

@@ -67,6 +67,8 @@ void DrawText(int x, int y, const char* sjisText, uint32_t colour, uint32_t edge
 void DrawTextFormat(int x, int y, uint32_t colour, const char* format, ...)
     __attribute__((format(printf, 4, 5)));
 void SetFontSize(int size);
+// The width in pixels a text takes when drawn (the windows fit their rows by it).
+int TextWidth(const char* sjisText);
 
 // Sound handle, or -1. Loading never fails loudly: a missing file plays nothing.
 int LoadSound(const char* path, int buffers);
@@ -88,6 +90,10 @@ void PlayLoopFrom(int handle, uint32_t ms);
 // nothing to do on the desktop, where the write's own fsync does it. Only
 // that file is stored: what other files the folder holds is left alone.
 void PersistUserFile(const char* path);
+// The same for a file just removed from the save folder: where the platform
+// keeps it apart, its kept copy goes too (only the copy this game itself
+// read or wrote). Nothing to do on the desktop.
+void ForgetUserFile(const char* path);
 // How the files handed to PersistUserFile fared: stored (at once on the
 // desktop), still being written, or refused by the platform (a full quota,
 // site data blocked, or another tab of the game stored the file since this

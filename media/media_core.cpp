@@ -595,6 +595,7 @@ SuspendCall TakeSuspendCall() {
 }
 
 void PersistUserFile(const char*) {}
+void ForgetUserFile(const char*) {}
 // The write's own fsync made the file durable before PersistUserFile.
 PersistState UserFilesState() { return scriptedFilesState; }
 bool UserFilesAreTemporary() { return scriptedTemporaryFiles; }

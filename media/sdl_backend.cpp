@@ -61,9 +61,10 @@ int virtualPadIndex = -1;
 
 // Controllers are optional: without the subsystem the keyboard plays.
 // Looking through the input devices costs about 2 ms, so it waits until the
-// first frame is on screen; controllers plugged in already are announced
-// and opened in the frame after.
+// first frame is on screen: the next frame's events announce and open the
+// controllers plugged in already, before that frame reads them.
 bool padsStarted = false;
+bool firstFrameShown = false;
 
 void StartPads() {
     if (padsStarted) return;
@@ -312,6 +313,7 @@ bool SdlBackendInit() {
         return false;
     }
     padsStarted = false;
+    firstFrameShown = false;
     const int scale = StartScale();
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (gMedia.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
@@ -367,6 +369,7 @@ int SdlBackendProcessMessage() {
     // Clicks, taps, the wheel and movement count for one frame; the place stays.
     gMedia.pointer.moved = gMedia.pointer.click = gMedia.pointer.rightClick = false;
     gMedia.pointer.wheel = 0;
+    if (firstFrameShown) StartPads();
     while (SDL_PollEvent(&e)) {
         PointerEvent(e);
         // A quit with no window closed first is the system's: SIGTERM (SDL
@@ -483,7 +486,7 @@ void SdlBackendPresent() {
     } else {
         SDL_RenderPresent(r);
     }
-    StartPads();
+    firstFrameShown = true;
     if (!gMedia.paced) return;
     // Pace at 60 frames per second whatever the display refresh: sleep to
     // the next deadline, then aim at the one after it.

@@ -29,6 +29,7 @@ void porpor_web_sound_stop(int handle);
 int porpor_web_sound_playing(int handle);
 void porpor_web_sound_free_all();
 void porpor_web_persist_file(const char* path);
+void porpor_web_forget_file(const char* path);
 int porpor_web_files_state();
 int porpor_web_files_temporary();
 void porpor_web_set_volume(int music, int percent);
@@ -404,6 +405,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE void porpor_web_page_hidden() {
 // ---- Saves ------------------------------------------------------------------------------
 
 void PersistUserFile(const char* path) { porpor_web_persist_file(path); }
+void ForgetUserFile(const char* path) { porpor_web_forget_file(path); }
 
 PersistState UserFilesState() {
     switch (porpor_web_files_state()) {

@@ -203,6 +203,14 @@ mergeInto(LibraryManager.library, {
     window.addEventListener('pointerdown', unlock);
     PorporWeb.listenPointer(PorporWeb.canvas);
     window.addEventListener('blur', function () { Module['_porpor_web_release_keys'](); });
+    // A hidden or frozen page may never come back (a phone's browser drops a
+    // hidden tab when it needs the memory): the game keeps its place first.
+    var hidden = function () { Module['_porpor_web_page_hidden'](); };
+    document.addEventListener('visibilitychange', function () {
+      if (document.visibilityState === 'hidden') hidden();
+    });
+    window.addEventListener('pagehide', hidden);
+    document.addEventListener('freeze', hidden);
     // Leaving fullscreen by the browser's own way (Esc) turns the setting off.
     document.addEventListener('fullscreenchange', function () {
       PorporWeb.wantFullscreen = !!document.fullscreenElement;
@@ -324,6 +332,7 @@ mergeInto(LibraryManager.library, {
 
   // Stores one file of the save folder in IndexedDB (media/web_start.js).
   porpor_web_persist_file: function (path) { PorporFiles.store(UTF8ToString(path)); },
+  porpor_web_forget_file: function (path) { PorporFiles.forget(UTF8ToString(path)); },
 
   porpor_web_files_state: function () { return PorporFiles.state; },
 

@@ -150,6 +150,35 @@ var PorporFiles = {
     }).then(function (kept) { Module['filesKept'] = !!kept; }, function () {});
   },
 
+  // Removes one file's stored entry, the file being gone from the folder:
+  // only the entry this tab last read or wrote (one another tab stored
+  // since stands), and done(error or null) once.
+  forget: function (path, done) {
+    done = done || function () {};
+    if (PorporFiles.stopped) return done(new Error('another tab of the game is playing'));
+    PorporFiles.db(function (err, db) {
+      if (err) return done(err);
+      var transaction;
+      try {
+        transaction = db.transaction([IDBFS.DB_STORE_NAME], 'readwrite');
+      } catch (e) {
+        return done(e);
+      }
+      var store = transaction.objectStore(IDBFS.DB_STORE_NAME);
+      var get = store.get(path);
+      get.onsuccess = function () {
+        var old = get.result;
+        if (old && old['timestamp'].getTime() === PorporFiles.known[path]) store.delete(path);
+      };
+      transaction.onerror = function (e) { e.preventDefault(); };
+      transaction.onabort = function () { done(transaction.error || new Error('IndexedDB transaction aborted')); };
+      transaction.oncomplete = function () {
+        delete PorporFiles.known[path];
+        done(null);
+      };
+    });
+  },
+
   // The transaction of one write: all of it or nothing, every outcome
   // reported once (a full quota aborts only at commit).
   put: function (path, done) {

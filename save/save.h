@@ -3,15 +3,15 @@
 
 #include "core/state.h"
 
-// True when the game was saved; on failure the save writes its fail page.
-bool SaveGame();
-// Where the platform stores the save after SaveGame returns (a browser's
-// IndexedDB), called once a frame: a save the platform then refuses shows the
-// save-failed words after all, on the field page or on the results page, and
-// the next save tries again. Nothing happens on the desktop.
-void FollowStoredSave();
-// The words of a failed save (the mother's page and the results page).
-extern const char kSaveFailedLine[];
+// What a save came to. The words that say so are the caller's (the mother's
+// page, the results page).
+enum SaveOutcome : bool { kSaveFailed = false, kSaved = true };
+// Writes the game into 55.poru, the play clock brought up to date first.
+SaveOutcome SaveGame();
+// Where the platform stores the save after SaveGame (a browser's IndexedDB),
+// asked once a frame: true once when it refused a save that SaveGame
+// reported saved (the next save tries again). Never on the desktop.
+bool TakeStoredSaveRefusal();
 // 1 when the save was read and accepted, else 0.
 int LoadGame();
 
@@ -50,6 +50,9 @@ const char* GetSaveDir();
 // makes it) for as long as it runs, so that an import from outside is
 // refused instead of being overwritten by the game's next save.
 void HoldSaveFolder();
+// Lets go of the mark (a tool removing a throwaway save folder: Windows
+// keeps a file that is still open from being deleted).
+void ReleaseSaveFolder();
 // True when another running game has marked the save folder.
 bool SaveFolderHeldElsewhere();
 // The full path of a file in the save folder (valid until the fourth call

@@ -8,10 +8,8 @@
 #include <cerrno>
 #include <string>
 
-#include "core/message_lines.h"
 #include "core/play_clock.h"
 #include "items/items.h"
-#include "lang/lang.h"
 #include "media/media.h"
 #include "media/safe_file.h"
 #include "save/save.h"
@@ -27,10 +25,8 @@ constexpr const char* kTempSuffix = ".dat";
 // How long a save waits for another program holding the folder's lock (a
 // second game stopped in a debugger, a backup tool) before it fails.
 constexpr int kLockWaitMs = 2000;
-// A save handed to the platform's storage whose outcome is not known yet,
-// and a refused one whose words wait for a page that can show them.
+// A save handed to the platform's storage whose outcome is not known yet.
 bool awaitingStorage = false;
-bool refusalToShow = false;
 
 SaveStep faultStep = SaveStep::None;  // tests: the write step that fails
 // The running game's mark on its save folder (taken once the folder is there).
@@ -70,62 +66,36 @@ void HoldSaveFolder() {
     TakeHold();
 }
 
-bool SaveFolderHeldElsewhere() { return !holding && GetSaveDir()[0] && FolderHeld(GetSaveDir()); }
-
-namespace {
-
-void FailPage() {
-    g.uiMode = kModeMessage;
-    SetLine(0, _(kSaveFailedLine));
+void ReleaseSaveFolder() {
+    holdWanted = false;
+    if (holding) OsUnlockFolder(&hold);
+    holding = false;
 }
 
-}  // namespace
-
-const char kSaveFailedLine[] = N_("セーブに失敗しました・・。");
+bool SaveFolderHeldElsewhere() { return !holding && GetSaveDir()[0] && FolderHeld(GetSaveDir()); }
 
 void SetSaveFaultStep(SaveStep step) { faultStep = step; }
 SaveStep SaveFaultStep() { return faultStep; }
 void SetSaveWaitFrame(bool (*frame)()) { waitFrame = frame; }
 
-bool SaveGame() {
-    u8& saves = g.heroine.tail[kTailSaveCount];
-    if (g.currentMap == kMapHomeVillage && saves < 99) ++saves;
+SaveOutcome SaveGame() {
     UpdatePlayClock();
     char plain[kMaxRecordBytes];
     size_t len = WritePlainRecord(plain, sizeof plain);
     char scrambled[kMaxRecordBytes];
     ScrambleRecord(plain, scrambled, len);
-    if (len == 0 || !WriteSaveFile(scrambled, len)) {
-        FailPage();
-        return false;
-    }
+    if (len == 0 || !WriteSaveFile(scrambled, len)) return kSaveFailed;
     PersistUserFile(SavePath(kSaveFile));
     awaitingStorage = true;
-    if (g.currentMap == kMapHomeVillage) {
-        g.uiMode = kModeMessage;
-        SetPage({_("＜お母さん＞"), _("セーブしといたやよ～")});
-    }
-    return true;
+    return kSaved;
 }
 
-void FollowStoredSave() {
-    if (awaitingStorage) {
-        const PersistState state = UserFilesState();
-        if (state == PersistState::kPending) return;
-        awaitingStorage = false;
-        if (state == PersistState::kFailed) refusalToShow = true;
-    }
-    if (!refusalToShow) return;
-    if (g.sceneCode == kSceneEnding) {
-        g.results.saveFailed = 1;
-        refusalToShow = false;
-    } else if (g.sceneCode == kSceneField && (g.uiMode == kModeWalking || g.uiMode == kModeMessage)) {
-        // The mother's "saved" page, or the field right after it, becomes the
-        // page a failed save shows.
-        ClearMessageLines();
-        FailPage();
-        refusalToShow = false;
-    }
+bool TakeStoredSaveRefusal() {
+    if (!awaitingStorage) return false;
+    const PersistState state = UserFilesState();
+    if (state == PersistState::kPending) return false;
+    awaitingStorage = false;
+    return state == PersistState::kFailed;
 }
 
 SaveCheck ReadSaveBytes(const char* path, char* scrambled, size_t capacity, size_t* len) {

@@ -2,12 +2,8 @@
 // the same folder lock, in a file of its own.
 #include "save/suspend_file.h"
 
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
-
 #include "media/media.h"
+#include "media/os.h"
 #include "media/safe_file.h"
 
 namespace {
@@ -53,11 +49,14 @@ SuspendFileRead ReadSuspendFile(std::string* bytes, std::string* why) {
 
 bool SuspendFileStored() {
     if (!GetSaveDir()[0]) return false;
-    struct stat st {};
-    return stat(SavePath(kSuspendFile), &st) == 0 && S_ISREG(st.st_mode);
+    return OsLookAt(SavePath(kSuspendFile)).kind == OsKind::kRegular;
 }
 
 bool RemoveSuspendFile() {
     if (!GetSaveDir()[0]) return true;
-    return unlink(SavePath(kSuspendFile)) == 0 || errno == ENOENT;
+    const char* path = SavePath(kSuspendFile);
+    if (OsLookAtLink(path).kind != OsKind::kMissing && !OsRemoveFile(path)) return false;
+    // Where the folder is kept apart (a browser), the kept copy goes too.
+    ForgetUserFile(path);
+    return true;
 }

@@ -7,6 +7,7 @@
 #include "core/play_clock.h"
 #include "lang/lang.h"
 #include "media/media.h"
+#include "events/events.h"
 #include "save/save.h"
 #include "shell/shell.h"
 
@@ -126,7 +127,9 @@ void ResultsScreen() {
 void RecordResults() {
     g.objects[kGod].eventState = kGodOffering;
     g.objects[kHiddenSpot].eventState = kSpotAfterEnding;
-    const bool saved = SaveGame();
+    const bool saved = SaveGame() == kSaved;
+    // The failed page's line waits in the message lines, as after the mother's save.
+    if (!saved) ShowSaveFailedPage();
     ComputeResults(&g.results);
     g.results.saveFailed = saved ? 0 : 1;
 }

@@ -4,8 +4,10 @@
 
 #include "battle/battle.h"
 #include "core/pad_cursor.h"
+#include "core/message_lines.h"
 #include "core/play_clock.h"
 #include "core/scene.h"
+#include "events/events.h"
 #include "field/field.h"
 #include "lang/lang.h"
 #include "media/media.h"
@@ -21,6 +23,32 @@
 
 namespace {
 
+// The scene as its last frame drew it, drawn again without running it: the
+// picture behind the settings window, in the state and the language of now.
+// The ending draws only as it runs: its last picture stays.
+bool CanDrawBehind() { return g.sceneCode != kSceneEnding; }
+void DrawSceneBehind() {
+    switch (g.sceneCode) {
+        case kSceneTitle: DrawTitleBehind(); break;
+        case kSceneField:
+            DrawMapView();
+            DrawStatusWindow();
+            DrawFieldWindows();
+            DrawPadCursor();
+            break;
+        case kSceneBattle:
+            DrawBattleStatus();
+            DrawBattleCommands();
+            DrawMessageWindowBackground();
+            DrawMessageLines();
+            DrawPadCursor();
+            DrawMonster();
+            DrawScouter();
+            break;
+        default: break;  // the black wait: black
+    }
+}
+
 void FieldFrame() {
     DrawMapView();
     DrawStatusWindow();
@@ -31,9 +59,28 @@ void FieldFrame() {
     FieldInput();
 }
 
+// A save the platform's storage refused, whose words wait for a page that
+// can show them.
+bool refusalToShow = false;
+
 }  // namespace
 
+void FollowStoredSave() {
+    if (TakeStoredSaveRefusal()) refusalToShow = true;
+    if (!refusalToShow) return;
+    if (g.sceneCode == kSceneEnding) {
+        g.results.saveFailed = 1;
+        refusalToShow = false;
+    } else if (g.sceneCode == kSceneField && (g.uiMode == kModeWalking || g.uiMode == kModeMessage)) {
+        ClearMessageLines();
+        ShowSaveFailedPage();
+        refusalToShow = false;
+    }
+}
+
 void CurrentPadWindow(PadWindow* w) {
+    // The settings window stands over every scene while it is open.
+    if (SettingsWindowOpen()) return SettingsPadWindow(w);
     switch (g.sceneCode) {
         case kSceneTitle: TitlePadWindow(w); break;
         case kSceneField: FieldPadWindow(w); break;
@@ -41,6 +88,8 @@ void CurrentPadWindow(PadWindow* w) {
         default: BeginPadWindow(w, g.sceneCode << 16, kSideWindowShape, kKeySpace); break;
     }
 }
+
+int CurrentMark() { return SettingsWindowOpen() ? SettingsMarkedOption() : PadCursorIndex(); }
 
 namespace {
 
@@ -129,9 +178,16 @@ bool RunFrame() {
     }
     SpeechKeysFrame();
     const bool paused = SettingsWindowFrame();
+    SpeakSettingsWindow();
     if (SettingsWindowQuitChosen()) return false;
     if (paused) {
-        // Paused: no scene runs, the last frame stays behind the window.
+        // Paused: no scene runs; it is drawn again behind the window, so
+        // that what the window changed (the language, the keys) shows there.
+        if (CanDrawBehind()) {
+            ClearScreen();
+            DrawSceneBehind();
+        }
+        DrawOpenSettingsWindow();
         FlipScreen();
         return true;
     }

@@ -23,40 +23,6 @@
 
 namespace {
 
-// A value the file may hold and the int the game keeps for it.
-struct NamedValue {
-    const char* text;
-    int value;
-};
-
-// Columns: key in the file, the values it may take as text (empty: a number
-// from min to max in steps).
-struct SettingRow {
-    SettingId id;
-    const char* key;
-    NamedValue names[6];
-    int min, max, step;
-};
-
-constexpr SettingRow kSettingRows[kSettingCount] = {
-    {.id = kSettingMusicVolume, .key = "music_volume", .names = {}, .min = 0, .max = 100, .step = 10},
-    {.id = kSettingSoundVolume, .key = "sound_volume", .names = {}, .min = 0, .max = 100, .step = 10},
-    {.id = kSettingWindowScale, .key = "window_scale",
-     .names = {{"auto", 0}, {"1", 1}, {"2", 2}, {"3", 3}, {"4", 4}}, .min = 0, .max = 4, .step = 1},
-    {.id = kSettingFullscreen, .key = "fullscreen", .names = {{"false", 0}, {"true", 1}}, .min = 0, .max = 1, .step = 1},
-    // The language table names the languages (ParseLanguage, LanguageCode).
-    {.id = kSettingLanguage, .key = "lang", .names = {}, .min = 0, .max = 0, .step = 1},
-    {.id = kSettingConfirm, .key = "confirm_button", .names = {{"a", 0}, {"b", 1}}, .min = 0, .max = 1, .step = 1},
-    {.id = kSettingFastForwardSpeed, .key = "fast_forward_speed",
-     .names = {{"2", 2}, {"3", 3}, {"4", 4}, {"6", 6}, {"8", 8}}, .min = 2, .max = 8, .step = 1},
-    {.id = kSettingFastForwardMode, .key = "fast_forward_mode", .names = {{"hold", 0}, {"toggle", 1}},
-     .min = 0, .max = 1, .step = 1},
-    {.id = kSettingSpeech, .key = "speech", .names = {{"false", 0}, {"true", 1}}, .min = 0, .max = 1, .step = 1},
-    {.id = kSettingSpeechRate, .key = "speech_rate", .names = {}, .min = -100, .max = 100, .step = 20},
-    {.id = kSettingMapSounds, .key = "map_sounds", .names = {{"false", 0}, {"true", 1}, {"with_speech", 2}},
-     .min = 0, .max = 2, .step = 1},
-};
-
 std::string settingsPath;
 Settings stored = kDefaultSettings;
 // Why the last write failed: the same reason (a link to /dev/null is how a
@@ -276,45 +242,6 @@ struct ControlsReading {
 };
 
 }  // namespace
-
-int GetSetting(const Settings& s, SettingId id) {
-    switch (id) {
-        case kSettingMusicVolume: return s.musicVolume;
-        case kSettingSoundVolume: return s.soundVolume;
-        case kSettingWindowScale: return s.windowScale;
-        case kSettingFullscreen: return s.fullscreen;
-        case kSettingLanguage: return static_cast<int>(s.lang);
-        case kSettingConfirm: return static_cast<int>(s.confirm);
-        case kSettingFastForwardSpeed: return s.fastForwardSpeed;
-        case kSettingFastForwardMode: return static_cast<int>(s.fastForwardMode);
-        case kSettingSpeech: return s.speech;
-        case kSettingSpeechRate: return s.speechRate;
-        case kSettingMapSounds: return static_cast<int>(s.mapSounds);
-        default: return 0;
-    }
-}
-
-void SetSetting(Settings* s, SettingId id, int value) {
-    if (id < 0 || id >= kSettingCount) return;
-    const SettingRow& row = kSettingRows[id];
-    const int max = id == kSettingLanguage ? LanguageCount() - 1 : row.max;
-    if (value < row.min) value = row.min;
-    if (value > max) value = max;
-    switch (id) {
-        case kSettingMusicVolume: s->musicVolume = static_cast<i8>(value); break;
-        case kSettingSoundVolume: s->soundVolume = static_cast<i8>(value); break;
-        case kSettingWindowScale: s->windowScale = static_cast<i8>(value); break;
-        case kSettingFullscreen: s->fullscreen = static_cast<u8>(value); break;
-        case kSettingLanguage: s->lang = static_cast<Language>(value); break;
-        case kSettingConfirm: s->confirm = static_cast<PadConfirm>(value); break;
-        case kSettingFastForwardSpeed: s->fastForwardSpeed = static_cast<u8>(value); break;
-        case kSettingFastForwardMode: s->fastForwardMode = static_cast<FastForwardMode>(value); break;
-        case kSettingSpeech: s->speech = static_cast<u8>(value); break;
-        case kSettingSpeechRate: s->speechRate = static_cast<i8>(value); break;
-        case kSettingMapSounds: s->mapSounds = static_cast<MapSounds>(value); break;
-        default: break;
-    }
-}
 
 const char* SettingKey(SettingId id) { return id >= 0 && id < kSettingCount ? kSettingRows[id].key : ""; }
 

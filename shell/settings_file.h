@@ -10,30 +10,11 @@
 #include <string_view>
 
 #include "core/settings.h"
+#include "shell/setting_rows.h"
 #include "media/key_bindings.h"
 
 struct UserEnv;
 
-// The settings keys, one row per setting: the name in the file and how its
-// value is written and read. The settings window shows them in this order.
-enum SettingId : int {
-    kSettingMusicVolume,
-    kSettingSoundVolume,
-    kSettingWindowScale,
-    kSettingFullscreen,
-    kSettingLanguage,
-    kSettingConfirm,
-    kSettingFastForwardSpeed,
-    kSettingFastForwardMode,
-    kSettingSpeech,
-    kSettingSpeechRate,
-    kSettingMapSounds,
-    kSettingCount,
-};
-
-// A setting's value as an int (the window steps through these).
-int GetSetting(const Settings& s, SettingId id);
-void SetSetting(Settings* s, SettingId id, int value);
 // The value as the file writes it ("auto", "70", "true", "ja", "a").
 const char* SettingValueText(SettingId id, int value);
 // Reads a value as the file writes it; false when it is not one.

@@ -10,6 +10,7 @@
 #include <cstdio>
 
 #include "core/key_hints.h"
+#include "core/pad_cursor.h"
 #include "core/state.h"
 #include "lang/lang.h"
 #include "media/key_bindings.h"
@@ -22,33 +23,24 @@
 
 namespace {
 
-// Columns: the setting, its label. The confirm key opens the controls page;
-// on the last row (no setting) it asks whether to end the game, the way out
-// of a controller, which has no Esc.
-struct WindowRow {
+// The window's rows: each setting by its row (shell/setting_rows.h), then
+// the rows that choose rather than step a value: suspending the game, and
+// ending it (the way out of a controller, which has no Esc). The confirm
+// key on a setting opens the controls page.
+constexpr SettingId kSuspendRow = kSettingCount;
+constexpr SettingId kQuitRow = static_cast<SettingId>(kSettingCount + 1);
+struct ActionRow {
     SettingId id;
     const char* label;
 };
-constexpr SettingId kQuitRow = kSettingCount;
-constexpr SettingId kSuspendRow = static_cast<SettingId>(kSettingCount + 1);
-constexpr WindowRow kRows[] = {
-    {kSettingMusicVolume, N_("音楽の音量")},
-    {kSettingSoundVolume, N_("効果音の音量")},
-    {kSettingWindowScale, N_("画面の大きさ")},
-    {kSettingFullscreen, N_("フルスクリーン")},
-    {kSettingLanguage, N_("言語")},
-    {kSettingConfirm, N_("決定ボタン")},
-    {kSettingFastForwardSpeed, N_("早送りの速さ")},
-    {kSettingFastForwardMode, N_("早送りのしかた")},
-    {kSettingSpeech, N_("読み上げ")},
-    {kSettingSpeechRate, N_("読み上げの速さ")},
-    {kSettingMapSounds, N_("地図の音")},
+constexpr ActionRow kActionRows[] = {
     {kSuspendRow, N_("中断して終わる")},
     {kQuitRow, N_("ゲームを終わる")},
 };
-// The rows that choose rather than step a value.
-constexpr bool IsActionRow(SettingId id) { return id == kQuitRow || id == kSuspendRow; }
-constexpr int kRowCount = sizeof kRows / sizeof kRows[0];
+constexpr int kRowCount = kSettingCount + static_cast<int>(sizeof kActionRows / sizeof kActionRows[0]);
+SettingId RowSetting(int i) { return i < kSettingCount ? kSettingRows[i].id : kActionRows[i - kSettingCount].id; }
+const char* RowLabel(int i) { return i < kSettingCount ? kSettingRows[i].label : kActionRows[i - kSettingCount].label; }
+constexpr bool IsActionRow(SettingId id) { return id >= kSettingCount; }
 
 // The controls page's rows: each listed action by its label, then the
 // row that restores the defaults.
@@ -73,9 +65,6 @@ constexpr int kControlsHintY = kBottom - 66;
 // The controls page's box, columns and rows.
 constexpr int kPageLeft = 30, kPageTop = 16, kPageRight = 610, kPageBottom = 466;
 constexpr int kActionX = 60, kKeyX = 300, kButtonX = 450, kFirstControlY = 78, kControlStep = 22;
-
-// The fast-forward speeds offered, in game frames per shown frame.
-constexpr int kFastForwardSpeeds[] = {2, 3, 4, 6, 8};
 
 // A held direction acts once, then again after a pause, then steadily.
 constexpr int kFirstRepeat = 18;
@@ -129,77 +118,24 @@ unsigned HeldInputs() {
     return in;
 }
 
-// The values a row steps through, in order.
-int ValueCount(SettingId id) {
-    switch (id) {
-        case kSettingMusicVolume:
-        case kSettingSoundVolume: return 11;
-        case kSettingWindowScale: return 5;
-        // A language is offered once its catalogue is there.
-        case kSettingLanguage: {
-            int n = 1;
-            while (n < LanguageCount() && LanguageOffered(static_cast<Language>(n))) ++n;
-            return n;
-        }
-        case kSettingFastForwardSpeed: return sizeof kFastForwardSpeeds / sizeof kFastForwardSpeeds[0];
-        case kSettingSpeechRate: return 11;  // -100 to 100 in steps of 20
-        case kSettingMapSounds: return 3;
-        default: return 2;
-    }
-}
-int ValueAt(SettingId id, int i) {
-    switch (id) {
-        case kSettingMusicVolume:
-        case kSettingSoundVolume: return i * 10;
-        case kSettingFastForwardSpeed: return kFastForwardSpeeds[i];
-        case kSettingSpeechRate: return -100 + 20 * i;
-        default: return i;
-    }
-}
-
 void Step(int direction) {
-    const SettingId id = kRows[row].id;
+    const SettingId id = RowSetting(row);
     if (IsActionRow(id)) return;
-    const int n = ValueCount(id);
+    const int n = SettingValueCount(id);
     const int current = GetSetting(CurrentSettings(), id);
     int i = 0;
-    while (i < n && ValueAt(id, i) != current) ++i;
+    while (i < n && SettingValueAt(id, i) != current) ++i;
     if (i == n) i = 0;
-    // Volumes and the speech rate stop at their ends; the other rows go round.
     int next = i + direction;
-    if (id == kSettingMusicVolume || id == kSettingSoundVolume || id == kSettingSpeechRate) {
+    if (kSettingRows[id].stopsAtEnds) {
         if (next < 0 || next >= n) return;
     } else {
         next = (next + n) % n;
     }
-    if (ValueAt(id, next) == current) return;
-    ChangeSetting(id, ValueAt(id, next));
+    if (SettingValueAt(id, next) == current) return;
+    ChangeSetting(id, SettingValueAt(id, next));
     // The caption and the title's lettered logo follow the language.
     if (id == kSettingLanguage) ApplyLanguage(CurrentLanguage());
-}
-
-const char* ValueText(SettingId id, int value, char* buf, int size) {
-    switch (id) {
-        case kSettingMusicVolume:
-        case kSettingSoundVolume: std::snprintf(buf, size, "%3d", value); return buf;
-        case kSettingWindowScale:
-            if (value == 0) return _("自動");
-            std::snprintf(buf, size, _("%d倍"), value);
-            return buf;
-        case kSettingFullscreen: return value ? _("オン") : _("オフ");
-        // Each language by its own name, never translated.
-        case kSettingLanguage: return LanguageName(static_cast<Language>(value));
-        case kSettingConfirm: return value ? "b" : "a";
-        case kSettingFastForwardSpeed: std::snprintf(buf, size, _("%d倍"), value); return buf;
-        case kSettingFastForwardMode: return value ? _("切り替え") : _("押している間");
-        case kSettingSpeech: return value ? _("オン") : _("オフ");
-        case kSettingSpeechRate: std::snprintf(buf, size, "%+d", value); return buf;
-        case kSettingMapSounds:
-            return value == static_cast<int>(MapSounds::kOn)    ? _("いつも")
-                   : value == static_cast<int>(MapSounds::kOff) ? _("なし")
-                                                                : _("読み上げ時");
-        default: return "";
-    }
 }
 
 void RestoreDefaultControls() {
@@ -217,11 +153,11 @@ void DrawSettingsPage() {
     char buf[32];
     for (int i = 0; i < kRowCount; ++i) {
         const int y = kFirstRowY + kRowStep * i;
-        DrawText(kLabelX, y, _(kRows[i].label), kWhite, 0);
+        DrawText(kLabelX, y, _(RowLabel(i)), kWhite, 0);
         if (i == row) DrawRect(kLabelX - 10, y - 4, kRight - 15, y + 22, kYellow, 0);
-        if (IsActionRow(kRows[i].id)) continue;
-        const int value = GetSetting(CurrentSettings(), kRows[i].id);
-        DrawText(kValueX + 24, y, ValueText(kRows[i].id, value, buf, sizeof buf), kWhite, 0);
+        if (IsActionRow(RowSetting(i))) continue;
+        const int value = GetSetting(CurrentSettings(), RowSetting(i));
+        DrawText(kValueX + 24, y, SettingShownText(RowSetting(i), value, buf, sizeof buf), kWhite, 0);
         if (i == row) {
             DrawText(kValueX, y, "<", kYellow, 0);
             DrawText(kValueX + 110, y, ">", kYellow, 0);
@@ -345,25 +281,42 @@ void TakeNewBinding(const uint8_t physical[256], uint32_t physicalButtons, unsig
 }
 
 // The main page's row under a point of the picture, or -1.
-int SettingsRowAt(int x, int y) {
-    const int hit = (y - kFirstRowY + 4) / kRowStep;
-    const bool inside = x >= kLabelX - 10 && x < kRight - 15 && y >= kFirstRowY - 4 && hit < kRowCount;
-    return inside ? hit : -1;
+// Where each page's rows stand, as every window's: the box the mark frames
+// and a click hits.
+constexpr PadWindowShape kSettingsShape = {kLabelX - 10, kRight - 15, kFirstRowY, kRowStep, kLabelX};
+constexpr PadWindowShape kAnswerShape = {kAnswerX - 20, kAnswerX + 100, kFirstAnswerY, kAnswerStep, kAnswerX};
+constexpr PadWindowShape kControlsShape = {kActionX - 10, kPageRight - 20, kFirstControlY, kControlStep, kActionX};
+
+// A page's options: one per row, each by its label, picked by the mark
+// (the confirm key and a click act on the marked row).
+void PageWindow(PadWindow* w, Page which) {
+    const i32 id = (static_cast<i32>('S') << 24) | (static_cast<i32>(which) << 8);
+    BeginPadWindow(w, id, kSettingsShape, kKeySpace);
+    switch (which) {
+        case Page::kSettings:
+            for (int i = 0; i < kRowCount; ++i) AddPadChoice(w, 0, i, _(RowLabel(i)));  // picked by the mark, not by a key
+            break;
+        case Page::kQuitQuestion:
+            BeginPadWindow(w, id, kAnswerShape, kKeySpace);
+            AddPadChoice(w, 0, kAnswerYes, _("はい"));
+            AddPadChoice(w, 0, kAnswerNo, _("いいえ"));
+            break;
+        case Page::kControls:
+            BeginPadWindow(w, id, kControlsShape, kKeySpace);
+            for (int i = 0; i < kControlRowCount; ++i)
+                AddPadChoice(w, 0, i, i == kRestoreRow ? _("初期設定に戻す") : _(kActionLabels[i]));
+            break;
+    }
 }
 
-// The question's answer under a point, or -1.
-int AnswerAt(int x, int y) {
-    if (x < kAnswerX - 20 || x >= kAnswerX + 100 || y < kFirstAnswerY - 4) return -1;
-    const int hit = (y - kFirstAnswerY + 4) / kAnswerStep;
-    return hit < 2 ? hit : -1;
+int RowAt(Page which, int x, int y) {
+    PadWindow w;
+    PageWindow(&w, which);
+    return PadOptionAt(w, x, y);
 }
-
-// The controls page's row under a point, or -1.
-int ControlRowAt(int x, int y) {
-    const int hit = (y - kFirstControlY + 3) / kControlStep;  // the last row's gap is counted in its own
-    const bool inside = x >= kActionX - 10 && x < kPageRight - 20 && y >= kFirstControlY - 3 && hit < kControlRowCount;
-    return inside ? hit : -1;
-}
+int SettingsRowAt(int x, int y) { return RowAt(Page::kSettings, x, y); }
+int AnswerAt(int x, int y) { return RowAt(Page::kQuitQuestion, x, y); }
+int ControlRowAt(int x, int y) { return RowAt(Page::kControls, x, y); }
 
 // The controls page opens with its mark on the row under a resting pointer
 // in use, else on the first.
@@ -395,7 +348,7 @@ unsigned PointerInputs() {
         if (p.moved && hit >= 0) row = hit;
         if (!p.click || hit < 0) return 0;
         // A row without a value (ending the game) is chosen, not stepped.
-        if (IsActionRow(kRows[row].id)) return kInConfirm;
+        if (IsActionRow(RowSetting(row))) return kInConfirm;
         return p.x < kValueX + 60 ? unsigned{kInLeft} : unsigned{kInRight};
     }
     const int hit = ControlRowAt(p.x, p.y);
@@ -454,9 +407,44 @@ void ControlsFrame(unsigned pressed, unsigned act, const uint8_t physical[256], 
 }  // namespace
 
 bool SettingsWindowOpen() { return shown; }
+
+void SettingsPadWindow(PadWindow* w) { PageWindow(w, page); }
+
+int SettingsMarkedOption() {
+    switch (page) {
+        case Page::kSettings: return row;
+        case Page::kQuitQuestion: return answer;
+        case Page::kControls: return controlRow;
+    }
+    return 0;
+}
 bool SettingsWindowQuitChosen() { return quitChosen; }
 u32 SettingsPauseMs() { return shown || waitRelease ? GetTickMs(0) - pausedAt : 0; }
 int SettingsWindowRow() { return row; }
+
+const char* SettingsPageTitle() {
+    switch (page) {
+        case Page::kSettings: return _("＜設定＞");
+        case Page::kQuitQuestion: return _("ゲームを終わりますか？");
+        case Page::kControls: return _("＜キーとボタンの設定＞");
+    }
+    return "";
+}
+
+const char* SettingsMarkedValue() {
+    static char buf[96];
+    switch (page) {
+        case Page::kSettings:
+            if (IsActionRow(RowSetting(row))) return "";
+            return SettingShownText(RowSetting(row), GetSetting(CurrentSettings(), RowSetting(row)), buf, sizeof buf);
+        case Page::kControls:
+            if (controlRow == kRestoreRow) return "";
+            std::snprintf(buf, sizeof buf, "%s", KeyLabel(CurrentBindings().key[controlRow]));
+            return buf;
+        case Page::kQuitQuestion: return "";
+    }
+    return "";
+}
 bool SettingsControlsPageOpen() { return shown && page == Page::kControls; }
 
 bool SettingsWindowFrame() {
@@ -487,7 +475,6 @@ bool SettingsWindowFrame() {
         row = pointerInUse && SettingsRowAt(p.x, p.y) >= 0 ? SettingsRowAt(p.x, p.y) : 0;
         waitingForInput = false;
         repeat = kFirstRepeat;
-        DrawSettingsWindow();
         return true;
     }
     pressed |= PointerInputs();
@@ -524,12 +511,12 @@ bool SettingsWindowFrame() {
     } else if (act & kInDown) {
         row = (row + 1) % kRowCount;
     } else if (pressed & kInConfirm) {
-        if (kRows[row].id == kSuspendRow) {
+        if (RowSetting(row) == kSuspendRow) {
             // The game keeps its place and ends; on the title there is no
             // game to keep (a record already stored stays as it is).
             if (SuspendGame() || g.sceneCode == kSceneTitle) quitChosen = true;
             else suspendFailedUntil = GetTickMs(0) + kNoticeMs;
-        } else if (kRows[row].id == kQuitRow) {
+        } else if (RowSetting(row) == kQuitRow) {
             // The safe answer is marked first, unless the pointer rests on the other.
             page = Page::kQuitQuestion;
             const PointerInput p = ReadPointer();
@@ -543,6 +530,9 @@ bool SettingsWindowFrame() {
         Step(1);
     }
     NoteInputs(physical, physicalButtons);
-    if (shown) DrawSettingsWindow();
     return true;
+}
+
+void DrawOpenSettingsWindow() {
+    if (shown) DrawSettingsWindow();
 }

@@ -14,14 +14,27 @@ bool StartUp(uint32_t seed);
 bool RunFrame();
 void ShutDown();
 
+// Once a frame: a save the platform's storage refused after all (a browser's
+// IndexedDB) says so where it can: the results page says the save failed;
+// on the field the mother's "saved" page, or the field right after it,
+// becomes the failed page. The next save tries again.
+void FollowStoredSave();
+
 // Scene handlers.
 void TitleScreen();
+// The title as the last frame drew it, without running it (behind the
+// settings window), and the lines it draws after its keys.
+void DrawTitleBehind();
+void DrawTitleTexts();
 void TitleKeys();
 struct PadWindow;
 void TitlePadWindow(PadWindow* w);
 // The options of the window on screen now (the current scene and mode):
 // what the cursor, the pointer and the dump's windowOptions see.
 void CurrentPadWindow(PadWindow* w);
+// Its marked option: the settings window's row while it is open, else the
+// cursor's (-1 while none is shown).
+int CurrentMark();
 void EndingRoll();
 void ResultsScreen();
 

@@ -4,6 +4,9 @@
 
 // Once per game frame, after the scene ran: says what appeared on screen.
 void SpeakScreen();
+// While the settings window is open (the game paused): its page when it
+// opens, the marked row and its value as they change.
+void SpeakSettingsWindow();
 // Forgets what was said for the screen, so that the next frame says the
 // screen afresh (speech just turned on, a new game).
 void ForgetSpokenScreen();
@@ -18,5 +21,11 @@ void TurnSpeech(bool on, bool withVoice);
 void AllowSpeechVoice(bool on);
 // The voice follows the game's language.
 void SpeechLanguageChanged();
+// What a page shows in large text beside the picture (the browser's text
+// panel): an option's text as drawn, and a line of the page on screen ("" when
+// no page is shown). Shift-JIS, in the current language.
+struct PadWindow;
+const char* ScreenOptionText(const PadWindow& w, int i);
+const char* ScreenPageLine(const PadWindow& w, int k);
 // Once per frame: the keys that speak (toggle, where, status, repeat, log).
 void SpeechKeysFrame();

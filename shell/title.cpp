@@ -23,6 +23,19 @@ void TitleScreen() {
     StopSound(g.media.townMusic);
     DrawPadCursor();
     TitleKeys();
+    DrawTitleTexts();
+}
+
+void DrawTitleBehind() {
+    DrawImage(90, 50, g.monsterPicture, 1);
+    PadWindow options;
+    TitlePadWindow(&options);
+    DrawPadWindowOptions(options);
+    DrawPadCursor();
+    DrawTitleTexts();
+}
+
+void DrawTitleTexts() {
     if (g.loadFailed && !g.suspendQuestion) DrawText(150, 250, _("セーブデータに異常あるで、ロードでけんやよ～"), kWhite, 0);
     if (g.suspendRefused && !g.loadFailed && !g.suspendQuestion) DrawText(150, 250, _("中断したデータがこわれていて、再開でけんやよ～"), kWhite, 0);
     if (g.suspendQuestion) {

@@ -142,6 +142,9 @@ void BattleStep();
 bool Converse(int obj, const char* answers);
 // Opens a chest or tries a door (object index). False when unreachable.
 bool Examine(int obj);
+// A full bag takes nothing from a chest (the game refuses it, rightly): one
+// of the consumables she holds most of goes, when tidying left no room.
+void MakeRoom();
 // Uses the first inventory slot holding item id on the field.
 bool UseFieldItem(int id);
 // Casts the field heals until hp reaches the fraction or the MP runs out.

@@ -167,3 +167,14 @@ void TidyInventory() {
     for (int id : {33, 36, 30, 34, 35, 21, 28, 40})
         while (FreeSlots() < 3 && CountItem(id) > 0 && !Stopped()) ItemPage(SlotOf(id), kKeyX);
 }
+
+void MakeRoom() {
+    if (FreeSlots() > 0 || Stopped()) return;
+    int most = 0, mostCount = 0;
+    for (const InventorySlot& s : g.inventory)
+        if (KindOf(s.id) == ItemKind::kConsumable && CountItem(s.id) > mostCount) {
+            most = s.id;
+            mostCount = CountItem(s.id);
+        }
+    if (most) ItemPage(SlotOf(most), kKeyX);
+}

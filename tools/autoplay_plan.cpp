@@ -277,6 +277,7 @@ void OpenAll(std::initializer_list<int> chests) {
         if (Opened(c)) continue;
         Recover();
         if (FreeSlots() == 0) TidyInventory();
+        MakeRoom();
         Examine(c);
         TidyInventory();
     }

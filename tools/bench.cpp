@@ -273,6 +273,9 @@ int FirstFrameChild(const Options& o) {
         return 1;
     }
     const double t1 = WallNowMs();
+    // The picture is on screen once presented: the pace's wait after it
+    // (up to a frame from the window's opening) is not start-up.
+    SetFramePacing(false);
     RunFrame();
     const double t2 = WallNowMs();
     std::fputs("presented\n", stdout);

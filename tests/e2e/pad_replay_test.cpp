@@ -114,16 +114,21 @@ namespace {
 // game runs, whatever keys are held; Esc still ends the game. Walking and
 // talking keys held together go once round all the window's rows (each
 // press moves the mark up one), so the mark is back on the first row
-// whatever their number; there RIGHT, held, changes the music volume,
-// which is no part of the game's state.
+// whatever their number (the window lists them); there RIGHT, held,
+// changes the music volume, which is no part of the game's state. Only the
+// window on screen differs: the settings window's rows and mark.
 TEST(SettingsWindow, PausesTheGameAndEscStillEnds) {
+    const std::vector<std::string> open = ReplayDumps("keys Z 1\nwait 40\nkeys F1 1\nstate -\n");
+    ASSERT_EQ(open.size(), 1u);
+    const size_t rows = ParseJson(open[0]).Find("windowOptions")->items.size();
+    ASSERT_GT(rows, static_cast<size_t>(kSettingCount));
     std::string script = "keys Z 1\nwait 40\nkeys LEFT 1\nstate -\nkeys F1 1\n";
-    for (int row = 0; row < kSettingCount; ++row) script += "keys UP+Z+LEFT 5\nwait 1\n";
+    for (size_t row = 0; row < rows; ++row) script += "keys UP+Z+LEFT 5\nwait 1\n";
     for (int row = 0; row < kSettingMusicVolume; ++row) script += "keys DOWN 1\nwait 1\n";
     script += "keys RIGHT 3\nstate -\nkeys ESC 1\nwait 5\n";
     const CommandResult r = RunReplay(script, kStderrApart);
     ASSERT_EQ(r.exitCode, 0);
-    const std::vector<std::string> dumps = OutputLines(r.out, {"frame"});
+    const std::vector<std::string> dumps = OutputLines(r.out, {"frame", "padCursor", "windowOptions", "windowHints"});
     ASSERT_EQ(dumps.size(), 3u) << r.out;
     EXPECT_EQ(dumps[1], dumps[0]);
     EXPECT_TRUE(Has(dumps[2], "ended at frame")) << dumps[2];

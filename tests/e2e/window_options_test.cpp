@@ -8,6 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "lang/lang.h"
+#include "media/media_dev.h"
+#include "shell/setting_rows.h"
 #include "support/json.h"
 #include "support/replay.h"
 
@@ -218,15 +221,18 @@ TEST(WindowOptions, OnAControllerNoOptionOrHintNamesAKeyboardKey) {
             const std::vector<Json> dumps = ParseDumps(r.out);
             ASSERT_EQ(dumps.size(), 1u);
             const Json& d = dumps[0];
-            if (w.mode[0]) ASSERT_EQ(d.At("uiMode"), w.mode);
+            if (w.mode[0]) {
+                ASSERT_EQ(d.At("uiMode"), w.mode);
+            }
             ASSERT_EQ(d.At("inputDevice"), "pad");
             const bool buttonRows = std::string(w.mode) == "f" || std::string(w.mode) == "A";
             const std::string letters = buttonRows ? "ZCVB" : "ZXCVBASDFGQW";
             for (const Json& o : d.Find("windowOptions")->items)
                 EXPECT_EQ(KeyboardNameIn(o.At("text"), letters), "") << o.At("text");
             for (const Json& h : d.Find("windowHints")->items) EXPECT_EQ(KeyboardNameIn(h.text, letters), "") << h.text;
-            if (std::string(w.mode) != "f" && std::string(w.mode) != "t" && std::string(w.mode) != "A")
+            if (std::string(w.mode) != "f" && std::string(w.mode) != "t" && std::string(w.mode) != "A") {
                 EXPECT_GE(d.Find("windowOptions")->items.size(), 1u);
+            }
         }
     }
 }
@@ -257,6 +263,57 @@ TEST(WindowOptions, EveryDeviceReachesQuitInTheSettingsWindow) {
                                           kStderrApart);
         EXPECT_EQ(r.out.find("ended at frame"), std::string::npos) << answer;
         EXPECT_EQ(ParseDumps(r.out).size(), 1u) << answer;
+    }
+}
+
+// The settings window is a window like the others: its rows are the
+// settings' rows, then the row that ends the game, in windowOptions with
+// their boxes; the keys and the pointer move the mark that padCursor names.
+TEST(WindowOptions, TheSettingsWindowListsItsRowsFromTheSettingsTable) {
+    const std::string open = kNewGame + "keys F1 1\nwait 2\n";
+    const std::vector<std::string> d = ReplayDumps(open + "state -\nkeys DOWN 1\nwait 2\nstate -\n");
+    ASSERT_EQ(d.size(), 2u);
+    const Json first = ParseJson(d[0]);
+    const std::vector<Json>& options = first.Find("windowOptions")->items;
+    // The settings, then the rows that choose (suspend, end the game).
+    ASSERT_GT(options.size(), static_cast<size_t>(kSettingCount));
+    for (int i = 0; i < kSettingCount; ++i) {
+        char label[128];
+        SjisToUtf8(_(kSettingRows[i].label), label, sizeof label);
+        EXPECT_EQ(options[static_cast<size_t>(i)].At("text"), label);
+    }
+    EXPECT_EQ(first.Int("padCursor"), 0);
+    EXPECT_EQ(ParseJson(d[1]).Int("padCursor"), 1) << "DOWN marks the next row";
+    // The pointer over each row's box marks it.
+    std::string hover = open;
+    for (const Json& o : options) hover += "move " + Centre(o) + "\nstate -\n";
+    const std::vector<std::string> hovered = ReplayDumps(hover);
+    ASSERT_EQ(hovered.size(), options.size());
+    for (size_t i = 0; i < hovered.size(); ++i) EXPECT_EQ(ParseJson(hovered[i]).Int("padCursor"), static_cast<long>(i));
+}
+
+// Every option's text ends inside its box whatever key is bound in place of
+// its letter: Enter, the keypad's Enter, and the longest names the key map
+// gives (the rows shorten the name, and cut what still does not fit).
+TEST(WindowOptions, EveryOptionFitsItsWindowWithLongKeyNamesBound) {
+    const char* const bindings[] = {
+        "bind confirm RETURN\n",
+        "bind confirm KP_ENTER\n",
+        "bind confirm RSHIFT\nbind magic PRINTSCREEN\nbind items SCROLLLOCK\nbind status NUMLOCKCLEAR\n",
+    };
+    for (const char* lang : {"", "--lang en "}) {
+        for (const char* bind : bindings) {
+            for (const Window& w : kWindows) {
+                SCOPED_TRACE(std::string(w.name) + " " + lang + bind);
+                // The window is reached with the default keys, then the keys are bound.
+                const CommandResult r = RunReplay(w.reach + bind + "wait 1\nstate -\n", lang + kStderrApart);
+                ASSERT_EQ(r.exitCode, 0) << r.out.substr(0, 300);
+                const std::vector<Json> dumps = ParseDumps(r.out);
+                ASSERT_EQ(dumps.size(), 1u);
+                for (const Json& o : dumps[0].Find("windowOptions")->items)
+                    EXPECT_LE(o.Int("textX") + o.Int("textW"), o.Int("x") + o.Int("w")) << o.At("text");
+            }
+        }
     }
 }
 

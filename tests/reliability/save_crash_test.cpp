@@ -17,6 +17,9 @@
 
 #include "save/save_record.h"
 #include "support/files.h"
+#include "events/events.h"
+#include "support/run_command.h"
+#include "support/system_calls.h"
 #include "support/game_fixture.h"
 
 namespace {
@@ -169,7 +172,7 @@ TEST_F(SaveCrashTest, ReadOnlyOrVanishedFolderShowsTheFailPageAndKeepsTheOldSave
             g.currentMap = kMapHomeVillage;
             g.heroine.gold = kNewGold;
             for (auto& line : g.messageLines) line[0] = '\0';
-            SaveGame();
+            MotherSaves();
             bool page = g.uiMode == kModeMessage && Line(0) == "セーブに失敗しました・・。" && Line(1).empty();
             _exit(page ? 0 : 1);
         });
@@ -234,7 +237,7 @@ TEST_F(SaveCrashTest, AnExportOverAnOlderOneLeavesTheOldOrTheNewAtEveryStepAndBy
     const std::string carried = saveRoot + "/carried.poru";
     ASSERT_EQ(ExportSaveFile(carried.c_str()), SaveCheck::kAccepted);
     g.heroine.gold = kNewGold;
-    ASSERT_TRUE(SaveGame());
+    ASSERT_EQ(SaveGame(), kSaved);
     const std::string oldExport = ReadFile(carried), newExport = ReadFile(SavePath("55.poru"));
     ASSERT_NE(oldExport, newExport);
     auto exportIs = [&](const std::string& what) {
@@ -270,5 +273,75 @@ TEST_F(SaveCrashTest, AnExportOverAnOlderOneLeavesTheOldOrTheNewAtEveryStepAndBy
         });
         ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ) << "byte " << n << " status " << status;
         ASSERT_EQ(exportIs("killed at byte " + std::to_string(n)), kOldGold);
+    }
+}
+
+// The real game writes an export under strace, which kills it, or makes the
+// call fail, at one system call of the write after the other: from the
+// temporary file it creates beside the export to the rename over it. The
+// export is then the old one or the new one, and the game's word is true:
+// success only with the new one there, failure only with the old.
+TEST_F(SaveCrashTest, KilledOrFailingAtEachSystemCallOfAnExportTheOldOrTheNewIsThere) {
+    if (RunCommand("command -v strace >/dev/null").exitCode != 0) GTEST_SKIP() << "no strace";
+    // In a process namespace of its own the game's calls come in the same
+    // order every run (the screen reader's search reads every process there is).
+    const std::string alone = "unshare --pid --fork --mount-proc ";
+    if (RunCommand(alone + "true 2>/dev/null").exitCode != 0) GTEST_SKIP() << "no process namespace (needs root)";
+    const std::string carried = saveRoot + "/carried.poru";
+    ASSERT_EQ(ExportSaveFile(carried.c_str()), SaveCheck::kAccepted);
+    const std::string oldExport = ReadFile(carried);
+    // The real game's home, whose stored save is the new game.
+    const std::string home = saveRoot + "/home";
+    g.heroine.gold = kNewGold;
+    SetSaveDir((home + "/data/porpor-quest/YAYO").c_str());
+    ASSERT_EQ(SaveGame(), kSaved);
+    const std::string newExport = ReadFile(SavePath("55.poru"));
+    SetSaveDir(dir.c_str());
+    ASSERT_NE(oldExport, newExport);
+    auto restoreOld = [&] {
+        FILE* f = std::fopen(carried.c_str(), "wb");
+        std::fwrite(oldExport.data(), 1, oldExport.size(), f);
+        std::fclose(f);
+    };
+    const std::string game = "env HOME='" + home + "' XDG_DATA_HOME='" + home + "/data' XDG_CONFIG_HOME='" + home +
+                             "/config' " + PORPOR_GAME + " --export-save '" + carried + "' >/dev/null 2>&1";
+    auto TempsLeft = [&] { return RunCommand("ls -A '" + saveRoot + "' | grep porpor-export-").out; };
+    const std::string log = saveRoot + "/trace.txt";
+    ASSERT_EQ(RunCommand(alone + "strace -f -qq -o '" + log + "' " + game).exitCode, 0);
+    ASSERT_EQ(ReadFile(carried), newExport);
+    std::vector<std::string> lines;
+    const std::vector<std::string> calls = TracedCalls(log, &lines);
+    size_t first = calls.size(), last = calls.size();
+    for (size_t i = 0; i < calls.size(); ++i) {
+        if (first == calls.size() && lines[i].find(saveRoot + "/porpor-export-") != std::string::npos &&
+            lines[i].find("O_CREAT") != std::string::npos)
+            first = i;
+        if (first < calls.size() && calls[i].rfind("rename", 0) == 0 && lines[i].find(carried) != std::string::npos) {
+            last = i;
+            break;
+        }
+    }
+    ASSERT_LT(last, calls.size()) << "the export's write was not found in the trace";
+    ASSERT_GE(last - first, 4u);
+    for (size_t i = first; i <= last; ++i) {
+        int nth = 0;
+        for (size_t k = 0; k <= i; ++k) nth += calls[k] == calls[i];
+        for (const bool kill : {true, false}) {
+            restoreOld();
+            const std::string how = kill ? "signal=KILL" : "error=EIO";
+            const std::string at = calls[i] + " #" + std::to_string(nth) + " " + how;
+            const std::string temps = TempsLeft();
+            const CommandResult r = RunCommand(alone + "strace -f -qq -o /dev/null -e inject=" + calls[i] + ":" + how +
+                                               ":when=" + std::to_string(nth) + " " + game);
+            const std::string now = ReadFile(carried);
+            EXPECT_TRUE(now == oldExport || now == newExport) << at << ": " << now.size() << " bytes, neither export";
+            if (kill) {
+                EXPECT_NE(r.exitCode, 0) << at << ": the game was not killed there";
+            } else {
+                EXPECT_TRUE(r.exitCode == 0 || r.exitCode == 1) << at << ": exit " << r.exitCode;
+                EXPECT_EQ(now, r.exitCode == 0 ? newExport : oldExport) << at << ": the game's word is not true";
+                EXPECT_EQ(TempsLeft(), temps) << at << ": a failed export left its temporary file";
+            }
+        }
     }
 }

@@ -20,6 +20,7 @@
 #include "items/items.h"
 #include "save/save_record.h"
 #include "support/files.h"
+#include "events/events.h"
 #include "support/game_fixture.h"
 #include "tests/battle/battle_test_support.h"
 #include "tests/events/event_test_support.h"
@@ -70,7 +71,7 @@ protected:
 
 TEST_F(SaveTest, NewGameSavedAtHomeLoadsBackWithSaveCountOne) {
     g.currentMap = kMapHomeVillage;
-    SaveGame();
+    MotherSaves();
     EXPECT_EQ(g.uiMode, kModeMessage);
     EXPECT_EQ(Line(0), "＜お母さん＞");
     EXPECT_EQ(Line(1), "セーブしといたやよ～");
@@ -281,7 +282,7 @@ TEST_F(SaveTest, AnInterruptedSaveKeepsTheOldOrTheNewGame) {
         g.heroine.gold = 200;
         SetSaveFaultStep(step);
         for (auto& l : g.messageLines) l[0] = '\0';
-        SaveGame();
+        MotherSaves();
         SetSaveFaultStep(SaveStep::None);
         EXPECT_EQ(Line(0), "セーブに失敗しました・・。") << static_cast<int>(step);
         FreshGame();
@@ -304,7 +305,7 @@ TEST_F(SaveTest, SaveIntoAReadOnlyFolderFailsAndKeepsTheOldSave) {
         std::ofstream(blocked) << "x";
         SetSaveDir((blocked + "/YAYO").c_str());
         g.currentMap = kMapHomeVillage;
-        SaveGame();
+        MotherSaves();
         EXPECT_EQ(Line(0), "セーブに失敗しました・・。");
         SetSaveDir(dir.c_str());
         FreshGame();
@@ -316,7 +317,7 @@ TEST_F(SaveTest, SaveIntoAReadOnlyFolderFailsAndKeepsTheOldSave) {
     SaveGame();
     chmod(dir.c_str(), 0555);
     g.heroine.gold = 200;
-    SaveGame();
+    MotherSaves();
     chmod(dir.c_str(), 0755);
     EXPECT_EQ(Line(0), "セーブに失敗しました・・。");
     FreshGame();

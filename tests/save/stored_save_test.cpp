@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "core/ids.h"
+#include "events/events.h"
 #include "support/game_fixture.h"
 
 namespace {
@@ -24,7 +25,7 @@ protected:
     // The mother's save, handed to a storage that is still writing.
     void SaveWhileStoring() {
         SetScriptedUserFiles(PersistState::kPending, false);
-        ASSERT_TRUE(SaveGame());
+        MotherSaves();
         ASSERT_EQ(Line(1), "セーブしといたやよ～");
     }
 };
@@ -55,7 +56,7 @@ TEST_F(StoredSaveTest, ARefusedSaveShowsTheFailedPageAndTheNextSaveTriesAgain) {
 
 TEST_F(StoredSaveTest, StoredAtOnceChangesNothing) {
     // The desktop: the save's own fsync made it lasting before the page.
-    ASSERT_TRUE(SaveGame());
+    MotherSaves();
     RunFrames(3);
     EXPECT_EQ(g.uiMode, kModeMessage);
     EXPECT_EQ(Line(1), "セーブしといたやよ～");

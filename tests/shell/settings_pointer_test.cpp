@@ -4,6 +4,9 @@
 // follows without a move acts on the row the mark is on.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <vector>
+
 #include "core/settings.h"
 #include "media/media_dev.h"
 #include "shell/settings_file.h"
@@ -79,6 +82,40 @@ TEST_F(SettingsPointerTest, AClickWithoutAMoveActsOnTheMarkedRow) {
     EXPECT_EQ(SettingsWindowRow(), kSettingSoundVolume);
     Pointer(kRowX, RowY(kSettingSoundVolume), false, true);
     EXPECT_EQ(CurrentSettings().soundVolume, before.soundVolume - 10);
+}
+
+// The picture in a box of the screen.
+std::vector<uint32_t> Region(int left, int top, int right, int bottom) {
+    std::vector<uint32_t> pixels;
+    for (int y = top; y < bottom; ++y)
+        for (int x = left; x < right; ++x) pixels.push_back(ScreenPixel(x, y));
+    return pixels;
+}
+
+// Behind the window the scene is drawn again each frame, in the state of
+// now: back from the controls page no picture of that page is left (its
+// box is wider than the settings page's), and a language chosen in the
+// window shows in the status window behind it at once.
+TEST_F(SettingsPointerTest, TheSceneBehindTheWindowIsDrawnInTheStateOfNow) {
+    RunFrames(2);
+    // Left of the settings page, inside the controls page's box; and the status window's name line.
+    const std::vector<uint32_t> leftStrip = Region(30, 20, 100, 460);
+    const std::vector<uint32_t> statusName = Region(540, 20, 636, 40);
+    Press(kKeyF1);
+    Press(kKeyZ);
+    ASSERT_TRUE(SettingsControlsPageOpen());
+    EXPECT_NE(Region(30, 20, 100, 460), leftStrip) << "the controls page covers the strip";
+    Press(kKeySpace);
+    ASSERT_TRUE(SettingsWindowOpen());
+    ASSERT_FALSE(SettingsControlsPageOpen());
+    EXPECT_EQ(Region(30, 20, 100, 460), leftStrip) << "the field behind, not the controls page";
+    for (int i = 0; i < kSettingLanguage; ++i) Press(kKeyDown);
+    ASSERT_EQ(SettingsWindowRow(), kSettingLanguage);
+    Press(kKeyRight);
+    ASSERT_EQ(CurrentLanguage(), Language::kEnglish);
+    EXPECT_NE(Region(540, 20, 636, 40), statusName) << "the status window behind speaks English";
+    Press(kKeyLeft);
+    EXPECT_EQ(Region(540, 20, 636, 40), statusName);
 }
 
 }  // namespace

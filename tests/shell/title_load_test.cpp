@@ -8,6 +8,7 @@
 #include <string>
 
 #include "items/items.h"
+#include "events/events.h"
 #include "support/game_fixture.h"
 
 namespace {
@@ -79,7 +80,7 @@ protected:
         g.messageSpeed = 20;
         g.objects[kSavingsChest].eventState = kOpened;
         g.playClock.playTimeCarried = 123456;
-        SaveGame();
+        MotherSaves();
         ASSERT_EQ(Line(1), "セーブしといたやよ～");
         FreshGame();
         HoldKeys({});

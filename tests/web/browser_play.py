@@ -7,7 +7,8 @@ refuses says so and the next one stores; the settings window's volume and
 fullscreen rows work; on emulated phones, upright and on their side, the
 picture fits and the on-screen controls play a new game, the mother's save
 and a battle; two tabs of the game play one at a time, and a save made in
-one survives a setting changed in the other; the pace stays at 60 game frames per second on a simulated
+one survives a setting changed in the other; a page hidden keeps its place,
+which a reload resumes once (and a second tab cannot); the pace stays at 60 game frames per second on a simulated
 120 Hz and 144 Hz display; the cheat hook exists only with ?test.
 
 Usage: browser_play.py SITE_DIR [--shots DIR]   (exit 0 = passed)
@@ -537,10 +538,25 @@ def lower_music(page):
     page.wait(f"(Module.savesSynced || 0) > {synced}", "the settings stored in IndexedDB")
 
 
-def load_from_title(page, gold, what):
+# The title asks before Z or X throws a suspended game away (another tab of
+# the game kept its place when it went behind).
+ASKS_TO_THROW_AWAY = ("porporState().sceneCode === '0' && porporState().suspendRecord"
+                      " && porporState().windowOptions.length === 2")
+
+
+def choose_on_title(page, code, what):
+    """Z or X on the title; a suspended game the title offers is thrown away
+    (yes), as the question asks."""
     page.wait("porporState().sceneCode === '0'", "the title")
-    page.press("KeyX")
-    page.wait("porporState().sceneCode === '1'", "the loaded game")
+    page.press(code)
+    page.wait(f"porporState().sceneCode === '1' || ({ASKS_TO_THROW_AWAY})", what)
+    if page.state()["sceneCode"] == "0":
+        page.press("KeyZ")
+        page.wait("porporState().sceneCode === '1'", what)
+
+
+def load_from_title(page, gold, what):
+    choose_on_title(page, "KeyX", "the loaded game")
     check(page.state()["heroine"]["gold"] == gold, what)
 
 
@@ -576,8 +592,7 @@ def check_two_tabs(url):
         first.front().click("#porpor-elsewhere button")
         open_game(first, url)
         second.wait(ELSEWHERE % "stopped", "the second tab stopped")
-        first.press("KeyZ")
-        first.wait("porporState().sceneCode === '1'", "the field in the first tab")
+        choose_on_title(first, "KeyZ", "the field in the first tab")
         lower_music(first)
         stored = first.js(SETTINGS_IN_INDEXEDDB)
         check(stored is not None and "music_volume=90" in stored, "the first tab stores its setting")
@@ -598,8 +613,7 @@ def check_two_tabs(url):
         second.call("Page.addScriptToEvaluateOnNewDocument", source=NO_TAB_COORDINATION)
         open_game(second.front(), url)
         for tab in (first, second):
-            tab.front().press("KeyZ")
-            tab.wait("porporState().sceneCode === '1'", "the field")
+            choose_on_title(tab.front(), "KeyZ", "the field")
         first.front()
         keys = {"talk": lambda: first.press("KeyZ"), "yes": lambda: first.press("KeyZ")}
         talk_to_mother(first, 3333, lambda name: keys[name]())
@@ -616,6 +630,95 @@ def check_two_tabs(url):
 
 # No way for two tabs of the game to agree which one plays.
 NO_TAB_COORDINATION = "delete Navigator.prototype.locks; delete window.BroadcastChannel;"
+
+
+# Whether the browser's storage holds the suspend record.
+RECORD_STORED = """new Promise(done => {
+  const open = indexedDB.open('/porpor');
+  open.onerror = () => done(null);
+  open.onsuccess = () => {
+    const get = open.result.transaction('FILE_DATA').objectStore('FILE_DATA').get('/porpor/YAYO/suspend.poru');
+    get.onerror = () => done(null);
+    get.onsuccess = () => done(!!get.result);
+  };
+})"""
+# Where the title's resume row stands on the 640x480 picture (its text at
+# (280, 360)), as a share of the canvas.
+RESUME_ROW = (320 / 640, 368 / 480)
+
+
+def tap_picture(page, share):
+    """A finger on the picture where share (x, y of the canvas) lands: down
+    and up, with no move first."""
+    r = page.rect("#canvas")
+    point = {"x": r[0] + (r[2] - r[0]) * share[0], "y": r[1] + (r[3] - r[1]) * share[1]}
+    page.call("Input.dispatchTouchEvent", type="touchStart", touchPoints=[point])
+    start = page.frames()
+    page.wait(f"Module._porpor_web_frames() >= {start + 3}", "a touch on the picture")
+    page.call("Input.dispatchTouchEvent", type="touchEnd", touchPoints=[])
+
+
+def check_suspend(url, shots):
+    """On an emulated phone: the page hidden (another tab in front) and then
+    frozen keeps the game's place in the browser's storage, never as a save;
+    a reload offers it on the title and a tap resumes the very place; the
+    record is then gone, and a second tab that takes over finds none to
+    resume."""
+    with chromium() as page:
+        page.call("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=5)
+        page.call("Emulation.setDeviceMetricsOverride", width=390, height=844, deviceScaleFactor=3, mobile=True,
+                  screenOrientation={"type": "portraitPrimary", "angle": 0})
+        open_game(page, url)
+        page.wait("porporState().sceneCode === '0' && porporTouch.visible()", "the title and its touch controls")
+        page.touch('[data-button="a"]')
+        page.wait("porporState().sceneCode === '1'", "the field after a tap on a")
+        check(page.js("porporCommand('set heroine.gold 4321')"), "porporCommand('set heroine.gold 4321')")
+        page.touch('[data-button="down"]', frames=40)
+        page.wait("porporState().inputDelay === 0", "the heroine standing")
+        before = page.state()
+        other = page.new_tab()
+        other.front()
+        page.wait("document.visibilityState === 'hidden'", "the game's page hidden")
+        page.call("Page.setWebLifecycleState", state="frozen")
+        page.call("Page.setWebLifecycleState", state="active")
+        page.wait(RECORD_STORED, "the record stored")
+        check(page.js("Module.saveFailures || 0") == 0, "hiding the page keeps the suspend record in the browser's storage")
+        check(page.js(FILE_IN_INDEXEDDB % "/porpor/YAYO/55.poru") is None, "and no save")
+        other.call("Page.navigate", url="about:blank")
+
+        page.front().call("Page.reload")
+        open_game(page, url)
+        page.wait("porporState().sceneCode === '0' && porporState().suspendRecord === true", "the title with the record")
+        check(len(page.state()["windowOptions"]) == 3, "the reloaded title offers to resume")
+        if shots:
+            page.shot(os.path.join(shots, "web_suspend_title.png"))
+        tap_picture(page, RESUME_ROW)
+        page.wait("porporState().sceneCode === '1'", "the resumed field")
+        now = page.state()
+        same = all(now[k] == before[k] for k in ("currentMap", "heroineX", "heroineY", "uiMode", "messageLines"))
+        check(same and now["heroine"]["gold"] == 4321, "a tap on the title's row resumes the very place")
+        page.wait("porporState().suspendRecord === false", "the record gone from the folder")
+        page.wait(f"({RECORD_STORED}).then(stored => stored === false)", "the record gone from the storage")
+        check(True, "the resumed record is gone from the browser's storage")
+
+        # A second tab while the first plays the resumed game: it runs no game
+        # and so cannot resume anything; taking over stops the first for good.
+        second = page.new_tab()
+        second.call("Page.navigate", url=url)
+        second.wait(ELSEWHERE % "elsewhere", "the second tab's word that the game is open elsewhere")
+        frames = second.js("typeof Module._porpor_web_frames === 'function' ? Module._porpor_web_frames() : 0")
+        check(frames == 0, "a second tab cannot resume the record the first one plays")
+        second.front().click("#porpor-elsewhere button")
+        open_game(second, url)
+        page.wait(ELSEWHERE % "stopped", "the first tab stopped")
+        stopped_at = page.frames()
+        second.wait("porporState().sceneCode === '0' && Module._porpor_web_frames() > 10", "the second tab's title")
+        if second.state()["suspendRecord"]:
+            # The first tab kept its place when it went behind: the second goes on from there.
+            second.press("KeyC")
+            second.wait("porporState().sceneCode === '1'", "the second tab's resumed field")
+        time.sleep(0.5)
+        check(page.frames() == stopped_at, "only one tab plays the game: the first stays stopped")
 
 
 # Phones: name, CSS width and height upright, device pixels per CSS pixel.
@@ -821,6 +924,7 @@ def main():
             check_two_tabs(test_url)
             check_odd_pad(test_url)
             check_touch(test_url, args.shots)
+            check_suspend(test_url, args.shots)
             check_temporary_storage(test_url)
             with chromium() as page:
                 check_pace(page, url + "index.html")
