@@ -3,10 +3,12 @@
 # what building and playing the game needs; with --test also the tools the
 # test suite uses (GoogleTest, a virtual display, the validators of the
 # desktop files and the Debian package, clang for the fuzzer); with --web
-# what the browser build needs, with --web-test also what its test drives.
-# play.sh, test.sh and web.sh set up through here. A user who is neither
+# what the browser build needs, with --web-test also what its test drives;
+# with --windows what the Windows edition's cross-build needs, with
+# --windows-test also Wine's tests. play.sh, test.sh, web.sh and windows.sh
+# set up through here. A user who is neither
 # root nor has sudo is told the command to run as root instead.
-#   ./setup.sh [--test] [--web] [--web-test]
+#   ./setup.sh [--test] [--web] [--web-test] [--windows] [--windows-test]
 set -e
 # Build and play: compiler, SDL2, fontconfig and the font the text is drawn
 # with, and the tools that bake the pictures (rsvg, ImageMagick) and the
@@ -23,6 +25,11 @@ TEST_PACKAGES="libgtest-dev googletest xvfb xauth xdotool evilwm desktop-file-ut
 # packages they merely recommend.
 WEB_PACKAGES="emscripten libstb-dev"
 WEB_TEST_PACKAGES="chromium python3-websocket"
+# The Windows edition: Debian's mingw-w64 (POSIX threads) with its tools and
+# zlib, dpkg-source for the libraries' source packages, NSIS and zip; its
+# tests run it under Wine on a virtual display and compare pictures.
+WINDOWS_PACKAGES="g++-mingw-w64-x86-64-posix mingw-w64-tools libz-mingw-w64-dev dpkg-dev xz-utils nsis zip"
+WINDOWS_TEST_PACKAGES="wine64 xvfb xauth xdotool"
 
 full="$PACKAGES"
 lean=""
@@ -31,7 +38,9 @@ for arg in "$@"; do
     --test) full="$full $TEST_PACKAGES" ;;
     --web) lean="$lean $WEB_PACKAGES" ;;
     --web-test) lean="$lean $WEB_PACKAGES $WEB_TEST_PACKAGES" ;;
-    *) echo "usage: $0 [--test] [--web] [--web-test]" >&2; exit 2 ;;
+    --windows) lean="$lean $WINDOWS_PACKAGES" ;;
+    --windows-test) lean="$lean $WINDOWS_PACKAGES $WINDOWS_TEST_PACKAGES" ;;
+    *) echo "usage: $0 [--test] [--web] [--web-test] [--windows] [--windows-test]" >&2; exit 2 ;;
   esac
 done
 

@@ -17,23 +17,9 @@ case "${1:-}" in
   *) echo "usage: $0 build|test" >&2; exit 2 ;;
 esac
 jobs=${JOBS:-$(nproc)}
-# The cross compiler (POSIX threads), its tools and zlib, Wine, NSIS, zip,
-# dpkg-source; the Wine tests' virtual display and the Linux build's own
-# packages come with ./setup.sh.
-PACKAGES="g++-mingw-w64-x86-64-posix mingw-w64-tools libz-mingw-w64-dev wine64 nsis zip dpkg-dev xz-utils"
-[ "$1" = "test" ] && PACKAGES="$PACKAGES xvfb xauth xdotool imagemagick"
-missing=""
-for p in $PACKAGES; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"
-done
-if [ -n "$missing" ]; then
-  echo "Installing:$missing"
-  SUDO=""
-  [ "$(id -u)" -ne 0 ] && SUDO="sudo"
-  $SUDO apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $SUDO apt-get -o DPkg::Lock::Timeout=120 install -y -qq --no-install-recommends $missing
-fi
-./setup.sh  # the art and music bake's tools, and the font the glyph atlas is drawn from
+# The cross compiler and its tools, NSIS, zip (and Wine for the tests), the
+# art and music bake's tools and the font the glyph atlas is drawn from.
+if [ "$1" = "test" ]; then ./setup.sh --windows-test; else ./setup.sh --windows; fi
 
 out=build-windows
 # The libraries are rebuilt only when their recipe or the toolchain changes.

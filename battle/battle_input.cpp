@@ -122,7 +122,7 @@ void BattlePadWindow(PadWindow* w) {
         case kModeBattleCommands: {
             w->shortcuts = 1;  // x magic, y items, start guard, back run, as without the cursor
             int row = 0;
-            for (const Command& c : kCommands) AddPadChoice(w, c.key, row++, KeyHint(_(c.text), c.key));
+            for (const Command& c : kCommands) AddPadChoice(w, c.key, row++, _(c.text));
             break;
         }
         case kModeBattleSpells:

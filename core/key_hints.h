@@ -24,6 +24,13 @@ const char* KeyHintName(int key);
 // result lives until eight more hints have been made.
 const char* KeyHint(const char* keyboardText, int key);
 
+// A list row's text (as ListKeyHint) made to fit `width` pixels: where the
+// key bound in its place has a long name ("ENTER:" before an item), the
+// name is shortened ("ENT"), and if even that does not fit the text is cut
+// with "..". A row with its written key stays exactly as written.
+// `buttons`: a row the controller's buttons pick, named as KeyHint names it.
+const char* FitListRow(const char* text, int key, int width, bool buttons = false);
+
 // The same for a list row or an answer ("Z:ホミー", "Z : はい"): the
 // controller's cursor picks those, so on a controller the text stays.
 const char* ListKeyHint(const char* text, int key);

@@ -58,7 +58,9 @@ void AddPadChoice(PadWindow* w, int key, int row, const char* text, u32 colour) 
     c.key = static_cast<i16>(key);
     c.row = static_cast<i16>(row);
     c.colour = colour;
-    const char* shown = text && text[0] && !w->shortcuts ? ListKeyHint(text, key) : text;
+    // The row fits between its text's start and the window's right edge.
+    const int width = w->shape.right - w->shape.textX;
+    const char* shown = text && text[0] ? FitListRow(text, key, width, w->shortcuts != 0) : text;
     CopyText(c.text, shown);
 }
 

@@ -85,9 +85,9 @@ void ResetPadCursor();
 // Building a window: start it, then add its options in screen order. A
 // row's text is written for the keyboard with the default keys ("Z:ホミー")
 // and kept as the device in use shows it (on a controller, whose cursor
-// picks rows, "ホミー"); in a window whose rows the controller's buttons
-// pick (`shortcuts`, set before the rows) the text comes already named for
-// the device.
+// picks rows, "ホミー"; in a window whose rows the controller's buttons
+// pick, `shortcuts` set before the rows, its button: "A:戦う"), cut to fit
+// the window when a key bound in its place has a long name.
 void BeginPadWindow(PadWindow* w, i32 id, const PadWindowShape& shape, int backKey);
 void AddPadChoice(PadWindow* w, int key, int row, const char* text = "", u32 colour = 0xFFFFFFFFu);
 // The same with a printf text.

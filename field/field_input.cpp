@@ -36,10 +36,14 @@ void PlayMapSound(int handle) {
     if (MapSoundsOn()) PlaySound(handle, 1, 1);
 }
 
-// A person, a chest or a door on one of her four neighbour cells.
+// A person, a chest or a door on one of her four neighbour cells (the
+// unseen spots on the sea are found by walking, not told).
 bool SomethingBeside() {
-    for (char d : kDirections)
-        if (ObjectAt(d)) return true;
+    for (int k = 0; k < kObjectCount; ++k) {
+        if (kObjectPlaces[k].picture == ObjectPicture::kWater) continue;
+        for (char d : kDirections)
+            if (ObjectStandsAt(k, d)) return true;
+    }
     return false;
 }
 
@@ -322,7 +326,7 @@ void FieldPadWindow(PadWindow* w) {
             w->pointerOnly = 1;
             w->shortcuts = 1;
             int row = 0;
-            for (const CommandRow& c : kCommandRows) AddPadChoice(w, c.key, row++, KeyHint(_(c.text), c.key));
+            for (const CommandRow& c : kCommandRows) AddPadChoice(w, c.key, row++, _(c.text));
             AddPadHint(w, 495, 340, MoveHint(_("↑・←・↓・→")));
             // The controller has no Esc: its settings button leads to the quit row.
             AddPadHint(w, 498, 450, KeyHint(_("　　[Esc]"), kKeyEsc));

@@ -67,6 +67,8 @@ void DrawText(int x, int y, const char* sjisText, uint32_t colour, uint32_t edge
 void DrawTextFormat(int x, int y, uint32_t colour, const char* format, ...)
     __attribute__((format(printf, 4, 5)));
 void SetFontSize(int size);
+// The width in pixels a text takes when drawn (the windows fit their rows by it).
+int TextWidth(const char* sjisText);
 
 // Sound handle, or -1. Loading never fails loudly: a missing file plays nothing.
 int LoadSound(const char* path, int buffers);

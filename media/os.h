@@ -101,7 +101,9 @@ struct OsFolderLock {
     intptr_t handle = -1;
 };
 enum class OsLockResult : uint8_t { kTaken, kBusy, kFailed };
-// One try, never waiting: kBusy while another process holds it.
+// One try, never waiting: kBusy while another process holds it. Tries
+// again with the same record after kBusy; OsUnlockFolder ends the tries
+// (whatever their result) or lets go of the lock.
 OsLockResult OsTryLockFolder(const char* folder, OsFolderLock* lock);
 void OsUnlockFolder(OsFolderLock* lock);
 
@@ -128,6 +130,10 @@ bool OsStartChild(char* const* args, OsChild* child);
 // Closes its output, waits for its end and gives the CPU time it used;
 // true when it exited with 0.
 bool OsFinishChild(OsChild* child, double* cpuMs);
+// What write puts into the stream it is given, as a string (a memory
+// stream on POSIX, a temporary file deleted on close on Windows); false
+// when no stream can be had.
+bool OsWriteToString(void (*write)(FILE*), std::string* out);
 // The memory the process has resident now, in MiB (0 when unknown).
 double OsResidentMegabytes();
 // A new private folder for throwaway files: <temporary folder>/prefix-XXXXXX.

@@ -307,6 +307,18 @@ bool OsFinishChild(OsChild* child, double* cpuMs) {
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
+bool OsWriteToString(void (*write)(FILE*), std::string* out) {
+    char* text = nullptr;
+    size_t len = 0;
+    FILE* stream = open_memstream(&text, &len);
+    if (!stream) return false;
+    write(stream);
+    std::fclose(stream);
+    out->assign(text, len);
+    std::free(text);
+    return true;
+}
+
 double OsResidentMegabytes() {
     long pages = 0, resident = 0;
     if (FILE* f = std::fopen("/proc/self/statm", "r")) {

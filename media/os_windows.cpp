@@ -21,6 +21,10 @@
 #include <cstdlib>
 #include <cstring>
 
+#ifndef CREATE_WAITABLE_TIMER_HIGH_RESOLUTION
+#define CREATE_WAITABLE_TIMER_HIGH_RESOLUTION 0x00000002
+#endif
+
 namespace {
 
 // The lock file a folder's lock is held on.
@@ -315,16 +319,18 @@ bool OsFolderMarked(const char* folder) {
 }
 
 OsLockResult OsTryLockFolder(const char* folder, OsFolderLock* lock) {
-    HANDLE h = OpenLockFile(folder);
-    if (h == INVALID_HANDLE_VALUE) return OsLockResult::kFailed;
-    OVERLAPPED at{};
-    if (LockFileEx(h, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &at)) {
+    // The lock file stays open between tries: a wait of many tries opens it once.
+    if (lock->handle == -1) {
+        HANDLE h = OpenLockFile(folder);
+        if (h == INVALID_HANDLE_VALUE) return OsLockResult::kFailed;
         lock->handle = reinterpret_cast<intptr_t>(h);
-        return OsLockResult::kTaken;
     }
-    const bool busy = GetLastError() == ERROR_LOCK_VIOLATION || GetLastError() == ERROR_IO_PENDING;
-    CloseHandle(h);
-    return busy ? OsLockResult::kBusy : OsLockResult::kFailed;
+    OVERLAPPED at{};
+    if (LockFileEx(reinterpret_cast<HANDLE>(lock->handle), LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0,
+                   &at))
+        return OsLockResult::kTaken;
+    // The lock file is open: a lock refused at once is another game's.
+    return OsLockResult::kBusy;
 }
 
 void OsUnlockFolder(OsFolderLock* lock) {
@@ -359,6 +365,25 @@ bool OsExecutablePath(std::string* path) {
 // The benchmarks that time fresh processes run on Linux only.
 bool OsStartChild(char* const*, OsChild*) { return false; }
 bool OsFinishChild(OsChild*, double*) { return false; }
+
+bool OsWriteToString(void (*write)(FILE*), std::string* out) {
+    wchar_t folder[MAX_PATH + 1], file[MAX_PATH + 1];
+    if (!GetTempPathW(MAX_PATH + 1, folder) || !GetTempFileNameW(folder, L"ppq", 0, file)) return false;
+    // "D": the file goes when the stream is closed.
+    FILE* stream = _wfopen(file, L"w+bD");
+    if (!stream) {
+        DeleteFileW(file);
+        return false;
+    }
+    write(stream);
+    std::fflush(stream);
+    std::rewind(stream);
+    out->clear();
+    char buf[4096];
+    for (size_t n; (n = std::fread(buf, 1, sizeof buf, stream)) > 0;) out->append(buf, n);
+    std::fclose(stream);
+    return true;
+}
 
 double OsResidentMegabytes() {
     PROCESS_MEMORY_COUNTERS counters{};
@@ -414,7 +439,9 @@ bool OsUserLocale(std::string* name) {
     return !name->empty();
 }
 
-long long OsNowMs() { return static_cast<long long>(GetTickCount64()); }
+// The performance counter, not GetTickCount64, whose steps of the system
+// timer can run a wait short.
+long long OsNowMs() { return static_cast<long long>(OsNowNs() / 1000000ull); }
 void OsSleepMs(int ms) { Sleep(static_cast<DWORD>(ms)); }
 
 uint64_t OsNowNs() {
@@ -432,9 +459,6 @@ void OsSleepUntilNs(uint64_t deadline) {
     // A high-resolution waitable timer (Windows 10 1803 on) wakes within a
     // fraction of a millisecond; without one, Sleep counts whole
     // milliseconds at the timer resolution SDL asks for (1 ms).
-#ifndef CREATE_WAITABLE_TIMER_HIGH_RESOLUTION
-#define CREATE_WAITABLE_TIMER_HIGH_RESOLUTION 0x00000002
-#endif
     static HANDLE timer = CreateWaitableTimerExW(nullptr, nullptr, CREATE_WAITABLE_TIMER_HIGH_RESOLUTION,
                                                  TIMER_ALL_ACCESS);
     if (timer) {

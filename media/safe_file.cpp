@@ -241,6 +241,7 @@ ReplaceResult ReplaceFileContents(const ReplaceFile& how, const char* data, size
     OsFolderLock lock;
     const bool locked = how.gameFolder && LockFolder(own, how, &lock);
     if (how.gameFolder && !locked && !how.writeWhenBusy) {
+        OsUnlockFolder(&lock);
         *why = "another program holds the folder's lock";
         return ReplaceResult::kLockBusy;
     }

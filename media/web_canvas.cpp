@@ -406,6 +406,13 @@ void DrawText(int x, int y, const char* sjisText, uint32_t colour, uint32_t edge
     list.textUsed += len;
 }
 
+int TextWidth(const char* sjisText) {
+    if (!sjisText || !sjisText[0] || !atlasReady) return 0;
+    char utf8[4096];
+    SjisToUtf8(sjisText, utf8, sizeof utf8);
+    return AtlasTextWidth(atlas, utf8);
+}
+
 void DrawTextFormat(int x, int y, uint32_t colour, const char* format, ...) {
     if (!gCanvas.drawing && !TextAuditOn()) return;
     char buf[1024];

@@ -50,6 +50,9 @@ const char* GetSaveDir();
 // makes it) for as long as it runs, so that an import from outside is
 // refused instead of being overwritten by the game's next save.
 void HoldSaveFolder();
+// Lets go of the mark (a tool removing a throwaway save folder: Windows
+// keeps a file that is still open from being deleted).
+void ReleaseSaveFolder();
 // True when another running game has marked the save folder.
 bool SaveFolderHeldElsewhere();
 // The full path of a file in the save folder (valid until the fourth call

@@ -66,6 +66,12 @@ void HoldSaveFolder() {
     TakeHold();
 }
 
+void ReleaseSaveFolder() {
+    holdWanted = false;
+    if (holding) OsUnlockFolder(&hold);
+    holding = false;
+}
+
 bool SaveFolderHeldElsewhere() { return !holding && GetSaveDir()[0] && FolderHeld(GetSaveDir()); }
 
 void SetSaveFaultStep(SaveStep step) { faultStep = step; }

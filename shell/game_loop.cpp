@@ -178,6 +178,7 @@ bool RunFrame() {
     }
     SpeechKeysFrame();
     const bool paused = SettingsWindowFrame();
+    SpeakSettingsWindow();
     if (SettingsWindowQuitChosen()) return false;
     if (paused) {
         // Paused: no scene runs; it is drawn again behind the window, so

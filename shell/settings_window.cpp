@@ -294,20 +294,17 @@ void PageWindow(PadWindow* w, Page which) {
     BeginPadWindow(w, id, kSettingsShape, kKeySpace);
     switch (which) {
         case Page::kSettings:
-            w->shortcuts = 1;  // the labels name no key: they are written as they stand
-            for (int i = 0; i < kRowCount; ++i) AddPadChoice(w, kKeyZ, i, _(RowLabel(i)));
+            for (int i = 0; i < kRowCount; ++i) AddPadChoice(w, 0, i, _(RowLabel(i)));  // picked by the mark, not by a key
             break;
         case Page::kQuitQuestion:
             BeginPadWindow(w, id, kAnswerShape, kKeySpace);
-            w->shortcuts = 1;
-            AddPadChoice(w, kKeyZ, kAnswerYes, _("はい"));
-            AddPadChoice(w, kKeyZ, kAnswerNo, _("いいえ"));
+            AddPadChoice(w, 0, kAnswerYes, _("はい"));
+            AddPadChoice(w, 0, kAnswerNo, _("いいえ"));
             break;
         case Page::kControls:
             BeginPadWindow(w, id, kControlsShape, kKeySpace);
-            w->shortcuts = 1;
             for (int i = 0; i < kControlRowCount; ++i)
-                AddPadChoice(w, kKeyZ, i, i == kRestoreRow ? _("初期設定に戻す") : _(kActionLabels[i]));
+                AddPadChoice(w, 0, i, i == kRestoreRow ? _("初期設定に戻す") : _(kActionLabels[i]));
             break;
     }
 }
@@ -424,6 +421,30 @@ int SettingsMarkedOption() {
 bool SettingsWindowQuitChosen() { return quitChosen; }
 u32 SettingsPauseMs() { return shown || waitRelease ? GetTickMs(0) - pausedAt : 0; }
 int SettingsWindowRow() { return row; }
+
+const char* SettingsPageTitle() {
+    switch (page) {
+        case Page::kSettings: return _("＜設定＞");
+        case Page::kQuitQuestion: return _("ゲームを終わりますか？");
+        case Page::kControls: return _("＜キーとボタンの設定＞");
+    }
+    return "";
+}
+
+const char* SettingsMarkedValue() {
+    static char buf[96];
+    switch (page) {
+        case Page::kSettings:
+            if (IsActionRow(RowSetting(row))) return "";
+            return SettingShownText(RowSetting(row), GetSetting(CurrentSettings(), RowSetting(row)), buf, sizeof buf);
+        case Page::kControls:
+            if (controlRow == kRestoreRow) return "";
+            std::snprintf(buf, sizeof buf, "%s", KeyLabel(CurrentBindings().key[controlRow]));
+            return buf;
+        case Page::kQuitQuestion: return "";
+    }
+    return "";
+}
 bool SettingsControlsPageOpen() { return shown && page == Page::kControls; }
 
 bool SettingsWindowFrame() {

@@ -22,6 +22,10 @@ int SettingsMarkedOption();
 bool SettingsWindowQuitChosen();
 // The window is open on its controls page.
 bool SettingsControlsPageOpen();
+// The page's title as drawn, and the value of the marked row ("100",
+// "オン", a key's name; "" for a row without one), for speech.
+const char* SettingsPageTitle();
+const char* SettingsMarkedValue();
 // The row under the window's cursor (tests and tools).
 int SettingsWindowRow();
 // How long the window has been open, in ms (0 while it is closed): time

@@ -15,6 +15,7 @@
 #include "core/speech.h"
 #include "lang/lang.h"
 #include "media/media.h"
+#include "shell/settings_window.h"
 #include "shell/shell.h"
 
 namespace {
@@ -233,6 +234,39 @@ const char* ScreenPageLine(const PadWindow& w, int k) {
     if (k < 0 || k >= kMessageLineCount) return "";
     const bool page = (g.sceneCode == kSceneField && FieldPageMode(g.uiMode)) || g.sceneCode == kSceneBattle;
     return page ? DrawnLine(w, k) : "";
+}
+
+void SpeakSettingsWindow() {
+    static struct {
+        bool open;
+        i32 id;
+        int mark;
+        char text[kUtteranceBytes];
+    } heardSettings;
+    if (!SpeechOn() || !SettingsWindowOpen()) {
+        heardSettings.open = false;
+        return;
+    }
+    PadWindow w;
+    SettingsPadWindow(&w);
+    const int mark = SettingsMarkedOption();
+    if (mark < 0 || mark >= w.count) return;
+    char text[kUtteranceBytes];
+    const char* value = SettingsMarkedValue();
+    std::snprintf(text, sizeof text, "%s%s%s", w.choices[mark].text, value[0] ? "\x81\x40" : "", value);
+    if (!heardSettings.open || heardSettings.id != w.id) {
+        Say(SettingsPageTitle(), true);
+        Say(text, false);
+        Say(DeviceText(_("上下で選び、左右で変える、F1 で閉じる"), _("上下で選び、左右で変える、%s ボタンで閉じる"),
+                       _("クリックで選んで変える、右クリックで閉じる"), kKeySpace),
+            false);
+    } else if (mark != heardSettings.mark || std::strcmp(text, heardSettings.text)) {
+        Say(text, true);
+    }
+    heardSettings.open = true;
+    heardSettings.id = w.id;
+    heardSettings.mark = mark;
+    std::snprintf(heardSettings.text, sizeof heardSettings.text, "%s", text);
 }
 
 void ForgetSpokenScreen() {

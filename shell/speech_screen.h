@@ -4,6 +4,9 @@
 
 // Once per game frame, after the scene ran: says what appeared on screen.
 void SpeakScreen();
+// While the settings window is open (the game paused): its page when it
+// opens, the marked row and its value as they change.
+void SpeakSettingsWindow();
 // Forgets what was said for the screen, so that the next frame says the
 // screen afresh (speech just turned on, a new game).
 void ForgetSpokenScreen();

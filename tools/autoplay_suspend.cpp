@@ -12,6 +12,7 @@
 
 #include "media/media.h"
 #include "media/media_dev.h"
+#include "media/os.h"
 #include "save/save.h"
 #include "save/suspend_file.h"
 #include "shell/shell.h"
@@ -80,13 +81,8 @@ std::string KindName(int key) {
 // count, its count of untranslated texts, and whether the record it
 // resumed (or wrote) is still stored.
 std::string LaunchFreeDump() {
-    char* text = nullptr;
-    size_t len = 0;
-    FILE* out = open_memstream(&text, &len);
-    DumpStateJson(out);
-    std::fclose(out);
-    std::string s(text, len);
-    std::free(text);
+    std::string s;
+    OsWriteToString(DumpStateJson, &s);
     for (const char* field : {"\"frame\":", "\"untranslatedDraws\":", "\"suspendRecord\":"}) {
         const size_t at = s.find(field);
         if (at == std::string::npos) continue;

@@ -12,6 +12,7 @@ int ToolSaveEncode(int argc, char** argv);
 int ToolBench(int argc, char** argv);
 int ToolAutoplay(int argc, char** argv);
 int ToolGlyphAtlas(int argc, char** argv);
+int ToolHoldLock(int argc, char** argv);
 
 // Starts the headless game with data (and saves) from dir, or beside the
 // executable when dir is null. False when the kit cannot start.

@@ -25,6 +25,7 @@ constexpr Command kCommands[] = {
     {"autoplay", ToolAutoplay,
      "autoplay [--seed N] [--dir DIR] [--saves DIR] [--lang ja|en] [--json] [--verbose] [--shots DIR] [--max-frames N] [--suspend-every N]"},
     {"glyph-atlas", ToolGlyphAtlas, "glyph-atlas OUT.png OUT.txt [TEXT_FILE...]"},
+    {"hold-lock", ToolHoldLock, "hold-lock DIR SECONDS"},
 };
 
 void Usage(FILE* out) {

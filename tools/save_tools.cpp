@@ -1,9 +1,11 @@
 // `porpor-tool save-decode` and `save-encode`: between the scrambled save
 // file and its plain record, for people and tests that look inside saves.
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
+#include "media/os.h"
 #include "media/safe_file.h"
 #include "save/save_record.h"
 #include "tools/commands.h"
@@ -62,5 +64,28 @@ int ToolSaveEncode(int argc, char** argv) {
         std::fprintf(stderr, "save-encode: cannot write %s\n", argv[3]);
         return 1;
     }
+    return 0;
+}
+
+// `porpor-tool hold-lock DIR SECONDS`: takes the lock a save takes on its
+// folder and keeps it SECONDS, as a second game caught in the middle of a
+// save would, so that a test (or a person) sees what the game does then.
+int ToolHoldLock(int argc, char** argv) {
+    char* end = nullptr;
+    const double seconds = argc == 4 ? std::strtod(argv[3], &end) : -1;
+    if (argc != 4 || !end || *end || !(seconds >= 0 && seconds <= 3600)) {
+        std::fprintf(stderr, "usage: porpor-tool hold-lock DIR SECONDS (0 to 3600)\n");
+        return 2;
+    }
+    OsFolderLock lock;
+    if (OsTryLockFolder(argv[2], &lock) != OsLockResult::kTaken) {
+        OsUnlockFolder(&lock);
+        std::fprintf(stderr, "hold-lock: cannot take the lock of %s\n", argv[2]);
+        return 1;
+    }
+    std::printf("held %s\n", argv[2]);
+    std::fflush(stdout);
+    OsSleepMs(static_cast<int>(seconds * 1000));
+    OsUnlockFolder(&lock);
     return 0;
 }

@@ -105,7 +105,8 @@ void PrintInputDevice(FILE* out) {
 
 // The options of the window on screen: each one's key as a replay script
 // writes it, its row, its text as drawn (a question's answer is its line of
-// the message window) and its box on the 640x480 picture.
+// the message window), its box on the 640x480 picture, and where its text
+// starts and how wide it is.
 void PrintWindowOptions(FILE* out) {
     PadWindow w;
     CurrentPadWindow(&w);
@@ -120,8 +121,10 @@ void PrintWindowOptions(FILE* out) {
         std::fprintf(out, "%s{\"key\":\"%s\",\"row\":%d,\"text\":", i ? "," : "",
                      c.key == kKeySpace ? "SPACE" : key, c.row);
         JsonString(out, text);
-        std::fprintf(out, ",\"x\":%d,\"y\":%d,\"w\":%d,\"h\":%d}", s.left, s.top + c.row * s.rowHeight - 3,
+        std::fprintf(out, ",\"x\":%d,\"y\":%d,\"w\":%d,\"h\":%d", s.left, s.top + c.row * s.rowHeight - 3,
                      s.right - s.left, s.rowHeight);
+        // Where its text starts and how wide it is drawn (it must end inside the box).
+        std::fprintf(out, ",\"textX\":%d,\"textW\":%d}", s.textX, TextWidth(text));
     }
     std::fputc(']', out);
 }

@@ -11,6 +11,7 @@
 #include "media/os.h"
 #include "media/safe_file.h"
 #include "media/user_folders.h"
+#include "save/save.h"
 #include "tools/commands.h"
 
 #ifndef PORPOR_INSTALL_DATA_REL
@@ -60,7 +61,8 @@ bool MakeTempSaveDir(char* out, size_t outSize, const char* tool) {
 }
 
 void RemoveTempSaveDir(const char* dir) {
-    // The game writes only plain files into it.
+    // The game writes only plain files into it; the folder's mark is let go first.
+    ReleaseSaveFolder();
     std::vector<std::string> names;
     if (OsListFolder(dir, &names))
         for (const std::string& name : names) OsRemoveFile((std::string(dir) + "/" + name).c_str());

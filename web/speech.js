@@ -72,6 +72,17 @@
     Module._porpor_web_pointer(x, y, 1);
   }
 
+  // The speaking keys as buttons for the thumb: what is around her, the last line again.
+  function pressKey(code) {
+    if (!window.Module || !Module.ccall) return;
+    Module.ccall('porpor_web_key', 'number', ['string', 'number'], [code, 1]);
+    setTimeout(function () { Module.ccall('porpor_web_key', 'number', ['string', 'number'], [code, 0]); }, 150);
+  }
+  var kKeyButtons = [
+    { code: 'KeyE', text: 'まわり / Around' },
+    { code: 'KeyR', text: 'もう一度 / Again' },
+  ];
+
   var shown = '';
   function fillPanel() {
     if (!panel) return;
@@ -86,6 +97,17 @@
     shown = text;
     var content = JSON.parse(text);
     panel.textContent = '';
+    var keys = document.createElement('div');
+    keys.className = 'speech-keys';
+    kKeyButtons.forEach(function (k) {
+      var b = document.createElement('button');
+      b.type = 'button';
+      b.className = 'speech-key';
+      b.textContent = k.text;
+      b.addEventListener('click', function () { pressKey(k.code); });
+      keys.appendChild(b);
+    });
+    panel.appendChild(keys);
     content.lines.forEach(function (line) {
       var p = document.createElement('p');
       p.textContent = line;

@@ -3,7 +3,8 @@
 ; user's programs folder, with a Start-menu entry and an uninstaller that
 ; removes the program and leaves the player's saves and settings, which
 ; live in %APPDATA%\Porpor Quest.
-Unicode true
+; A 64-bit installer for the 64-bit game.
+Target amd64-unicode
 !include "MUI2.nsh"
 
 Name "Porpor Quest ${VERSION}"

@@ -125,6 +125,26 @@ TEST_F(BindingsTest, TheGameSeesTheKeysOfItsActionsOnly) {
     SetScriptedKeys(none);
 }
 
+// The game's keys are translated once per change: a binding changed while
+// the same key stays held takes effect at once, and so does letting go.
+TEST_F(BindingsTest, ABindingChangedWhileAKeyIsHeldCountsAtOnce) {
+    uint8_t physical[256] = {};
+    physical[Key("RETURN")] = 1;
+    SetScriptedKeys(physical);
+    EXPECT_FALSE(IsKeyDown(kKeyZ));
+    KeyBindings b = DefaultBindings();
+    ASSERT_TRUE(BindKey(&b, kBindConfirm, Key("RETURN")));
+    SetBindings(b);
+    EXPECT_TRUE(IsKeyDown(kKeyZ)) << "the new binding is not seen while the key stays held";
+    SetScriptedKeys(physical);  // the same keys again
+    EXPECT_TRUE(IsKeyDown(kKeyZ));
+    SetBindings(DefaultBindings());
+    EXPECT_FALSE(IsKeyDown(kKeyZ));
+    uint8_t none[256] = {};
+    SetScriptedKeys(none);
+    EXPECT_FALSE(IsKeyDown(kKeyReturn));
+}
+
 TEST_F(BindingsTest, ButtonsFollowTheBindingAndTheConfirmSetting) {
     KeyBindings b = DefaultBindings();
     ASSERT_TRUE(BindButton(&b, kBindMagic, kPadLeftShoulder));  // sort gets x

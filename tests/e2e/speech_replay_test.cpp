@@ -134,6 +134,27 @@ TEST(SpeechReplay, MapSoundsTellBesideBlockedAndWayOut) {
     for (const Json& d : ParseDumps(off.out)) EXPECT_TRUE(JsonList(d, "sounds").empty());
 }
 
+// The spoken log read line by line: Page Up starts at the newest line and
+// goes back one line a press, Page Down comes forward again.
+TEST(SpeechReplay, TheLogIsReadLineByLine) {
+    const CommandResult r = RunReplay(
+        "seed 1\nspeech on\nkeys Z 1\nwait 40\nsay where\nsay status\nstate -\n"
+        "keys PAGEUP 1\nwait 2\nkeys PAGEUP 1\nwait 2\nkeys PAGEDOWN 1\nwait 2\nstate -\n",
+        kStderrApart);
+    ASSERT_EQ(r.exitCode, 0) << r.out;
+    const std::vector<Json> dumps = ParseDumps(r.out);
+    ASSERT_EQ(dumps.size(), 2u);
+    const std::vector<Said> said = Spoken(dumps[0]);
+    ASSERT_GE(said.size(), 2u);
+    const std::string status = said.back().text, where = said[said.size() - 2].text;
+    const std::vector<Said> read = Spoken(dumps[1]);
+    ASSERT_EQ(read.size(), 3u) << Texts(read);
+    EXPECT_EQ(read[0].text, status);
+    EXPECT_EQ(read[1].text, where);
+    EXPECT_EQ(read[2].text, status);
+    for (const Said& s : read) EXPECT_TRUE(s.interrupt);
+}
+
 // Speech changes nothing of the game: the golden walk through the shop and
 // into a battle ends in the same dump with speech on, but for what is said
 // and the map's sounds that come with it.
@@ -156,6 +177,48 @@ TEST(SpeechReplay, SpeechOnLeavesEveryOtherFieldAsItWas) {
     EXPECT_TRUE(Has(all, U8(u8"Z:戦う、X:魔法、C:道具、V:身を守る、B:逃げる"))) << all;
     // Each battle line once.
     EXPECT_EQ(all.find(U8(u8"ころみんの攻撃")), all.rfind(U8(u8"ころみんの攻撃"))) << all;
+}
+
+// The settings window, with the game paused: its title, the marked row with
+// its value and how to work it when it opens; then each move and each change.
+TEST(SpeechReplay, TheSettingsWindowSaysItsRowsAndValues) {
+    const CommandResult r = RunReplay(
+        "seed 1\nspeech on\nkeys Z 1\nwait 40\nkeys F1 1\nwait 3\nstate -\nkeys DOWN 1\nwait 3\nstate -\n"
+        "keys LEFT 1\nwait 3\nstate -\nwait 30\nstate -\n",
+        kStderrApart);
+    ASSERT_EQ(r.exitCode, 0) << r.out;
+    const std::vector<Json> dumps = ParseDumps(r.out);
+    ASSERT_EQ(dumps.size(), 4u);
+    const std::vector<Said> opened = Spoken(dumps[0]);
+    ASSERT_GE(opened.size(), 3u) << Texts(opened);
+    const size_t at = opened.size() - 3;
+    EXPECT_EQ(opened[at].text, U8(u8"設定"));
+    EXPECT_EQ(opened[at + 1].text, U8(u8"音楽の音量 100"));
+    for (const auto& [dump, text] : {std::pair{1, U8(u8"効果音の音量 100")}, std::pair{2, U8(u8"効果音の音量 90")}}) {
+        const std::vector<Said> said = Spoken(dumps[dump]);
+        ASSERT_EQ(said.size(), 1u) << Texts(said);
+        EXPECT_EQ(said[0].text, text);
+        EXPECT_TRUE(said[0].interrupt);
+    }
+    EXPECT_TRUE(Spoken(dumps[3]).empty()) << Texts(Spoken(dumps[3]));
+}
+
+// The ending: each rolling line said once as it rises into view (the
+// decorative tildes left unsaid), then the results page line by line, once.
+TEST(SpeechReplay, TheEndingRollAndTheResultsAreSaidOnce) {
+    const CommandResult r = RunReplay(
+        "seed 1\nspeech on\nkeys Z 1\nwait 40\nset sceneCode 9\nwait 100\nstate -\nwait 6200\nstate -\nwait 300\nstate -\n",
+        kStderrApart);
+    ASSERT_EQ(r.exitCode, 0) << r.out;
+    const std::vector<Json> dumps = ParseDumps(r.out);
+    ASSERT_EQ(dumps.size(), 3u);
+    EXPECT_EQ(Spoken(dumps[0]).back().text, U8(u8"こうして、勇者ころみんは"));
+    const std::string rest = Texts(Spoken(dumps[1]));
+    for (const char8_t* line : {u8"ＴＨＥ ＥＮＤ\n", u8"スタッフ\n", u8"おしまい\n", u8"おちまい\n", u8"最終レベル ：1\n",
+                                u8"（現在の状態をセーブしておきました）\n"})
+        EXPECT_TRUE(Has(rest, U8(line))) << U8(line) << " in\n" << rest;
+    EXPECT_EQ(rest.find(U8(u8"おちまい")), rest.rfind(U8(u8"おちまい"))) << rest;
+    EXPECT_TRUE(Spoken(dumps[2]).empty()) << "a results page that stays is not said again";
 }
 
 // Every utterance of a replay, one line each: "! " before one that cuts

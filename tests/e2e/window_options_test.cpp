@@ -292,6 +292,31 @@ TEST(WindowOptions, TheSettingsWindowListsItsRowsFromTheSettingsTable) {
     for (size_t i = 0; i < hovered.size(); ++i) EXPECT_EQ(ParseJson(hovered[i]).Int("padCursor"), static_cast<long>(i));
 }
 
+// Every option's text ends inside its box whatever key is bound in place of
+// its letter: Enter, the keypad's Enter, and the longest names the key map
+// gives (the rows shorten the name, and cut what still does not fit).
+TEST(WindowOptions, EveryOptionFitsItsWindowWithLongKeyNamesBound) {
+    const char* const bindings[] = {
+        "bind confirm RETURN\n",
+        "bind confirm KP_ENTER\n",
+        "bind confirm RSHIFT\nbind magic PRINTSCREEN\nbind items SCROLLLOCK\nbind status NUMLOCKCLEAR\n",
+    };
+    for (const char* lang : {"", "--lang en "}) {
+        for (const char* bind : bindings) {
+            for (const Window& w : kWindows) {
+                SCOPED_TRACE(std::string(w.name) + " " + lang + bind);
+                // The window is reached with the default keys, then the keys are bound.
+                const CommandResult r = RunReplay(w.reach + bind + "wait 1\nstate -\n", lang + kStderrApart);
+                ASSERT_EQ(r.exitCode, 0) << r.out.substr(0, 300);
+                const std::vector<Json> dumps = ParseDumps(r.out);
+                ASSERT_EQ(dumps.size(), 1u);
+                for (const Json& o : dumps[0].Find("windowOptions")->items)
+                    EXPECT_LE(o.Int("textX") + o.Int("textW"), o.Int("x") + o.Int("w")) << o.At("text");
+            }
+        }
+    }
+}
+
 // While walking, the command window's rows are the pointer's only: the
 // controller's d-pad walks and its buttons keep their meanings, with no
 // cursor shown.

@@ -97,6 +97,12 @@ def check_panel(page, url, name, width, height, shots):
     page.call("Input.dispatchTouchEvent", type="touchEnd", touchPoints=[])
     page.wait("porporState().sceneCode === '1'", f"{name}: the game started by a tap on the panel's row")
     check(True, f"{name}: a tap on the panel's START row starts the game")
+    # The panel's Around button opens what is around her; its rows walk there.
+    page.wait("porporState().inputDelay === 0", "the field to take keys")
+    page.touch("#speech-panel .speech-key")
+    page.wait("porporState().uiMode === 'e'", f"{name}: the around window by the panel's button")
+    page.wait("document.querySelectorAll('#speech-panel .speech-row').length >= 2", f"{name}: the around rows")
+    check(True, f"{name}: a tap on Around opens what is around her, as rows")
 
 
 def main():
