@@ -84,6 +84,17 @@ if(PORPOR_WEB_RSVG)
     list(APPEND PORPOR_WEB_ICONS ${png})
     list(APPEND PORPOR_WEB_ICON_ARGS --icon ${png})
   endforeach()
+  # The maskable icon: a launcher may cut it to any shape.
+  set(maskable_svg ${CMAKE_BINARY_DIR}/icons/porpor-maskable.svg)
+  set(maskable ${CMAKE_BINARY_DIR}/icons/porpor-maskable-512.png)
+  add_custom_command(OUTPUT ${maskable}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/icons
+    COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/web/maskable_icon.py ${PORPOR_WEB_ICON_SVG} ${maskable_svg}
+    COMMAND ${PORPOR_WEB_RSVG} -w 512 -h 512 ${maskable_svg} -o ${maskable}
+    DEPENDS ${PORPOR_WEB_ICON_SVG} ${CMAKE_SOURCE_DIR}/web/maskable_icon.py
+    VERBATIM)
+  list(APPEND PORPOR_WEB_ICONS ${maskable})
+  list(APPEND PORPOR_WEB_ICON_ARGS --icon ${maskable})
 endif()
 
 # Runs after every build: the release's name is a hash of every file of the site.

@@ -181,6 +181,7 @@
     canvas.style.height = ch + 'px';
     canvas.style.left = cx + 'px';
     canvas.style.top = cy + 'px';
+    canvas.style.visibility = 'visible';
     // Sharp pixels when enlarged; smooth when the picture must shrink.
     canvas.classList.toggle('smooth', scale < 1);
 

@@ -83,6 +83,8 @@ def main():
         else:
             size = name.rsplit("-", 1)[-1].split(".")[0]
             entry.update(sizes=f"{size}x{size}", type="image/png")
+            if "maskable" in name:
+                entry.update(purpose="maskable")
         icons.append(entry)
     manifest = {
         "name": "ポルポルクエスト",

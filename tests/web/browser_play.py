@@ -849,6 +849,23 @@ def check_touch(url, shots):
                 check_phone(page, url, name, width, height, dpr, upright, False, shots)
 
 
+# Every layout shift of the page (not caused by input), kept from its start.
+LAYOUT_SHIFTS = """window.__shifts = [];
+new PerformanceObserver(function (list) {
+  list.getEntries().forEach(function (e) { if (!e.hadRecentInput) __shifts.push(e.value); });
+}).observe({ type: 'layout-shift', buffered: true });"""
+
+
+def check_no_layout_shift(url):
+    """The page does not jump while it starts: the picture appears in its place."""
+    with chromium() as page:
+        page.call("Page.addScriptToEvaluateOnNewDocument", source=LAYOUT_SHIFTS)
+        open_game(page, url)
+        time.sleep(1)
+        shift = page.js("__shifts.reduce(function (a, b) { return a + b; }, 0)")
+        check(shift < 0.01, f"the page does not shift while it starts (layout shift {shift:.3f})")
+
+
 # A controller the browser knows no layout for (mapping ""), button 0 held on demand.
 ODD_PAD = """(function () {
   var buttons = []; for (var i = 0; i < 17; ++i) buttons.push({ pressed: false, value: 0 });
@@ -930,6 +947,7 @@ def main():
                 check_refused_save(page, test_url, args.shots)
             check_two_tabs(test_url)
             check_odd_pad(test_url)
+            check_no_layout_shift(test_url)
             check_touch(test_url, args.shots)
             check_suspend(test_url, args.shots)
             check_temporary_storage(test_url)
