@@ -26,10 +26,16 @@ constexpr KeyboardName kKeyboardNames[] = {
     {kKeyTab, "TAB"},     {kKeyF12, "F12"},
 };
 
-// The controller's buttons as printed on them.
+// The controller's buttons as printed on them; the d-pad's by its arrows
+// (a catalogue text: "D-pad Up" in English), never the keyboard's words.
 constexpr const char* kButtonNames[kPadButtonCount] = {
-    "A", "B", "X", "Y", "BACK", "GUIDE", "START", "L3", "R3", "LB", "RB", "UP", "DOWN", "LEFT", "RIGHT", "LT", "RT",
+    "A",         "B",         "X",         "Y",         "BACK", "GUIDE", "START", "L3", "R3",
+    "LB",        "RB",        N_("十字↑"), N_("十字↓"), N_("十字←"), N_("十字→"), "LT",   "RT",
 };
+const char* ButtonName(int button) {
+    const bool dpad = button == kPadDpUp || button == kPadDpDown || button == kPadDpLeft || button == kPadDpRight;
+    return dpad ? _(kButtonNames[button]) : kButtonNames[button];
+}
 
 // The list keys' letters as texts, in list order.
 constexpr const char* kListLetters[kListKeyCount] = {"Z", "X", "C", "V", "B", "A", "S", "D", "F", "G", "Q", "W"};
@@ -164,7 +170,7 @@ const char* KeyHintName(int key) {
     switch (HintDevice()) {
         case InputDevice::kPad: {
             const int button = ButtonOf(key);
-            return button >= 0 ? kButtonNames[button] : DefaultNameOf(key);
+            return button >= 0 ? ButtonName(button) : DefaultNameOf(key);
         }
         case InputDevice::kPointer:
             if (key == kKeySpace) return _("右クリック");
@@ -239,7 +245,7 @@ const char* DeviceText(const char* keyboardText, const char* padFormat, const ch
     return KeyHint(keyboardText, key);
 }
 
-const char* ButtonLabel(int button) { return button >= 0 && button < kPadButtonCount ? kButtonNames[button] : "-"; }
+const char* ButtonLabel(int button) { return button >= 0 && button < kPadButtonCount ? ButtonName(button) : "-"; }
 
 const char* KeyLabel(int key) {
     for (const ArrowName& a : kArrowNames)

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "lang/lang.h"
 #include "media/media.h"
 
 namespace {
@@ -38,6 +39,22 @@ bool Decorative(unsigned char a, unsigned char b) {
             return true;
         default: return false;
     }
+}
+
+bool IsDigitAt(const unsigned char* p) {
+    return (*p >= '0' && *p <= '9') || (p[0] == 0x82 && p[1] >= 0x4F && p[1] <= 0x58);  // 0-9, ０-９
+}
+
+// "Ｇ" or "G" standing for gold: right after a number, not the start of a word.
+int GoldSignAt(const unsigned char* p) {
+    int width = 0;
+    if (p[0] == 0x82 && p[1] == 0x66) width = 2;  // Ｇ
+    else if (p[0] == 'G') width = 1;
+    if (!width) return 0;
+    const unsigned char* next = p + width;
+    const bool letter = (*next >= 'A' && *next <= 'Z') || (*next >= 'a' && *next <= 'z') ||
+                        (next[0] == 0x82 && next[1] >= 0x60 && next[1] <= 0x9A);
+    return letter ? 0 : width;
 }
 
 void Queue(const char* text, bool interrupt) {
@@ -76,7 +93,20 @@ void SpeakableText(const char* sjis, char* out, int outSize) {
         std::memcpy(out + n, p, width);
         n += width;
     };
+    bool afterDigit = false;  // the last character written was a digit
     for (const unsigned char* p = reinterpret_cast<const unsigned char*>(sjis); *p;) {
+        // A price says its unit as a word: "４０Ｇ" is forty gold.
+        if (afterDigit) {
+            if (const int width = GoldSignAt(p)) {
+                const char* gold = _("ゴールド");
+                if (*gold == ' ') space = true, ++gold;
+                put(gold, static_cast<int>(std::strlen(gold)));
+                p += width;
+                afterDigit = false;
+                continue;
+            }
+        }
+        afterDigit = IsDigitAt(p);
         if (IsLeadByte(p[0]) && p[1]) {
             if (p[0] == 0x81 && p[1] == 0x40) {
                 space = true;  // a full-width space lays out, it says nothing

@@ -36,10 +36,14 @@ void PlayMapSound(int handle) {
     if (MapSoundsOn()) PlaySound(handle, 1, 1);
 }
 
-// A person, a chest or a door on one of her four neighbour cells.
+// A person, a chest or a door on one of her four neighbour cells (the
+// unseen spots on the sea are found by walking, not told).
 bool SomethingBeside() {
-    for (char d : kDirections)
-        if (ObjectAt(d)) return true;
+    for (int k = 0; k < kObjectCount; ++k) {
+        if (kObjectPlaces[k].picture == ObjectPicture::kWater) continue;
+        for (char d : kDirections)
+            if (ObjectStandsAt(k, d)) return true;
+    }
     return false;
 }
 

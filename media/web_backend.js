@@ -159,10 +159,16 @@ mergeInto(LibraryManager.library, {
       var address = PorporWeb.songs[handle];
       if (!address || PorporWeb.fetching[handle]) return;
       PorporWeb.fetching[handle] = true;
+      // For the page: songs on their way (the offline copy waits for them).
+      Module['porporSongsLoading'] = (Module['porporSongsLoading'] | 0) + 1;
       fetch(address).then(function (r) {
         if (!r.ok) throw new Error(address + ': HTTP ' + r.status);
         return r.arrayBuffer();
-      }).then(function (b) { PorporWeb.decode(handle, new Uint8Array(b)); }, function (e) {
+      }).then(function (b) {
+        Module['porporSongsLoading']--;
+        PorporWeb.decode(handle, new Uint8Array(b));
+      }, function (e) {
+        Module['porporSongsLoading']--;
         PorporWeb.fetching[handle] = false;  // the next play tries again
         console.warn('porpor: a song could not be fetched', e);
       });

@@ -6,9 +6,22 @@
 #include <cstddef>
 #include <cstdio>
 
+#include "core/key_hints.h"
 #include "lang/lang.h"
+#include "media/key_bindings.h"
 
 #define FIELD(name) offsetof(Settings, name)
+
+namespace {
+
+// The confirm setting by the button it makes confirm: the button bound to
+// confirm, with a and b traded when the setting says b (so a rebound
+// confirm shows here too).
+const char* ConfirmButtonShown(int value) {
+    return ButtonLabel(BoundButton(kBindConfirm, static_cast<PadConfirm>(value)));
+}
+
+}  // namespace
 
 // clang-format off
 constexpr SettingRow kSettingRows[kSettingCount] = {
@@ -29,8 +42,8 @@ constexpr SettingRow kSettingRows[kSettingCount] = {
      .kind = SettingValues::kLanguages, .names = {}, .min = 0, .max = 0, .step = 1, .shownFormat = nullptr,
      .stopsAtEnds = false},
     {.id = kSettingConfirm, .key = "confirm_button", .label = N_("決定ボタン"), .field = FIELD(confirm),
-     .kind = SettingValues::kNamed, .names = {{"a", 0, "a"}, {"b", 1, "b"}}, .min = 0, .max = 1, .step = 1,
-     .shownFormat = nullptr, .stopsAtEnds = false},
+     .kind = SettingValues::kNamed, .names = {{"a", 0}, {"b", 1}}, .min = 0, .max = 1, .step = 1,
+     .shownFormat = nullptr, .stopsAtEnds = false, .shownBy = ConfirmButtonShown},
     {.id = kSettingFastForwardSpeed, .key = "fast_forward_speed", .label = N_("早送りの速さ"),
      .field = FIELD(fastForwardSpeed), .kind = SettingValues::kNamed,
      .names = {{"2", 2}, {"3", 3}, {"4", 4}, {"6", 6}, {"8", 8}}, .min = 2, .max = 8, .step = 1,
@@ -119,6 +132,7 @@ int SettingValueAt(SettingId id, int i) {
 const char* SettingShownText(SettingId id, int value, char* buf, int size) {
     if (!Valid(id)) return "";
     const SettingRow& row = kSettingRows[id];
+    if (row.shownBy) return row.shownBy(value);
     if (row.kind == SettingValues::kLanguages) return LanguageName(static_cast<Language>(value));
     for (const NamedValue& n : row.names)
         if (n.text && n.value == value && n.shown) return _(n.shown);

@@ -49,6 +49,7 @@ struct SettingRow {
     int min, max, step;        // the values' bounds (kSteps: and their steps)
     const char* shownFormat;   // a number as the window shows it ("%3d", "%d倍"); nullptr: the names' texts
     bool stopsAtEnds;          // the window's arrows stop at the ends (volumes), else go round
+    const char* (*shownBy)(int value) = nullptr;  // the window's text made from elsewhere (nullptr: names, format)
 };
 
 extern const SettingRow kSettingRows[kSettingCount];

@@ -478,7 +478,31 @@ bool ParseIdle(const char* line, IdleFigures* f) {
 struct IdleRun {
     int scale = 1;
     IdleFigures bare, title, field;
+    IdleFigures machine;  // jitter of a plain sleep loop in this process meanwhile
 };
+
+// The machine's own share of the jitter: the benchmark sleeps to 1/60 s
+// deadlines itself while the children run, doing nothing else. On a busy
+// machine the scheduler wakes every sleeper late now and then.
+void SleepLoopJitter(double seconds, IdleFigures* f) {
+    static double gaps[kMaxIdleFrames];
+    const uint64_t frameNs = 1000000000ull / 60;
+    uint64_t deadline = OsNowNs();
+    double last = WallNowMs();
+    int n = 0;
+    for (const double end = last + seconds * 1000; n < kMaxIdleFrames && last < end;) {
+        deadline += frameNs;
+        OsSleepUntilNs(deadline);
+        const double now = WallNowMs();
+        gaps[n++] = std::fabs(now - last - 1000.0 / 60.0);
+        last = now;
+    }
+    if (n == 0) return;
+    std::sort(gaps, gaps + n);
+    f->jitterP50 = Percentile(gaps, n, 0.5);
+    f->jitterP99 = Percentile(gaps, n, 0.99);
+    f->jitterMax = gaps[n - 1];
+}
 
 // The bare program, the title and the still field at one scale, all three
 // running at once, so they share whatever else the machine is doing.
@@ -504,6 +528,7 @@ IdleRun MeasureIdle(const Options& o, const char* bare, int scale) {
     Child children[3];
     bool started[3] = {};
     for (int i = 0; i < 3; ++i) started[i] = SpawnChild(args[i], &children[i]);
+    SleepLoopJitter(kIdleWarmupMs / 1000 + o.idleSeconds, &run.machine);
     for (int i = 0; i < 3; ++i) {
         if (!started[i]) continue;
         char out[512];
@@ -679,8 +704,10 @@ void PrintTable(const Report& rep, const Options& o) {
             std::printf("  %-6s %6.2f %% of a core         %5.1f frames/s\n", "bare", run.bare.cpuPct, run.bare.fps);
             PrintIdle("title", run.title, run.bare);
             PrintIdle("field", run.field, run.bare);
+            std::printf("  %-6s a plain sleep loop meanwhile: jitter p50 %.3f p99 %.3f max %.3f ms\n", "machine",
+                        run.machine.jitterP50, run.machine.jitterP99, run.machine.jitterMax);
         }
-        std::printf("jitter: how far each frame-to-frame gap is from 1/60 s\n");
+        std::printf("jitter: how far each frame-to-frame gap is from 1/60 s (machine: what the scheduler alone adds)\n");
     } else {
         std::printf("idle window and window start-up: not measured (no display, or --idle-seconds 0; "
                     "run under xvfb-run -a)\n");
@@ -722,9 +749,12 @@ void PrintJson(const Report& rep, const Options& o) {
                     Over(run.title.cpuPct, run.bare.cpuPct), x, Over(run.field.cpuPct, run.bare.cpuPct), x,
                     std::min(run.title.fps, run.field.fps));
     }
-    std::printf(", \"jitter_p50_ms\": %.4f, \"jitter_p99_ms\": %.4f, \"jitter_max_ms\": %.4f}\n",
+    double machineP99 = -1;
+    for (const IdleRun& run : rep.idle) machineP99 = std::max(machineP99, run.machine.jitterP99);
+    std::printf(", \"jitter_p50_ms\": %.4f, \"jitter_p99_ms\": %.4f, \"jitter_max_ms\": %.4f, "
+                "\"machine_jitter_p99_ms\": %.4f}\n",
                 WorstJitter(rep, &IdleFigures::jitterP50), WorstJitter(rep, &IdleFigures::jitterP99),
-                WorstJitter(rep, &IdleFigures::jitterMax));
+                WorstJitter(rep, &IdleFigures::jitterMax), machineP99);
 }
 
 bool ParseOptions(int argc, char** argv, Options* o) {

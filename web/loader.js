@@ -375,27 +375,50 @@
     if (!('serviceWorker' in navigator) || location.protocol !== 'https:' && location.hostname !== '127.0.0.1' &&
         location.hostname !== 'localhost') return;
     var takingOver = false;
+    // The worker keeps serving this page its own release's files: it is told
+    // which release this page is (the page may have started before it).
+    function tellRelease() {
+      var c = navigator.serviceWorker.controller;
+      if (c) c.postMessage({ type: 'porpor-release', release: RELEASE });
+    }
     navigator.serviceWorker.addEventListener('controllerchange', function () {
       // Only the player's own choice reloads the page, never the worker's arrival.
-      if (takingOver) location.reload();
+      if (takingOver) return location.reload();
+      tellRelease();
+      askRelease();
     });
-    navigator.serviceWorker.register('sw.js').then(function (registration) {
+    // Another tab took a new release: this one may follow when the player likes.
+    function askRelease() {
+      var c = navigator.serviceWorker.controller;
+      if (!c || !window.MessageChannel || !window.porporOfferUpdate) return;
+      var ask = new MessageChannel();
+      ask.port1.onmessage = function (e) { if (e.data !== RELEASE) window.porporOfferUpdate(null); };
+      c.postMessage({ type: 'porpor-which' }, [ask.port2]);
+    }
+    whenIdle(function () { navigator.serviceWorker.register('sw.js').then(function (registration) {
+      tellRelease();
       function offer(worker) {
-        if (!worker || !navigator.serviceWorker.controller || document.getElementById('porpor-update')) return;
+        if (!navigator.serviceWorker.controller || document.getElementById('porpor-update')) return;
         var bar = document.createElement('div');
         bar.id = 'porpor-update';
         bar.textContent = text('update');
         var button = document.createElement('button');
         button.textContent = text('reload');
         button.onclick = function () {
+          // The new release still waits: it takes over, then this page
+          // reloads; another tab took it already: this page just reloads.
+          var waiting = registration.waiting;
+          if (!waiting) return location.reload();
           takingOver = true;
-          worker.postMessage('porpor-take-over');
+          waiting.postMessage('porpor-take-over');
         };
         bar.appendChild(button);
         document.body.appendChild(bar);
         window.porporUpdateWaiting = true;
       }
+      window.porporOfferUpdate = offer;
       if (registration.waiting) offer(registration.waiting);
+      askRelease();
       registration.addEventListener('updatefound', function () {
         var worker = registration.installing;
         if (!worker) return;
@@ -407,14 +430,29 @@
       document.addEventListener('visibilitychange', function () {
         if (document.visibilityState === 'visible') registration.update().catch(function () {});
       });
-    }).catch(function (e) { console.warn('porpor: no offline copy', e); });
+    }).catch(function (e) { console.warn('porpor: no offline copy', e); }); });
+  }
+
+  // The offline copy is made once the page is idle: after the later
+  // pictures and the song being fetched, which the player waits for.
+  function whenIdle(then) {
+    var started = performance.now();
+    (function look() {
+      var busy = !window.porporLaterReady || (Module.porporSongsLoading | 0) > 0;
+      if (busy && performance.now() - started < 60000) return setTimeout(look, 500);
+      if (window.requestIdleCallback) requestIdleCallback(then, { timeout: 2000 });
+      else then();
+    })();
   }
 
   // The pictures first drawn in battles and late scenes, into the game's
   // files; the game draws each from the frame it is there (a failed fetch
   // tries again, a little later each time).
   function fetchLater(tries) {
-    if (!LATER.length) return;
+    if (!LATER.length) {
+      window.porporLaterReady = true;
+      return;
+    }
     fetch('later.bin').then(function (r) {
       if (!r.ok) throw new Error('later.bin: HTTP ' + r.status);
       return r.arrayBuffer();

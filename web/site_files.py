@@ -115,10 +115,17 @@ def main():
     release = digest.hexdigest()[:16]
 
     sizes = {f: os.path.getsize(os.path.join(site, f)) for f in BEFORE_TITLE}
-    write_if_changed(os.path.join(site, "loader.js"),
-                     loader_src.replace("'@RELEASE@'", json.dumps(release)).replace("@SIZES@", json.dumps(sizes))
-                     .replace("@LATER@", json.dumps(later)))
-    cached = ["./"] + files + ["loader.js"]
+    loader = (loader_src.replace("'@RELEASE@'", json.dumps(release)).replace("@SIZES@", json.dumps(sizes))
+              .replace("@LATER@", json.dumps(later)))
+    write_if_changed(os.path.join(site, "loader.js"), loader)
+    # Each file with the hash of its bytes: an update copies the files whose
+    # bytes it already holds and fetches only the others.
+    def sha(data):
+        return hashlib.sha256(data).hexdigest()
+    cached = {"./": sha(open(os.path.join(site, "index.html"), "rb").read())}
+    for rel in files:
+        cached[rel] = sha(open(os.path.join(site, rel), "rb").read())
+    cached["loader.js"] = sha(loader.encode("utf-8"))
     write_if_changed(os.path.join(site, "sw.js"),
                      sw_src.replace("'@RELEASE@'", json.dumps(release)).replace("@FILES@", json.dumps(cached, indent=1)))
 

@@ -12,6 +12,7 @@
 #include <sstream>
 #include <string>
 
+#include "media/key_bindings.h"
 #include "media/media.h"
 #include "media/pad_map.h"
 #include "media/user_folders.h"
@@ -80,6 +81,20 @@ TEST(PadMap, StickHasADeadZoneAndOneDirection) {
 }
 
 // ---- The settings file ---------------------------------------------------------
+
+// One setting decides the confirm button the settings window names: the
+// button bound to confirm, traded with b when the setting says b.
+TEST(PadMap, TheConfirmRowNamesTheButtonThatConfirms) {
+    SetBindings(DefaultBindings());
+    char buf[16];
+    EXPECT_STREQ(SettingShownText(kSettingConfirm, static_cast<int>(PadConfirm::kA), buf, sizeof buf), "A");
+    EXPECT_STREQ(SettingShownText(kSettingConfirm, static_cast<int>(PadConfirm::kB), buf, sizeof buf), "B");
+    KeyBindings b = DefaultBindings();
+    ASSERT_TRUE(BindButton(&b, kBindConfirm, kPadX));
+    SetBindings(b);
+    EXPECT_STREQ(SettingShownText(kSettingConfirm, static_cast<int>(PadConfirm::kA), buf, sizeof buf), "X");
+    SetBindings(DefaultBindings());
+}
 
 class SettingsFileTest : public ::testing::Test {
 protected:

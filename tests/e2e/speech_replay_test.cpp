@@ -134,6 +134,27 @@ TEST(SpeechReplay, MapSoundsTellBesideBlockedAndWayOut) {
     for (const Json& d : ParseDumps(off.out)) EXPECT_TRUE(JsonList(d, "sounds").empty());
 }
 
+// The spoken log read line by line: Page Up starts at the newest line and
+// goes back one line a press, Page Down comes forward again.
+TEST(SpeechReplay, TheLogIsReadLineByLine) {
+    const CommandResult r = RunReplay(
+        "seed 1\nspeech on\nkeys Z 1\nwait 40\nsay where\nsay status\nstate -\n"
+        "keys PAGEUP 1\nwait 2\nkeys PAGEUP 1\nwait 2\nkeys PAGEDOWN 1\nwait 2\nstate -\n",
+        kStderrApart);
+    ASSERT_EQ(r.exitCode, 0) << r.out;
+    const std::vector<Json> dumps = ParseDumps(r.out);
+    ASSERT_EQ(dumps.size(), 2u);
+    const std::vector<Said> said = Spoken(dumps[0]);
+    ASSERT_GE(said.size(), 2u);
+    const std::string status = said.back().text, where = said[said.size() - 2].text;
+    const std::vector<Said> read = Spoken(dumps[1]);
+    ASSERT_EQ(read.size(), 3u) << Texts(read);
+    EXPECT_EQ(read[0].text, status);
+    EXPECT_EQ(read[1].text, where);
+    EXPECT_EQ(read[2].text, status);
+    for (const Said& s : read) EXPECT_TRUE(s.interrupt);
+}
+
 // Speech changes nothing of the game: the golden walk through the shop and
 // into a battle ends in the same dump with speech on, but for what is said
 // and the map's sounds that come with it.

@@ -551,6 +551,9 @@ def choose_on_title(page, code, what):
     page.press(code)
     page.wait(f"porporState().sceneCode === '1' || ({ASKS_TO_THROW_AWAY})", what)
     if page.state()["sceneCode"] == "0":
+        # A person lets the key go before the answer: a few frames pass.
+        start = page.frames()
+        page.wait(f"Module._porpor_web_frames() >= {start + 3}", "the question on screen")
         page.press("KeyZ")
         page.wait("porporState().sceneCode === '1'", what)
 

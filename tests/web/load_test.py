@@ -21,6 +21,7 @@ import base64
 import contextlib
 import functools
 import gzip
+import hashlib
 import http.server
 import io
 import json
@@ -35,7 +36,7 @@ import time
 import zlib
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from browser_play import Failure, chromium, check  # noqa: E402
+from browser_play import NO_TAB_COORDINATION, Failure, chromium, check  # noqa: E402
 
 COMPRESSIBLE = (".js", ".wasm", ".data", ".html", ".txt", ".json", ".webmanifest", ".svg")
 
@@ -363,6 +364,9 @@ def check_offline(page, root):
         # Every file of the release is in the cache before the server goes.
         page.wait("caches.keys().then(k => Promise.all(k.map(n => caches.open(n).then(c => c.keys()))))"
                   ".then(l => l.some(r => r.some(q => q.url.endsWith('oto/field.mp3'))))", "the release cached", 120)
+        # (The browser fetches the page's icon for itself, more than once.)
+        twice = sorted({p for p in site.sent if site.sent.count(p) > 1 and not p.startswith("/icons/")})
+        check(not twice, f"the first visit downloads no file twice (the offline copy takes what the page fetched) {twice}")
         site.stop()
         page.call("Page.reload")
         reach_title(page, url)
@@ -375,25 +379,45 @@ def check_new_release(page, root):
     try:
         site_dir = os.path.join(work, "site")
         shutil.copytree(root, site_dir)
-        with site_at(site_dir) as (_, url):
+        with site_at(site_dir) as (site, url):
             url += "index.html?test"
             reach_title(page, url)
             page.wait("navigator.serviceWorker.controller !== null", "the service worker in control", 120)
             old = page.js("window.porporRelease")
             page.wait(f"caches.has('porpor-{old}')", "the first release cached", 120)
-            # The next release: another name, and a file of it changed.
+            # A second tab of the old release, open through the update.
+            other = page.new_tab()
+            # (A browser where tabs cannot agree which one plays: both play.)
+            other.call("Page.addScriptToEvaluateOnNewDocument", source=NO_TAB_COORDINATION)
+            reach_title(other, url)
+            other.wait("navigator.serviceWorker.controller !== null", "the old tab controlled", 60)
+            page.front()
+            # The next release: another name, and one file of it changed.
             new = old[::-1]
-            for name in ("sw.js", "loader.js"):
-                path = os.path.join(site_dir, name)
-                text = open(path, encoding="utf-8").read()
-                check(old in text, f"{name} names its release")
-                with open(path, "w", encoding="utf-8") as f:
-                    f.write(text.replace(old, new))
             with open(os.path.join(site_dir, "page.css"), "a", encoding="utf-8") as f:
                 f.write("/* the next release */\n")
+            loader_path = os.path.join(site_dir, "loader.js")
+            loader = open(loader_path, encoding="utf-8").read()
+            check(old in loader, "loader.js names its release")
+            with open(loader_path, "w", encoding="utf-8") as f:
+                f.write(loader.replace(old, new))
+            sw_path = os.path.join(site_dir, "sw.js")
+            sw = open(sw_path, encoding="utf-8").read()
+            check(old in sw, "sw.js names its release")
+            for name in ("page.css", "loader.js"):
+                before = hashlib.sha256(open(os.path.join(root, name), "rb").read()).hexdigest()
+                after = hashlib.sha256(open(os.path.join(site_dir, name), "rb").read()).hexdigest()
+                check(before in sw, f"sw.js holds the hash of {name}")
+                sw = sw.replace(before, after)
+            with open(sw_path, "w", encoding="utf-8") as f:
+                f.write(sw.replace(old, new))
+            site.sent.clear()
             page.js("window.__samePage = true; navigator.serviceWorker.getRegistration().then(r => r.update()).then(() => true)")
             page.wait("window.porporUpdateWaiting === true && !!document.querySelector('#porpor-update button')",
                       "the new release's offer", 120)
+            fetched = sorted(set(site.sent))
+            check(set(fetched) <= {"/sw.js", "/page.css", "/loader.js"},
+                  f"the update downloads only the files that changed ({fetched})")
             frames = page.js("Module._porpor_web_frames()")
             time.sleep(2)
             check(page.js(f"window.__samePage === true && Module._porpor_web_frames() > {frames}"),
@@ -402,10 +426,20 @@ def check_new_release(page, root):
             page.js("document.querySelector('#porpor-update button').click(); true")
             page.wait(f"window.porporRelease === {json.dumps(new)} && typeof Module !== 'undefined' && Module.calledRun",
                       "the new release after the player's reload", 120)
-            page.wait(f"caches.keys().then(k => k.length === 1 && k[0] === 'porpor-{new}')", "only the new cache left", 60)
-            check(True, "the player's reload brings the new release, and only its cache is left")
             css = page.js("fetch('page.css').then(r => r.text())")
             check("the next release" in css, "the new release's files come from its cache")
+            old_css = other.js("fetch('page.css').then(r => r.text())")
+            check("the next release" not in old_css and other.js("window.porporRelease") == old,
+                  "a tab of the old release keeps its own release's files")
+            other.front()
+            other.wait("!!document.querySelector('#porpor-update button')", "the old tab's offer", 60)
+            other.js("document.querySelector('#porpor-update button').click(); true")
+            other.wait(f"window.porporRelease === {json.dumps(new)} && typeof Module !== 'undefined' && Module.calledRun",
+                       "the old tab's reload into the new release", 120)
+            check(True, "the update button works in the other tab too")
+            page.wait(f"caches.keys().then(k => k.filter(n => n.indexOf('porpor-') === 0 && n !== 'porpor-pages')"
+                      f".join() === 'porpor-{new}')", "only the new release's cache left", 60)
+            check(True, "once no page of the old release is open, only the new cache is left")
     finally:
         shutil.rmtree(work, ignore_errors=True)
 
