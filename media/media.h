@@ -67,6 +67,10 @@ void DrawText(int x, int y, const char* sjisText, uint32_t colour, uint32_t edge
 void DrawTextFormat(int x, int y, uint32_t colour, const char* format, ...)
     __attribute__((format(printf, 4, 5)));
 void SetFontSize(int size);
+// The last picture the player took with the screenshot key or button: where
+// it went (the file in the game's text, Shift-JIS; "" when it could not be
+// written) and the tick it was taken at; false before the first.
+bool LastScreenshot(const char** file, uint32_t* atMs);
 // The width in pixels a text takes when drawn (the windows fit their rows by it).
 int TextWidth(const char* sjisText);
 

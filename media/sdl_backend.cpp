@@ -126,10 +126,27 @@ bool HasScreen() {
 
 // F12: the current picture as a PNG into the screenshot folder (the user's
 // pictures folder, or the save folder; chosen by the game's main).
+// The last screenshot, for the line the game shows: the file in Shift-JIS.
+char shotFile[512];
+uint32_t shotAtMs = 0;
+bool shotTaken = false;
+
+void NoteScreenshot(const std::string& shown, bool written) {
+    shotTaken = true;
+    shotAtMs = SDL_GetTicks();
+    shotFile[0] = '\0';
+    if (written && !Utf8ToSjis(shown.c_str(), shotFile, sizeof shotFile)) {
+        // A folder name the game's text cannot spell: the file's own name is ASCII.
+        const size_t slash = shown.rfind('/');
+        std::snprintf(shotFile, sizeof shotFile, "%s", shown.c_str() + (slash == std::string::npos ? 0 : slash + 1));
+    }
+}
+
 void SaveUserScreenshot() {
     const char* dir = GetScreenshotDir();
     if (dir[0] && !MakeFolderPath(dir)) {
         std::fprintf(stderr, "screenshot: cannot create %s\n", NameForTerminal(dir).c_str());
+        NoteScreenshot("", false);
         return;
     }
     std::time_t t = std::time(nullptr);
@@ -141,8 +158,10 @@ void SaveUserScreenshot() {
                              std::to_string(static_cast<unsigned long long>(gMedia.frames)) + ".png";
     char why[300];
     const std::string shown = NameForTerminal(path.c_str());
-    if (SaveScreenshotPng(path.c_str(), why, sizeof why)) std::fprintf(stderr, "screenshot: %s\n", shown.c_str());
+    const bool written = SaveScreenshotPng(path.c_str(), why, sizeof why);
+    if (written) std::fprintf(stderr, "screenshot: %s\n", shown.c_str());
     else std::fprintf(stderr, "screenshot: cannot write %s (%s)\n", shown.c_str(), why);
+    NoteScreenshot(shown, written);
 }
 
 // Where the 640x480 picture stands in the renderer's output: scaled by
@@ -292,6 +311,13 @@ void PointerEvent(const SDL_Event& e) {
 }  // namespace
 
 int ScanCodeFromSdl(int sdlScancode) { return ScanCodeFromUsb(sdlScancode); }
+
+bool LastScreenshot(const char** file, uint32_t* atMs) {
+    if (!shotTaken) return false;
+    *file = shotFile;
+    *atMs = shotAtMs;
+    return true;
+}
 
 bool SdlBackendInit() {
     // A 640x480 picture needs no GPU: SDL's software renderer presenting

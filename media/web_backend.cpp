@@ -155,6 +155,9 @@ void OneAnimationFrame() {
 
 }  // namespace
 
+// The page takes no screenshots of its own (the browser does).
+bool LastScreenshot(const char**, uint32_t*) { return false; }
+
 // ---- Called by the page ------------------------------------------------------------
 
 extern "C" {

@@ -1,6 +1,7 @@
 // Start-up, the frame loop and the scene switch. Each pass of the loop is
 // one frame: clear, run the current scene's handler, present.
 #include <cstdio>
+#include <cstring>
 
 #include "battle/battle.h"
 #include "core/pad_cursor.h"
@@ -47,6 +48,27 @@ void DrawSceneBehind() {
             break;
         default: break;  // the black wait: black
     }
+}
+
+// How long the line that says where a screenshot went stays on screen.
+constexpr u32 kScreenshotNoteMs = 3000;
+
+// The line that says where the last screenshot went, for a few seconds
+// after it, at the foot of the picture (over whatever is there).
+void DrawScreenshotNote() {
+    const char* file = nullptr;
+    u32 at = 0;
+    if (!LastScreenshot(&file, &at) || GetTickMs(0) - at >= kScreenshotNoteMs) return;
+    char line[600];
+    if (file[0]) std::snprintf(line, sizeof line, _("スクリーンショット：%s"), file);
+    else std::snprintf(line, sizeof line, "%s", _("スクリーンショットを保存できませんでした"));
+    // A folder too long for the line: the file's own name is what matters.
+    if (file[0] && TextWidth(line) > 620) {
+        const char* slash = std::strrchr(file, '/');
+        std::snprintf(line, sizeof line, _("スクリーンショット：%s"), slash ? slash + 1 : file);
+    }
+    DrawRect(0, 456, 640, 480, kBlack, 1);
+    DrawText(8, 460, line, kWhite, 0);
 }
 
 void FieldFrame() {
@@ -135,6 +157,7 @@ void GameFrame(bool shown, int speed) {
     }
     SpeakScreen();
     if (shown && speed > 1) DrawFastForwardMark(speed);
+    DrawScreenshotNote();
     FlipScreen();
     SetFrameShown(true);
 }
@@ -188,6 +211,7 @@ bool RunFrame() {
             DrawSceneBehind();
         }
         DrawOpenSettingsWindow();
+        DrawScreenshotNote();
         FlipScreen();
         return true;
     }

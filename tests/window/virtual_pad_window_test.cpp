@@ -16,8 +16,10 @@
 #include <utility>
 
 #include "core/state.h"
+#include "media/media.h"
 #include "media/media_dev.h"
 #include "media/pad_map.h"
+#include "media/user_folders.h"
 #include "save/save.h"
 #include "shell/settings_file.h"
 #include "shell/settings_window.h"
@@ -230,6 +232,37 @@ TEST(VirtualPadWindow, AScaleChangeUnderTheRestingMouseKeepsTheMark) {
     EXPECT_EQ(CurrentSettings().lang, Language::kJapanese);
     ASSERT_TRUE(Press(kPadGuide));
     DetachVirtualPad();
+    ShutDown();
+    RemoveTree(saves);
+}
+
+// F12 in the real window: the picture is written, and for a few seconds a
+// line at the foot of the screen says where it went.
+TEST(VirtualPadWindow, F12SaysWhereThePictureWent) {
+    const char* display = std::getenv("DISPLAY");
+    if (!display || !*display) GTEST_SKIP() << "no display (CTest runs this under xvfb-run)";
+    char saves[] = "/tmp/porpor-shot-note-XXXXXX";
+    ASSERT_NE(mkdtemp(saves), nullptr);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    SetDataDir(PORPOR_DATA_DIR);
+    SetSaveDir(saves);
+    SetScreenshotDir(saves);
+    ASSERT_TRUE(StartUp(1));
+    ASSERT_TRUE(RunFrames(10));
+    const std::string key = "xdotool key --window \"$(xdotool search --pid " + std::to_string(getpid()) +
+                            " | head -n1)\" F12 2>/dev/null";
+    ASSERT_EQ(std::system(key.c_str()), 0) << "xdotool presses F12";
+    const char* file = nullptr;
+    uint32_t at = 0;
+    ASSERT_TRUE(RunUntil([&] { return LastScreenshot(&file, &at); }, 120)) << "F12 took a picture";
+    ASSERT_TRUE(RunFrames(2));
+    EXPECT_NE(std::string(file).find(saves), std::string::npos) << file;
+    EXPECT_TRUE(std::filesystem::exists(file)) << file;
+    // The line stands at the foot of the picture: not the title's black there.
+    bool drawn = false;
+    for (int x = 8; x < 300 && !drawn; ++x)
+        for (int y = 460; y < 476 && !drawn; ++y) drawn = (ScreenPixel(x, y) & 0xFFFFFF) != 0;
+    EXPECT_TRUE(drawn) << "the line that says where it went";
     ShutDown();
     RemoveTree(saves);
 }
