@@ -102,10 +102,29 @@ mergeInto(LibraryManager.library, {
         document.exitFullscreen().catch(function () {});
       }
     },
+    // A decoded song takes tens of megabytes: only the one playing and the
+    // one before it (which a battle or an inn returns to) stay decoded; any
+    // other is fetched again (from the offline copy) when it next plays.
+    currentSong: 0, previousSong: 0,
+    keepSongs: function (playing) {
+      if (!(playing in PorporWeb.songs)) return;
+      if (playing !== PorporWeb.currentSong) {
+        PorporWeb.previousSong = PorporWeb.currentSong;
+        PorporWeb.currentSong = playing;
+      }
+      Object.keys(PorporWeb.songs).forEach(function (key) {
+        var h = +key;
+        if (h === PorporWeb.currentSong || h === PorporWeb.previousSong || !PorporWeb.buffers[h]) return;
+        delete PorporWeb.buffers[h];
+        PorporWeb.fetching[h] = false;
+      });
+      Module['porporDecodedSongs'] = Object.keys(PorporWeb.songs).filter(function (k) { return PorporWeb.buffers[k]; }).length;
+    },
     startLoop: function (handle) {
       var ctx = PorporWeb.audioContext(), buffer = PorporWeb.buffers[handle];
       if (!buffer) PorporWeb.fetchSong(handle);
       if (!ctx || !buffer) return;
+      PorporWeb.keepSongs(handle);
       var node = ctx.createBufferSource();
       node.buffer = buffer;
       node.loop = true;
@@ -117,6 +136,8 @@ mergeInto(LibraryManager.library, {
       node.connect(PorporWeb.gains[1]);
       node.start(0, buffer.porporLoop ? buffer.porporLoop[0] : 0);
       PorporWeb.loopNode = node;
+      // For outside checks: when the music last started playing.
+      Module['porporMusicStartedMs'] = performance.now();
     },
     stopLoop: function () {
       if (PorporWeb.loopNode) {

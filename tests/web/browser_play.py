@@ -833,6 +833,10 @@ def check_phone(page, url, name, width, height, dpr, upright, play, shots):
     page.touch('[data-button="a"]')
     page.wait("porporState().battlePhase !== 'P' || porporState().sceneCode !== '2'", "the fight")
     check(True, f"{name} {side}: a tap on a fights")
+    # The village's, the world map's and the battle's songs have played:
+    # only the one playing and the one before it stay decoded.
+    decoded = page.js("Module.porporDecodedSongs")
+    check(decoded is not None and decoded <= 2, f"{name} {side}: at most two songs kept decoded ({decoded})")
 
 
 def check_touch(url, shots):
