@@ -86,6 +86,10 @@ void DrawPadWindowOptions(const PadWindow& w) {
         const PadChoice& c = w.choices[i];
         if (c.text[0]) DrawText(w.shape.textX, w.shape.top + c.row * w.shape.rowHeight, c.text, c.colour, 0);
     }
+    DrawPadHints(w);
+}
+
+void DrawPadHints(const PadWindow& w) {
     for (int i = 0; i < w.hintCount; ++i) DrawText(w.hints[i].x, w.hints[i].y, w.hints[i].text, kWhite, 0);
 }
 

@@ -97,6 +97,8 @@ void AddPadChoiceFormat(PadWindow* w, int key, int row, u32 colour, const char* 
 void AddPadHint(PadWindow* w, int x, int y, const char* text);
 // Draws the options that carry their text, each on its row, and the hints.
 void DrawPadWindowOptions(const PadWindow& w);
+// Draws the hints alone (a window that draws its rows in columns of its own).
+void DrawPadHints(const PadWindow& w);
 // The first option of a window (in its order) whose key is held in a key
 // snapshot, or -1: the option a scene's key handler runs.
 int HeldChoice(const PadWindow& w, const u8* keys);

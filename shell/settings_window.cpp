@@ -144,6 +144,8 @@ void RestoreDefaultControls() {
     noticeUntil = GetTickMs(0) + kNoticeMs;
 }
 
+void PageWindow(PadWindow* w, Page which);
+
 void DrawSettingsPage() {
     DrawRect(kLeft, kTop, kRight, kBottom, kWhite, 1);
     DrawRect(kLeft + 5, kTop + 5, kRight - 5, kBottom - 5, kBlack, 1);
@@ -163,13 +165,10 @@ void DrawSettingsPage() {
             DrawText(kValueX + 110, y, ">", kYellow, 0);
         }
     }
-    DrawText(kLabelX, kControlsHintY, KeyHint(_("Z:キーとボタンの設定"), kKeyZ), kWhite, 0);
     if (GetTickMs(0) < suspendFailedUntil) DrawText(kLabelX + 90, kTop + 15, _("中断のデータを書けなかったやよ～"), kYellow, 0);
-    char change[96];
-    const char* sideways = HintDevice() == InputDevice::kPad ? _("十字キー←→") : BoundKeysHint(_("←→"), {kBindLeft, kBindRight});
-    std::snprintf(change, sizeof change, _("%s:変える"), sideways);
-    DrawText(kLabelX, kBottom - 40, change, kWhite, 0);
-    DrawText(kValueX - 40, kBottom - 40, KeyHint(KeyHint(_("F1・SPACE:閉じる"), kKeySpace), kKeyF1), kWhite, 0);
+    PadWindow w;
+    PageWindow(&w, Page::kSettings);
+    DrawPadHints(w);
 }
 
 // The question over the settings page: end the game? Nothing is saved on the way out.
@@ -184,9 +183,9 @@ void DrawQuitQuestion() {
         DrawText(kAnswerX, y, answers[i], kWhite, 0);
         if (i == answer) DrawRect(kAnswerX - 20, y - 4, kAnswerX + 100, y + 22, kYellow, 0);
     }
-    char hint[128];
-    std::snprintf(hint, sizeof hint, "%s  %s", KeyHint(_("Z:決める"), kKeyZ), KeyHint(_("SPACE:やめる"), kKeySpace));
-    DrawText(kAskLeft + 25, kAskBottom - 30, hint, kWhite, 0);
+    PadWindow w;
+    PageWindow(&w, Page::kQuitQuestion);
+    DrawPadHints(w);
 }
 
 void DrawControlsPage() {
@@ -220,10 +219,9 @@ void DrawControlsPage() {
     } else if (waitingForInput) {
         DrawText(kActionX, hintY, KeyHint(_("新しいキーかボタンを押してね（F1:やめる）"), kKeyF1), kYellow, 0);
     } else {
-        char hint[160];
-        std::snprintf(hint, sizeof hint, "%s  %s  %s", KeyHint(_("Z:変える"), kKeyZ), KeyHint(_("SPACE:戻る"), kKeySpace),
-                      KeyHint(_("F1長押し:初期設定"), kKeyF1));
-        DrawText(kActionX, hintY, hint, kWhite, 0);
+        PadWindow w;
+        PageWindow(&w, Page::kControls);
+        DrawPadHints(w);
     }
 }
 
@@ -293,18 +291,37 @@ void PageWindow(PadWindow* w, Page which) {
     const i32 id = (static_cast<i32>('S') << 24) | (static_cast<i32>(which) << 8);
     BeginPadWindow(w, id, kSettingsShape, kKeySpace);
     switch (which) {
-        case Page::kSettings:
+        case Page::kSettings: {
             for (int i = 0; i < kRowCount; ++i) AddPadChoice(w, 0, i, _(RowLabel(i)));  // picked by the mark, not by a key
+            AddPadHint(w, kLabelX, kControlsHintY, KeyHint(_("Z:キーとボタンの設定"), kKeyZ));
+            char change[96];
+            const char* sideways =
+                HintDevice() == InputDevice::kPad ? _("十字キー←→") : BoundKeysHint(_("←→"), {kBindLeft, kBindRight});
+            std::snprintf(change, sizeof change, _("%s:変える"), sideways);
+            AddPadHint(w, kLabelX, kBottom - 40, change);
+            AddPadHint(w, kValueX - 40, kBottom - 40, KeyHint(KeyHint(_("F1・SPACE:閉じる"), kKeySpace), kKeyF1));
             break;
+        }
         case Page::kQuitQuestion:
             BeginPadWindow(w, id, kAnswerShape, kKeySpace);
             AddPadChoice(w, 0, kAnswerYes, _("はい"));
             AddPadChoice(w, 0, kAnswerNo, _("いいえ"));
+            {
+                char hint[128];
+                std::snprintf(hint, sizeof hint, "%s  %s", KeyHint(_("Z:決める"), kKeyZ), KeyHint(_("SPACE:やめる"), kKeySpace));
+                AddPadHint(w, kAskLeft + 25, kAskBottom - 30, hint);
+            }
             break;
         case Page::kControls:
             BeginPadWindow(w, id, kControlsShape, kKeySpace);
             for (int i = 0; i < kControlRowCount; ++i)
                 AddPadChoice(w, 0, i, i == kRestoreRow ? _("初期設定に戻す") : _(kActionLabels[i]));
+            {
+                char hint[160];
+                std::snprintf(hint, sizeof hint, "%s  %s  %s", KeyHint(_("Z:変える"), kKeyZ),
+                              KeyHint(_("SPACE:戻る"), kKeySpace), KeyHint(_("F1長押し:初期設定"), kKeyF1));
+                AddPadHint(w, kActionX, kPageBottom - 30, hint);
+            }
             break;
     }
 }

@@ -91,7 +91,10 @@ void SayHint(const PadWindow& w) {
 
 // The marked option: the cursor's while it is shown.
 int MarkOf(const PadWindow& w) {
-    if (w.count == 0 || w.pointerOnly || PadCursorIndex() < 0) return -1;
+    // With the controller in hand a window that just opened shows its cursor
+    // from its next frame: its mark is the first row already.
+    const bool padCursor = LastInputDevice() == InputDevice::kPad;
+    if (w.count == 0 || w.pointerOnly || (PadCursorIndex() < 0 && !padCursor)) return -1;
     if (w.id != gPad.window.id) return 0;
     return gPad.index < w.count ? gPad.index : w.count - 1;
 }

@@ -21,20 +21,22 @@ apt_own() {
     -o Dir::Etc::PreferencesParts="$apt_dir/preferences" -o Dir::State::Lists="$apt_dir/lists" \
     -o Dir::Cache="$apt_dir/cache" -o APT::Sandbox::User=root "$@"
 }
-# Source package, the version this build was made and tested with.
-PACKAGES="freetype=2.12.1+dfsg-5+deb12u4 libsdl2=2.26.5+dfsg-1 libsdl2-image=2.6.3+dfsg-1 libsdl2-mixer=2.6.2+dfsg-2 libsdl2-ttf=2.20.1+dfsg-2"
+# The source packages (bookworm's: freetype 2.12.1, SDL2 2.26.5, SDL2_image
+# 2.6.3, SDL2_mixer 2.6.2, SDL2_ttf 2.20.1 when this was written).
+PACKAGES="freetype libsdl2 libsdl2-image libsdl2-mixer libsdl2-ttf"
 need=""
-for p in $PACKAGES; do
-  name=${p%%=*}
+for name in $PACKAGES; do
   ls "$src/$name"-[0-9]*/debian/copyright >/dev/null 2>&1 || need="$need $name"
 done
 if [ -n "$need" ]; then
   apt_own -qq update
-  # The archive may have moved on from the version named: take its current one.
   (cd "$src" && apt_own -qq source --download-only $need)
+  # apt checked each file against the archive's signed index; the uploaders'
+  # own signatures need a keyring this machine need not have, so dpkg-source's
+  # words about them go to its log (shown when it fails).
   for name in $need; do
     dsc=$(ls "$src/${name}"_*.dsc | sort | tail -1)
-    (cd "$src" && dpkg-source -x "$(basename "$dsc")" >/dev/null)
+    (cd "$src" && dpkg-source -x "$(basename "$dsc")" >"$src/$name.log" 2>&1) || { cat "$src/$name.log"; exit 1; }
   done
 fi
 dir_of() { ls -d "$src/$1"-[0-9]* | sort | tail -1; }

@@ -81,6 +81,32 @@ TEST(SpeechReplay, TheMarkSaysItsOptionAndInterrupts) {
     }
 }
 
+// The around window by the controller alone: the right stick opens it and
+// says its title, the marked (nearest) entry and the controller's buttons;
+// the D-pad says the next; A walks her there, beside it.
+TEST(SpeechReplay, TheAroundWindowByController) {
+    const CommandResult r = RunReplay(
+        "seed 1\nspeech on\nkeys Z 1\nwait 40\npad rightstick 1\nwait 20\nstate -\npad dpdown 1\nwait 3\nstate -\n"
+        "pad a 1\nwait 250\nstate -\n",
+        kStderrApart);
+    ASSERT_EQ(r.exitCode, 0) << r.out;
+    const std::vector<Json> dumps = ParseDumps(r.out);
+    ASSERT_EQ(dumps.size(), 3u);
+    const std::vector<Said> opened = Spoken(dumps[0]);
+    ASSERT_GE(opened.size(), 3u) << Texts(opened);
+    const size_t at = opened.size() - 3;
+    EXPECT_EQ(opened[at].text, U8(u8"まわりにあるもの"));
+    EXPECT_EQ(opened[at + 1].text, U8(u8"妹 北へ 8 歩")) << "the first entry, without its keyboard key";
+    EXPECT_TRUE(Has(opened[at + 2].text, "A")) << opened[at + 2].text;
+    const std::vector<Said> moved = Spoken(dumps[1]);
+    ASSERT_EQ(moved.size(), 1u) << Texts(moved);
+    EXPECT_EQ(moved[0].text, U8(u8"お母さん 北西へ 12 歩"));
+    const std::vector<Json>& around = dumps[2].Find("around")->items;
+    ASSERT_FALSE(around.empty());
+    EXPECT_EQ(around[0].At("name"), U8(u8"お母さん"));
+    EXPECT_EQ(around[0].At("steps"), "0") << "she walked to beside her mother";
+}
+
 // The keys that speak: where she is, her status (numbers as words), the
 // last line again; and speech off says nothing more.
 TEST(SpeechReplay, WhereStatusAndRepeatSayWhatTheyAsk) {

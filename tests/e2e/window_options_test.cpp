@@ -212,6 +212,10 @@ std::string KeyboardNameIn(const std::string& text, const std::string& letters) 
 TEST(WindowOptions, OnAControllerNoOptionOrHintNamesAKeyboardKey) {
     std::vector<Window> windows(std::begin(kWindows), std::end(kWindows));
     windows.push_back({"status page", kNewGame + "keys V 1\nwait 20\n", "t"});
+    // The settings window over the field: its page, its keys page, its question.
+    windows.push_back({"settings", kNewGame + "keys F1 1\nwait 2\n", "f"});
+    windows.push_back({"keys page", kNewGame + "keys F1 1\nwait 2\nkeys Z 1\nwait 2\n", "f"});
+    windows.push_back({"quit question", kNewGame + "keys F1 1\nwait 2\nkeys UP 1\nwait 2\nkeys Z 1\nwait 2\n", "f"});
     for (const char* lang : {"", "--lang en "}) {
         for (const Window& w : windows) {
             SCOPED_TRACE(std::string(w.name) + " " + lang);
@@ -225,12 +229,14 @@ TEST(WindowOptions, OnAControllerNoOptionOrHintNamesAKeyboardKey) {
                 ASSERT_EQ(d.At("uiMode"), w.mode);
             }
             ASSERT_EQ(d.At("inputDevice"), "pad");
-            const bool buttonRows = std::string(w.mode) == "f" || std::string(w.mode) == "A";
+            const bool settings = std::string(w.reach).find("F1") != std::string::npos;
+            const bool buttonRows = !settings && (std::string(w.mode) == "f" || std::string(w.mode) == "A");
             const std::string letters = buttonRows ? "ZCVB" : "ZXCVBASDFGQW";
             for (const Json& o : d.Find("windowOptions")->items)
                 EXPECT_EQ(KeyboardNameIn(o.At("text"), letters), "") << o.At("text");
-            for (const Json& h : d.Find("windowHints")->items) EXPECT_EQ(KeyboardNameIn(h.text, letters), "") << h.text;
-            if (std::string(w.mode) != "f" && std::string(w.mode) != "t" && std::string(w.mode) != "A") {
+            // A hint may name the controller's A, B or X: those letters are its buttons.
+            for (const Json& h : d.Find("windowHints")->items) EXPECT_EQ(KeyboardNameIn(h.text, "ZCVSDFGQW"), "") << h.text;
+            if (settings || (std::string(w.mode) != "f" && std::string(w.mode) != "t" && std::string(w.mode) != "A")) {
                 EXPECT_GE(d.Find("windowOptions")->items.size(), 1u);
             }
         }

@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "media/user_folders.h"
+#include "shell/settings_file.h"
 
 namespace fs = std::filesystem;
 
@@ -182,3 +183,23 @@ TEST(UserEnvHome, WithoutHomeThePasswordDatabasesHome) {
 }
 
 }  // namespace
+
+// Windows' folders, where the system names them: the save and the settings
+// under %APPDATA%\Porpor Quest, F12's pictures in the Pictures folder, and
+// the XDG answers only where they are missing.
+TEST_F(UserFoldersTest, WindowsFoldersComeFromAppDataAndThePicturesFolder) {
+    const char* appData = "C:/Users/a/AppData/Roaming";
+    const UserEnv windows{.home = "C:/Users/a", .appData = appData, .pictures = "C:/Users/a/Pictures"};
+    char out[1024] = "";
+    ASSERT_TRUE(ChooseSaveDir(windows, out, sizeof out));
+    EXPECT_STREQ(out, "C:/Users/a/AppData/Roaming/Porpor Quest/YAYO");
+    ASSERT_TRUE(ChooseSettingsPath(windows, out, sizeof out));
+    EXPECT_STREQ(out, "C:/Users/a/AppData/Roaming/Porpor Quest/settings.ini");
+    EXPECT_EQ(Shots(windows), "C:/Users/a/Pictures/" + GameFolder());
+    // No Pictures folder: beside the saves, as on Linux.
+    EXPECT_EQ(Shots(UserEnv{.home = "C:/Users/a", .appData = appData}, "C:/s/YAYO"), "C:/s/YAYO");
+    // No %APPDATA% (a Linux desktop): XDG's answers, as before.
+    const UserEnv desktop{.home = "/home/a"};
+    ASSERT_TRUE(ChooseSaveDir(desktop, out, sizeof out));
+    EXPECT_STREQ(out, "/home/a/.local/share/porpor-quest/YAYO");
+}

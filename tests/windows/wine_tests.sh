@@ -11,6 +11,6 @@ linux=${LINUX_BUILD:-$top/build}
 if [ ! -x "$linux/porpor-tool" ] || [ ! -x "$linux/porpor" ]; then
   linux=$out/linux
   cmake -S "$top" -B "$linux" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
-  cmake --build "$linux" -j"${JOBS:-$(nproc)}" --target porpor porpor-tool
+  cmake --build "$linux" -j"${JOBS:-$(nproc)}"
 fi
 exec xvfb-run -a -s "-screen 0 1280x1024x24" python3 "$top/tests/windows/wine_test.py" "$out" "$linux"
