@@ -8,7 +8,7 @@
 #include "battle/battle_internal.h"
 #include "core/heroine.h"
 #include "core/message_lines.h"
-#include "core/pad_cursor.h"
+#include "core/window_model.h"
 #include "core/random.h"
 #include "events/outcomes.h"
 #include "items/items.h"

@@ -7,7 +7,7 @@
 #include "core/key_hints.h"
 #include "core/list_keys.h"
 #include "core/message_lines.h"
-#include "core/pad_cursor.h"
+#include "core/window_model.h"
 #include "core/random.h"
 #include "core/status_window.h"
 #include "items/items.h"

@@ -1,7 +1,7 @@
 // The one instance of the game state and its reset to process-start values.
 #include "core/state.h"
 
-#include "core/pad_cursor.h"
+#include "core/window_model.h"
 #include "core/speech.h"
 
 #include <cstring>

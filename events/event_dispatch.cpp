@@ -6,7 +6,7 @@
 #include <cstring>
 
 #include "core/heroine.h"
-#include "core/pad_cursor.h"
+#include "core/window_model.h"
 #include "events/event_pages.h"
 #include "events/events.h"
 

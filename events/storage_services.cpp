@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "core/key_hints.h"
-#include "core/pad_cursor.h"
+#include "core/window_model.h"
 #include "core/list_keys.h"
 #include "events/event_pages.h"
 #include "events/events.h"

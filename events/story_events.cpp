@@ -1,7 +1,7 @@
 // The story: the family and chief in the home village, the king and his
 // ladies, the thief, the singing test, the cape whose song parts the sea,
 // the witch and the final monster, the god's challenge and the hidden spot.
-#include "core/pad_cursor.h"
+#include "core/window_model.h"
 #include "battle/battle.h"
 #include "events/event_pages.h"
 #include "events/events.h"

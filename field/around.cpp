@@ -10,7 +10,7 @@
 
 #include "core/list_keys.h"
 #include "core/key_hints.h"
-#include "core/pad_cursor.h"
+#include "core/window_model.h"
 #include "field/field.h"
 #include "media/media.h"
 #include "world/map_catalogue.h"

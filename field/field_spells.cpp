@@ -6,7 +6,7 @@
 
 #include "battle/spells.h"
 #include "core/list_keys.h"
-#include "core/pad_cursor.h"
+#include "core/window_model.h"
 #include "core/random.h"
 #include "field/field.h"
 #include "lang/lang.h"

@@ -4,7 +4,7 @@
 // events exactly as the same steps walked with the arrows would. It ends at
 // its cell, at anything that opens a window or leaves the map, at a step
 // that does not happen, and at any key or another click.
-#include "core/pad_cursor.h"
+#include "core/window_model.h"
 #include "field/field.h"
 #include "media/media.h"
 #include "world/world.h"

@@ -4,7 +4,7 @@
 #include "battle/spells.h"
 #include "core/key_hints.h"
 #include "core/list_keys.h"
-#include "core/pad_cursor.h"
+#include "core/window_model.h"
 #include "core/play_clock.h"
 #include "events/events.h"
 #include "field/field.h"

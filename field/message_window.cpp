@@ -1,6 +1,6 @@
 // The field's message window at the bottom left, which shows the six
 // message lines.
-#include "core/pad_cursor.h"
+#include "core/window_model.h"
 #include "field/field.h"
 #include "media/media.h"
 

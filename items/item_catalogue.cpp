@@ -3,7 +3,7 @@
 // headings and notes of the kinds, and the item page the item list opens.
 #include <cstdio>
 
-#include "core/pad_cursor.h"
+#include "core/window_model.h"
 #include "core/message_lines.h"
 #include "items/items.h"
 #include "lang/lang.h"

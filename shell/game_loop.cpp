@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "battle/battle.h"
-#include "core/pad_cursor.h"
+#include "core/window_model.h"
 #include "core/message_lines.h"
 #include "core/play_clock.h"
 #include "core/scene.h"

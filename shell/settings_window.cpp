@@ -10,7 +10,7 @@
 #include <cstdio>
 
 #include "core/key_hints.h"
-#include "core/pad_cursor.h"
+#include "core/window_model.h"
 #include "core/state.h"
 #include "lang/lang.h"
 #include "media/key_bindings.h"

@@ -11,7 +11,7 @@
 #include <cstring>
 
 #include "core/key_hints.h"
-#include "core/pad_cursor.h"
+#include "core/window_model.h"
 #include "core/speech.h"
 #include "lang/lang.h"
 #include "media/media.h"

@@ -14,7 +14,7 @@
 #include "battle/battle.h"
 #include "core/heroine.h"
 #include "core/ids.h"
-#include "core/pad_cursor.h"
+#include "core/window_model.h"
 #include "core/play_clock.h"
 #include "core/random.h"
 #include "core/state.h"

@@ -6,7 +6,7 @@
 
 #include "core/scene.h"
 #include "core/key_hints.h"
-#include "core/pad_cursor.h"
+#include "core/window_model.h"
 #include "lang/lang.h"
 #include "media/media.h"
 #include "save/save.h"

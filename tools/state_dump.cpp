@@ -11,7 +11,7 @@
 
 #include "core/state.h"
 #include "core/list_keys.h"
-#include "core/pad_cursor.h"
+#include "core/window_model.h"
 #include "core/speech.h"
 #include "field/field.h"
 #include "items/items.h"

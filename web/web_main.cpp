@@ -15,7 +15,7 @@
 #include "media/web.h"
 #include "save/save.h"
 #include "shell/settings_file.h"
-#include "core/pad_cursor.h"
+#include "core/window_model.h"
 #include "media/media_dev.h"
 #include "shell/shell.h"
 #include "shell/speech_screen.h"

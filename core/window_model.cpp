@@ -1,6 +1,7 @@
-// The controller cursor's record, its movement and the translation of the
-// controller's buttons into the keys the scenes read.
-#include "core/pad_cursor.h"
+// The window model's records: the options of the window on screen, the
+// mark and its movement by the controller and the pointer, and the
+// translation of the controller's buttons into the keys the scenes read.
+#include "core/window_model.h"
 
 #include <cstdarg>
 #include <cstdio>

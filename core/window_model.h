@@ -1,7 +1,9 @@
-// The controller's cursor: windows that offer keys (lists, menus, questions,
-// the battle commands) describe their options as (key, row); once a
-// controller has been used, a cursor marks one option and the confirm button
-// presses that option's key. A key on the keyboard hides the cursor again.
+// The window model: every window that offers choices (lists, menus,
+// questions, the battle commands, the settings pages) describes them as
+// options (key, row, text); its drawing, its keys, the controller's cursor,
+// the pointer, the hints and speech all read that one list. The marked
+// option is what the confirm button, a click and a tap press. A key on the
+// keyboard hides the cursor again.
 #pragma once
 
 #include <initializer_list>
