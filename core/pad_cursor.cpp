@@ -16,10 +16,6 @@ PadCursor gPad;
 
 namespace {
 
-// A held direction moves once, then again after a pause, then steadily.
-constexpr u8 kFirstRepeat = 18;
-constexpr u8 kNextRepeat = 6;
-
 PadWindow offered;  // the choices of the event question on screen
 
 // Windows and the cursor are plain records cleared to zero bytes, as the

@@ -10,6 +10,11 @@
 #include "media/pad_map.h"
 
 constexpr int kMaxPadOptions = 16;
+
+// A held direction moves the mark once, then again after this many frames,
+// then every kNextRepeat frames: in every window.
+constexpr u8 kFirstRepeat = 18;
+constexpr u8 kNextRepeat = 6;
 constexpr int kOptionTextBytes = 96;
 
 // One option: the key it stands for, the text row it is written on, and its

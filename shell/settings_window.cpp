@@ -66,10 +66,6 @@ constexpr int kControlsHintY = kBottom - 66;
 constexpr int kPageLeft = 30, kPageTop = 16, kPageRight = 610, kPageBottom = 466;
 constexpr int kActionX = 60, kKeyX = 300, kButtonX = 450, kFirstControlY = 78, kControlStep = 22;
 
-// A held direction acts once, then again after a pause, then steadily.
-constexpr int kFirstRepeat = 18;
-constexpr int kNextRepeat = 6;
-
 // F1 or the guide button held this long restores the controls' defaults.
 constexpr u32 kRestoreHoldMs = 3000;
 // How long the page says that they were restored.
