@@ -3,7 +3,8 @@
 // else in the game sees the platform. Two backends implement it: the SDL
 // window, and a headless one (offscreen surface, scripted keys, a virtual
 // clock of frame * 1000 / 60 ms, no audio device) for tests and tools, whose
-// hooks are in media/media_dev.h.
+// hooks are in media/media_dev.h. media/platform.h lists, a sentence each,
+// the functions every backend (the browser's too) owes.
 #pragma once
 
 #include <cstddef>
