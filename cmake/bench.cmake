@@ -9,7 +9,7 @@ add_dependencies(porpor-tool porpor-bench)
 # porpor-bare-window: the least SDL program that shows a picture at 60 fps,
 # linked to SDL alone; the benchmark's yardstick for idle cost and start-up.
 pkg_check_modules(SDL2_ALONE REQUIRED IMPORTED_TARGET sdl2)
-add_executable(porpor-bare-window media/bare_window_main.cpp)
+add_executable(porpor-bare-window media/sdl/bare_window_main.cpp)
 target_link_libraries(porpor-bare-window PRIVATE PkgConfig::SDL2_ALONE)
 target_compile_options(porpor-bare-window PRIVATE -Wall -Wextra)
 add_dependencies(porpor-tool porpor-bare-window)

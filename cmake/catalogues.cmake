@@ -38,7 +38,7 @@ function(porpor_catalogues target out_dir)
 endfunction()
 
 # The CP932 <-> Unicode tables of the browser's text codes
-# (media/web_text_codes.cpp), written from Python's cp932 codec
+# (media/web/web_text_codes.cpp), written from Python's cp932 codec
 # (cmake/cp932_table.py) as OUT_DIR/cp932_table.inc for TARGET: the browser
 # build compiles them, and the tests compile the browser's text codes
 # natively with them.

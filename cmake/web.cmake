@@ -29,7 +29,7 @@ list(FILTER porpor_web_game EXCLUDE REGEX ".*/shell/main/.*")
 list(FILTER porpor_web_game EXCLUDE REGEX ".*/cp932/tools/.*")
 list(APPEND porpor_web_game ${PORPOR_CP932_ROOT}/tools/state_dump.cpp ${PORPOR_CP932_ROOT}/tools/setup_commands.cpp)
 file(GLOB porpor_web_media CONFIGURE_DEPENDS
-  media/web_*.cpp media/glyph_text.cpp media/text_audit.cpp media/key_map.cpp media/key_bindings.cpp media/pad_map.cpp
+  media/web/*.cpp media/glyph_text.cpp media/text_audit.cpp media/key_map.cpp media/key_bindings.cpp media/pad_map.cpp
   media/frame_pace.cpp media/user_folders.cpp media/safe_file.cpp media/started_sounds.cpp media/os_posix.cpp)
 
 add_executable(porpor-web web/web_main.cpp ${porpor_web_game} ${porpor_web_media})
@@ -41,14 +41,14 @@ add_dependencies(porpor-web porpor_cp932_sources porpor_web_data)
 target_include_directories(porpor-web PRIVATE ${PORPOR_CP932_ROOT} ${CMAKE_SOURCE_DIR} ${PORPOR_STB_DIR}
   ${CMAKE_BINARY_DIR}/generated)
 target_compile_options(porpor-web PRIVATE -Wall -Wextra -Wno-missing-field-initializers)
-set_source_files_properties(media/web_canvas.cpp PROPERTIES COMPILE_OPTIONS "-Wno-unused-function;-Wno-sign-compare")
+set_source_files_properties(media/web/web_canvas.cpp PROPERTIES COMPILE_OPTIONS "-Wno-unused-function;-Wno-sign-compare")
 set_target_properties(porpor-web PROPERTIES OUTPUT_NAME porpor SUFFIX .js RUNTIME_OUTPUT_DIRECTORY ${PORPOR_WEB_SITE}
-  LINK_DEPENDS "${CMAKE_SOURCE_DIR}/media/web_backend.js;${CMAKE_SOURCE_DIR}/media/web_start.js;${PORPOR_ART_OUTPUTS};${PORPOR_MUSIC_OUTPUTS}")
+  LINK_DEPENDS "${CMAKE_SOURCE_DIR}/media/web/web_backend.js;${CMAKE_SOURCE_DIR}/media/web/web_start.js;${PORPOR_ART_OUTPUTS};${PORPOR_MUSIC_OUTPUTS}")
 target_link_options(porpor-web PRIVATE
   -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=67108864 -sFORCE_FILESYSTEM=1 -lidbfs.js
   "-sEXPORTED_RUNTIME_METHODS=['ccall','UTF8ToString']"
-  --js-library ${CMAKE_SOURCE_DIR}/media/web_backend.js
-  --pre-js ${CMAKE_SOURCE_DIR}/media/web_start.js
+  --js-library ${CMAKE_SOURCE_DIR}/media/web/web_backend.js
+  --pre-js ${CMAKE_SOURCE_DIR}/media/web/web_start.js
   --preload-file ${PORPOR_DATA_DIR}@/game)
 # Debian's emscripten finds its JavaScript optimiser's parser (node-acorn) only here.
 set(CMAKE_CXX_LINKER_LAUNCHER ${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs)

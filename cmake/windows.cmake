@@ -24,12 +24,12 @@ endforeach()
 set(porpor_warnings -Wall -Wextra -Wno-missing-field-initializers)
 
 # ---- The media kit ------------------------------------------------------------
-file(GLOB PORPOR_MEDIA_SOURCES CONFIGURE_DEPENDS media/*.cpp)
-# The browser's backend (but its CP932 tables), Linux's font, text codes,
-# voice and OS files, the atlas baker (it draws with SDL_ttf) and the
-# benchmark's bare window program.
+file(GLOB PORPOR_MEDIA_SOURCES CONFIGURE_DEPENDS media/*.cpp media/sdl/*.cpp media/web/web_text_codes.cpp)
+# The shared files and the SDL backend, with the browser's CP932 tables (not
+# its backend); not Linux's font, text codes, voice and OS files, the atlas
+# baker (it draws with SDL_ttf) or the benchmark's bare window program.
 list(FILTER PORPOR_MEDIA_SOURCES EXCLUDE REGEX
-  ".*/media/(web_(backend|canvas|speech)|text_codes|font_lookup_fontconfig|text_face_ttf|os_posix|glyph_atlas_bake|speech_dispatcher|[^/]*_main)\\.cpp$")
+  ".*/media/(text_codes|font_lookup_fontconfig|sdl/text_face_ttf|os_posix|sdl/glyph_atlas_bake|speech_dispatcher|(sdl/)?[^/]*_main)\\.cpp$")
 add_library(porpor_media STATIC ${PORPOR_MEDIA_SOURCES})
 target_include_directories(porpor_media PUBLIC ${CMAKE_SOURCE_DIR})
 target_include_directories(porpor_media PRIVATE ${PORPOR_WIN_SDL_INCLUDE})

@@ -1,12 +1,13 @@
 // The platform contract: every function a media backend owes the game, with
-// a sentence each. A backend is the SDL window (sdl_backend.cpp with
-// media_core.cpp), the headless one (headless_backend.cpp), the browser
-// (web_*.cpp); a new one implements the functions of part 1 below (the
-// tools and tests ask more: media/media_dev.h) and links with the game
-// library and the shared files of part 3. tests/platform builds a null backend from this header alone,
-// runs the game's title on it and links the game's program with it: a
-// function the game comes to need that is not here fails that build, and a
-// function the null backend defines must be declared here.
+// a sentence each. A backend is the SDL window (media/sdl/: sdl_backend.cpp
+// with media_core.cpp), the headless one (media/sdl/headless_backend.cpp, on
+// the same drawing core), the browser (media/web/); a new one implements the
+// functions of part 1 below (the tools and tests ask more: media/media_dev.h)
+// and links with the game library and the shared files of part 3.
+// tests/platform builds a null backend from this header alone, runs the
+// game's title on it and links the game's program with it: a function the
+// game comes to need that is not here fails that build, and a function the
+// null backend defines must be declared here.
 //
 // The declarations repeat those of media/media.h (where each is explained
 // at length and which the game includes); the types they use are media.h's.
@@ -114,7 +115,8 @@ void SetPageVoice(bool on);                  // The browser's own voice too (els
 // its system's file.
 
 // ---- Part 3: shared, written once above the backends -----------------------
-// Not owed by a backend, linked as they are by each: key_map.cpp and
+// Not owed by a backend, linked as they are by each, in media/ beside this
+// header (a backend's own files are in its folder): key_map.cpp and
 // key_bindings.cpp (scan codes, the action table, the bindings), pad_map.cpp
 // (controller buttons and their actions), safe_file.cpp and user_folders.cpp
 // (the game's file rules and folders, on part 2).

@@ -1,5 +1,5 @@
 // Speech in the page: the game hands each utterance to window.porporSpeech
-// (media/web_speech.cpp). They go into the live region, which the player's
+// (media/web/web_speech.cpp). They go into the live region, which the player's
 // own screen reader (NVDA, VoiceOver, TalkBack, Orca) reads in its own voice
 // and braille; optionally the browser's own voice says them too (Web Speech,
 // feature-detected; its voices arrive late). The text panel shows the same

@@ -12,7 +12,7 @@
 
 #include "lang/lang.h"
 #include "media/media.h"
-#include "media/web.h"
+#include "media/web/web.h"
 #include "save/save.h"
 #include "shell/settings_file.h"
 #include "core/window_model.h"

@@ -20,7 +20,7 @@
 #include "support/run_command.h"
 #include "tools/png_writer.h"
 
-// The browser's media/web_text_codes.cpp (tests/lang/browser_text_codes.cpp).
+// The browser's media/web/web_text_codes.cpp (tests/lang/browser_text_codes.cpp).
 void BrowserSjisToUtf8(const char* sjis, char* out, size_t outSize);
 
 namespace {

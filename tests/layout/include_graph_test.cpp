@@ -171,6 +171,30 @@ TEST(IncludeGraph, OnlyTheMediaKitIncludesSdl) {
     }
 }
 
+TEST(IncludeGraph, InsideTheKitOnlyTheSdlBackendIncludesSdl) {
+    // The shared files and the browser backend are built without SDL; the
+    // desktop's backend keeps it in its own folder.
+    for (const Include& inc : IncludesOf(PORPOR_SOURCE_DIR, "media")) {
+        if (inc.file.rfind("media/sdl/", 0) == 0) continue;
+        EXPECT_EQ(inc.target.rfind("SDL", 0), std::string::npos) << inc.file << ":" << inc.line;
+    }
+}
+
+TEST(IncludeGraph, TheBackendsKeepToTheirFolders) {
+    // A backend's files are its own: the shared ones above them and the other
+    // backend never include them; the browser's entry may take its backend's
+    // header (the tests probe what they test).
+    for (const std::string& folder : kFolders) {
+        for (const Include& inc : IncludesOf(PORPOR_SOURCE_DIR, folder)) {
+            for (const std::string backend : {"media/sdl/", "media/web/"}) {
+                if (inc.target.rfind(backend, 0) != 0 || inc.file.rfind(backend, 0) == 0) continue;
+                if (backend == "media/web/" && inc.file == "web/web_main.cpp") continue;
+                ADD_FAILURE() << inc.file << ":" << inc.line << " includes " << inc.target;
+            }
+        }
+    }
+}
+
 TEST(IncludeGraph, TheGameLeavesTheKitsDeveloperHooksAlone) {
     // Headless running, scripted keys and reading the screen back are for
     // tools and tests; a rule that needed them would behave differently there.

@@ -7,7 +7,7 @@
 #include <cstring>
 #include <string>
 
-#include "media/media_internal.h"
+#include "media/sdl/media_internal.h"
 #include "media/os.h"
 #include "media/safe_file.h"
 

@@ -12,15 +12,15 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "media/drawn_areas.h"
+#include "media/sdl/drawn_areas.h"
 #include "media/key_bindings.h"
-#include "media/frame_list.h"
-#include "media/media_internal.h"
+#include "media/sdl/frame_list.h"
+#include "media/sdl/media_internal.h"
 #include "media/safe_file.h"
 #include "media/started_sounds.h"
 #include "media/text_audit.h"
-#include "media/text_cache.h"
-#include "media/text_face.h"
+#include "media/sdl/text_cache.h"
+#include "media/sdl/text_face.h"
 
 MediaCore gMedia;
 

@@ -12,7 +12,7 @@
 #include "media/glyph_text.h"
 #include "media/media.h"
 #include "media/media_dev.h"
-#include "media/web_internal.h"
+#include "media/web/web_internal.h"
 #include "media/text_audit.h"
 #include "media/tilde_glyph.h"
 

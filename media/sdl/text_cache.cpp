@@ -6,12 +6,12 @@
 #include <algorithm>
 #include <cstring>
 
-#include "media/drawn_areas.h"
-#include "media/frame_list.h"
+#include "media/sdl/drawn_areas.h"
+#include "media/sdl/frame_list.h"
 #include "media/media.h"
 #include "media/media_dev.h"
-#include "media/media_internal.h"
-#include "media/text_face.h"
+#include "media/sdl/media_internal.h"
+#include "media/sdl/text_face.h"
 
 namespace {
 

@@ -4,13 +4,13 @@
 // in between, old and new, bound the rectangle to draw again. Inside it every
 // operation of the new list that touches it is drawn again, in order, so the
 // pixels are those a full redraw would give.
-#include "media/frame_list.h"
+#include "media/sdl/frame_list.h"
 
 #include <cstring>
 
-#include "media/drawn_areas.h"
-#include "media/media_internal.h"
-#include "media/text_cache.h"
+#include "media/sdl/drawn_areas.h"
+#include "media/sdl/media_internal.h"
+#include "media/sdl/text_cache.h"
 
 namespace {
 

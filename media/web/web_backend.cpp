@@ -1,7 +1,7 @@
 // The browser backend of the media kit: the canvas the picture is shown on,
 // keys and gamepads from the page, WebAudio sound, the clock and the paced
 // loop, and the save folder kept in IndexedDB. The page's half of each
-// operation is in media/web_backend.js.
+// operation is in media/web/web_backend.js.
 #include <emscripten.h>
 
 #include <cstdio>
@@ -14,10 +14,10 @@
 #include "media/media.h"
 #include "media/media_dev.h"
 #include "media/pad_map.h"
-#include "media/web.h"
-#include "media/web_internal.h"
+#include "media/web/web.h"
+#include "media/web/web_internal.h"
 
-// The page's half (media/web_backend.js).
+// The page's half (media/web/web_backend.js).
 extern "C" {
 void porpor_web_init();
 void porpor_web_present(const void* rgba, int w, int h);

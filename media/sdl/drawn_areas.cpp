@@ -1,7 +1,7 @@
 // The frame's record of drawn rectangles (see drawn_areas.h). A window's
 // rows sit on the fill of their window or on the cleared picture; looking
 // back from a row, the first rectangle that touches it decides.
-#include "media/drawn_areas.h"
+#include "media/sdl/drawn_areas.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include "media/font_lookup.h"
 #include "media/media.h"
 #include "media/media_dev.h"
-#include "media/media_internal.h"
-#include "media/text_face.h"
+#include "media/sdl/media_internal.h"
+#include "media/sdl/text_face.h"
 #include "media/tilde_glyph.h"
 
 namespace {

@@ -12,7 +12,7 @@
 
 #include "media/glyph_text.h"
 #include "media/media_dev.h"
-#include "media/media_internal.h"
+#include "media/sdl/media_internal.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // counted in presented frames, and no audio device.
 #include "media/media.h"
 #include "media/media_dev.h"
-#include "media/media_internal.h"
+#include "media/sdl/media_internal.h"
 
 bool HeadlessBackendInit() {
     gMedia.surface = SDL_CreateRGBSurfaceWithFormat(0, kScreenW, kScreenH, 32, SDL_PIXELFORMAT_ARGB8888);

@@ -12,9 +12,9 @@
 #include "media/glyph_text.h"
 #include "media/media.h"
 #include "media/media_dev.h"
-#include "media/media_internal.h"
+#include "media/sdl/media_internal.h"
 #include "media/safe_file.h"
-#include "media/text_face.h"
+#include "media/sdl/text_face.h"
 
 namespace {
 

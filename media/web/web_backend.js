@@ -1,7 +1,7 @@
 // The page's half of the browser backend (an Emscripten JS library): the
 // canvas, keys and gamepads (and the page's touch buttons), WebAudio sound
 // and its volumes, fullscreen, and storing the save folder's files in IndexedDB.
-// The C++ half is media/web_backend.cpp.
+// The C++ half is media/web/web_backend.cpp.
 mergeInto(LibraryManager.library, {
   $PorporWeb: {
     canvas: null, context: null, image: null,
@@ -351,7 +351,7 @@ mergeInto(LibraryManager.library, {
     PorporWeb.buffers = {};
   },
 
-  // Stores one file of the save folder in IndexedDB (media/web_start.js).
+  // Stores one file of the save folder in IndexedDB (media/web/web_start.js).
   porpor_web_persist_file: function (path) { PorporFiles.store(UTF8ToString(path)); },
   porpor_web_forget_file: function (path) { PorporFiles.forget(UTF8ToString(path)); },
 

@@ -17,7 +17,7 @@
 #include "media/key_bindings.h"
 #include "media/key_map.h"
 #include "media/media_dev.h"
-#include "media/media_internal.h"
+#include "media/sdl/media_internal.h"
 #include "media/os.h"
 #include "media/safe_file.h"
 #include "media/pad_map.h"
