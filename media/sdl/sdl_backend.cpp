@@ -349,7 +349,10 @@ bool SdlBackendInit() {
         SDL_Quit();
         return false;
     }
-    SDL_SetWindowMinimumSize(gMedia.window, kScreenW, kScreenH);
+    // No minimum size: a window manager may shrink the frame below 640x480
+    // whatever the window asks (evilwm does, keeping the window itself at the
+    // minimum, so the picture was cut off by the frame). Given the size the
+    // frame really has, every present lays the whole picture out in it.
     SDL_GetWindowPosition(gMedia.window, &gMedia.windowX, &gMedia.windowY);
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
     gMedia.renderer = SDL_CreateRenderer(gMedia.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);

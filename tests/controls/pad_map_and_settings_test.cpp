@@ -286,7 +286,7 @@ TEST_F(SettingsFileTest, WrittenThroughATempFileAndReadBack) {
 }
 
 TEST_F(SettingsFileTest, ARefusedFilesChangesHoldForTheRunAndLeaveTheFileAlone) {
-    const std::string damaged("music_volume=30\n\x01\x02 not text\n", 30);
+    const std::string damaged = "music_volume=30\n\x01\x02 not text\n";
     Write(damaged);
     Settings s;
     EXPECT_NE(Load(&s), "");
