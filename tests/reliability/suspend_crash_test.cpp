@@ -27,6 +27,7 @@
 #include "shell/suspend_record.h"
 #include "support/files.h"
 #include "support/game_fixture.h"
+#include "support/system_calls.h"
 #include "support/run_command.h"
 #include "world/world.h"
 
@@ -165,20 +166,6 @@ TEST_F(SuspendCrashTest, KilledAtRandomMomentsAWholeRecordIsStored) {
     ExpectSaveUntouched("after the kills");
 }
 
-// The system calls of a trace, by name, in order.
-std::vector<std::string> CallsOf(const std::string& log, std::vector<std::string>* lines) {
-    std::vector<std::string> calls;
-    std::ifstream in(log);
-    for (std::string line; std::getline(in, line);) {
-        const size_t name = line.find_first_not_of("0123456789 ");
-        const size_t paren = name == std::string::npos ? name : line.find('(', name);
-        if (paren == std::string::npos) continue;
-        calls.push_back(line.substr(name, paren - name));
-        lines->push_back(line);
-    }
-    return calls;
-}
-
 // The real tool suspends under strace, which kills it with SIGKILL at one
 // system call of the write after the other: every call the write makes,
 // from its temporary file to the rename over the record, is a moment of
@@ -193,7 +180,7 @@ TEST_F(SuspendCrashTest, KilledAtEachSystemCallOfASuspendWrite) {
     ASSERT_EQ(RunCommand("strace -f -qq -o " + log + " " + tool + " >/dev/null 2>&1").exitCode, 0);
     ASSERT_EQ(StoredGold(), kNewGold);
     std::vector<std::string> lines;
-    const std::vector<std::string> calls = CallsOf(log, &lines);
+    const std::vector<std::string> calls = TracedCalls(log, &lines);
     // The write: from the lock file or temporary file it opens in the save
     // folder to the rename that publishes the record.
     size_t first = calls.size(), last = calls.size();
