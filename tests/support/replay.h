@@ -10,6 +10,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -164,7 +166,12 @@ inline std::vector<std::string> ReplayFileDumps(const std::string& script, const
     return OutputLines(r.out, without);
 }
 inline std::vector<std::string> ReplayDumps(const std::string& script, const std::vector<std::string>& without = {}) {
-    const CommandResult r = RunReplay(script, kStderrApart);
+    // Saves of its own: the build's save folder is shared by every test
+    // that runs beside this one, and the title's load row reads it.
+    char saves[] = "/tmp/porpor-dumps-XXXXXX";
+    if (!mkdtemp(saves)) ADD_FAILURE() << "cannot make a save folder";
+    const CommandResult r = RunReplay(script, std::string("--saves ") + saves + " " + kStderrApart);
+    std::filesystem::remove_all(saves);
     EXPECT_EQ(r.exitCode, 0) << script;
     return OutputLines(r.out, without);
 }
